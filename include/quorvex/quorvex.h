@@ -1,0 +1,8 @@
+/* The whole Quorvex API. Each header below can also be included alone. */
+#ifndef QUORVEX_QUORVEX_H
+#define QUORVEX_QUORVEX_H
+
+#include <quorvex/errors.h>
+#include <quorvex/types.h>
+
+#endif

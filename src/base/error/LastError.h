@@ -1,0 +1,53 @@
+// Failures are reported by result, with the reason in the calling thread's last error.
+#pragma once
+
+#include <quorvex/errors.h>
+
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace quorvex {
+
+uint32_t LastError();
+void SetLastError(uint32_t code);
+
+// Becomes the failed result of whichever function returns it: false, no value or no object.
+// It is deliberately not an integer, where 0 would be a valid handle.
+struct Failure {
+    template <std::same_as<bool> Bool>
+    operator Bool() const {
+        return false;
+    }
+    template <typename T>
+    requires(!std::same_as<T, bool>) operator std::optional<T>() const { return std::nullopt; }
+    template <typename T>
+    operator std::shared_ptr<T>() const {
+        return nullptr;
+    }
+    template <typename T>
+    operator std::unique_ptr<T>() const {
+        return nullptr;
+    }
+};
+
+// return Fail(ZAFO_ERR_PARAMETER);
+[[nodiscard]] inline Failure Fail(uint32_t code) {
+    SetLastError(code);
+    return {};
+}
+
+// Keeps the reason for a failure across clean-up that sets errors of its own.
+class LastErrorKeeper {
+public:
+    LastErrorKeeper() = default;
+    LastErrorKeeper(const LastErrorKeeper&) = delete;
+    LastErrorKeeper& operator=(const LastErrorKeeper&) = delete;
+    ~LastErrorKeeper() { SetLastError(m_code); }
+
+private:
+    uint32_t m_code = LastError();
+};
+
+}  // namespace quorvex
