@@ -1,0 +1,46 @@
+// IO without a thread for each connection: operations are started here and completed on a queue's workers.
+//
+// A starter that returns true is followed by exactly one call of its callback, never from inside the
+// starter; one that returns false by none. Buffers and addresses must live until then. Closing a socket
+// completes its pending operations with an error. Callbacks hold no lock, and several may run at once.
+#pragma once
+
+#include <functional>
+
+#include "jorm/Address.h"
+
+namespace quorvex {
+
+// The error is 0 or the system's code. A receive that ends with neither error nor bytes met a closed peer.
+using JORM_AsyncIOCallBack = std::function<void(uint32_t error, uint32_t bytes)>;
+
+// Null on failure. The default is two workers for each processor, and two more.
+JORM_HANDLE JORM_AsyncIO_CreateQueue();
+JORM_HANDLE JORM_AsyncIO_CreateQueueEx(int workers);
+// Delivers what is complete and drops what is pending. A worker that stays in a callback for three
+// seconds is left to end by itself, so a callback may destroy its own queue.
+bool JORM_AsyncIO_DestroyQueue(JORM_HANDLE queue);
+
+// A socket, which becomes non-blocking, or a file opened with kFileAsync. It stays bound until it is closed.
+bool JORM_AsyncIO_BindIOHandleToQueue(JORM_SOCKET handle, JORM_HANDLE queue);
+inline void JORM_AsyncIO_UnBindIOHandle(JORM_SOCKET, JORM_HANDLE) {}
+
+// The callback gets the value in place of an error.
+bool JORM_AsyncIO_PostQueuedCompleteStatus(JORM_HANDLE queue, uint32_t value, uint32_t bytes,
+                                           JORM_AsyncIOCallBack callback);
+
+// The new connection takes the place of the prepared, unconnected socket. peer may be null.
+bool JORM_AsyncIO_Accept(JORM_SOCKET listener, JORM_SOCKET prepared, JORM_ADDR_T* peer,
+                         JORM_AsyncIOCallBack callback);
+// Sends leave in the order they were started, and complete when they are whole.
+bool JORM_AsyncIO_Send(JORM_SOCKET socket, std::span<const uint8_t> data, JORM_AsyncIOCallBack callback);
+bool JORM_AsyncIO_Recv(JORM_SOCKET socket, std::span<uint8_t> buffer, JORM_AsyncIOCallBack callback);
+bool JORM_AsyncIO_SendTo(JORM_SOCKET socket, std::span<const uint8_t> data, const JORM_ADDR_T& destination,
+                         JORM_AsyncIOCallBack callback);
+bool JORM_AsyncIO_RecvFrom(JORM_SOCKET socket, std::span<uint8_t> buffer, JORM_ADDR_T* sender,
+                           JORM_AsyncIOCallBack callback);
+// Both work at the start of the file.
+bool JORM_AsyncIO_WriteFile(JORM_FILE file, std::span<const uint8_t> data, JORM_AsyncIOCallBack callback);
+bool JORM_AsyncIO_ReadFile(JORM_FILE file, std::span<uint8_t> buffer, JORM_AsyncIOCallBack callback);
+
+}  // namespace quorvex

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "jorm/Thread.h"
+
+namespace quorvex {
+
+// Runs jobs in the order they came, on workers that start on demand and retire, all but one, when idle.
+class FlexPool {
+public:
+    FlexPool(size_t maxWorkers, uint32_t idleMs, size_t stackSize = 0);
+    FlexPool(const FlexPool&) = delete;
+    FlexPool& operator=(const FlexPool&) = delete;
+    ~FlexPool() { Stop(); }
+
+    // False once stopped, or when there is no worker and none can be started.
+    bool Post(Job job);
+
+    // Drops the queued jobs and waits for the running ones. A job may stop or destroy its own pool.
+    void Stop();
+
+    size_t WorkerCount() const;
+
+private:
+    class State;
+    std::shared_ptr<State> m_state;
+};
+
+// A flexible pool that hands each item to one function.
+struct JORM_ThreadPoolFlex;
+
+JORM_ThreadPoolFlex* JORM_ThreadPoolFlex_Create(int maxWorkers, uint32_t idleMs, void (*work)(void* item),
+                                                int stackSize);
+bool JORM_ThreadPoolFlex_Work(JORM_ThreadPoolFlex* pool, void* item);
+void JORM_ThreadPoolFlex_Destroy(JORM_ThreadPoolFlex* pool);
+
+}  // namespace quorvex

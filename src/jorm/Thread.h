@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+
+#include "jorm/Types.h"
+
+namespace quorvex {
+
+using Job = std::function<void()>;
+
+// A thread that is joined when its owner goes. Any thread may call any member, the thread itself included.
+class Thread {
+public:
+    Thread() = default;
+    Thread(Thread&& other) noexcept;
+    Thread& operator=(Thread&&) = delete;
+    // Joins; on the thread itself it detaches instead, and the body must keep alive what it still uses.
+    ~Thread();
+
+    // Joins the previous thread first. Exceptions end the body and go no further. The stack is never
+    // smaller than 1 MB, because application callbacks run on the library's threads.
+    bool Start(Job body, size_t stackSize = 0);
+
+    // Waits until the body has ended and been destroyed. Returns at once on the thread itself.
+    void Join();
+
+    // Started and not yet joined.
+    bool Joinable() const;
+    bool IsCurrent() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> Current() const;
+
+    mutable std::mutex m_mutex;
+    std::shared_ptr<State> m_state;
+};
+
+bool StartDetachedThread(Job body, size_t stackSize = 0);
+
+// True on every thread that the runtime started, pool and IO workers included.
+bool IsLibraryThread();
+
+// Runs a job and swallows what it throws.
+void RunGuarded(const Job& job);
+
+// Supplied by each platform: the number that the system's tools show for the calling thread.
+uint32_t CurrentThreadId();
+
+}  // namespace quorvex

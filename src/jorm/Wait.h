@@ -1,0 +1,43 @@
+// Time-outs in milliseconds, of which kWaitForever is one, over the standard clock and conditions.
+#pragma once
+
+#include <chrono>
+
+#include "jorm/Types.h"
+
+namespace quorvex {
+
+// One time-out spread over several waits.
+class Deadline {
+public:
+    explicit Deadline(uint32_t timeoutMs)
+        : m_unlimited(timeoutMs == kWaitForever),
+          m_end(Clock::now() + std::chrono::milliseconds(timeoutMs)) {}
+
+    // Rounded up, so that a wait for this long never ends early.
+    uint32_t RemainingMs() const {
+        if (m_unlimited) return kWaitForever;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_end - Clock::now()).count();
+        return left > 0 ? static_cast<uint32_t>(left) : 0;
+    }
+
+    bool Expired() const { return RemainingMs() == 0; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    bool m_unlimited;
+    Clock::time_point m_end;
+};
+
+// Waits on a condition variable until ready() holds; false when the time ran out first.
+template <typename Condition, typename Lock, typename Predicate>
+bool WaitOn(Condition& condition, Lock& lock, uint32_t timeoutMs, Predicate ready) {
+    if (timeoutMs == 0) return ready();
+    if (timeoutMs != kWaitForever)
+        return condition.wait_for(lock, std::chrono::milliseconds(timeoutMs), ready);
+    condition.wait(lock, ready);
+    return true;
+}
+
+}  // namespace quorvex
