@@ -1,0 +1,1 @@
+#include "companions/Lumora/Streaming.cpp"
