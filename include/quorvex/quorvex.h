@@ -3,6 +3,7 @@
 #define QUORVEX_QUORVEX_H
 
 #include <quorvex/errors.h>
+#include <quorvex/sdk.h>
 #include <quorvex/types.h>
 
 #endif

@@ -1,0 +1,67 @@
+// This computer's addresses, and the one that the application chose to speak from.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorvex {
+
+using MacAddress = std::array<uint8_t, 6>;
+using IPv6Address = std::array<uint8_t, 16>;
+
+class LocalAddresses {
+public:
+    struct IPv4Entry {
+        MacAddress mac{};
+        uint32_t address = 0;  // host order
+        std::string text;
+    };
+    struct IPv6Entry {
+        MacAddress mac{};
+        IPv6Address address{};
+    };
+
+    // Reads the adapters again, unless that was tried in the last few seconds.
+    bool GetLocalIP();
+
+    std::vector<IPv4Entry> GetLocalIPv4List() const;
+    std::vector<IPv6Entry> GetLocalIPv6List() const;
+
+    bool SetValidIP(uint32_t index, bool bind);
+    bool SetValidIPv6(uint32_t index, bool bind);
+    void ResetChoice();
+
+    // Whether links bind to the chosen address.
+    bool IsValidIPSet() const;
+    // Of the chosen entries, which are the first ones by default. Zero or empty when there is none.
+    uint32_t GetLocalIPv4Addr() const;
+    std::string GetLocalIPv4Text() const;
+    IPv6Address GetLocalIPv6Addr() const;
+    MacAddress GetLocalMac() const;
+
+private:
+    struct Choice {
+        uint32_t ipv4Index = 0;
+        uint32_t ipv6Index = 0;
+        bool bind = false;
+        bool ipv6InUse = false;
+    };
+
+    const IPv4Entry& ChosenIPv4() const;
+    const IPv6Entry& ChosenIPv6() const;
+
+    mutable std::mutex m_mutex;
+    std::optional<std::chrono::steady_clock::time_point> m_lastRefresh;
+    std::vector<IPv4Entry> m_ipv4;
+    std::vector<IPv6Entry> m_ipv6;
+    Choice m_choice;
+};
+
+LocalAddresses& GetLocalAddresses();
+
+}  // namespace quorvex

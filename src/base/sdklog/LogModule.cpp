@@ -1,0 +1,123 @@
+#include "base/sdklog/LogModule.h"
+
+#include <cstdio>
+
+#include "base/globalcontrol/Version.h"
+
+namespace quorvex {
+namespace {
+
+constexpr size_t kQueueSize = 2 * 1024 * 1024;
+
+unsigned BitOf(LogTarget target) {
+    return 1u << static_cast<unsigned>(target);
+}
+
+std::string Banner() {
+    char text[32];
+    std::snprintf(text, sizeof text, "SDK V%u.%u.%u.%u\n", kSdkVersion >> 24, kSdkVersion >> 16 & 0xFF,
+                  kSdkVersion >> 8 & 0xFF, kSdkVersion & 0xFF);
+    return text;
+}
+
+}  // namespace
+
+LogModule& GetLogModule() {
+    static auto& instance = *new LogModule;
+    return instance;
+}
+
+bool LogModule::IsOn(LogTarget target) const {
+    return (m_targets & BitOf(target)) != 0;
+}
+
+void LogModule::EnableLogTarget(LogTarget target) {
+    const std::lock_guard lock(m_startMutex);
+    m_targets |= BitOf(target);
+}
+
+void LogModule::DisableLogTarget(LogTarget target) {
+    const std::lock_guard lock(m_startMutex);
+    if (!IsOn(target)) return;
+    Flush();
+    m_targets &= ~BitOf(target);
+    if (m_targets == 0) StopLogWriter();
+}
+
+void LogModule::StopLogModule() {
+    const std::lock_guard lock(m_startMutex);
+    m_stopped = true;
+    StopLogWriter();
+}
+
+LogResult LogModule::PushLogLine(std::string_view line) {
+    if (!m_running) {
+        if (const LogResult result = StartLogWriter(); result != LogResult::Queued) return result;
+    }
+    const std::lock_guard lock(m_queueMutex);
+    return m_running ? Enqueue(line) : LogResult::Stopped;
+}
+
+LogResult LogModule::StartLogWriter() {
+    if (m_stopped) return LogResult::Stopped;
+    const std::lock_guard startLock(m_startMutex);
+    if (m_running) return LogResult::Queued;
+    if (m_stopped) return LogResult::Stopped;
+    if (m_targets == 0) return LogResult::NoTarget;
+
+    const std::lock_guard queueLock(m_queueMutex);
+    m_writer = std::thread([this] { LogWriterThread(); });
+    m_running = true;
+    return Enqueue(Banner());
+}
+
+void LogModule::StopLogWriter() {
+    {
+        const std::lock_guard lock(m_queueMutex);
+        if (!m_running.exchange(false)) return;
+    }
+    m_queueChanged.notify_all();
+    m_writer.join();
+}
+
+LogResult LogModule::Enqueue(std::string_view line) {
+    const size_t size = line.size() + 1;
+    if (m_bytesQueued - m_bytesWritten + size > kQueueSize) return LogResult::Full;
+    m_queue.append(line).push_back('\0');
+    m_bytesQueued += size;
+    m_queueChanged.notify_all();
+    return LogResult::Queued;
+}
+
+void LogModule::Flush() {
+    std::unique_lock lock(m_queueMutex);
+    m_queueChanged.wait(lock, [this, goal = m_bytesQueued] { return m_bytesWritten >= goal; });
+}
+
+void LogModule::LogWriterThread() {
+    std::string batch;
+    std::unique_lock lock(m_queueMutex);
+    for (;;) {
+        m_queueChanged.wait(lock, [this] { return !m_queue.empty() || !m_running; });
+        if (m_queue.empty()) break;
+        batch.swap(m_queue);
+        lock.unlock();
+        WriteLines(batch);
+        lock.lock();
+        m_bytesWritten += batch.size();
+        batch.clear();
+        m_queueChanged.notify_all();
+    }
+    m_queue.shrink_to_fit();
+}
+
+void LogModule::WriteLines(const std::string& lines) {
+    for (size_t at = 0; at < lines.size();) {
+        const std::string_view line = lines.c_str() + at;
+        if (IsOn(LogTarget::Console)) std::fputs(line.data(), stdout);
+        at += line.size() + 1;
+    }
+    if (IsOn(LogTarget::Console)) std::fflush(stdout);
+}
+
+}  // namespace quorvex

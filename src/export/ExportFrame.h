@@ -1,0 +1,124 @@
+// The frame around every exported function: the checks that come first, the guard that keeps
+// exceptions out of the caller's C code, and the last error of a success.
+//
+// The body's result picks the C result:
+//   bool              ZAFO_TRUE or ZAFO_FALSE
+//   std::optional<T>  the value; on failure -1, 0xFFFFFFFF for an unsigned T, NULL for a pointer
+// A body that mixes `return Fail(...)` with other results names its type: `[&]() -> bool {...}`.
+#pragma once
+
+#include <quorvex/types.h>
+
+#include <optional>
+#include <type_traits>
+
+#include "base/error/LastError.h"
+
+namespace quorvex {
+
+// Defined with the library's state and the user table. Repeated here to keep this header light.
+bool CheckInit();
+bool CheckUserIndex(int32_t userId);
+
+namespace frame {
+
+// Logs the exception being handled and sets ZAFO_ERR_INTERNAL.
+void ReportException() noexcept;
+
+template <std::same_as<bool> Bool>
+ZAFO_BOOL ToC(Bool succeeded) {
+    return succeeded ? ZAFO_TRUE : ZAFO_FALSE;
+}
+
+template <typename T>
+T ToC(const std::optional<T>& result) {
+    if constexpr (std::is_pointer_v<T>) {
+        return result.value_or(nullptr);
+    } else {
+        return result.value_or(static_cast<T>(ZAFO_INVALID_HANDLE));
+    }
+}
+
+template <typename Body>
+auto Guarded(Body&& body) -> decltype(body()) {
+    try {
+        return body();
+    } catch (...) {
+        ReportException();
+        return Failure();
+    }
+}
+
+template <typename Body>
+auto Run(Body&& body) {
+    auto result = Guarded(body);
+    if (result) SetLastError(ZAFO_ERR_NONE);
+    return result;
+}
+
+template <typename Body>
+auto AfterInitCheck(Body& body) {
+    return [&body]() -> decltype(body()) {
+        if (!CheckInit()) return Failure();
+        return body();
+    };
+}
+
+template <typename Body>
+auto AfterUserCheck(int32_t userId, Body& body) {
+    return [userId, &body]() -> decltype(body()) {
+        if (!CheckInit() || !CheckUserIndex(userId)) return Failure();
+        return body();
+    };
+}
+
+}  // namespace frame
+
+// An export that needs the library initialised.
+template <typename Body>
+auto LibraryCall(Body&& body) {
+    return frame::ToC(frame::Run(frame::AfterInitCheck(body)));
+}
+
+// An export that also needs a logged-in user.
+template <typename Body>
+auto DeviceCall(int32_t userId, Body&& body) {
+    return frame::ToC(frame::Run(frame::AfterUserCheck(userId, body)));
+}
+
+// An export that works before ZAFO_DVR_Init.
+template <typename Body>
+auto UncheckedCall(Body&& body) {
+    return frame::ToC(frame::Run(body));
+}
+
+// For an export with a failure value of its own. The body returns a std::optional.
+template <typename T, typename Body>
+auto LibraryCallOr(T failed, Body&& body) {
+    return frame::Run(frame::AfterInitCheck(body)).value_or(failed);
+}
+
+template <typename T, typename Body>
+auto DeviceCallOr(T failed, int32_t userId, Body&& body) {
+    return frame::Run(frame::AfterUserCheck(userId, body)).value_or(failed);
+}
+
+// For the few exports whose success does not clear the last error.
+template <typename Body>
+auto LibraryCallKeepingError(Body&& body) {
+    return frame::ToC(frame::Guarded(frame::AfterInitCheck(body)));
+}
+
+template <typename Body>
+auto DeviceCallKeepingError(int32_t userId, Body&& body) {
+    return frame::ToC(frame::Guarded(frame::AfterUserCheck(userId, body)));
+}
+
+// The check of the pointers that an export can't do without: `Required(in, out) && Work(*in, *out)`.
+template <typename... Pointers>
+bool Required(Pointers*... pointers) {
+    if ((... && (pointers != nullptr))) return true;
+    return Fail(ZAFO_ERR_PARAMETER);
+}
+
+}  // namespace quorvex
