@@ -1,0 +1,20 @@
+# Makes a shared library export the public functions and nothing else.
+function(quorvex_limit_exports target)
+    if(NOT WIN32)
+        set(exports "${PROJECT_SOURCE_DIR}/src/export/exports.map")
+        target_link_options(${target} PRIVATE "LINKER:--version-script=${exports}")
+        set_target_properties(${target} PROPERTIES LINK_DEPENDS "${exports}")
+        return()
+    endif()
+
+    set(definition "${CMAKE_CURRENT_BINARY_DIR}/${target}.def")
+    set(script "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/windows/WriteModuleDefinition.cmake")
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/include/quorvex/*.h")
+    add_custom_command(OUTPUT "${definition}" DEPENDS ${headers} "${script}" VERBATIM
+                       COMMAND "${CMAKE_COMMAND}" "-DCOMPILER=${CMAKE_C_COMPILER}" "-DOUTPUT=${definition}" -P "${script}")
+    target_sources(${target} PRIVATE "${definition}")
+    # The linker's own import library lacks the "@N" by which a 32-bit program refers to a function.
+    add_custom_command(TARGET ${target} POST_BUILD VERBATIM
+                       COMMAND "${CMAKE_DLLTOOL}" --kill-at --input-def "${definition}"
+                               --output-lib "$<TARGET_LINKER_FILE:${target}>")
+endfunction()

@@ -1,0 +1,33 @@
+# Compiler and linker settings of the Windows builds.
+foreach(kind IN ITEMS SHARED_LIBRARY SHARED_MODULE)
+    set(CMAKE_${kind}_PREFIX "")
+endforeach()
+
+# Windows 7 and later.
+add_compile_definitions(_WIN32_WINNT=0x0601 WIN32_LEAN_AND_MEAN)
+# No DLL of the compiler's is needed beside ours, and __stdcall names are exported without their "@N".
+add_link_options(-static LINKER:--kill-at)
+
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    # SSE rounds as the 64-bit targets do. Callers align the stack to 4 bytes only, where GCC would assume 16.
+    add_compile_options(-msse2 -mfpmath=sse -mincoming-stack-boundary=2)
+    # A 64-bit time_t.
+    add_compile_definitions(__MINGW_USE_VC2005_COMPAT)
+else()
+    # An unoptimised test has more sections than a plain object file can hold.
+    add_compile_options(-Wa,-mbig-obj)
+endif()
+
+find_program(LLD_PROGRAM ld.lld)
+if(LLD_PROGRAM AND CMAKE_CROSSCOMPILING)
+    add_link_options("-B${CMAKE_CURRENT_LIST_DIR}/lld" -fno-use-linker-plugin)
+endif()
+
+if(CMAKE_CROSSCOMPILING AND CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine" "${PROJECT_BINARY_DIR}/wine")
+    # One server for a whole run of CTest: without it each test would boot Wine anew.
+    list(JOIN CMAKE_CROSSCOMPILING_EMULATOR "\" \"" wine)
+    file(WRITE "${PROJECT_BINARY_DIR}/CTestCustom.cmake"
+         "set(CTEST_CUSTOM_PRE_TEST [[\"${wine}\" --start]])\n"
+         "set(CTEST_CUSTOM_POST_TEST [[\"${wine}\" --stop]])\n")
+endif()
