@@ -7,6 +7,8 @@ endforeach()
 add_compile_definitions(_WIN32_WINNT=0x0601 WIN32_LEAN_AND_MEAN)
 # No DLL of the compiler's is needed beside ours, and __stdcall names are exported without their "@N".
 add_link_options(-static LINKER:--kill-at)
+# MinGW frees a thread_local before it runs its destructor, so one that has a destructor must not link.
+add_link_options(LINKER:--wrap=__cxa_thread_atexit)
 
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     # SSE rounds as the 64-bit targets do. Callers align the stack to 4 bytes only, where GCC would assume 16.

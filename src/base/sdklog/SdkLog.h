@@ -4,12 +4,7 @@
 
 #include <cstdarg>
 
-// MinGW's plain "printf" means the system's dialect, which is not the one that is linked.
-#ifdef __MINGW32__
-#define QUORVEX_PRINTF(formatAt, argumentsAt) __attribute__((format(gnu_printf, formatAt, argumentsAt)))
-#else
-#define QUORVEX_PRINTF(formatAt, argumentsAt) __attribute__((format(printf, formatAt, argumentsAt)))
-#endif
+#include "jorm/Debug.h"
 
 namespace quorvex {
 

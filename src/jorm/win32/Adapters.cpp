@@ -36,8 +36,8 @@ private:
 };
 
 ULONG QueryIPv6Adapters(IP_ADAPTER_ADDRESSES* buffer, ULONG* size) {
-    constexpr ULONG kFlags =
-        GAA_FLAG_SKIP_MULTICAST | GAA_FLAG_SKIP_DNS_SERVER | GAA_FLAG_INCLUDE_PREFIX | GAA_FLAG_SKIP_FRIENDLY_NAME;
+    constexpr ULONG kFlags = GAA_FLAG_SKIP_MULTICAST | GAA_FLAG_SKIP_DNS_SERVER | GAA_FLAG_INCLUDE_PREFIX |
+                             GAA_FLAG_SKIP_FRIENDLY_NAME;
     return GetAdaptersAddresses(AF_INET6, kFlags, nullptr, buffer, size);
 }
 
@@ -58,7 +58,8 @@ std::vector<AdapterAddress> AddressesOf(const IP_ADDR_STRING& first) {
 
 // By name, since a tunnel or loopback adapter has no hardware address to tell it from another.
 std::vector<IPv6Bytes> IPv6AddressesOf(const std::string& name, const IP_ADAPTER_ADDRESSES* adapter) {
-    while (adapter && name != adapter->AdapterName) adapter = adapter->Next;
+    while (adapter && name != adapter->AdapterName)
+        adapter = adapter->Next;
     std::vector<IPv6Bytes> addresses;
     for (const auto* node = adapter ? adapter->FirstUnicastAddress : nullptr; node; node = node->Next) {
         const auto address = JORM_MakeAddrBySockAddr(node->Address.lpSockaddr, node->Address.iSockaddrLength);
@@ -68,7 +69,8 @@ std::vector<IPv6Bytes> IPv6AddressesOf(const std::string& name, const IP_ADAPTER
 }
 
 JORM_ADAPTER_INFO ToAdapter(const IP_ADAPTER_INFO& system, const IP_ADAPTER_ADDRESSES* ipv6Adapters) {
-    const size_t hardwareLength = system.AddressLength <= JORM_MAX_ADAPTER_ADDRESS_LEN ? system.AddressLength : 0;
+    const size_t hardwareLength =
+        system.AddressLength <= JORM_MAX_ADAPTER_ADDRESS_LEN ? system.AddressLength : 0;
     const std::string name = FieldText(system.AdapterName);
     return {.index = system.Index,
             .name = name,

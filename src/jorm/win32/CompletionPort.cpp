@@ -43,21 +43,21 @@ bool Issue(Request& request) {
     DWORD flags = 0;
     DWORD unused = 0;
     switch (operation.kind) {
-        case Kind::Accept:
-            return AcceptEx(socket, AsSocket(operation.prepared), request.acceptAddresses, 0, kAcceptAddressSize,
-                            kAcceptAddressSize, &unused, &request);
-        case Kind::Send: return WSASend(socket, &output, 1, nullptr, 0, &request, nullptr) == 0;
-        case Kind::Receive: return WSARecv(socket, &input, 1, nullptr, &flags, &request, nullptr) == 0;
-        case Kind::SendTo:
-            return WSASendTo(socket, &output, 1, nullptr, 0, AsSockAddr(&operation.destination),
-                             SockAddrSize(operation.destination), &request, nullptr) == 0;
-        case Kind::ReceiveFrom:
-            return WSARecvFrom(socket, &input, 1, nullptr, &flags, AsSockAddr(&request.sender),
-                               &request.senderSize, &request, nullptr) == 0;
-        case Kind::WriteFile: return ::WriteFile(file, output.buf, output.len, nullptr, &request);
-        case Kind::ReadFile: return ::ReadFile(file, input.buf, input.len, nullptr, &request);
-        case Kind::Posted:
-        case Kind::Quit: break;
+    case Kind::Accept:
+        return AcceptEx(socket, AsSocket(operation.prepared), request.acceptAddresses, 0, kAcceptAddressSize,
+                        kAcceptAddressSize, &unused, &request);
+    case Kind::Send: return WSASend(socket, &output, 1, nullptr, 0, &request, nullptr) == 0;
+    case Kind::Receive: return WSARecv(socket, &input, 1, nullptr, &flags, &request, nullptr) == 0;
+    case Kind::SendTo:
+        return WSASendTo(socket, &output, 1, nullptr, 0, AsSockAddr(&operation.destination),
+                         SockAddrSize(operation.destination), &request, nullptr) == 0;
+    case Kind::ReceiveFrom:
+        return WSARecvFrom(socket, &input, 1, nullptr, &flags, AsSockAddr(&request.sender),
+                           &request.senderSize, &request, nullptr) == 0;
+    case Kind::WriteFile: return ::WriteFile(file, output.buf, output.len, nullptr, &request);
+    case Kind::ReadFile: return ::ReadFile(file, input.buf, input.len, nullptr, &request);
+    case Kind::Posted:
+    case Kind::Quit: break;
     }
     ::SetLastError(ERROR_INVALID_PARAMETER);
     return false;
@@ -105,7 +105,8 @@ public:
     }
 
     bool Bind(JORM_SOCKET handle) override {
-        if (!CreateIoCompletionPort(AsHandle(handle), m_port, static_cast<ULONG_PTR>(handle), 0)) return false;
+        if (!CreateIoCompletionPort(AsHandle(handle), m_port, static_cast<ULONG_PTR>(handle), 0))
+            return false;
         RememberPort(handle, weak_from_this());
         RememberNonBlocking(handle, true);
         return true;
@@ -118,7 +119,8 @@ public:
 
     IoOperation Wait() override {
         Completion completion;
-        while (!completion.request) completion = Dequeue(INFINITE);
+        while (!completion.request)
+            completion = Dequeue(INFINITE);
         if (!completion.request->posted) Finish(*completion.request, completion.error, completion.bytes);
         return std::move(completion.request->operation);
     }

@@ -48,11 +48,11 @@ JORM_FINFO_T InfoOf(const SystemInfo& system, FileType type) {
 
 std::optional<FileType> TypeOfOpenFile(HANDLE file) {
     switch (GetFileType(file)) {
-        case FILE_TYPE_UNKNOWN: return std::nullopt;
-        case FILE_TYPE_DISK: return FileType::Disk;
-        case FILE_TYPE_CHAR: return FileType::Device;
-        case FILE_TYPE_PIPE: return FileType::Pipe;
-        default: return FileType::Other;
+    case FILE_TYPE_UNKNOWN: return std::nullopt;
+    case FILE_TYPE_DISK: return FileType::Disk;
+    case FILE_TYPE_CHAR: return FileType::Device;
+    case FILE_TYPE_PIPE: return FileType::Pipe;
+    default: return FileType::Other;
     }
 }
 
@@ -76,8 +76,8 @@ JORM_FILE JORM_OpenFile(const std::string& path, uint32_t flags, uint32_t attrib
         return kInvalidFile;
     }
     const HANDLE handle =
-        CreateFileA(path.c_str(), AccessOf(flags), FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                    DispositionOf(flags), OptionsOf(flags, attributes), nullptr);
+        CreateFileA(path.c_str(), AccessOf(flags), FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, DispositionOf(flags), OptionsOf(flags, attributes), nullptr);
     const auto file = reinterpret_cast<JORM_FILE>(handle);
     if (flags & kFileAppend) JORM_FileSeek(file, 0, SeekFrom::End);
     return file;

@@ -38,15 +38,17 @@ std::optional<std::string> JORM_GetCurExePath() {
     auto path = PathOfModule(nullptr);
     if (!path) return std::nullopt;
     // A leading pair stays: it opens a network path, which a single slash would turn into a local one.
-    for (size_t pair = 1; (pair = path->find("\\\\", pair)) != std::string::npos;) path->replace(pair, 2, "/");
+    for (size_t pair = 1; (pair = path->find("\\\\", pair)) != std::string::npos;)
+        path->replace(pair, 2, "/");
     return path;
 }
 
 std::string os::ModulePath() {
     static const char kInsideThisModule = 0;
     HMODULE module = nullptr;
-    if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                            &kInsideThisModule, &module)) {
+    if (!GetModuleHandleExA(
+            GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+            &kInsideThisModule, &module)) {
         return {};
     }
     return PathOfModule(module).value_or("");

@@ -79,7 +79,8 @@ bool Poll(std::span<PollEntry> entries, uint32_t timeoutMs) {
     }
     const Deadline deadline(timeoutMs);
     do {
-        const uint32_t waitMs = MarkShutDown(entries) ? 0 : std::min(deadline.RemainingMs(), kShutDownCheckMs);
+        const uint32_t waitMs =
+            MarkShutDown(entries) ? 0 : std::min(deadline.RemainingMs(), kShutDownCheckMs);
         const bool selected = Select(entries, waitMs);
         if (MarkShutDown(entries)) return true;
         if (!selected) return false;

@@ -24,7 +24,8 @@ JORM_ADDRINFO_T ToAnswer(const addrinfo& node) {
 
 }  // namespace
 
-std::optional<std::vector<JORM_ADDRINFO_T>> JORM_GetAddrInfo(const std::string& host, const std::string& service,
+std::optional<std::vector<JORM_ADDRINFO_T>> JORM_GetAddrInfo(const std::string& host,
+                                                             const std::string& service,
                                                              const JORM_ADDRINFO_T& hints) {
     const os::WinsockUse winsock;
     const addrinfo question{.ai_flags = hints.flags,
@@ -38,7 +39,8 @@ std::optional<std::vector<JORM_ADDRINFO_T>> JORM_GetAddrInfo(const std::string& 
 
     const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> owner(first, freeaddrinfo);
     std::vector<JORM_ADDRINFO_T> answers;
-    for (const addrinfo* node = first; node; node = node->ai_next) answers.push_back(ToAnswer(*node));
+    for (const addrinfo* node = first; node; node = node->ai_next)
+        answers.push_back(ToAnswer(*node));
     return answers;
 }
 

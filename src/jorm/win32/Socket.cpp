@@ -31,7 +31,8 @@ JORM_SOCKET Adopt(SOCKET socket, std::shared_ptr<WinsockUse> winsock) {
 void IgnoreUnreachablePeers(JORM_SOCKET socket) {
     BOOL report = FALSE;
     DWORD unused = 0;
-    WSAIoctl(AsSocket(socket), SIO_UDP_CONNRESET, &report, sizeof report, nullptr, 0, &unused, nullptr, nullptr);
+    WSAIoctl(AsSocket(socket), SIO_UDP_CONNRESET, &report, sizeof report, nullptr, 0, &unused, nullptr,
+             nullptr);
 }
 
 // Whether to repeat a call that has just failed: if it only had to wait and the socket counts as blocking,
@@ -44,7 +45,8 @@ bool WaitedToRepeat(JORM_SOCKET socket, SocketReady what, Mode mode) {
     }
     const bool reading = what == SocketReady::Readable;
     const auto limitMs = static_cast<uint32_t>(
-        GetOption(socket, reading ? SocketOption::ReceiveTimeoutMs : SocketOption::SendTimeoutMs).value_or(0));
+        GetOption(socket, reading ? SocketOption::ReceiveTimeoutMs : SocketOption::SendTimeoutMs)
+            .value_or(0));
     const WaitResult result = WaitForSocket(socket, what, limitMs == 0 ? kWaitForever : limitMs);
     if (result == WaitResult::TimedOut) WSASetLastError(WSAEWOULDBLOCK);
     return result == WaitResult::Ready;

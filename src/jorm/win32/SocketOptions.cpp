@@ -12,20 +12,20 @@ struct OptionName {
 
 OptionName NameOf(SocketOption option) {
     switch (option) {
-        case SocketOption::ReuseAddress: return {SOL_SOCKET, SO_REUSEADDR};
-        case SocketOption::NoDelay: return {IPPROTO_TCP, TCP_NODELAY};
-        case SocketOption::Broadcast: return {SOL_SOCKET, SO_BROADCAST};
-        case SocketOption::SendBuffer: return {SOL_SOCKET, SO_SNDBUF};
-        case SocketOption::ReceiveBuffer: return {SOL_SOCKET, SO_RCVBUF};
-        case SocketOption::Ttl: return {IPPROTO_IP, IP_TTL};
-        case SocketOption::HopLimit: return {IPPROTO_IPV6, IPV6_UNICAST_HOPS};
-        case SocketOption::MulticastTtl: return {IPPROTO_IP, IP_MULTICAST_TTL};
-        case SocketOption::MulticastHops: return {IPPROTO_IPV6, IPV6_MULTICAST_HOPS};
-        case SocketOption::TypeOfService: return {IPPROTO_IP, IP_TOS};
-        case SocketOption::PendingError: return {SOL_SOCKET, SO_ERROR};
-        case SocketOption::SendTimeoutMs: return {SOL_SOCKET, SO_SNDTIMEO};
-        case SocketOption::ReceiveTimeoutMs: return {SOL_SOCKET, SO_RCVTIMEO};
-        case SocketOption::LingerSeconds: return {SOL_SOCKET, SO_LINGER};
+    case SocketOption::ReuseAddress: return {SOL_SOCKET, SO_REUSEADDR};
+    case SocketOption::NoDelay: return {IPPROTO_TCP, TCP_NODELAY};
+    case SocketOption::Broadcast: return {SOL_SOCKET, SO_BROADCAST};
+    case SocketOption::SendBuffer: return {SOL_SOCKET, SO_SNDBUF};
+    case SocketOption::ReceiveBuffer: return {SOL_SOCKET, SO_RCVBUF};
+    case SocketOption::Ttl: return {IPPROTO_IP, IP_TTL};
+    case SocketOption::HopLimit: return {IPPROTO_IPV6, IPV6_UNICAST_HOPS};
+    case SocketOption::MulticastTtl: return {IPPROTO_IP, IP_MULTICAST_TTL};
+    case SocketOption::MulticastHops: return {IPPROTO_IPV6, IPV6_MULTICAST_HOPS};
+    case SocketOption::TypeOfService: return {IPPROTO_IP, IP_TOS};
+    case SocketOption::PendingError: return {SOL_SOCKET, SO_ERROR};
+    case SocketOption::SendTimeoutMs: return {SOL_SOCKET, SO_SNDTIMEO};
+    case SocketOption::ReceiveTimeoutMs: return {SOL_SOCKET, SO_RCVTIMEO};
+    case SocketOption::LingerSeconds: return {SOL_SOCKET, SO_LINGER};
     }
     return {};
 }

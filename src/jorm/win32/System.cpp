@@ -58,8 +58,8 @@ std::optional<MemoryInfo> JORM_GetMemoryInfo() {
 bool FillRandom(std::span<uint8_t> bytes) {
     if (bytes.empty()) return true;
     if (bytes.size() > INT_MAX) return false;
-    return NT_SUCCESS(
-        BCryptGenRandom(nullptr, bytes.data(), os::TransferSize(bytes.size()), BCRYPT_USE_SYSTEM_PREFERRED_RNG));
+    return NT_SUCCESS(BCryptGenRandom(nullptr, bytes.data(), os::TransferSize(bytes.size()),
+                                      BCRYPT_USE_SYSTEM_PREFERRED_RNG));
 }
 
 }  // namespace quorvex

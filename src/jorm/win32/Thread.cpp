@@ -28,8 +28,8 @@ unsigned __stdcall RunThread(void* parameter) {
 JORM_HANDLE StartThread(void (*entry)(void* argument), void* argument, size_t stackSize) {
     auto launch = std::make_unique<Launch>(Launch{entry, argument});
     // Only reserved, so that a thousand threads do not commit a gigabyte.
-    const uintptr_t thread = _beginthreadex(nullptr, static_cast<unsigned>(stackSize), RunThread, launch.get(),
-                                            STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+    const uintptr_t thread = _beginthreadex(nullptr, static_cast<unsigned>(stackSize), RunThread,
+                                            launch.get(), STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
     if (thread != 0) launch.release();
     return reinterpret_cast<JORM_HANDLE>(thread);
 }

@@ -1,0 +1,5 @@
+#include "support/Wine.h"
+
+bool quorvex::UnderWine() {
+    return false;
+}

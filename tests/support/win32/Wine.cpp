@@ -1,0 +1,7 @@
+#include "support/Wine.h"
+
+#include <windows.h>
+
+bool quorvex::UnderWine() {
+    return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
+}
