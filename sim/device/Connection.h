@@ -45,6 +45,7 @@ public:
     // Neither reads nor sends. False when this end was closed meanwhile.
     bool Stall(Duration duration = kForever);
 
+    void FinishSending() { m_socket.FinishSending(); }
     void HangUp();
     void Reset();
 

@@ -186,6 +186,10 @@ std::optional<Datagram> Socket::ReceiveFrom(Duration timeout) {
     return Datagram{Wire(chunk, static_cast<size_t>(*size)), sender.ToEndpoint()};
 }
 
+void Socket::FinishSending() {
+    if (const auto descriptor = Borrow()) shutdown(descriptor->handle, native::kShutSend);
+}
+
 void Socket::Close() {
     const auto descriptor = Release();
     if (!descriptor) return;

@@ -63,6 +63,8 @@ public:
     bool SendTo(const Endpoint& peer, std::span<const uint8_t> bytes);
     std::optional<Datagram> ReceiveFrom(Duration timeout = kPatience);
 
+    // The peer reads to the end of the stream, but may go on sending.
+    void FinishSending();
     // An orderly end, after all that was sent.
     void Close();
     // An abrupt end, which the peer sees as an error.

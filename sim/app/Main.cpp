@@ -1,0 +1,80 @@
+// The simulated device as a program, for trying the library without hardware.
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+
+#include "sim/app/Family.h"
+
+namespace quorvex::sim {
+namespace {
+
+constexpr char kUsage[] =
+    "usage: quorvex-sim [--port PORT] [--ipv6] [--user NAME] [--login hashed|enciphered|challenge]\n"
+    "\n"
+    "Runs a simulated recorder on a loopback port (by default a free one) until it is interrupted.\n"
+    "Its password is that in QUORVEX_PASSWORD.\n";
+
+struct Options {
+    Identity identity;
+    Endpoint endpoint;
+};
+
+bool SetOption(Options& options, std::string_view name, std::string_view value) {
+    const std::map<std::string_view, LoginForm> forms = {{"hashed", LoginForm::Hashed},
+                                                         {"enciphered", LoginForm::Enciphered},
+                                                         {"challenge", LoginForm::Challenge}};
+    if (name == "--port") {
+        const char* const end = value.data() + value.size();
+        const auto result = std::from_chars(value.data(), end, options.endpoint.port);
+        return result.ec == std::errc() && result.ptr == end;
+    }
+    if (name == "--user") {
+        options.identity.user = value;
+        return true;
+    }
+    if (name != "--login" || !forms.contains(value)) return false;
+    options.identity.form = forms.at(value);
+    return true;
+}
+
+std::optional<Options> ParseOptions(int argc, char** argv) {
+    Options options;
+    const char* const password = std::getenv("QUORVEX_PASSWORD");
+    if (!password) return std::nullopt;
+    options.identity.password = password;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view name = argv[i];
+        if (name == "--ipv6") {
+            options.endpoint.address = kLoopback6;
+        } else if (++i == argc || !SetOption(options, name, argv[i])) {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+void Run(const Options& options) {
+    Device device(options.identity, options.endpoint);
+    device.StopLogging();
+    Family::TeachAll(device);
+    std::printf("address %s port %u user %s\n", device.Address(), device.Port(), options.identity.user.c_str());
+    std::fflush(stdout);
+    std::this_thread::sleep_for(kForever);
+}
+
+}  // namespace
+}  // namespace quorvex::sim
+
+int main(int argc, char** argv) {
+    const auto options = quorvex::sim::ParseOptions(argc, argv);
+    if (!options) {
+        std::fputs(quorvex::sim::kUsage, stderr);
+        return 2;
+    }
+    try {
+        quorvex::sim::Run(*options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "quorvex-sim: %s\n", error.what());
+        return 1;
+    }
+}
