@@ -5,7 +5,8 @@
 namespace quorvex::sim {
 
 // A family of commands that the program's device knows. Each has a file here with one constant:
-//     const Family kClock([](Device& device) { device.Store(0x20500, 0x20501, Words({2024, 1, 1, 0, 0, 0})); });
+//     const Family kClock([](Device& device) { device.Store(0x20500, 0x20501, Words({2024, 1, 1, 0, 0, 0}));
+//     });
 class Family {
 public:
     using Lesson = void (*)(Device& device);

@@ -57,7 +57,8 @@ void Run(const Options& options) {
     Device device(options.identity, options.endpoint);
     device.StopLogging();
     Family::TeachAll(device);
-    std::printf("address %s port %u user %s\n", device.Address(), device.Port(), options.identity.user.c_str());
+    std::printf("address %s port %u user %s\n", device.Address(), device.Port(),
+                options.identity.user.c_str());
     std::fflush(stdout);
     std::this_thread::sleep_for(kForever);
 }
