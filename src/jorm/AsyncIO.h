@@ -29,7 +29,8 @@ inline void JORM_AsyncIO_UnBindIOHandle(JORM_SOCKET, JORM_HANDLE) {}
 bool JORM_AsyncIO_PostQueuedCompleteStatus(JORM_HANDLE queue, uint32_t value, uint32_t bytes,
                                            JORM_AsyncIOCallBack callback);
 
-// The new connection takes the place of the prepared, unconnected socket. peer may be null.
+// The new connection takes the place of the prepared socket, which is to be bound only afterwards. peer may
+// be null.
 bool JORM_AsyncIO_Accept(JORM_SOCKET listener, JORM_SOCKET prepared, JORM_ADDR_T* peer,
                          JORM_AsyncIOCallBack callback);
 // Sends leave in the order they were started, and complete when they are whole.

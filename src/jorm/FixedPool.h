@@ -4,6 +4,8 @@
 
 namespace quorvex {
 
+class WorkerPool;
+
 inline constexpr size_t MAX_THREAD_PER_THREADPOOL = 512;
 
 // Hands each job straight to an idle thread; there is no queue. Threads beyond the initial ones start on
@@ -25,10 +27,9 @@ public:
     size_t ThreadCount() const;
 
 private:
-    class State;
-    explicit FixedPool(std::shared_ptr<State> state) : m_state(std::move(state)) {}
+    explicit FixedPool(std::shared_ptr<WorkerPool> workers);
 
-    std::shared_ptr<State> m_state;
+    std::shared_ptr<WorkerPool> m_workers;
 };
 
 using JORM_PoolRoutine = void (*)(void* argument);

@@ -4,6 +4,8 @@
 
 namespace quorvex {
 
+class WorkerPool;
+
 // Runs jobs in the order they came, on workers that start on demand and retire, all but one, when idle.
 class FlexPool {
 public:
@@ -21,8 +23,7 @@ public:
     size_t WorkerCount() const;
 
 private:
-    class State;
-    std::shared_ptr<State> m_state;
+    std::shared_ptr<WorkerPool> m_workers;
 };
 
 // A flexible pool that hands each item to one function.

@@ -26,7 +26,10 @@ public:
     // Waits until the body has ended and been destroyed. Returns at once on the thread itself.
     void Join();
 
-    // Started and not yet joined.
+    // Lets the thread run on unowned.
+    void Detach();
+
+    // Started, and neither joined nor detached.
     bool Joinable() const;
     bool IsCurrent() const;
 

@@ -1,0 +1,176 @@
+#include "jorm/AsyncIO.h"
+
+#include <algorithm>
+#include <list>
+#include <map>
+
+#include "jorm/CompletionPort.h"
+#include "jorm/Debug.h"
+#include "jorm/Event.h"
+#include "jorm/System.h"
+#include "jorm/Thread.h"
+
+namespace quorvex {
+namespace {
+
+using os::IoOperation;
+using Kind = IoOperation::Kind;
+
+constexpr uint32_t kWorkerExitMs = 3000;
+
+void Serve(os::CompletionPort& port) {
+    for (;;) {
+        const IoOperation done = port.Wait();
+        if (done.kind == Kind::Quit) return;
+        if (done.kind == Kind::Accept && done.error != 0) {
+            JORM_DebugPrint("JORM_AsyncIO_Accept: accept failed, error %u", done.error);
+        }
+        RunGuarded([&] { done.callback(done.error, done.bytes); });
+    }
+}
+
+// A port and its workers. They share the port, so one that is left behind can still end by itself.
+class Queue {
+public:
+    explicit Queue(std::shared_ptr<os::CompletionPort> port) : m_port(std::move(port)) {}
+
+    ~Queue() {
+        for (size_t i = 0; i < m_workers.size(); ++i) {
+            m_port->Post({.kind = Kind::Quit});
+        }
+        uint32_t patience = kWorkerExitMs;
+        for (Worker& worker : m_workers) {
+            if (worker.thread.IsCurrent() || worker.ended->Wait(patience)) continue;
+            worker.thread.Detach();
+            patience = 0;
+        }
+    }
+
+    bool AddWorker() {
+        Worker& worker = m_workers.emplace_back();
+        const bool started = worker.thread.Start([port = m_port, ended = worker.ended] {
+            Serve(*port);
+            ended->Set();
+        });
+        if (!started) m_workers.pop_back();
+        return started;
+    }
+
+    const std::shared_ptr<os::CompletionPort>& Port() const { return m_port; }
+
+private:
+    struct Worker {
+        std::shared_ptr<Event> ended = std::make_shared<Event>();
+        Thread thread;
+    };
+
+    std::shared_ptr<os::CompletionPort> m_port;
+    std::list<Worker> m_workers;
+};
+
+class QueueRegistry {
+public:
+    static QueueRegistry& Instance() {
+        static auto* const registry = new QueueRegistry;
+        return *registry;
+    }
+
+    JORM_HANDLE Add(std::unique_ptr<Queue> queue) {
+        const JORM_HANDLE handle = queue.get();
+        const std::lock_guard lock(m_mutex);
+        m_queues.emplace(handle, std::move(queue));
+        return handle;
+    }
+
+    std::unique_ptr<Queue> Take(JORM_HANDLE handle) {
+        const std::lock_guard lock(m_mutex);
+        auto node = m_queues.extract(handle);
+        return node ? std::move(node.mapped()) : nullptr;
+    }
+
+    std::shared_ptr<os::CompletionPort> PortOf(JORM_HANDLE handle) {
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_queues.find(handle);
+        return found == m_queues.end() ? nullptr : found->second->Port();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::map<JORM_HANDLE, std::unique_ptr<Queue>> m_queues;
+};
+
+bool Start(IoOperation operation, JORM_AsyncIOCallBack&& callback) {
+    if (operation.handle == kInvalidSocket || !callback) return false;
+    operation.callback = std::move(callback);
+    return os::StartIo(std::move(operation));
+}
+
+}  // namespace
+
+JORM_HANDLE JORM_AsyncIO_CreateQueue() {
+    return JORM_AsyncIO_CreateQueueEx(static_cast<int>(2 * JORM_GetCPUCount() + 2));
+}
+
+JORM_HANDLE JORM_AsyncIO_CreateQueueEx(int workers) {
+    auto port = os::CreateCompletionPort(std::max(workers, 0));
+    if (!port) return nullptr;
+    auto queue = std::make_unique<Queue>(std::move(port));
+    for (int i = 0; i < workers; ++i) {
+        if (!queue->AddWorker()) return nullptr;
+    }
+    return QueueRegistry::Instance().Add(std::move(queue));
+}
+
+bool JORM_AsyncIO_DestroyQueue(JORM_HANDLE queue) {
+    return QueueRegistry::Instance().Take(queue) != nullptr;
+}
+
+bool JORM_AsyncIO_BindIOHandleToQueue(JORM_SOCKET handle, JORM_HANDLE queue) {
+    const auto port = QueueRegistry::Instance().PortOf(queue);
+    return port && port->Bind(handle);
+}
+
+bool JORM_AsyncIO_PostQueuedCompleteStatus(JORM_HANDLE queue, uint32_t value, uint32_t bytes,
+                                           JORM_AsyncIOCallBack callback) {
+    const auto port = QueueRegistry::Instance().PortOf(queue);
+    return port && callback &&
+           port->Post(
+               {.kind = Kind::Posted, .callback = std::move(callback), .error = value, .bytes = bytes});
+}
+
+bool JORM_AsyncIO_Accept(JORM_SOCKET listener, JORM_SOCKET prepared, JORM_ADDR_T* peer,
+                         JORM_AsyncIOCallBack callback) {
+    return prepared != kInvalidSocket &&
+           Start({.kind = Kind::Accept, .handle = listener, .source = peer, .prepared = prepared},
+                 std::move(callback));
+}
+
+bool JORM_AsyncIO_Send(JORM_SOCKET socket, std::span<const uint8_t> data, JORM_AsyncIOCallBack callback) {
+    return Start({.kind = Kind::Send, .handle = socket, .output = data}, std::move(callback));
+}
+
+bool JORM_AsyncIO_Recv(JORM_SOCKET socket, std::span<uint8_t> buffer, JORM_AsyncIOCallBack callback) {
+    return Start({.kind = Kind::Receive, .handle = socket, .input = buffer}, std::move(callback));
+}
+
+bool JORM_AsyncIO_SendTo(JORM_SOCKET socket, std::span<const uint8_t> data, const JORM_ADDR_T& destination,
+                         JORM_AsyncIOCallBack callback) {
+    return Start({.kind = Kind::SendTo, .handle = socket, .output = data, .destination = destination},
+                 std::move(callback));
+}
+
+bool JORM_AsyncIO_RecvFrom(JORM_SOCKET socket, std::span<uint8_t> buffer, JORM_ADDR_T* sender,
+                           JORM_AsyncIOCallBack callback) {
+    return Start({.kind = Kind::ReceiveFrom, .handle = socket, .input = buffer, .source = sender},
+                 std::move(callback));
+}
+
+bool JORM_AsyncIO_WriteFile(JORM_FILE file, std::span<const uint8_t> data, JORM_AsyncIOCallBack callback) {
+    return Start({.kind = Kind::WriteFile, .handle = file, .output = data}, std::move(callback));
+}
+
+bool JORM_AsyncIO_ReadFile(JORM_FILE file, std::span<uint8_t> buffer, JORM_AsyncIOCallBack callback) {
+    return Start({.kind = Kind::ReadFile, .handle = file, .input = buffer}, std::move(callback));
+}
+
+}  // namespace quorvex

@@ -1,0 +1,171 @@
+#include "jorm/Socket.h"
+
+#include <algorithm>
+
+#include "jorm/Debug.h"
+#include "jorm/Event.h"
+#include "jorm/Platform.h"
+#include "jorm/Wait.h"
+
+namespace quorvex {
+namespace {
+
+// How often a stop event is looked at when the system had no handle left for it.
+constexpr uint32_t kStopCheckMs = 50;
+
+bool Await(JORM_SOCKET socket, SocketReady what, const Deadline& deadline, const Event* stop) {
+    return WaitForSocket(socket, what, deadline.RemainingMs(), stop) == WaitResult::Ready;
+}
+
+// Nothing when connected, else the system error to leave behind.
+std::optional<int> ConnectError(JORM_SOCKET socket, const JORM_ADDR_T& address, uint32_t timeoutMs,
+                                const Event* stop) {
+    if (stop && stop->IsSet()) return 0;
+    const os::ConnectResult started = os::StartConnect(socket, address);
+    if (started == os::ConnectResult::Connected) return std::nullopt;
+    if (started == os::ConnectResult::Failed) {
+        JORM_DebugPrint("JORM_ConnectWithTimeOut: connect failed, error %d", JORM_GetLastError());
+        return JORM_GetLastError();
+    }
+    const WaitResult waited = WaitForSocket(socket, SocketReady::Writable, timeoutMs, stop);
+    if (waited == WaitResult::Failed) {
+        JORM_DebugPrint("JORM_ConnectWithTimeOut: wait failed, error %d", JORM_GetLastError());
+        return JORM_GetLastError();
+    }
+    if (waited != WaitResult::Ready) return 0;
+    const std::optional<int> pending = os::GetOption(socket, os::SocketOption::PendingError);
+    if (pending == 0) return std::nullopt;
+    const int error = pending.value_or(JORM_GetLastError());
+    JORM_DebugPrint("JORM_ConnectWithTimeOut: pending error %d", error);
+    return error;
+}
+
+bool Store(const std::optional<JORM_ADDR_T>& address, JORM_ADDR_T& target) {
+    if (address) target = *address;
+    return address.has_value();
+}
+
+}  // namespace
+
+Socket& Socket::operator=(Socket&& other) noexcept {
+    if (this != &other) {
+        Close();
+        m_handle = other.Release();
+    }
+    return *this;
+}
+
+Socket Socket::Tcp(int family) {
+    return Socket(JORM_CreateSocket(family, SocketType::Stream));
+}
+
+Socket Socket::Udp(int family) {
+    return Socket(JORM_CreateSocket(family, SocketType::Datagram));
+}
+
+void Socket::Close() {
+    if (!IsOpen()) return;
+    // A socket is often dropped between a failure and the line that logs it.
+    const int error = JORM_GetLastError();
+    JORM_CloseSocket(Release());
+    JORM_SetLastError(error);
+}
+
+WaitResult WaitForSocket(JORM_SOCKET socket, SocketReady what, uint32_t timeoutMs, const Event* stop) {
+    const JORM_SOCKET waker = stop ? stop->PollHandle() : kInvalidSocket;
+    const size_t count = waker == kInvalidSocket ? 1 : 2;
+    const uint32_t longestPoll = stop && waker == kInvalidSocket ? kStopCheckMs : kWaitForever;
+    const Deadline deadline(timeoutMs);
+    do {
+        if (stop && stop->IsSet()) return WaitResult::Stopped;
+        const bool reading = what == SocketReady::Readable;
+        os::PollEntry entries[] = {{.socket = socket, .wantRead = reading, .wantWrite = !reading},
+                                   {.socket = waker, .wantRead = true}};
+        if (!os::Poll({entries, count}, std::min(deadline.RemainingMs(), longestPoll)))
+            return WaitResult::Failed;
+        if (stop && stop->IsSet()) return WaitResult::Stopped;
+        if (entries[0].readable || entries[0].writable || entries[0].failed) return WaitResult::Ready;
+    } while (!deadline.Expired());
+    return WaitResult::TimedOut;
+}
+
+bool JORM_ConnectWithTimeOut(JORM_SOCKET socket, const JORM_ADDR_T& address, uint32_t timeoutMs,
+                             const Event* stop) {
+    if (!JORM_SetNonBlock(socket, true)) return false;
+    const std::optional<int> error = ConnectError(socket, address, timeoutMs, stop);
+    JORM_SetNonBlock(socket, false);
+    if (error) JORM_SetLastError(*error);
+    return !error;
+}
+
+Socket JORM_Accept(JORM_SOCKET listener, JORM_ADDR_T* peer, uint32_t timeoutMs, const Event* stop) {
+    const Deadline deadline(timeoutMs);
+    while (Await(listener, SocketReady::Readable, deadline, stop)) {
+        Socket accepted(os::Accept(listener, peer));
+        // Some systems pass the listener's mode on.
+        if (accepted && JORM_SetNonBlock(accepted, false)) return accepted;
+        if (!SocketWouldBlock() || deadline.Expired()) break;
+    }
+    return {};
+}
+
+size_t JORM_SendWithTimeOut(JORM_SOCKET socket, std::span<const uint8_t> data, uint32_t timeoutMs,
+                            const Event* stop) {
+    const Deadline deadline(timeoutMs);
+    size_t sent = 0;
+    while (sent < data.size() && Await(socket, SocketReady::Writable, deadline, stop)) {
+        const int count = os::Send(socket, data.subspan(sent), nullptr, os::Mode::NoWait);
+        if (count > 0) {
+            sent += count;
+        } else if (count == 0 || !SocketWouldBlock()) {
+            break;
+        }
+        if (deadline.Expired()) break;
+    }
+    return sent;
+}
+
+int JORM_RecvWithTimeOut(JORM_SOCKET socket, std::span<uint8_t> buffer, uint32_t timeoutMs,
+                         const Event* stop) {
+    const Deadline deadline(timeoutMs);
+    while (Await(socket, SocketReady::Readable, deadline, stop)) {
+        const int count = os::Receive(socket, buffer, nullptr, os::Mode::NoWait);
+        if (count > 0) return count;
+        if (count == 0 || !SocketWouldBlock() || deadline.Expired()) break;
+    }
+    return -1;
+}
+
+int JORM_Send(JORM_SOCKET socket, std::span<const uint8_t> data) {
+    return os::Send(socket, data, nullptr, os::Mode::AsSocket);
+}
+
+int JORM_SendTo(JORM_SOCKET socket, std::span<const uint8_t> data, const JORM_ADDR_T& destination) {
+    return os::Send(socket, data, &destination, os::Mode::AsSocket);
+}
+
+int JORM_Recv(JORM_SOCKET socket, std::span<uint8_t> buffer) {
+    return JORM_RecvFrom(socket, buffer, nullptr);
+}
+
+int JORM_RecvFrom(JORM_SOCKET socket, std::span<uint8_t> buffer, JORM_ADDR_T* sender) {
+    return os::Receive(socket, buffer, sender, os::Mode::AsSocket);
+}
+
+bool JORM_CloseSocket(JORM_SOCKET socket, bool shutDownFirst) {
+    if (shutDownFirst) JORM_ShutDown(socket);
+    return os::CloseSocket(socket);
+}
+
+bool JORM_SetNonBlock(JORM_SOCKET socket, bool nonBlocking) {
+    uint32_t argument = nonBlocking;
+    return JORM_IoCtl(socket, SocketControl::SetNonBlocking, argument);
+}
+
+bool JORM_GetSocketAddr(JORM_SOCKET socket, JORM_ADDR_T* local, JORM_ADDR_T* peer) {
+    if (!local && !peer) return false;
+    return (!peer || Store(os::PeerAddress(socket), *peer)) &&
+           (!local || Store(os::LocalAddress(socket), *local));
+}
+
+}  // namespace quorvex

@@ -1,0 +1,121 @@
+#include "jorm/Thread.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <utility>
+
+#include "jorm/Debug.h"
+#include "jorm/Platform.h"
+#include "jorm/ThreadStart.h"
+
+namespace quorvex {
+namespace {
+
+constexpr size_t kMinimumStack = 1 << 20;
+
+// Unlike the system's thread numbers, identities are never reused. Foreign threads have 0.
+std::atomic<uint64_t> lastIdentity = 0;
+thread_local uint64_t currentIdentity = 0;
+
+struct Launch {
+    Job body;
+    uint64_t identity;
+};
+
+void ThreadEntry(void* argument) {
+    const std::unique_ptr<Launch> launch(static_cast<Launch*>(argument));
+    currentIdentity = launch->identity;
+    RunGuarded(launch->body);
+}
+
+}  // namespace
+
+JORM_HANDLE StartLibraryThread(Job body, size_t stackSize, uint64_t* identity) {
+    auto* const launch = new Launch{std::move(body), ++lastIdentity};
+    if (identity) *identity = launch->identity;
+    const JORM_HANDLE handle = os::StartThread(ThreadEntry, launch, std::max(stackSize, kMinimumStack));
+    if (!handle) delete launch;
+    return handle;
+}
+
+struct Thread::State {
+    ~State() {
+        if (const JORM_HANDLE thread = handle) os::DetachThread(thread);
+    }
+
+    uint64_t identity = 0;
+    std::mutex joining;
+    std::atomic<JORM_HANDLE> handle = nullptr;
+};
+
+Thread::Thread(Thread&& other) noexcept {
+    const std::lock_guard lock(other.m_mutex);
+    m_state = std::move(other.m_state);
+}
+
+Thread::~Thread() {
+    Join();
+}
+
+bool Thread::Start(Job body, size_t stackSize) {
+    Join();
+    auto state = std::make_shared<State>();
+    // Held so that the new thread already finds itself here.
+    const std::lock_guard lock(m_mutex);
+    state->handle = StartLibraryThread(std::move(body), stackSize, &state->identity);
+    if (!state->handle) return false;
+    m_state = std::move(state);
+    return true;
+}
+
+void Thread::Join() {
+    const auto state = Current();
+    if (!state || state->identity == currentIdentity) return;
+    const std::lock_guard lock(state->joining);
+    if (state->handle && os::JoinThread(state->handle)) state->handle = nullptr;
+}
+
+void Thread::Detach() {
+    const std::lock_guard lock(m_mutex);
+    m_state.reset();
+}
+
+bool Thread::Joinable() const {
+    const auto state = Current();
+    return state && state->handle;
+}
+
+bool Thread::IsCurrent() const {
+    const auto state = Current();
+    return state && state->identity == currentIdentity;
+}
+
+std::shared_ptr<Thread::State> Thread::Current() const {
+    const std::lock_guard lock(m_mutex);
+    return m_state;
+}
+
+bool StartDetachedThread(Job body, size_t stackSize) {
+    const JORM_HANDLE handle = StartLibraryThread(std::move(body), stackSize);
+    if (handle) os::DetachThread(handle);
+    return handle != nullptr;
+}
+
+bool IsLibraryThread() {
+    return currentIdentity != 0;
+}
+
+void RunGuarded(const Job& job) {
+    try {
+        job();
+    } catch (const std::exception& error) {
+        JORM_DebugPrint("RunGuarded: a job threw: %s", error.what());
+    } catch (...) {
+        // Ending a thread unwinds its stack with something that is no C++ exception and must not be stopped.
+        if (!std::current_exception()) throw;
+        JORM_DebugPrint("RunGuarded: a job threw");
+    }
+}
+
+}  // namespace quorvex

@@ -1,0 +1,149 @@
+// The completion port. An operation is first tried by the thread that starts it; what would block is left to
+// one thread per port that waits in epoll and runs no callbacks, so a slow callback never stalls the IO.
+#include <sys/epoll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <mutex>
+#include <unordered_map>
+
+#include "jorm/Event.h"
+#include "jorm/Socket.h"
+#include "jorm/Thread.h"
+#include "jorm/posix/IoChannel.h"
+#include "jorm/posix/Posix.h"
+
+namespace quorvex::os {
+namespace {
+
+constexpr int kEventsPerWait = 64;
+
+// The bound descriptors of all ports: starting an operation and closing name only the descriptor.
+class ChannelTable {
+public:
+    static ChannelTable& Instance() {
+        static auto* const table = new ChannelTable;
+        return *table;
+    }
+
+    bool Add(int descriptor, std::shared_ptr<IoChannel> channel) {
+        const std::lock_guard lock(m_mutex);
+        return m_channels.try_emplace(descriptor, std::move(channel)).second;
+    }
+
+    std::shared_ptr<IoChannel> Find(int descriptor) {
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_channels.find(descriptor);
+        return found == m_channels.end() ? nullptr : found->second;
+    }
+
+    void Close(int descriptor) {
+        // Outlives the lock: the last channel of a destroyed port takes the queued callbacks with it.
+        std::shared_ptr<IoChannel> channel;
+        if (const std::lock_guard lock(m_mutex); const auto node = m_channels.extract(descriptor)) {
+            channel = node.mapped();
+        }
+        if (channel) channel->Close();
+    }
+
+    // Closes under the lock, so that no descriptor is closed and reused while its channel still works.
+    void CloseAllOf(const CompletionQueue& queue) {
+        const std::lock_guard lock(m_mutex);
+        std::erase_if(m_channels, [&](const auto& entry) {
+            if (!entry.second->BelongsTo(queue)) return false;
+            entry.second->Close();
+            return true;
+        });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::unordered_map<int, std::shared_ptr<IoChannel>> m_channels;
+};
+
+class EpollPort final : public CompletionPort {
+public:
+    ~EpollPort() override {
+        m_stop.Set();
+        m_poller.Join();
+        ChannelTable::Instance().CloseAllOf(*m_queue);
+    }
+
+    bool Start() {
+        return Watch(Descriptor(m_stop.PollHandle()), EPOLLIN) &&
+               m_poller.Start([this] { PollUntilStopped(); });
+    }
+
+    bool Bind(JORM_SOCKET handle) override {
+        const int descriptor = Descriptor(handle);
+        struct stat status {};
+        if (fstat(descriptor, &status) != 0) return false;
+        const bool isSocket = S_ISSOCK(status.st_mode);
+        ChannelTable& table = ChannelTable::Instance();
+        if (!table.Add(descriptor, std::make_shared<IoChannel>(descriptor, isSocket, m_queue))) return false;
+        if (!isSocket) return true;
+        if (JORM_SetNonBlock(handle, true) && Watch(descriptor, EPOLLIN | EPOLLOUT | EPOLLET)) return true;
+        table.Close(descriptor);
+        return false;
+    }
+
+    bool Post(IoOperation operation) override {
+        m_queue->Push({std::move(operation), {}});
+        return true;
+    }
+
+    IoOperation Wait() override {
+        auto [operation, file] = m_queue->Pop();
+        if (operation.kind == IoOperation::Kind::ReadFile || operation.kind == IoOperation::Kind::WriteFile) {
+            operation.error = ECANCELED;
+            if (const auto channel = file.lock()) channel->TransferFile(operation);
+        }
+        return std::move(operation);
+    }
+
+private:
+    bool Watch(int descriptor, uint32_t events) {
+        epoll_event event{.events = events, .data = {}};
+        event.data.fd = descriptor;
+        return epoll_ctl(m_queue->Epoll(), EPOLL_CTL_ADD, descriptor, &event) == 0;
+    }
+
+    void PollUntilStopped() {
+        epoll_event events[kEventsPerWait];
+        while (!m_stop.IsSet()) {
+            const int count =
+                Uninterrupted([&] { return epoll_wait(m_queue->Epoll(), events, kEventsPerWait, -1); });
+            if (count < 0) return;
+            for (int i = 0; i < count; ++i) {
+                // A late event for a number that has been reused only costs its new channel one attempt.
+                if (const auto channel = ChannelTable::Instance().Find(events[i].data.fd)) channel->OnReady();
+            }
+        }
+    }
+
+    const std::shared_ptr<CompletionQueue> m_queue = std::make_shared<CompletionQueue>();
+    Event m_stop;
+    Thread m_poller;
+};
+
+}  // namespace
+
+std::shared_ptr<CompletionPort> CreateCompletionPort(uint32_t /*concurrency*/) {
+    auto port = std::make_shared<EpollPort>();
+    return port->Start() ? port : nullptr;
+}
+
+bool StartIo(IoOperation operation) {
+    const auto channel = ChannelTable::Instance().Find(Descriptor(operation.handle));
+    if (channel) return channel->Start(operation);
+    errno = EBADF;
+    return false;
+}
+
+bool CloseDescriptor(intptr_t handle) {
+    ChannelTable::Instance().Close(Descriptor(handle));
+    // The descriptor is gone even after EINTR, so it is never closed again.
+    return close(Descriptor(handle)) == 0 || errno == EINTR;
+}
+
+}  // namespace quorvex::os

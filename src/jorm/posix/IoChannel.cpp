@@ -1,0 +1,148 @@
+#include "jorm/posix/IoChannel.h"
+
+#include <fcntl.h>
+#include <sys/epoll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "jorm/Platform.h"
+#include "jorm/posix/Posix.h"
+
+namespace quorvex::os {
+namespace {
+
+using Kind = IoOperation::Kind;
+
+// Tells a socket from a later one with the same number; 0 when it is closed.
+ino_t IdentityOf(JORM_SOCKET socket) {
+    struct stat status {};
+    return fstat(Descriptor(socket), &status) == 0 && S_ISSOCK(status.st_mode) ? status.st_ino : 0;
+}
+
+}  // namespace
+
+CompletionQueue::CompletionQueue() : m_epoll(epoll_create1(EPOLL_CLOEXEC)) {}
+
+CompletionQueue::~CompletionQueue() {
+    if (m_epoll >= 0) close(m_epoll);
+}
+
+void CompletionQueue::Push(Entry entry) {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_entries.push_back(std::move(entry));
+    }
+    m_pushed.notify_one();
+}
+
+CompletionQueue::Entry CompletionQueue::Pop() {
+    std::unique_lock lock(m_mutex);
+    m_pushed.wait(lock, [this] { return !m_entries.empty(); });
+    Entry entry = std::move(m_entries.front());
+    m_entries.pop_front();
+    return entry;
+}
+
+bool IoChannel::Start(IoOperation& operation) {
+    const Kind kind = operation.kind;
+    const bool onFile = kind == Kind::ReadFile || kind == Kind::WriteFile;
+    const ino_t prepared = kind == Kind::Accept ? IdentityOf(operation.prepared) : 0;
+    const std::lock_guard lock(m_mutex);
+    if (m_closed || onFile == m_isSocket || (kind == Kind::Accept && prepared == 0)) {
+        errno = EBADF;
+        return false;
+    }
+    if (onFile) {
+        m_queue->Push({std::move(operation), weak_from_this()});
+        return true;
+    }
+    PendingList& list = kind == Kind::Send || kind == Kind::SendTo ? m_writes : m_reads;
+    list.push_back({std::move(operation), prepared});
+    // Readiness is edge-triggered, so an edge that came while nothing was pending will not come again.
+    if (list.size() == 1) Advance(list);
+    return true;
+}
+
+void IoChannel::OnReady() {
+    const std::lock_guard lock(m_mutex);
+    Advance(m_reads);
+    Advance(m_writes);
+}
+
+void IoChannel::TransferFile(IoOperation& operation) {
+    const bool reading = operation.kind == Kind::ReadFile;
+    const size_t size = reading ? operation.input.size() : operation.output.size();
+    const std::lock_guard lock(m_mutex);
+    operation.error = m_closed ? ECANCELED : 0;
+    while (operation.error == 0 && operation.bytes < size) {
+        const size_t done = operation.bytes;
+        const ssize_t count = Uninterrupted([&] {
+            return reading ? pread(m_descriptor, operation.input.data() + done, size - done, done)
+                           : pwrite(m_descriptor, operation.output.data() + done, size - done, done);
+        });
+        if (count < 0) operation.error = errno;
+        if (count <= 0) return;
+        operation.bytes += static_cast<uint32_t>(count);
+    }
+}
+
+void IoChannel::Close() {
+    const std::lock_guard lock(m_mutex);
+    m_closed = true;
+    // Closing would not do it while a forked child still has the descriptor.
+    if (m_isSocket) epoll_ctl(m_queue->Epoll(), EPOLL_CTL_DEL, m_descriptor, nullptr);
+    for (PendingList* list : {&m_reads, &m_writes}) {
+        while (!list->empty()) {
+            CompleteFirst(*list, ECANCELED);
+        }
+    }
+}
+
+void IoChannel::Advance(PendingList& list) {
+    while (!list.empty()) {
+        const int error = Attempt(list.front());
+        if (error == EAGAIN) return;
+        CompleteFirst(list, error);
+    }
+}
+
+int IoChannel::Attempt(Pending& pending) {
+    IoOperation& operation = pending.operation;
+    if (operation.kind == Kind::Accept) return AttemptAccept(pending);
+    if (operation.kind == Kind::Send || operation.kind == Kind::SendTo) return AttemptSend(operation);
+    const int count = Receive(m_descriptor, operation.input, operation.source, Mode::NoWait);
+    if (count < 0) return errno;
+    operation.bytes = count;
+    return 0;
+}
+
+int IoChannel::AttemptSend(IoOperation& operation) {
+    const JORM_ADDR_T* const destination = operation.kind == Kind::SendTo ? &operation.destination : nullptr;
+    do {
+        const int count =
+            Send(m_descriptor, operation.output.subspan(operation.bytes), destination, Mode::NoWait);
+        if (count < 0) return errno;
+        operation.bytes += count;
+    } while (operation.bytes < operation.output.size());
+    return 0;
+}
+
+int IoChannel::AttemptAccept(Pending& pending) {
+    const JORM_SOCKET prepared = pending.operation.prepared;
+    // Had the prepared socket been closed, its number could by now be anybody's.
+    if (IdentityOf(prepared) != pending.preparedIdentity) return ECANCELED;
+    const int accepted = Descriptor(Accept(m_descriptor, pending.operation.source));
+    if (accepted < 0) return errno;
+    const int error =
+        Uninterrupted([&] { return dup3(accepted, Descriptor(prepared), O_CLOEXEC); }) < 0 ? errno : 0;
+    close(accepted);
+    return error;
+}
+
+void IoChannel::CompleteFirst(PendingList& list, int error) {
+    list.front().operation.error = error;
+    m_queue->Push({std::move(list.front().operation), {}});
+    list.pop_front();
+}
+
+}  // namespace quorvex::os

@@ -1,0 +1,81 @@
+// Completion-style IO on top of readiness: what one bound descriptor has pending, and where results go.
+#pragma once
+
+#include <sys/types.h>
+
+#include <condition_variable>
+#include <deque>
+#include <list>
+#include <mutex>
+
+#include "jorm/CompletionPort.h"
+
+namespace quorvex::os {
+
+class IoChannel;
+
+// The completed operations of one port, and its epoll instance. It lives as long as any of its channels.
+class CompletionQueue {
+public:
+    struct Entry {
+        IoOperation operation;
+        // Files have no readiness, so their operations are queued undone and the worker carries them out.
+        std::weak_ptr<IoChannel> file;
+    };
+
+    CompletionQueue();
+    ~CompletionQueue();
+
+    int Epoll() const { return m_epoll; }
+    void Push(Entry entry);
+    Entry Pop();
+
+private:
+    const int m_epoll;
+    std::mutex m_mutex;
+    std::condition_variable m_pushed;
+    std::deque<Entry> m_entries;
+};
+
+// A descriptor is only ever used under its channel's lock and before Close, so its number can be reused as
+// soon as Close returns. Operations leave by being moved, never destroyed under the lock: a callback may
+// own the very socket.
+class IoChannel : public std::enable_shared_from_this<IoChannel> {
+public:
+    IoChannel(int descriptor, bool isSocket, std::shared_ptr<CompletionQueue> queue)
+        : m_descriptor(descriptor), m_isSocket(isSocket), m_queue(std::move(queue)) {}
+
+    bool BelongsTo(const CompletionQueue& queue) const { return m_queue.get() == &queue; }
+
+    // Takes the operation only when it returns true.
+    bool Start(IoOperation& operation);
+    // Advances the pending operations as far as they go without blocking.
+    void OnReady();
+    void TransferFile(IoOperation& operation);
+    // Completes the pending operations with ECANCELED and refuses new ones.
+    void Close();
+
+private:
+    struct Pending {
+        IoOperation operation;
+        ino_t preparedIdentity = 0;
+    };
+    using PendingList = std::list<Pending>;
+
+    void Advance(PendingList& list);
+    // Each returns 0 when the operation is complete, else the error; EAGAIN leaves it pending.
+    int Attempt(Pending& pending);
+    int AttemptSend(IoOperation& operation);
+    int AttemptAccept(Pending& pending);
+    void CompleteFirst(PendingList& list, int error);
+
+    const int m_descriptor;
+    const bool m_isSocket;
+    const std::shared_ptr<CompletionQueue> m_queue;
+    std::mutex m_mutex;
+    PendingList m_reads;
+    PendingList m_writes;
+    bool m_closed = false;
+};
+
+}  // namespace quorvex::os

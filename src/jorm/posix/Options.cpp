@@ -1,0 +1,75 @@
+#include <netinet/tcp.h>
+#include <sys/time.h>
+
+#include <cstring>
+
+#include "jorm/Platform.h"
+#include "jorm/Time.h"
+#include "jorm/posix/Posix.h"
+
+namespace quorvex::os {
+namespace {
+
+struct OptionName {
+    int level;
+    int name;
+};
+
+OptionName NameOf(SocketOption option) {
+    switch (option) {
+    case SocketOption::ReuseAddress: return {SOL_SOCKET, SO_REUSEADDR};
+    case SocketOption::NoDelay: return {IPPROTO_TCP, TCP_NODELAY};
+    case SocketOption::Broadcast: return {SOL_SOCKET, SO_BROADCAST};
+    case SocketOption::SendBuffer: return {SOL_SOCKET, SO_SNDBUF};
+    case SocketOption::ReceiveBuffer: return {SOL_SOCKET, SO_RCVBUF};
+    case SocketOption::Ttl: return {IPPROTO_IP, IP_TTL};
+    case SocketOption::HopLimit: return {IPPROTO_IPV6, IPV6_UNICAST_HOPS};
+    case SocketOption::MulticastTtl: return {IPPROTO_IP, IP_MULTICAST_TTL};
+    case SocketOption::MulticastHops: return {IPPROTO_IPV6, IPV6_MULTICAST_HOPS};
+    case SocketOption::TypeOfService: return {IPPROTO_IP, IP_TOS};
+    case SocketOption::PendingError: return {SOL_SOCKET, SO_ERROR};
+    case SocketOption::SendTimeoutMs: return {SOL_SOCKET, SO_SNDTIMEO};
+    case SocketOption::ReceiveTimeoutMs: return {SOL_SOCKET, SO_RCVTIMEO};
+    case SocketOption::LingerSeconds: return {SOL_SOCKET, SO_LINGER};
+    }
+    return {-1, -1};
+}
+
+template <typename T>
+bool Set(JORM_SOCKET socket, OptionName option, const T& value) {
+    return setsockopt(Descriptor(socket), option.level, option.name, &value, sizeof value) == 0;
+}
+
+}  // namespace
+
+bool SetOption(JORM_SOCKET socket, SocketOption option, int value) {
+    if (option == SocketOption::SendTimeoutMs || option == SocketOption::ReceiveTimeoutMs) {
+        const JORM_TIMEVAL_T time = JORM_MsToTimeval(value);
+        return Set(socket, NameOf(option), timeval{time.seconds, time.microseconds});
+    }
+    if (option == SocketOption::LingerSeconds) {
+        return Set(socket, NameOf(option), value < 0 ? linger{0, 0} : linger{1, value});
+    }
+    return Set(socket, NameOf(option), value);
+}
+
+std::optional<int> GetOption(JORM_SOCKET socket, SocketOption option) {
+    const OptionName name = NameOf(option);
+    int value = 0;
+    socklen_t length = sizeof value;
+    if (getsockopt(Descriptor(socket), name.level, name.name, &value, &length) != 0) return std::nullopt;
+    return value;
+}
+
+bool SetMembership(JORM_SOCKET socket, const JORM_ADDR_T& local, const JORM_ADDR_T& group, bool member) {
+    if (group.family == kFamilyIPv4) {
+        const ip_mreq request{{group.v4.address}, {JORM_GetAddr4(local).value_or(INADDR_ANY)}};
+        return Set(socket, {IPPROTO_IP, member ? IP_ADD_MEMBERSHIP : IP_DROP_MEMBERSHIP}, request);
+    }
+    ipv6_mreq request{};
+    std::memcpy(&request.ipv6mr_multiaddr, group.v6.address.data(), group.v6.address.size());
+    request.ipv6mr_interface = group.v6.flowInfo;
+    return Set(socket, {IPPROTO_IPV6, member ? IPV6_JOIN_GROUP : IPV6_LEAVE_GROUP}, request);
+}
+
+}  // namespace quorvex::os

@@ -1,0 +1,69 @@
+#include <poll.h>
+#include <sys/eventfd.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "jorm/Platform.h"
+#include "jorm/Wait.h"
+#include "jorm/posix/Posix.h"
+
+namespace quorvex::os {
+namespace {
+
+// A socket and a waker: the wait that every transfer makes must not allocate.
+constexpr size_t kUsualEntries = 2;
+
+bool PollDescriptors(std::span<pollfd> descriptors, uint32_t timeoutMs) {
+    const Deadline deadline(timeoutMs);
+    for (;;) {
+        const uint32_t left = deadline.RemainingMs();
+        const int limit = left == kWaitForever ? -1 : static_cast<int>(std::min<uint32_t>(left, INT_MAX));
+        const int ready = poll(descriptors.data(), descriptors.size(), limit);
+        if (ready > 0 || (ready == 0 && deadline.Expired())) return true;
+        if (ready < 0 && errno != EINTR) return false;
+    }
+}
+
+bool NotOpen() {
+    errno = EBADF;
+    return false;
+}
+
+}  // namespace
+
+bool Poll(std::span<PollEntry> entries, uint32_t timeoutMs) {
+    pollfd usual[kUsualEntries];
+    std::vector<pollfd> many(entries.size() > kUsualEntries ? entries.size() : 0);
+    const std::span<pollfd> descriptors(many.empty() ? usual : many.data(), entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        // poll would skip it, and wait for nothing.
+        if (entries[i].socket < 0) return NotOpen();
+        const int events = (entries[i].wantRead ? POLLIN : 0) | (entries[i].wantWrite ? POLLOUT : 0);
+        descriptors[i] = {Descriptor(entries[i].socket), static_cast<short>(events), 0};
+    }
+    if (!PollDescriptors(descriptors, timeoutMs)) return false;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const int events = descriptors[i].revents;
+        if (events & POLLNVAL) return NotOpen();
+        entries[i].readable = events & POLLIN;
+        entries[i].writable = events & POLLOUT;
+        entries[i].failed = events & (POLLERR | POLLHUP);
+    }
+    return true;
+}
+
+JORM_SOCKET OpenWaker() {
+    return eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+}
+
+void SignalWaker(JORM_SOCKET waker) {
+    eventfd_write(Descriptor(waker), 1);
+}
+
+void ClearWaker(JORM_SOCKET waker) {
+    eventfd_t count = 0;
+    eventfd_read(Descriptor(waker), &count);
+}
+
+}  // namespace quorvex::os

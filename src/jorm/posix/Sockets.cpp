@@ -1,0 +1,110 @@
+#include <sys/ioctl.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "jorm/Platform.h"
+#include "jorm/Socket.h"
+#include "jorm/posix/Posix.h"
+
+namespace quorvex {
+
+using os::Descriptor;
+
+JORM_SOCKET JORM_CreateSocket(int family, SocketType type, int protocol) {
+    return socket(os::SystemFamily(family), os::SystemSocketType(type) | SOCK_CLOEXEC, protocol);
+}
+
+bool JORM_Bind(JORM_SOCKET socket, const JORM_ADDR_T& address) {
+    os::SystemAddress system(address);
+    return bind(Descriptor(socket), system.Get(), system.Length()) == 0;
+}
+
+bool JORM_Listen(JORM_SOCKET socket, int backlog) {
+    return listen(Descriptor(socket), backlog) == 0;
+}
+
+bool JORM_ShutDown(JORM_SOCKET socket, ShutDownSide side) {
+    static_assert(SHUT_RD == 0 && SHUT_WR == 1 && SHUT_RDWR == 2);
+    return shutdown(Descriptor(socket), static_cast<int>(side)) == 0;
+}
+
+bool JORM_IoCtl(JORM_SOCKET socket, SocketControl command, uint32_t& argument) {
+    return ioctl(Descriptor(socket), command == SocketControl::SetNonBlocking ? FIONBIO : FIONREAD,
+                 &argument) == 0;
+}
+
+bool SocketWouldBlock() {
+    return errno == EAGAIN;
+}
+
+namespace os {
+namespace {
+
+int FlagsOf(Mode mode) {
+    return mode == Mode::NoWait ? MSG_DONTWAIT : 0;
+}
+
+size_t Countable(size_t size) {
+    return std::min<size_t>(size, INT_MAX);
+}
+
+void StoreIfWanted(const SystemAddress& address, JORM_ADDR_T* target) {
+    if (target) *target = address.Portable().value_or(JORM_ADDR_T{});
+}
+
+}  // namespace
+
+bool CloseSocket(JORM_SOCKET socket) {
+    return CloseDescriptor(socket);
+}
+
+ConnectResult StartConnect(JORM_SOCKET socket, const JORM_ADDR_T& address) {
+    SystemAddress system(address);
+    if (connect(Descriptor(socket), system.Get(), system.Length()) == 0) return ConnectResult::Connected;
+    // An interrupted connect goes on in the background too.
+    return errno == EINPROGRESS || errno == EINTR ? ConnectResult::InProgress : ConnectResult::Failed;
+}
+
+JORM_SOCKET Accept(JORM_SOCKET listener, JORM_ADDR_T* peer) {
+    SystemAddress system;
+    const int accepted = Uninterrupted(
+        [&] { return accept4(Descriptor(listener), system.Get(), &system.Length(), SOCK_CLOEXEC); });
+    if (accepted >= 0) StoreIfWanted(system, peer);
+    return accepted;
+}
+
+int Send(JORM_SOCKET socket, std::span<const uint8_t> data, const JORM_ADDR_T* destination, Mode mode) {
+    const int flags = MSG_NOSIGNAL | FlagsOf(mode);
+    return static_cast<int>(Uninterrupted([&] {
+        if (!destination) return send(Descriptor(socket), data.data(), Countable(data.size()), flags);
+        SystemAddress system(*destination);
+        return sendto(Descriptor(socket), data.data(), Countable(data.size()), flags, system.Get(),
+                      system.Length());
+    }));
+}
+
+int Receive(JORM_SOCKET socket, std::span<uint8_t> buffer, JORM_ADDR_T* sender, Mode mode) {
+    SystemAddress system;
+    const ssize_t count = Uninterrupted([&] {
+        return recvfrom(Descriptor(socket), buffer.data(), Countable(buffer.size()), FlagsOf(mode),
+                        system.Get(), &system.Length());
+    });
+    if (count >= 0) StoreIfWanted(system, sender);
+    return static_cast<int>(count);
+}
+
+std::optional<JORM_ADDR_T> LocalAddress(JORM_SOCKET socket) {
+    SystemAddress system;
+    if (getsockname(Descriptor(socket), system.Get(), &system.Length()) != 0) return std::nullopt;
+    return system.Portable();
+}
+
+std::optional<JORM_ADDR_T> PeerAddress(JORM_SOCKET socket) {
+    SystemAddress system;
+    if (getpeername(Descriptor(socket), system.Get(), &system.Length()) != 0) return std::nullopt;
+    return system.Portable();
+}
+
+}  // namespace os
+}  // namespace quorvex

@@ -1,0 +1,101 @@
+#include <pthread.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+
+#include "jorm/Platform.h"
+#include "jorm/Thread.h"
+#include "jorm/ThreadHandle.h"
+
+namespace quorvex {
+namespace os {
+namespace {
+
+struct Entry {
+    void (*function)(void*);
+    void* argument;
+};
+
+void* RunEntry(void* allocated) {
+    const Entry entry = *std::unique_ptr<Entry>(static_cast<Entry*>(allocated));
+    entry.function(entry.argument);
+    return nullptr;
+}
+
+pthread_t ThreadOf(JORM_HANDLE thread) {
+    return reinterpret_cast<pthread_t>(thread);
+}
+
+}  // namespace
+
+JORM_HANDLE StartThread(void (*entry)(void* argument), void* argument, size_t stackSize) {
+    auto* const allocated = new Entry{entry, argument};
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, stackSize);
+    pthread_t thread;
+    int error = pthread_create(&thread, &attributes, RunEntry, allocated);
+    pthread_attr_destroy(&attributes);
+    // The stack also holds the host program's thread-local data, which may not fit.
+    if (error == EINVAL) error = pthread_create(&thread, nullptr, RunEntry, allocated);
+    if (error == 0) return reinterpret_cast<JORM_HANDLE>(thread);
+    delete allocated;
+    errno = error;
+    return nullptr;
+}
+
+bool JoinThread(JORM_HANDLE thread) {
+    return pthread_join(ThreadOf(thread), nullptr) == 0;
+}
+
+void DetachThread(JORM_HANDLE thread) {
+    pthread_detach(ThreadOf(thread));
+}
+
+// POSIX could only do it with a signal handler, and those belong to the host program.
+bool SuspendThread(JORM_HANDLE) {
+    return false;
+}
+
+// No thread is ever suspended, and resuming one that runs is no error.
+bool ResumeThread(JORM_HANDLE) {
+    return true;
+}
+
+bool SetThreadPriority(JORM_HANDLE thread, int priority) {
+    return pthread_setschedprio(ThreadOf(thread), priority) == 0;
+}
+
+bool SetProcessPriorityClass(int) {
+    return false;
+}
+
+}  // namespace os
+
+uint32_t CurrentThreadId() {
+    return static_cast<uint32_t>(gettid());
+}
+
+void JORM_Thread_Exit() {
+    pthread_exit(nullptr);
+}
+
+uint32_t JORM_TlsAlloc() {
+    pthread_key_t key;
+    return pthread_key_create(&key, nullptr) == 0 ? key : kInvalidTlsSlot;
+}
+
+bool JORM_TlsSetValue(uint32_t slot, void* value) {
+    return slot != kInvalidTlsSlot && pthread_setspecific(slot, value) == 0;
+}
+
+void* JORM_TlsGetValue(uint32_t slot) {
+    return slot == kInvalidTlsSlot ? nullptr : pthread_getspecific(slot);
+}
+
+bool JORM_TlsFree(uint32_t slot) {
+    return slot != kInvalidTlsSlot && pthread_key_delete(slot) == 0;
+}
+
+}  // namespace quorvex
