@@ -2,6 +2,8 @@
 #ifndef QUORVEX_QUORVEX_H
 #define QUORVEX_QUORVEX_H
 
+#include <quorvex/ability.h>
+#include <quorvex/decoder_ability.h>
 #include <quorvex/errors.h>
 #include <quorvex/sdk.h>
 #include <quorvex/types.h>

@@ -36,8 +36,8 @@ typedef enum ZAFO_LOG_TARGET {
 
 /** Settings of the library itself. They outlast ZAFO_DVR_Cleanup. */
 typedef struct ZAFO_DVR_LOCAL_SETTINGS {
-    uint8_t byField0;
-    uint8_t byWaveAudio; /**< Voice uses the system's sound devices if set, else the intercom library. */
+    uint8_t byParseAbilities; /**< Lets ZAFO_DVR_GetDeviceAbility convert and complete XML answers. */
+    uint8_t byWaveAudio;      /**< Voice uses the system's sound devices if set, else the intercom library. */
     uint8_t byReserved2[382];
     uint8_t byLoginKeyBlock[128]; /**< Replaces the login key, unless its first four bytes are 0. */
 } ZAFO_DVR_LOCAL_SETTINGS;

@@ -1,0 +1,133 @@
+/* The records in which decoders and video platforms answer ZAFO_DVR_GetDeviceAbility. */
+#ifndef QUORVEX_DECODER_ABILITY_H
+#define QUORVEX_DECODER_ABILITY_H
+
+#include <quorvex/types.h>
+
+typedef enum ZAFO_OUTPUT_KIND {
+    ZAFO_OUTPUT_BNC = 0,
+    ZAFO_OUTPUT_VGA = 1,
+    ZAFO_OUTPUT_HDMI = 2,
+    ZAFO_OUTPUT_DVI = 3
+} ZAFO_OUTPUT_KIND;
+
+/** A decoder's outputs of one kind. */
+typedef struct ZAFO_DVR_OUTPUT_GROUP {
+    uint8_t byCount;
+    uint8_t byFirstNumber;
+    uint8_t byField2[2];
+    /** Each is interlaced << 28 | width / 16 << 20 | height / 2 << 8 | frame rate, or 0 for none. */
+    uint32_t dwResolutions[32];
+} ZAFO_DVR_OUTPUT_GROUP;
+
+/** The ways in which one output can be split into windows. */
+typedef struct ZAFO_DVR_OUTPUT_WINDOW_MODES {
+    uint8_t byKind;   /**< ZAFO_OUTPUT_KIND */
+    uint8_t byNumber; /**< Within its kind, from 1. */
+    uint8_t byField2[2];
+    uint8_t byWindowModes[12]; /**< 0 for none. */
+} ZAFO_DVR_OUTPUT_WINDOW_MODES;
+
+/** The answer to ZAFO_ABILITY_DECODER. */
+typedef struct ZAFO_DVR_DECODER_ABILITY {
+    uint32_t dwSize;
+    uint8_t byDspCount;
+    uint8_t byDecodeChannelCount;
+    uint8_t byFirstDecodeChannel;
+    uint8_t byField7[5];
+    ZAFO_DVR_OUTPUT_GROUP struVga;
+    ZAFO_DVR_OUTPUT_GROUP struBnc;
+    ZAFO_DVR_OUTPUT_GROUP struHdmi;
+    ZAFO_DVR_OUTPUT_GROUP struDvi;
+    ZAFO_DVR_OUTPUT_WINDOW_MODES struWindowModes[32];
+    uint8_t byField1052[12];
+    uint8_t bySupportsAutoReboot;
+    uint8_t byField1065[119];
+} ZAFO_DVR_DECODER_ABILITY;
+
+/** The kinds of board whose details a ZAFO_DVR_SUBSYSTEM_ABILITY describes. */
+typedef enum ZAFO_SUBSYSTEM_TYPE {
+    ZAFO_SUBSYSTEM_NONE = 0,
+    ZAFO_SUBSYSTEM_TYPE_1 = 1,
+    ZAFO_SUBSYSTEM_OUTPUT = 3,
+    ZAFO_SUBSYSTEM_INPUT = 4,
+    ZAFO_SUBSYSTEM_CODE_SPLITTER = 5,
+    ZAFO_SUBSYSTEM_ALARM_HOST = 6,
+    ZAFO_SUBSYSTEM_CASCADE = 9
+} ZAFO_SUBSYSTEM_TYPE;
+
+/** One slot of a video platform's chassis. */
+typedef struct ZAFO_DVR_SUBSYSTEM_ABILITY {
+    uint8_t byType; /**< ZAFO_SUBSYSTEM_TYPE; chooses the member of uDetails. */
+    uint8_t byChannelCount;
+    uint8_t byFirstChannel;
+    uint8_t bySlotNumber;
+    uint8_t byField4[4];
+    union {
+        uint8_t byRaw[200];
+        struct {
+            uint8_t byField8[7];
+            uint8_t byFlag15;
+        } struType1;
+        /** Input and output boards. */
+        struct {
+            uint16_t wBandwidth;
+            uint8_t byFiberCount;
+            uint8_t byField11;
+        } struTrunk;
+        struct {
+            uint8_t byRs485PortCount;
+            uint8_t byRs485SlotCount;
+        } struCodeSplitter;
+        struct {
+            uint16_t wAlarmInCount;
+            uint16_t wAlarmOutCount;
+            uint8_t byField12[32];
+            uint8_t bySupportsAlarmContact;
+            uint8_t byField45;
+        } struAlarmHost;
+        struct {
+            uint8_t byFiberCount;
+            uint8_t byField9[3];
+            uint16_t wFiberBandwidths[16];
+        } struCascade;
+    } uDetails;
+} ZAFO_DVR_SUBSYSTEM_ABILITY;
+
+/** The answer to ZAFO_ABILITY_VIDEO_PLATFORM. */
+typedef struct ZAFO_DVR_VIDEO_PLATFORM_ABILITY {
+    uint32_t dwSize;
+    uint8_t byCodeSubSystemCount;
+    uint8_t byDecodeSubSystemCount;
+    uint8_t bySupportsNat;
+    uint8_t byInputSubSystemCount;
+    uint8_t byOutputSubSystemCount;
+    uint8_t byCodeSplitterSubSystemCount;
+    uint8_t byAlarmHostSubSystemCount;
+    uint8_t byBigScreenCount;
+    uint8_t byVcaSubSystemCount;
+    uint8_t byCascadeSubSystemCount;
+    uint8_t byCascadeDecoderSubSystemCount;
+    uint8_t byField15[2];
+    uint8_t bySceneCount;
+    uint8_t byVcaChannelMode; /**< Analysis uses 0 the decode channels, 1 the display channels. */
+    uint8_t byScreensPerBigScreen;
+    uint8_t byLayersPerBigScreen;
+    uint8_t bySupportsPreview;
+    uint8_t bySupportsNetStorage;
+    uint8_t byField23;
+    ZAFO_DVR_SUBSYSTEM_ABILITY struSubSystems[120];
+    uint8_t byRs485PortCount;
+    uint8_t byRs232PortCount;
+    uint8_t byFirstSerialPort;
+    uint8_t byBigScreenMode; /**< Big screens are run by 0 the client, 1 the device. */
+    uint8_t byField24988;
+    uint8_t byBaseMapCount;
+    uint16_t wField24990;
+    uint16_t wField24992;
+    uint8_t byField24994[150];
+    uint8_t byReserved25144[478];
+    uint16_t wField25622;
+} ZAFO_DVR_VIDEO_PLATFORM_ABILITY;
+
+#endif

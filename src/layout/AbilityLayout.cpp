@@ -1,0 +1,21 @@
+#include <quorvex/ability.h>
+#include <quorvex/decoder_ability.h>
+
+#include <cstddef>
+
+static_assert(sizeof(ZAFO_DVR_ABILITY_NAME_ENTRY) == 52);
+static_assert(sizeof(ZAFO_DVR_ABILITY_NAME_TABLE) == 13352);
+static_assert(sizeof(ZAFO_DVR_COMPRESSION_ABILITY) == 160232);
+
+static_assert(sizeof(ZAFO_DVR_OUTPUT_GROUP) == 132);
+static_assert(sizeof(ZAFO_DVR_OUTPUT_WINDOW_MODES) == 16);
+static_assert(sizeof(ZAFO_DVR_DECODER_ABILITY) == 1184);
+static_assert(offsetof(ZAFO_DVR_DECODER_ABILITY, struWindowModes) == 540);
+static_assert(offsetof(ZAFO_DVR_DECODER_ABILITY, bySupportsAutoReboot) == 1064);
+
+static_assert(sizeof(ZAFO_DVR_SUBSYSTEM_ABILITY) == 208);
+static_assert(offsetof(ZAFO_DVR_SUBSYSTEM_ABILITY, uDetails.struAlarmHost.bySupportsAlarmContact) == 44);
+static_assert(offsetof(ZAFO_DVR_SUBSYSTEM_ABILITY, uDetails.struCascade.wFiberBandwidths) == 12);
+static_assert(sizeof(ZAFO_DVR_VIDEO_PLATFORM_ABILITY) == 25624);
+static_assert(offsetof(ZAFO_DVR_VIDEO_PLATFORM_ABILITY, bySceneCount) == 17);
+static_assert(offsetof(ZAFO_DVR_VIDEO_PLATFORM_ABILITY, byRs485PortCount) == 24984);

@@ -1,0 +1,56 @@
+// The network, current-encoding and RAID abilities, which differ in when the template may answer.
+#include <algorithm>
+
+#include "module/ability/AbilityLog.h"
+#include "module/ability/AbilityText.h"
+#include "module/ability/handlers/Handlers.h"
+#include "module/ability/merge/CompressionMerge.h"
+#include "module/ability/templates/LocalTemplate.h"
+
+namespace quorvex {
+namespace {
+
+// Room for the XML declaration and the root tag, whose blanks matter.
+constexpr size_t kNetworkHeadLength = 70;
+
+AbilityAnswer CompactNetworkAnswer(const ABILITY_PARSE_REQUEST& request) {
+    if (request.deviceAnswer.empty()) {
+        AbilityLog(LogLevel::Error, "Network--device data error");
+        return {ZAFO_ERR_ABILITY_DEVICE_DATA};
+    }
+    std::string text(request.deviceAnswer);
+    if (text.size() > kNetworkHeadLength) {
+        text.erase(std::remove_if(text.begin() + kNetworkHeadLength, text.end(), IsWhiteSpace), text.end());
+    }
+    AbilityLog(LogLevel::Info, "Network--device support");
+    return AnswerWithText(text, request.outputSize);
+}
+
+}  // namespace
+
+AbilityAnswer ProcessNetworkAbility(const AbilityDevice& device, const ABILITY_PARSE_REQUEST& request) {
+    if (request.deviceResult == ZAFO_ERR_NONE) return CompactNetworkAnswer(request);
+    if (request.deviceResult == ZAFO_ERR_UNSUPPORTED) {
+        return ProcessLocalAbility(device, request, "NetworkSetting", "Network");
+    }
+    const uint32_t error = LocalTemplate(device, "Network").Load(ZAFO_ERR_ABILITY_NO_TEMPLATE);
+    return {error ? error : request.deviceResult};
+}
+
+AbilityAnswer ProcessEncodeCurrentAbility(const AbilityDevice& device, const ABILITY_PARSE_REQUEST& request) {
+    LocalTemplate local(device, "EncodeCurrent");
+    if (const uint32_t error = local.Load(ZAFO_ERR_ABILITY_NO_TEMPLATE)) return {error};
+    if (request.deviceResult != ZAFO_ERR_NONE) return {request.deviceResult};
+
+    const std::optional<CXmlWrapper> reported = ParseDeviceAnswer(request.deviceAnswer);
+    if (!reported) return {ZAFO_ERR_ABILITY_DEVICE_DATA};
+    AbilityLog(LogLevel::Info, "EncodeCurrent--parse over");
+    return MergeCurrentCompressInfo(local.Document(), *reported, request.outputSize);
+}
+
+AbilityAnswer ProcessRaidAbility(const AbilityDevice& device, const ABILITY_PARSE_REQUEST& request) {
+    if (request.deviceResult == ZAFO_ERR_NONE) return DeviceAnswerUnchanged(request);
+    return ProcessLocalAbility(device, request, "RAID", "Raid");
+}
+
+}  // namespace quorvex
