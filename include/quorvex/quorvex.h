@@ -3,6 +3,7 @@
 #define QUORVEX_QUORVEX_H
 
 #include <quorvex/ability.h>
+#include <quorvex/callbacks.h>
 #include <quorvex/decoder_ability.h>
 #include <quorvex/errors.h>
 #include <quorvex/sdk.h>

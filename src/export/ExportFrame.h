@@ -2,6 +2,7 @@
 // exceptions out of the caller's C code, and the last error of a success.
 //
 // The body's result picks the C result:
+//   void              ZAFO_TRUE
 //   bool              ZAFO_TRUE or ZAFO_FALSE
 //   std::optional<T>  the value; on failure -1, 0xFFFFFFFF for an unsigned T, NULL for a pointer
 // A body that mixes `return Fail(...)` with other results names its type: `[&]() -> bool {...}`.
@@ -9,6 +10,7 @@
 
 #include <quorvex/types.h>
 
+#include <cstring>
 #include <optional>
 #include <type_traits>
 
@@ -39,10 +41,21 @@ T ToC(const std::optional<T>& result) {
     }
 }
 
+// A body without a result can't fail.
 template <typename Body>
-auto Guarded(Body&& body) -> decltype(body()) {
-    try {
+auto Invoke(Body& body) {
+    if constexpr (std::is_void_v<decltype(body())>) {
+        body();
+        return true;
+    } else {
         return body();
+    }
+}
+
+template <typename Body>
+auto Guarded(Body&& body) -> decltype(Invoke(body)) {
+    try {
+        return Invoke(body);
     } catch (...) {
         ReportException();
         return Failure();
@@ -58,17 +71,17 @@ auto Run(Body&& body) {
 
 template <typename Body>
 auto AfterInitCheck(Body& body) {
-    return [&body]() -> decltype(body()) {
+    return [&body]() -> decltype(Invoke(body)) {
         if (!CheckInit()) return Failure();
-        return body();
+        return Invoke(body);
     };
 }
 
 template <typename Body>
 auto AfterUserCheck(int32_t userId, Body& body) {
-    return [userId, &body]() -> decltype(body()) {
+    return [userId, &body]() -> decltype(Invoke(body)) {
         if (!CheckInit() || !CheckUserIndex(userId)) return Failure();
-        return body();
+        return Invoke(body);
     };
 }
 
@@ -84,6 +97,12 @@ auto LibraryCall(Body&& body) {
 template <typename Body>
 auto DeviceCall(int32_t userId, Body&& body) {
     return frame::ToC(frame::Run(frame::AfterUserCheck(userId, body)));
+}
+
+// An export on a handle of a CBaseModule: body(session).
+template <typename Engine, typename Body>
+auto SessionCall(int32_t handle, Body&& body) {
+    return LibraryCall([&] { return Engine::With(handle, body); });
 }
 
 // An export that works before ZAFO_DVR_Init.
@@ -119,6 +138,14 @@ template <typename... Pointers>
 bool Required(Pointers*... pointers) {
     if ((... && (pointers != nullptr))) return true;
     return Fail(ZAFO_ERR_PARAMETER);
+}
+
+// Stores a value through the caller's pointer, which is required and may be unaligned.
+template <typename T>
+bool Answer(T* target, const std::type_identity_t<T>& value) {
+    if (!Required(target)) return false;
+    std::memcpy(target, &value, sizeof value);
+    return true;
 }
 
 }  // namespace quorvex

@@ -19,6 +19,7 @@ enum class Service {
     Listening,
     UserTable,
     Transport,
+    MessageCallbacks,
     AsyncIoQueue,
     Ability,
     Count

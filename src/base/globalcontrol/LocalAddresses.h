@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <mutex>
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace quorvex {
+
+struct JORM_ADAPTER_INFO;
 
 using MacAddress = std::array<uint8_t, 6>;
 using IPv6Address = std::array<uint8_t, 16>;
@@ -26,6 +29,12 @@ public:
         IPv6Address address{};
     };
 
+    using AdapterReader = std::optional<std::vector<JORM_ADAPTER_INFO>> (*)();
+    // Gets the 16 bytes of an IPv6 address, or the zero-padded text of an IPv4 one.
+    using ChoiceListener = void (*)(const std::array<uint8_t, 16>& address, int family);
+
+    explicit LocalAddresses(AdapterReader readAdapters) : m_readAdapters(readAdapters) {}
+
     // Reads the adapters again, unless that was tried in the last few seconds.
     bool GetLocalIP();
 
@@ -35,6 +44,8 @@ public:
     bool SetValidIP(uint32_t index, bool bind);
     bool SetValidIPv6(uint32_t index, bool bind);
     void ResetChoice();
+    // For the stream transport, which makes its own connections.
+    void SetChoiceListener(ChoiceListener listener) { m_listener = listener; }
 
     // Whether links bind to the chosen address.
     bool IsValidIPSet() const;
@@ -52,8 +63,8 @@ private:
         bool ipv6InUse = false;
     };
 
-    const IPv4Entry& ChosenIPv4() const;
-    const IPv6Entry& ChosenIPv6() const;
+    const AdapterReader m_readAdapters;
+    std::atomic<ChoiceListener> m_listener = nullptr;
 
     mutable std::mutex m_mutex;
     std::optional<std::chrono::steady_clock::time_point> m_lastRefresh;

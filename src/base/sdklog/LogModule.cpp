@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "base/globalcontrol/Version.h"
+#include "jorm/Debug.h"
+#include "jorm/Runtime.h"
 
 namespace quorvex {
 namespace {
@@ -27,6 +29,19 @@ LogModule& GetLogModule() {
     return instance;
 }
 
+void SwitchLogOutputs(uint32_t flags, const char* folder) {
+    LogModule& log = GetLogModule();
+    if (flags == 0) {
+        log.StopLogModule();
+        log.DisableLogTarget(LogTarget::Debugger);
+        return;
+    }
+    log.ResetLogModule();
+    if (flags & kLogToFile) log.EnableLogFile(folder, false);
+    if (flags & kLogToDebugger) log.EnableLogTarget(LogTarget::Debugger);
+    log.SetLogLevel(LogLevel::Info);
+}
+
 bool LogModule::IsOn(LogTarget target) const {
     return (m_targets & BitOf(target)) != 0;
 }
@@ -36,18 +51,34 @@ void LogModule::EnableLogTarget(LogTarget target) {
     m_targets |= BitOf(target);
 }
 
+bool LogModule::EnableLogFile(const char* folder, bool cycling) {
+    const std::lock_guard startLock(m_startMutex);
+    Flush();
+    const std::lock_guard fileLock(m_fileMutex);
+    if (!m_file.SetLogFolder(folder, cycling)) return false;
+    m_targets |= BitOf(LogTarget::File);
+    return true;
+}
+
 void LogModule::DisableLogTarget(LogTarget target) {
     const std::lock_guard lock(m_startMutex);
     if (!IsOn(target)) return;
     Flush();
-    m_targets &= ~BitOf(target);
+    SwitchOff(target);
     if (m_targets == 0) StopLogWriter();
+}
+
+void LogModule::SwitchOff(LogTarget target) {
+    const std::lock_guard lock(m_fileMutex);
+    m_targets &= ~BitOf(target);
+    if (target == LogTarget::File) m_file.Close();
 }
 
 void LogModule::StopLogModule() {
     const std::lock_guard lock(m_startMutex);
     m_stopped = true;
     StopLogWriter();
+    SwitchOff(LogTarget::File);
 }
 
 LogResult LogModule::PushLogLine(std::string_view line) {
@@ -66,7 +97,7 @@ LogResult LogModule::StartLogWriter() {
     if (m_targets == 0) return LogResult::NoTarget;
 
     const std::lock_guard queueLock(m_queueMutex);
-    m_writer = std::thread([this] { LogWriterThread(); });
+    if (!m_writer.Start([this] { LogWriterThread(); })) return LogResult::NoWriter;
     m_running = true;
     return Enqueue(Banner());
 }
@@ -77,12 +108,13 @@ void LogModule::StopLogWriter() {
         if (!m_running.exchange(false)) return;
     }
     m_queueChanged.notify_all();
-    m_writer.join();
+    m_writer.Join();
 }
 
 LogResult LogModule::Enqueue(std::string_view line) {
     const size_t size = line.size() + 1;
     if (m_bytesQueued - m_bytesWritten + size > kQueueSize) return LogResult::Full;
+    m_queue.reserve(m_queue.size() + size);  // so that a line never goes in without its terminator
     m_queue.append(line).push_back('\0');
     m_bytesQueued += size;
     m_queueChanged.notify_all();
@@ -102,7 +134,7 @@ void LogModule::LogWriterThread() {
         if (m_queue.empty()) break;
         batch.swap(m_queue);
         lock.unlock();
-        WriteLines(batch);
+        RunGuarded([&] { WriteLines(batch); });
         lock.lock();
         m_bytesWritten += batch.size();
         batch.clear();
@@ -115,6 +147,9 @@ void LogModule::WriteLines(const std::string& lines) {
     for (size_t at = 0; at < lines.size();) {
         const std::string_view line = lines.c_str() + at;
         if (IsOn(LogTarget::Console)) std::fputs(line.data(), stdout);
+        if (IsOn(LogTarget::Debugger)) JORM_OutputDebugString(line.data());
+        const std::lock_guard lock(m_fileMutex);
+        if (IsOn(LogTarget::File)) m_file.WriteLogFile(line);
         at += line.size() + 1;
     }
     if (IsOn(LogTarget::Console)) std::fflush(stdout);

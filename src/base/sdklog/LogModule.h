@@ -6,9 +6,10 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 
+#include "base/sdklog/LogFile.h"
 #include "base/sdklog/SdkLog.h"
+#include "jorm/Thread.h"
 
 namespace quorvex {
 
@@ -20,10 +21,12 @@ public:
 
     // Console or debugger.
     void EnableLogTarget(LogTarget target);
+    // See LogFile::SetLogFolder.
+    bool EnableLogFile(const char* folder, bool cycling);
     // Writes the lines queued so far first. The writer ends with the last target.
     void DisableLogTarget(LogTarget target);
 
-    // Between these two, lines are refused.
+    // Between these two, lines are refused. The stop writes what is queued and switches the file off.
     void StopLogModule();
     void ResetLogModule() { m_stopped = false; }
 
@@ -39,6 +42,7 @@ public:
 
 private:
     bool IsOn(LogTarget target) const;
+    void SwitchOff(LogTarget target);
     LogResult StartLogWriter();
     void StopLogWriter();
     LogResult Enqueue(std::string_view line);
@@ -51,7 +55,10 @@ private:
     std::atomic<bool> m_stopped = false;
 
     std::mutex m_startMutex;  // taken before the others
-    std::thread m_writer;
+    Thread m_writer;
+
+    std::mutex m_fileMutex;
+    LogFile m_file;
 
     std::mutex m_queueMutex;
     std::condition_variable m_queueChanged;
@@ -63,5 +70,8 @@ private:
 };
 
 LogModule& GetLogModule();
+
+// The work behind JORM_SetLogOutput.
+void SwitchLogOutputs(uint32_t flags, const char* folder);
 
 }  // namespace quorvex

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "base/sdklog/LogModule.h"
+#include "jorm/Time.h"
 
 namespace quorvex {
 namespace {
@@ -12,7 +13,10 @@ constexpr size_t kLongestText = 10237;  // prefix and message, without the line 
 constexpr const char* kLevelNames[] = {"DISABLE", "ERR", "DBG", "INF"};
 
 size_t FormatLogPrefix(char* line, size_t room, LogLevel level) {
-    return std::snprintf(line, room, "[%s] ", kLevelNames[static_cast<int>(level)]);
+    const JORM_TIME_EXP_T now = LocalTimeNow();
+    return std::snprintf(line, room, "[%04d-%02d-%02d %02d:%02d:%02d.%03d][%s] ", now.year + kBaseYear,
+                         now.month + 1, now.day, now.hour, now.minute, now.second, now.microsecond / 1000,
+                         kLevelNames[static_cast<int>(level)]);
 }
 
 QUORVEX_PRINTF(2, 0) LogResult WriteLine(LogLevel level, const char* format, va_list arguments) {

@@ -1,0 +1,75 @@
+// Keeps track of the application's callbacks that are running, so that a stop can refuse new ones and
+// wait for the others, even when callbacks stop themselves or each other.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+
+namespace quorvex {
+
+class CallbackGate {
+public:
+    // One thread's time inside the gate. False when the gate was closed: then don't call.
+    class Pass {
+    public:
+        // The tag lets Drain wait for some of the passes only.
+        explicit Pass(CallbackGate& gate, const void* tag = nullptr);
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+        ~Pass();
+
+        explicit operator bool() const { return m_serial != 0; }
+
+    private:
+        friend class CallbackGate;
+        friend bool IsInCallback();
+        struct ThreadState;
+        static ThreadState& ThisThread();
+
+        CallbackGate& m_gate;
+        const void* const m_tag;
+        ThreadState& m_thread;
+        Pass* const m_outer;  // on the same thread
+        uint64_t m_serial = 0;
+        Pass* m_older = nullptr;  // in the same gate
+        ThreadState* m_waiters = nullptr;
+    };
+
+    // Calls the application, unless the gate is closed. Hold no lock that an export takes.
+    template <typename Call>
+    bool Run(Call&& call) {
+        const Pass pass(*this);
+        if (pass) call();
+        return static_cast<bool>(pass);
+    }
+
+    // For good. Does not wait.
+    void Close();
+
+    // Waits for the callbacks that are running now; with a tag, for those that carry it. It leaves out one
+    // that runs on this thread or waits for it in another Drain, and then returns false.
+    bool Drain(const void* tag = nullptr);
+
+    bool WasEverEntered() const;
+    bool HoldsThisThread() const;
+
+private:
+    Pass* NewestBefore(uint64_t serial, const void* tag) const;
+    static bool Await(Pass& pass, std::unique_lock<std::mutex>& gateLock);
+
+    mutable std::mutex m_mutex;
+    Pass* m_newest = nullptr;
+    uint64_t m_lastSerial = 0;
+    bool m_closed = false;
+};
+
+// Whether the calling thread is inside any gate.
+bool IsInCallback();
+
+// Whether the calling thread may wait for the library's threads to end: none of them can be waiting for it.
+bool CanJoinThreads();
+
+// Declares that no session or link ever waits for the calling library thread, so that it may join them.
+void MarkThreadIndependent();
+
+}  // namespace quorvex

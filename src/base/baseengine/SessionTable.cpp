@@ -1,0 +1,242 @@
+#include "base/baseengine/SessionTable.h"
+
+#include <cinttypes>
+
+#include "base/baseengine/ModuleRegistry.h"
+#include "base/error/LastError.h"
+#include "base/sdklog/SdkLog.h"
+#include "jorm/FlexPool.h"
+
+namespace quorvex {
+namespace {
+
+// Each closer may wait for a callback of any length, so they should not queue behind one another.
+constexpr size_t kMaxClosers = 512;
+constexpr uint32_t kCloserIdleMs = 1000;
+
+struct Closers {
+    std::mutex mutex;
+    std::unique_ptr<FlexPool> pool;
+};
+
+Closers& TheClosers() {
+    static auto& closers = *new Closers;
+    return closers;
+}
+
+bool BelongsTo(const SessionTable::SessionPtr& session, int32_t userId) {
+    return session && (userId == kAllUsers || session->GetUserID() == userId);
+}
+
+}  // namespace
+
+SessionTable::SessionTable(ModuleId module, const char* sessionClassName)
+    : m_module(module), m_name(sessionClassName), m_capacity(MaxSessionsOf(module)) {}
+
+std::optional<int32_t> SessionTable::Start(const SessionPtr& session, int32_t userId,
+                                           const std::function<bool()>& start) {
+    if (!AllocSession(session, userId)) return Failure();
+    bool started = false;
+    try {
+        started = start();
+    } catch (...) {
+        EndStart(session, false);
+        throw;
+    }
+    if (!EndStart(session, started)) return Failure();
+    return session->Handle();
+}
+
+bool SessionTable::AllocSession(const SessionPtr& session, int32_t userId) {
+    const std::lock_guard lock(m_mutex);
+    ++m_useCount;
+    if (m_occupied == m_capacity) return Fail(ZAFO_ERR_TOO_MANY_SESSIONS);
+    m_slots.resize(m_capacity);
+    // Round robin, so that a stale handle is unlikely to name a new session.
+    do {
+        m_lastIndex = (m_lastIndex + 1) % m_capacity;
+    } while (m_slots[m_lastIndex]);
+
+    if (!session) {
+        LogError("AllocSession alloc _M_KerSession_[%d] failed", m_lastIndex);
+        return Fail(ZAFO_ERR_OUT_OF_RESOURCES);
+    }
+    session->m_table = this;
+    session->m_handle = m_lastIndex;
+    session->m_userId = userId;
+    session->m_driver = std::this_thread::get_id();
+    m_slots[m_lastIndex] = session;
+    ++m_occupied;
+    LogDebug("BaseEngine[%s / %d / %" PRId64 "]::AllocSession[%d] get instance[%p]", m_name, m_occupied,
+             m_useCount, m_lastIndex, static_cast<void*>(session.get()));
+    return true;
+}
+
+// A session that was stopped by its own callback while it started has still started.
+bool SessionTable::EndStart(const SessionPtr& session, bool started) {
+    {
+        const std::lock_guard lock(m_mutex);
+        if (session->IsStopping()) started = Fail(ZAFO_ERR_NOT_LOGGED_IN);
+        if (!started) {
+            LogInfo("BaseEngine[%s / %d / %d / %" PRId64 "]::FreeSession[%d]", m_name, m_capacity, m_occupied,
+                    m_useCount, session->m_handle);
+            Retire(*session);
+        }
+        session->m_starting = false;
+        session->m_driver = {};
+        m_changed.notify_all();
+        if (!session->m_retired) return true;
+        if (started) --m_useCount;
+        session->m_stop.Set();
+    }
+    // This is none of the session's threads, so it may join them unless a callback is waiting for it.
+    const LastErrorKeeper keeper;
+    if (CanJoinThreads() || session->m_gate.Drain()) {
+        FinishAndWait(*session);
+    } else {
+        FinishLater(session);
+    }
+    return started;
+}
+
+SessionTable::SessionPtr SessionTable::Find(int32_t handle, Caller caller) const {
+    const std::lock_guard lock(m_mutex);
+    return CheckSessionIndex(handle, caller);
+}
+
+SessionTable::SessionPtr SessionTable::CheckSessionIndex(int32_t handle, Caller caller) const {
+    if (m_useCount == 0) return Fail(ZAFO_ERR_CALL_ORDER);
+    if (handle < 0 || handle >= m_capacity) return Fail(ZAFO_ERR_PARAMETER);
+    if (m_occupied == 0) return Fail(ZAFO_ERR_CALL_ORDER);
+    const SessionPtr& session = m_slots[handle];
+    if (!session || session->m_retired) return Fail(ZAFO_ERR_CALL_ORDER);
+    if (session->m_starting && caller == Caller::Application && !session->m_gate.WasEverEntered())
+        return Fail(ZAFO_ERR_CALL_ORDER);
+    return session;
+}
+
+std::vector<SessionTable::SessionPtr> SessionTable::Running(int32_t userId) const {
+    std::vector<SessionPtr> sessions;
+    const std::lock_guard lock(m_mutex);
+    if (m_occupied == 0) return sessions;
+    for (const SessionPtr& session : m_slots) {
+        if (BelongsTo(session, userId) && !session->m_starting && !session->m_retired)
+            sessions.push_back(session);
+    }
+    return sessions;
+}
+
+bool SessionTable::Stop(int32_t handle) {
+    SessionPtr session;
+    {
+        const std::lock_guard lock(m_mutex);
+        session = CheckSessionIndex(handle, Caller::Application);
+        if (!session) return false;
+        Retire(*session);
+    }
+    Complete(session);
+    return true;
+}
+
+void SessionTable::Close(const SessionPtr& session) {
+    {
+        const std::lock_guard lock(m_mutex);
+        if (session->m_retired) return;
+        Retire(*session);
+    }
+    const LastErrorKeeper keeper;
+    Complete(session);
+}
+
+void SessionTable::ForceCloseUserSessions(int32_t userId) {
+    std::vector<SessionPtr> sessions;
+    {
+        // All are told to stop before any is waited for.
+        const std::lock_guard lock(m_mutex);
+        if (m_occupied == 0) return;
+        sessions.reserve(m_occupied);
+        for (const SessionPtr& session : m_slots) {
+            if (!BelongsTo(session, userId)) continue;
+            sessions.push_back(session);
+            if (!session->m_gate.HoldsThisThread()) session->m_stop.Set();
+            if (session->m_retired) continue;
+            Retire(*session);
+            LogDebug("force close [%s][type:%u] link[%u] of user[%d]", m_name,
+                     static_cast<unsigned>(m_module), static_cast<unsigned>(session->m_handle), userId);
+        }
+    }
+    for (const SessionPtr& session : sessions)
+        Complete(session);
+}
+
+void SessionTable::Retire(CBaseSession& session) {
+    session.m_retired = true;
+    session.m_gate.Close();
+    if (session.m_starting) return;  // EndStart does the rest
+    session.m_stop.Set();
+    --m_useCount;
+}
+
+// Sees a retired session to its end, as far as the calling thread may wait.
+void SessionTable::Complete(const SessionPtr& session) {
+    if (CanJoinThreads()) {
+        FinishAndWait(*session);
+        return;
+    }
+    FinishLater(session);
+    session->m_gate.Drain();
+}
+
+// Should no thread be had, the session stays retired until a logout or the clean-up finishes it.
+void SessionTable::FinishLater(const SessionPtr& session) {
+    Closers& closers = TheClosers();
+    const std::lock_guard lock(closers.mutex);
+    if (!closers.pool) closers.pool = std::make_unique<FlexPool>(kMaxClosers, kCloserIdleMs);
+    closers.pool->Post([this, session] { Finish(*session); });
+}
+
+void SessionTable::JoinClosers() {
+    std::unique_ptr<FlexPool> pool;
+    {
+        const std::lock_guard lock(TheClosers().mutex);
+        pool.swap(TheClosers().pool);
+    }
+    if (pool) pool->Stop();
+}
+
+void SessionTable::FinishAndWait(CBaseSession& session) {
+    std::unique_lock lock(m_mutex);
+    if (session.m_driver == std::this_thread::get_id()) return;  // called from its own Start or SessionStop
+    m_changed.wait(lock, [&] { return !session.m_starting; });
+    lock.unlock();
+    Finish(session);
+    lock.lock();
+    m_changed.wait(lock, [&] { return m_slots[session.m_handle].get() != &session; });
+}
+
+// Does nothing while the session starts, or when another thread got there first.
+void SessionTable::Finish(CBaseSession& session) {
+    {
+        const std::lock_guard lock(m_mutex);
+        if (session.m_starting || session.m_finishing) return;
+        session.m_finishing = true;
+        session.m_driver = std::this_thread::get_id();
+    }
+    RunGuarded([&] { session.SessionStop(); });
+    session.JoinWorkers();
+    session.m_gate.Drain();
+
+    const std::lock_guard lock(m_mutex);
+    DestroySessionByIndex(session.m_handle);
+}
+
+// The caller still holds the session, so its destructor does not run under the lock.
+void SessionTable::DestroySessionByIndex(int32_t handle) {
+    LogDebug("BaseEngine[%s / %d / %d / %" PRId64 "]::DestroySessionByIndex[%d] instance[%p]", m_name,
+             m_capacity, m_occupied, m_useCount, handle, static_cast<void*>(m_slots[handle].get()));
+    m_slots[handle].reset();
+    --m_occupied;
+    m_changed.notify_all();
+}
+
+}  // namespace quorvex

@@ -1,0 +1,120 @@
+#include "base/error/Exceptions.h"
+
+#include <memory>
+#include <mutex>
+
+#include "base/baseengine/CallbackGate.h"
+#include "base/error/LastError.h"
+#include "base/sdklog/SdkLog.h"
+#include "jorm/FlexPool.h"
+#include "jorm/WindowMessage.h"
+
+namespace quorvex {
+namespace {
+
+constexpr size_t kMaxDeliveryThreads = 10;
+// Exceptions queue rather than wait for a thread: the callbacks that hold all threads may be stopping the
+// very sessions that post. The limit is several for every handle there can be.
+constexpr size_t kMaxQueued = 65536;
+
+struct Receiver {
+    uint32_t message = 0;
+    ZAFO_HWND window = nullptr;
+    ZAFO_EXCEPTION_CALLBACK callback = nullptr;
+    void* user = nullptr;
+};
+
+struct Exception {
+    uint32_t type;
+    int32_t userId;
+    int32_t handle;
+    uint32_t errorCode;
+    std::function<bool()> stillWanted;
+};
+
+struct Delivery {
+    std::mutex mutex;
+    Receiver receiver;
+    std::unique_ptr<FlexPool> pool;
+    size_t queued = 0;
+};
+
+Delivery& TheDelivery() {
+    static auto& delivery = *new Delivery;
+    return delivery;
+}
+
+Receiver Dequeue() {
+    Delivery& delivery = TheDelivery();
+    const std::lock_guard lock(delivery.mutex);
+    --delivery.queued;
+    return delivery.receiver;
+}
+
+void Deliver(const Exception& exception) {
+    // So a stop or a logout from this callback is as complete as one from the application's own thread.
+    MarkThreadIndependent();
+    const Receiver receiver = Dequeue();
+    if (!receiver.callback || (exception.stillWanted && !exception.stillWanted())) return;
+    SetLastError(exception.errorCode);
+    receiver.callback(exception.type, exception.userId, exception.handle, receiver.user);
+}
+
+bool Enqueue(Delivery& delivery, Exception exception) {
+    if (delivery.queued == kMaxQueued) return Fail(ZAFO_ERR_OUT_OF_RESOURCES);
+    if (!delivery.pool) delivery.pool = std::make_unique<FlexPool>(kMaxDeliveryThreads, kWaitForever);
+    if (!delivery.pool->Post([queued = std::move(exception)] { Deliver(queued); })) {
+        LogError("thread pool create failed! syserr: %d", JORM_GetLastError());
+        return Fail(ZAFO_ERR_OUT_OF_RESOURCES);
+    }
+    ++delivery.queued;
+    return true;
+}
+
+}  // namespace
+
+bool PostException(uint32_t type, int32_t userId, int32_t handle, uint32_t errorCode) {
+    return PostExceptionIf(type, userId, handle, errorCode, nullptr);
+}
+
+bool PostExceptionIf(uint32_t type, int32_t userId, int32_t handle, uint32_t errorCode,
+                     std::function<bool()> stillWanted) {
+    Delivery& delivery = TheDelivery();
+    std::unique_lock lock(delivery.mutex);
+    const Receiver receiver = delivery.receiver;
+    if (!receiver.window)
+        return !receiver.callback ||
+               Enqueue(delivery, {type, userId, handle, errorCode, std::move(stillWanted)});
+
+    lock.unlock();
+    if (stillWanted && !stillWanted()) return true;
+    SetLastError(errorCode);
+    PostWindowMessage(receiver.window, receiver.message, type, handle);
+    return true;
+}
+
+void SetExceptionCallBack(uint32_t message, ZAFO_HWND window, ZAFO_EXCEPTION_CALLBACK callback, void* user) {
+    const std::lock_guard lock(TheDelivery().mutex);
+    TheDelivery().receiver = {message, window, callback, user};
+}
+
+void SetMessageWindow(uint32_t message, ZAFO_HWND window) {
+    const std::lock_guard lock(TheDelivery().mutex);
+    TheDelivery().receiver.message = message;
+    TheDelivery().receiver.window = window;
+}
+
+void StopExceptionDelivery() {
+    Delivery& delivery = TheDelivery();
+    std::unique_lock lock(delivery.mutex);
+    // A callback that is running may set the receiver again, and so bring a new pool about.
+    for (delivery.receiver = {}; delivery.pool; delivery.receiver = {}) {
+        std::unique_ptr<FlexPool> pool = std::move(delivery.pool);
+        lock.unlock();
+        pool.reset();
+        lock.lock();
+    }
+    delivery.queued = 0;
+}
+
+}  // namespace quorvex

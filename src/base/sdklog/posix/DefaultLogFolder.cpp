@@ -1,0 +1,3 @@
+#include "base/sdklog/DefaultLogFolder.h"
+
+const char* const quorvex::kDefaultLogFolder = "sdklog/";
