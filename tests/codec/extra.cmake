@@ -1,0 +1,3 @@
+if(NOT WIN32)
+    target_link_libraries(${target} PRIVATE spandsp)
+endif()
