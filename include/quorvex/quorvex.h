@@ -6,6 +6,7 @@
 #include <quorvex/callbacks.h>
 #include <quorvex/decoder_ability.h>
 #include <quorvex/codec.h>
+#include <quorvex/decoder_ability.h>
 #include <quorvex/errors.h>
 #include <quorvex/sdk.h>
 #include <quorvex/types.h>

@@ -32,7 +32,8 @@ Buffer Damaged(Buffer frames) {
 
 int Peak(Bytes pcm) {
     int peak = 0;
-    for (size_t i = 0; i < pcm.size() / kSampleBytes; ++i) peak = std::max(peak, std::abs(SampleAt(pcm, i)));
+    for (size_t i = 0; i < pcm.size() / kSampleBytes; ++i)
+        peak = std::max(peak, std::abs(SampleAt(pcm, i)));
     return peak;
 }
 
@@ -71,7 +72,8 @@ TEST(G722, ConcealsFramesWithImpossibleLevels) {
 
         Buffer frames = Encode(16000, Bytes(MixedSignal()).first(2 * 640));
         frames.resize(5 * 40);
-        for (size_t i = 2; i < 5; ++i) g722::CopySwappingBytes(MutableBytes(frames).subspan(40 * i), bits);
+        for (size_t i = 2; i < 5; ++i)
+            g722::CopySwappingBytes(MutableBytes(frames).subspan(40 * i), bits);
         const Buffer pcm = Decode(16000, frames);
         EXPECT_GT(Peak(Bytes(pcm).subspan(2 * 640, 640)), 1000);
         EXPECT_LT(Peak(Bytes(pcm).last(640)), 64);

@@ -24,8 +24,9 @@ int Triangle(int phase) {
 }  // namespace
 
 Buffer MixedSignal() {
-    constexpr int kGains[10][3] = {{300, 100, 20}, {1024, 512, 256},   {40, 0, 40}, {0, 0, 0},      {0, 1, 1},
-                                   {0, 900, 0},    {4096, 1024, 2048}, {8, 8, 2},   {100, 0, 1024}, {1500, 0, 0}};
+    constexpr int kGains[10][3] = {{300, 100, 20}, {1024, 512, 256}, {40, 0, 40},        {0, 0, 0},
+                                   {0, 1, 1},      {0, 900, 0},      {4096, 1024, 2048}, {8, 8, 2},
+                                   {100, 0, 1024}, {1500, 0, 0}};
     Buffer pcm(kSamples * kSampleBytes);
     uint32_t random = 1;
     for (int n = 0; n < kSamples; ++n) {
@@ -40,14 +41,16 @@ Buffer MixedSignal() {
 Buffer ToneBursts() {
     constexpr int kPeriod[] = {0, 1, 1, 0, -1, -1};
     Buffer pcm(kSamples * kSampleBytes);
-    for (int n = 0; n < kSamples; ++n) SetSample(pcm, n, kPeriod[n % 6] * (n % 2000 < 1500 ? 500 : 16000));
+    for (int n = 0; n < kSamples; ++n)
+        SetSample(pcm, n, kPeriod[n % 6] * (n % 2000 < 1500 ? 500 : 16000));
     return pcm;
 }
 
 Buffer Noise(size_t size) {
     Buffer bytes(size);
     uint32_t random = 1;
-    for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(Next(random) >> 24);
+    for (uint8_t& byte : bytes)
+        byte = static_cast<uint8_t>(Next(random) >> 24);
     return bytes;
 }
 

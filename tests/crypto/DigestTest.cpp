@@ -11,11 +11,13 @@ TEST(Md5, GivesTheDigestsOfRfc1321) {
     const std::pair<const char*, const char*> cases[] = {
         {"", "d41d8cd98f00b204e9800998ecf8427e"},
         {"abc", "900150983cd24fb0d6963f7d28e17f72"},
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+         "d174ab98d277d9f5a5611c2c9f419d9f"},
         {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
          "57edf4a22be3c955ac49da2e2107b67a"},
     };
-    for (const auto& [text, digest] : cases) EXPECT_EQ(ToHex(Md5(BytesOfText(text))), digest) << text;
+    for (const auto& [text, digest] : cases)
+        EXPECT_EQ(ToHex(Md5(BytesOfText(text))), digest) << text;
 }
 
 TEST(HmacMd5, GivesTheDigestsOfRfc2202) {
@@ -29,7 +31,8 @@ TEST(HmacMd5, GivesTheDigestsOfRfc2202) {
         {Buffer(80, 0xaa), "Test Using Larger Than Block-Size Key - Hash Key First",
          "6b1ab7fe4bd7bf8f0b62e6ce61b9d0cd"},
     };
-    for (const auto& [key, text, digest] : cases) EXPECT_EQ(ToHex(HmacMd5(BytesOfText(text), key)), digest);
+    for (const auto& [key, text, digest] : cases)
+        EXPECT_EQ(ToHex(HmacMd5(BytesOfText(text), key)), digest);
 }
 
 TEST(Base64, CodesTheTextsOfRfc4648) {
@@ -53,7 +56,8 @@ TEST(Base64, DecodesLooseTextButNoPartOfAGroup) {
     EXPECT_EQ(Base64Decode("YW\r\nJj\nYQ==\r\n"), Hex("61626361"));
     EXPECT_EQ(Base64Decode("YQ==YWJj"), Hex("61"));
     EXPECT_EQ(Base64Decode("Y*\xff/"), Hex("60003f"));
-    for (const char* text : {"", "Y", "YWJ", "YWJjY", "YWJ\n"}) EXPECT_FALSE(Base64Decode(text)) << text;
+    for (const char* text : {"", "Y", "YWJ", "YWJjY", "YWJ\n"})
+        EXPECT_FALSE(Base64Decode(text)) << text;
 }
 
 }  // namespace

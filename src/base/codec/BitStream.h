@@ -21,7 +21,9 @@ class BitReader {
 public:
     explicit BitReader(Bytes bytes) : m_bytes(bytes) {}
 
-    int Remaining() const { return 8 * (static_cast<int>(m_bytes.size()) - static_cast<int>(m_next)) + m_held; }
+    int Remaining() const {
+        return 8 * (static_cast<int>(m_bytes.size()) - static_cast<int>(m_next)) + m_held;
+    }
 
     uint32_t Take(int count) {
         for (; m_held < count; m_held += 8, ++m_next) {
@@ -43,7 +45,9 @@ class BitWriter {
 public:
     explicit BitWriter(MutableBytes bytes) : m_bytes(bytes) {}
 
-    int Remaining() const { return 8 * (static_cast<int>(m_bytes.size()) - static_cast<int>(m_next)) - m_held; }
+    int Remaining() const {
+        return 8 * (static_cast<int>(m_bytes.size()) - static_cast<int>(m_next)) - m_held;
+    }
 
     void Put(uint32_t value, int count) {
         m_bits = m_bits << count | value;

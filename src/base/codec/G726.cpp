@@ -25,7 +25,11 @@ using ShortFloat = G726State::ShortFloat;
 
 constexpr G726Rate kRates[] = {
     {.codeBits = 2, .zeroLeak = 8, .dqln = {116, 365}, .w = {-22, 439}, .f = {0, 7}},
-    {.codeBits = 3, .zeroLeak = 8, .dqln = {-2048, 135, 273, 373}, .w = {-4, 30, 137, 582}, .f = {0, 1, 2, 7}},
+    {.codeBits = 3,
+     .zeroLeak = 8,
+     .dqln = {-2048, 135, 273, 373},
+     .w = {-4, 30, 137, 582},
+     .f = {0, 1, 2, 7}},
     {.codeBits = 4,
      .zeroLeak = 8,
      .dqln = {-2048, 4, 135, 213, 273, 323, 373, 425},
@@ -91,7 +95,8 @@ inline int Multiply(int coefficient, const ShortFloat& history) {
 
 Prediction Predict(const G726State& state) {
     int zeros = 0;
-    for (size_t i = 0; i < state.b.size(); ++i) zeros += Multiply(state.b[i], state.dq[i]);
+    for (size_t i = 0; i < state.b.size(); ++i)
+        zeros += Multiply(state.b[i], state.dq[i]);
     const int poles = Multiply(state.a[0], state.sr[0]) + Multiply(state.a[1], state.sr[1]);
     const int locked = state.yl >> 6;
     return {.se = Wrap16(zeros + poles) >> 1,
@@ -176,7 +181,8 @@ int Reconstruct(G726State& state, const G726Rate& rate, const Prediction& predic
 }  // namespace
 
 bool G726Encoder::Encode(Bytes pcm, MutableBytes frame, bool reset) {
-    if (pcm.size() < kG726FrameSamples * kSampleBytes || frame.size() < FrameBytesAt(kEncoderRate)) return false;
+    if (pcm.size() < kG726FrameSamples * kSampleBytes || frame.size() < FrameBytesAt(kEncoderRate))
+        return false;
     if (reset) Reset(m_state);
     BitWriter codes(frame);
     for (size_t i = 0; i < kG726FrameSamples; ++i) {

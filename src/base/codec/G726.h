@@ -21,11 +21,11 @@ struct G726State {
         int sign;  // 0, or -1 when negative. A zero can be negative.
     };
 
-    int yu, yl;    // unlocked and locked scale factor
-    int dms, dml;  // short- and long-term average of the code's magnitude
-    int ap;        // speed control
-    std::array<int, 2> a;  // pole coefficients
-    std::array<int, 6> b;  // zero coefficients
+    int yu, yl;                    // unlocked and locked scale factor
+    int dms, dml;                  // short- and long-term average of the code's magnitude
+    int ap;                        // speed control
+    std::array<int, 2> a;          // pole coefficients
+    std::array<int, 6> b;          // zero coefficients
     std::array<ShortFloat, 2> sr;  // the last reconstructed signals, newest first
     std::array<ShortFloat, 6> dq;  // the last quantized differences
     std::array<int, 2> pk;         // the signs of the last partial signals

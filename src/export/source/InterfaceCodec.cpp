@@ -44,13 +44,15 @@ void ReleaseCall(ZAFO_CODEC handle) {
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_EncodeG711Frame(uint32_t dwLaw, const void* pPcm, void* pFrame) {
     return LibraryCall([&] {
-        return AudioEncodeG711(LawOf(dwLaw), BytesAt(pPcm, ZAFO_G711_PCM_SIZE), MutableBytesAt(pFrame, ZAFO_G711_FRAME_SIZE));
+        return AudioEncodeG711(LawOf(dwLaw), BytesAt(pPcm, ZAFO_G711_PCM_SIZE),
+                               MutableBytesAt(pFrame, ZAFO_G711_FRAME_SIZE));
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DecodeG711Frame(uint32_t dwLaw, const void* pFrame, void* pPcm) {
     return LibraryCall([&] {
-        return AudioDecodeG711(LawOf(dwLaw), BytesAt(pFrame, ZAFO_G711_FRAME_SIZE), MutableBytesAt(pPcm, ZAFO_G711_PCM_SIZE));
+        return AudioDecodeG711(LawOf(dwLaw), BytesAt(pFrame, ZAFO_G711_FRAME_SIZE),
+                               MutableBytesAt(pPcm, ZAFO_G711_PCM_SIZE));
     });
 }
 
@@ -60,7 +62,8 @@ ZAFO_CODEC ZAFO_CALL ZAFO_DVR_InitG722Encoder() {
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_EncodeG722Frame(ZAFO_CODEC pEncoder, const void* pPcm, void* pFrame) {
     return LibraryCall([&] {
-        return AudioEncodeG722(CodecOf<G722Encoder>(pEncoder), BytesAt(pPcm, ZAFO_G722_PCM_SIZE), MutableBytesAt(pFrame, ZAFO_G722_FRAME_SIZE));
+        return AudioEncodeG722(CodecOf<G722Encoder>(pEncoder), BytesAt(pPcm, ZAFO_G722_PCM_SIZE),
+                               MutableBytesAt(pFrame, ZAFO_G722_FRAME_SIZE));
     });
 }
 
@@ -74,7 +77,8 @@ ZAFO_CODEC ZAFO_CALL ZAFO_DVR_InitG722Decoder(int32_t lBitRate) {
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DecodeG722Frame(ZAFO_CODEC pDecoder, const void* pFrame, void* pPcm) {
     return LibraryCall([&] {
-        return AudioDecodeG722(CodecOf<G722Decoder>(pDecoder), BytesAt(pFrame, ZAFO_G722_FRAME_SIZE), MutableBytesAt(pPcm, ZAFO_G722_PCM_SIZE));
+        return AudioDecodeG722(CodecOf<G722Decoder>(pDecoder), BytesAt(pFrame, ZAFO_G722_FRAME_SIZE),
+                               MutableBytesAt(pPcm, ZAFO_G722_PCM_SIZE));
     });
 }
 
@@ -86,9 +90,11 @@ ZAFO_CODEC ZAFO_CALL ZAFO_DVR_InitG726Encoder(ZAFO_CODEC* ppEncoder) {
     return CreateCall(ppEncoder, AudioCreateG726Encoder);
 }
 
-ZAFO_BOOL ZAFO_CALL ZAFO_DVR_EncodeG726Frame(ZAFO_CODEC pEncoder, const void* pPcm, void* pFrame, uint8_t byReset) {
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_EncodeG726Frame(ZAFO_CODEC pEncoder, const void* pPcm, void* pFrame,
+                                             uint8_t byReset) {
     return LibraryCall([&] {
-        return AudioEncodeG726(CodecOf<G726Encoder>(pEncoder), BytesAt(pPcm, ZAFO_G726_PCM_SIZE), MutableBytesAt(pFrame, ZAFO_G726_FRAME_SIZE), (byReset & 1) != 0);
+        return AudioEncodeG726(CodecOf<G726Encoder>(pEncoder), BytesAt(pPcm, ZAFO_G726_PCM_SIZE),
+                               MutableBytesAt(pFrame, ZAFO_G726_FRAME_SIZE), (byReset & 1) != 0);
     });
 }
 
@@ -100,9 +106,11 @@ ZAFO_CODEC ZAFO_CALL ZAFO_DVR_InitG726Decoder(ZAFO_CODEC* ppDecoder) {
     return CreateCall(ppDecoder, AudioCreateG726Decoder);
 }
 
-ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DecodeG726Frame(ZAFO_CODEC pDecoder, const void* pFrame, void* pPcm, uint8_t byReset) {
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DecodeG726Frame(ZAFO_CODEC pDecoder, const void* pFrame, void* pPcm,
+                                             uint8_t byReset) {
     return LibraryCall([&] {
-        return AudioDecodeG726(CodecOf<G726Decoder>(pDecoder), BytesAt(pFrame, ZAFO_G726_FRAME_SIZE), MutableBytesAt(pPcm, ZAFO_G726_PCM_SIZE), (byReset & 1) != 0);
+        return AudioDecodeG726(CodecOf<G726Decoder>(pDecoder), BytesAt(pFrame, ZAFO_G726_FRAME_SIZE),
+                               MutableBytesAt(pPcm, ZAFO_G726_PCM_SIZE), (byReset & 1) != 0);
     });
 }
 

@@ -37,13 +37,15 @@ BigNumber BigNumber::FromBytes(Bytes field) {
 
 void BigNumber::ToBytes(MutableBytes field) const {
     for (size_t i = 0; i < field.size(); ++i) {
-        field[field.size() - 1 - i] = static_cast<uint8_t>(m_digits.at(i / kDigitBytes) >> i % kDigitBytes * 8);
+        field[field.size() - 1 - i] =
+            static_cast<uint8_t>(m_digits.at(i / kDigitBytes) >> i % kDigitBytes * 8);
     }
 }
 
 std::strong_ordering BigNumber::operator<=>(const BigNumber& other) const {
     size_t top = kDigits - 1;
-    while (top > 0 && m_digits[top] == other.m_digits[top]) --top;
+    while (top > 0 && m_digits[top] == other.m_digits[top])
+        --top;
     return m_digits[top] <=> other.m_digits[top];
 }
 
@@ -88,7 +90,8 @@ BigNumber BigNumber::operator/(uint32_t divisor) const {
 
 uint32_t BigNumber::operator%(uint32_t divisor) const {
     uint64_t rest = 0;
-    for (size_t i = DigitsFor(BitLength()); i-- > 0;) rest = (rest << kDigitBits | m_digits[i]) % divisor;
+    for (size_t i = DigitsFor(BitLength()); i-- > 0;)
+        rest = (rest << kDigitBits | m_digits[i]) % divisor;
     return static_cast<uint32_t>(rest);
 }
 
@@ -124,7 +127,8 @@ BigNumber BigNumber::PowerModulo(const BigNumber& exponent, const BigNumber& mod
 
 size_t BigNumber::BitLength() const {
     size_t top = kDigits - 1;
-    while (top > 0 && m_digits[top] == 0) --top;
+    while (top > 0 && m_digits[top] == 0)
+        --top;
     return top * kDigitBits + std::bit_width(m_digits[top]);
 }
 

@@ -21,7 +21,8 @@ std::vector<uint32_t> SmallOddPrimes() {
     for (uint32_t number = 3; number < kTrialDivisionLimit; number += 2) {
         if (composite[number]) continue;
         primes.push_back(number);
-        for (uint32_t multiple = number; multiple < kTrialDivisionLimit; multiple += number) composite[multiple] = true;
+        for (uint32_t multiple = number; multiple < kTrialDivisionLimit; multiple += number)
+            composite[multiple] = true;
     }
     return primes;
 }
@@ -62,7 +63,8 @@ RsaResult FindFactor(BigNumber& prime, size_t bits, uint32_t exponent, RandomPoo
 BigNumber InverseOf(uint32_t exponent, const BigNumber& modulus) {
     const uint64_t residue = modulus % exponent;
     uint32_t k = 1;
-    while (k < exponent && (k * residue + 1) % exponent != 0) ++k;
+    while (k < exponent && (k * residue + 1) % exponent != 0)
+        ++k;
     return (modulus * k + 1) / exponent;
 }
 

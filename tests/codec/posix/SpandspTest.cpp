@@ -17,20 +17,23 @@ auto NewOracle(int bitRate) {
 Buffer OracleEncode(int bitRate, const Buffer& pcm) {
     Buffer frames(pcm.size());
     const auto* samples = reinterpret_cast<const int16_t*>(pcm.data());
-    frames.resize(g726_encode(NewOracle(bitRate).get(), frames.data(), samples, static_cast<int>(pcm.size() / 2)));
+    frames.resize(
+        g726_encode(NewOracle(bitRate).get(), frames.data(), samples, static_cast<int>(pcm.size() / 2)));
     return frames;
 }
 
 Buffer OracleDecode(int bitRate, const Buffer& frames) {
     Buffer pcm(frames.size() * 8);
     auto* samples = reinterpret_cast<int16_t*>(pcm.data());
-    pcm.resize(2 * g726_decode(NewOracle(bitRate).get(), samples, frames.data(), static_cast<int>(frames.size())));
+    pcm.resize(
+        2 * g726_decode(NewOracle(bitRate).get(), samples, frames.data(), static_cast<int>(frames.size())));
     return pcm;
 }
 
 // The oracle's output is twice as loud, and wraps.
 Buffer Doubled(Buffer pcm) {
-    for (size_t i = 0; i < pcm.size() / 2; ++i) SetSample(pcm, i, 2 * SampleAt(pcm, i));
+    for (size_t i = 0; i < pcm.size() / 2; ++i)
+        SetSample(pcm, i, 2 * SampleAt(pcm, i));
     return pcm;
 }
 

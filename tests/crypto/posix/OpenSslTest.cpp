@@ -27,7 +27,8 @@ class OpenSsl : public testing::Test {
 protected:
     Buffer RandomBytes(size_t count) {
         Buffer bytes(count);
-        for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(random());
+        for (uint8_t& byte : bytes)
+            byte = static_cast<uint8_t>(random());
         return bytes;
     }
 
@@ -43,7 +44,8 @@ TEST_F(OpenSsl, AgreesOnDigestsAndBase64AtEveryLength) {
         MD5(data.data(), size, expected.data());
         EXPECT_EQ(Md5(Bytes(data).first(size / 3), Bytes(data).subspan(size / 3)), expected);
 
-        HMAC(EVP_md5(), key.data(), static_cast<int>(key.size()), data.data(), size, expected.data(), nullptr);
+        HMAC(EVP_md5(), key.data(), static_cast<int>(key.size()), data.data(), size, expected.data(),
+             nullptr);
         EXPECT_EQ(HmacMd5(data, key), expected);
 
         Buffer text(2 * size + 4);
@@ -85,7 +87,8 @@ TEST_F(OpenSsl, AgreesOnRemainders) {
         Buffer bytes = RandomBytes(1 + random() % longest);
         const auto fill = static_cast<uint8_t>(random() % 2 == 0 ? 0 : 0xff);
         const auto rarity = 1 + random() % 40;
-        for (uint8_t& byte : bytes) byte = random() % rarity == 0 ? byte : fill;
+        for (uint8_t& byte : bytes)
+            byte = random() % rarity == 0 ? byte : fill;
         bytes.front() |= 1;
         return bytes;
     };

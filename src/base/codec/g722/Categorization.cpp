@@ -14,7 +14,8 @@ constexpr int kOffsetRange = 32;
 
 int Cost(const PerRegion& categories) {
     int bits = 0;
-    for (const int category : categories) bits += kExpectedBits[category];
+    for (const int category : categories)
+        bits += kExpectedBits[category];
     return bits;
 }
 

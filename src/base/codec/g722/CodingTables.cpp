@@ -271,18 +271,55 @@ constinit const std::array<int16_t, 64> kAmplitudeReciprocals = {
 
 constinit const std::array<Codebook, kRegions - 1> kEnvelopeCodebooks = [] {
     std::array<Codebook, kRegions - 1> codebooks;
-    for (size_t i = 0; i < codebooks.size(); ++i) codebooks[i] = {kEnvelopeLengths[i], kEnvelopeValues[i]};
+    for (size_t i = 0; i < codebooks.size(); ++i)
+        codebooks[i] = {kEnvelopeLengths[i], kEnvelopeValues[i]};
     return codebooks;
 }();
 
 constinit const std::array<Quantizer, kSilentCategory> kQuantizers = {{
-    {.vectorSize = 2, .largestMagnitude = 13, .stepReciprocal = 23167, .roundingOffset = 9830, .reconstructionPoints = {0, 1606, 3119, 4586, 6049, 7502, 8941, 10406, 11851, 13292, 14736, 16146, 17566, 19351}, .codebook = {kVectorLengths0, kVectorValues0}},
-    {.vectorSize = 2, .largestMagnitude = 9, .stepReciprocal = 16384, .roundingOffset = 10813, .reconstructionPoints = {0, 2229, 4341, 6401, 8471, 10531, 12583, 14588, 16673, 18924}, .codebook = {kVectorLengths1, kVectorValues1}},
-    {.vectorSize = 2, .largestMagnitude = 6, .stepReciprocal = 11585, .roundingOffset = 11796, .reconstructionPoints = {0, 3055, 5998, 8929, 11806, 14680, 17680}, .codebook = {kVectorLengths2, kVectorValues2}},
-    {.vectorSize = 4, .largestMagnitude = 4, .stepReciprocal = 8192, .roundingOffset = 12780, .reconstructionPoints = {0, 4121, 8192, 12259, 16322}, .codebook = {kVectorLengths3, kVectorValues3}},
-    {.vectorSize = 4, .largestMagnitude = 3, .stepReciprocal = 5793, .roundingOffset = 13763, .reconstructionPoints = {0, 5413, 11071, 16315}, .codebook = {kVectorLengths4, kVectorValues4}},
-    {.vectorSize = 5, .largestMagnitude = 2, .stepReciprocal = 4096, .roundingOffset = 14746, .reconstructionPoints = {0, 6785, 14300}, .codebook = {kVectorLengths5, kVectorValues5}},
-    {.vectorSize = 5, .largestMagnitude = 1, .stepReciprocal = 2896, .roundingOffset = 16384, .reconstructionPoints = {0, 8044}, .codebook = {kVectorLengths6, kVectorValues6}},
+    {.vectorSize = 2,
+     .largestMagnitude = 13,
+     .stepReciprocal = 23167,
+     .roundingOffset = 9830,
+     .reconstructionPoints = {0, 1606, 3119, 4586, 6049, 7502, 8941, 10406, 11851, 13292, 14736, 16146, 17566,
+                              19351},
+     .codebook = {kVectorLengths0, kVectorValues0}},
+    {.vectorSize = 2,
+     .largestMagnitude = 9,
+     .stepReciprocal = 16384,
+     .roundingOffset = 10813,
+     .reconstructionPoints = {0, 2229, 4341, 6401, 8471, 10531, 12583, 14588, 16673, 18924},
+     .codebook = {kVectorLengths1, kVectorValues1}},
+    {.vectorSize = 2,
+     .largestMagnitude = 6,
+     .stepReciprocal = 11585,
+     .roundingOffset = 11796,
+     .reconstructionPoints = {0, 3055, 5998, 8929, 11806, 14680, 17680},
+     .codebook = {kVectorLengths2, kVectorValues2}},
+    {.vectorSize = 4,
+     .largestMagnitude = 4,
+     .stepReciprocal = 8192,
+     .roundingOffset = 12780,
+     .reconstructionPoints = {0, 4121, 8192, 12259, 16322},
+     .codebook = {kVectorLengths3, kVectorValues3}},
+    {.vectorSize = 4,
+     .largestMagnitude = 3,
+     .stepReciprocal = 5793,
+     .roundingOffset = 13763,
+     .reconstructionPoints = {0, 5413, 11071, 16315},
+     .codebook = {kVectorLengths4, kVectorValues4}},
+    {.vectorSize = 5,
+     .largestMagnitude = 2,
+     .stepReciprocal = 4096,
+     .roundingOffset = 14746,
+     .reconstructionPoints = {0, 6785, 14300},
+     .codebook = {kVectorLengths5, kVectorValues5}},
+    {.vectorSize = 5,
+     .largestMagnitude = 1,
+     .stepReciprocal = 2896,
+     .roundingOffset = 16384,
+     .reconstructionPoints = {0, 8044},
+     .codebook = {kVectorLengths6, kVectorValues6}},
 }};
 
 }  // namespace quorvex::g722

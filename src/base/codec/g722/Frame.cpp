@@ -12,7 +12,8 @@ std::optional<size_t> FrameBytesAt(int bitRate) {
 }
 
 void CopySwappingBytes(MutableBytes target, Bytes source) {
-    for (size_t i = 0; i < source.size(); ++i) target[i ^ 1] = source[i];
+    for (size_t i = 0; i < source.size(); ++i)
+        target[i ^ 1] = source[i];
 }
 
 }  // namespace quorvex::g722

@@ -51,8 +51,10 @@ private:
 
 struct CodeTrees {
     CodeTrees() {
-        for (size_t i = 0; i < envelope.size(); ++i) envelope[i].Build(kEnvelopeCodebooks[i]);
-        for (size_t i = 0; i < vectors.size(); ++i) vectors[i].Build(kQuantizers[i].codebook);
+        for (size_t i = 0; i < envelope.size(); ++i)
+            envelope[i].Build(kEnvelopeCodebooks[i]);
+        for (size_t i = 0; i < vectors.size(); ++i)
+            vectors[i].Build(kQuantizers[i].codebook);
     }
 
     std::array<CodeTree, kRegions - 1> envelope;
@@ -69,7 +71,8 @@ PerRegion ReadLevels(BitReader& bits) {
     PerRegion levels;
     levels[0] = static_cast<int>(bits.Take(kFirstLevelBits)) - kFirstLevelOffset;
     for (size_t region = 1; region < kRegions; ++region) {
-        levels[region] = levels[region - 1] + Trees().envelope[region - 1].Read(bits).value_or(0) + kLowestDifference;
+        levels[region] =
+            levels[region - 1] + Trees().envelope[region - 1].Read(bits).value_or(0) + kLowestDifference;
     }
     return levels;
 }
@@ -83,9 +86,11 @@ bool AreInRange(const PerRegion& levels) {
 int MagnitudeShift(const PerRegion& levels) {
     const int highest = *std::max_element(levels.begin(), levels.end()) + kAmplitudeOffset;
     int sum = 0;
-    for (const int level : levels) sum = Saturate16(sum + kAmplitudes[level + kAmplitudeOffset]);
+    for (const int level : levels)
+        sum = Saturate16(sum + kAmplitudes[level + kAmplitudeOffset]);
     int halvings = 0;
-    while (halvings <= kLargestShift && (sum >> halvings >= 8 || highest - 2 * halvings > 28)) ++halvings;
+    while (halvings <= kLargestShift && (sum >> halvings >= 8 || highest - 2 * halvings > 28))
+        ++halvings;
     return kLargestShift - halvings;
 }
 
@@ -163,7 +168,8 @@ std::optional<G722Decoder::Spectrum> G722Decoder::ReadFrame(Bytes frame) {
     Spectrum spectrum{.shift = inRange ? MagnitudeShift(levels) : 0};
     bool exhausted = false;
     for (size_t region = 0; region < kRegions; ++region) {
-        const int amplitude = inRange ? kAmplitudes[levels[region] + kAmplitudeOffset + 2 * spectrum.shift] : 0;
+        const int amplitude =
+            inRange ? kAmplitudes[levels[region] + kAmplitudeOffset + 2 * spectrum.shift] : 0;
         const auto values = std::span(spectrum.coefficients).subspan(region * kRegionSize, kRegionSize);
         exhausted = exhausted || !ReadRegion(bits, categories[region], amplitude, values);
         FillWithNoise(values, exhausted ? kSilentCategory : categories[region], amplitude);
@@ -194,15 +200,18 @@ int G722Decoder::DrawNoise() {
 void G722Decoder::Synthesize(Spectrum spectrum, MutableBytes pcm) {
     Block& block = spectrum.coefficients;
     SynthesisTransform(block);
-    for (int16_t& value : block) value = Scale(value, -spectrum.shift);
+    for (int16_t& value : block)
+        value = Scale(value, -spectrum.shift);
 
     const Block& window = kSynthesis.window;
     for (size_t i = 0; i < kHalfFrame; ++i) {
         const size_t below = kHalfFrame - 1 - i;
         const size_t above = kHalfFrame + i;
         const size_t mirror = kFrameSamples - 1 - i;
-        const int early = Accumulator().Add(window[i], block[below]).Add(window[mirror], m_overlap[i]).Round(2);
-        const int late = Accumulator().Add(window[above], block[i]).Add(-window[below], m_overlap[below]).Round(2);
+        const int early =
+            Accumulator().Add(window[i], block[below]).Add(window[mirror], m_overlap[i]).Round(2);
+        const int late =
+            Accumulator().Add(window[above], block[i]).Add(-window[below], m_overlap[below]).Round(2);
         SetSample(pcm, i, early & kOutputMask);
         SetSample(pcm, above, late & kOutputMask);
     }

@@ -29,14 +29,16 @@ int MagnitudeShift(const Block& windowed) {
         peak = std::max(peak, magnitude);
         sum += magnitude;
     }
-    const int shift = peak >= 14000 ? 0 : kLargestShift - BitCount((peak < 438 ? peak + 1 : peak) * 9587 >> 19);
+    const int shift =
+        peak >= 14000 ? 0 : kLargestShift - BitCount((peak < 438 ? peak + 1 : peak) * 9587 >> 19);
     return peak < sum >> 7 ? shift - 1 : shift;
 }
 
 // The logarithm to base 2 of a region's energy, less 16, rounded as the recommendation does.
 int EnergyExponent(std::span<const int16_t> region) {
     int64_t sum = 0;
-    for (const int coefficient : region) sum += coefficient * coefficient;
+    for (const int coefficient : region)
+        sum += coefficient * coefficient;
     const int64_t energy = Saturate32(sum);
     const int digits = BitCount(static_cast<uint32_t>(energy));
     const int64_t leadingDigits = energy << 16 >> digits;
@@ -68,7 +70,8 @@ void WriteSymbol(BitWriter& bits, const Codebook& codebook, size_t symbol) {
 void WriteLevels(BitWriter& bits, const PerRegion& levels) {
     bits.Put(levels[0] + kFirstLevelOffset, kFirstLevelBits);
     for (size_t region = 1; region < kRegions; ++region) {
-        WriteSymbol(bits, kEnvelopeCodebooks[region - 1], levels[region] - levels[region - 1] - kLowestDifference);
+        WriteSymbol(bits, kEnvelopeCodebooks[region - 1],
+                    levels[region] - levels[region - 1] - kLowestDifference);
     }
 }
 
@@ -105,12 +108,14 @@ public:
         const Quantizer& quantizer = kQuantizers[category];
         const int gain = (quantizer.stepReciprocal * m_amplitudeReciprocals[region] + 4096) >> 13;
         for (size_t start = 0; start < kRegionSize; start += quantizer.vectorSize) {
-            WriteVector(bits, std::span(m_coefficients[region]).subspan(start, quantizer.vectorSize), quantizer, gain);
+            WriteVector(bits, std::span(m_coefficients[region]).subspan(start, quantizer.vectorSize),
+                        quantizer, gain);
         }
     }
 
 private:
-    static void WriteVector(BitWriter& bits, std::span<const int> vector, const Quantizer& quantizer, int64_t gain) {
+    static void WriteVector(BitWriter& bits, std::span<const int> vector, const Quantizer& quantizer,
+                            int64_t gain) {
         size_t symbol = 0;
         uint32_t signs = 0;
         int signCount = 0;
@@ -134,8 +139,10 @@ private:
 int ChooseRateControl(RegionCoder& coder, const Categorization& categorization, int availableBits) {
     int rateControl = kMiddleRateControl;
     const auto length = [&] { return coder.Length(categorization.Categories(rateControl)); };
-    while (rateControl > 0 && length() < availableBits) --rateControl;
-    while (rateControl < kHighestRateControl && length() > availableBits) ++rateControl;
+    while (rateControl > 0 && length() < availableBits)
+        --rateControl;
+    while (rateControl < kHighestRateControl && length() > availableBits)
+        ++rateControl;
     return rateControl;
 }
 
@@ -150,8 +157,10 @@ void WriteFrame(BitWriter bits, const Block& coefficients, int shift) {
     bits.Put(rateControl, kRateControlBits);
 
     const PerRegion categories = categorization.Categories(rateControl);
-    for (size_t region = 0; region < kRegions; ++region) coder.Write(bits, region, categories[region]);
-    while (bits.Remaining() > 0) bits.Put(1, 1);
+    for (size_t region = 0; region < kRegions; ++region)
+        coder.Write(bits, region, categories[region]);
+    while (bits.Remaining() > 0)
+        bits.Put(1, 1);
 }
 
 }  // namespace
@@ -179,7 +188,8 @@ std::optional<size_t> G722Encoder::Encode(Bytes pcm, MutableBytes frames) {
 // Folds the previous frame into the first half of a block and the new one into the second.
 Block G722Encoder::Window(Bytes pcm) {
     Block current;
-    for (size_t i = 0; i < kFrameSamples; ++i) current[i] = SampleAt(pcm, i);
+    for (size_t i = 0; i < kFrameSamples; ++i)
+        current[i] = SampleAt(pcm, i);
 
     const Block& window = kAnalysis.window;
     Block windowed;
@@ -187,8 +197,12 @@ Block G722Encoder::Window(Bytes pcm) {
         const size_t below = kHalfFrame - 1 - i;
         const size_t above = kHalfFrame + i;
         const size_t mirror = kFrameSamples - 1 - i;
-        windowed[i] = Accumulator().Add(window[below], m_previous[below]).Add(window[above], m_previous[above]).Round(0);
-        windowed[above] = Accumulator().Add(window[mirror], current[i]).Add(-window[i], current[mirror]).Round(0);
+        windowed[i] = Accumulator()
+                          .Add(window[below], m_previous[below])
+                          .Add(window[above], m_previous[above])
+                          .Round(0);
+        windowed[above] =
+            Accumulator().Add(window[mirror], current[i]).Add(-window[i], current[mirror]).Round(0);
     }
     m_previous = current;
     return windowed;
@@ -197,7 +211,8 @@ Block G722Encoder::Window(Bytes pcm) {
 void G722Encoder::EncodeFrame(Bytes pcm, MutableBytes frame) {
     Block block = Window(pcm);
     const int shift = MagnitudeShift(block);
-    for (int16_t& value : block) value = Scale(value, shift);
+    for (int16_t& value : block)
+        value = Scale(value, shift);
     AnalysisTransform(block);
 
     uint8_t storage[kLargestFrameBytes] = {};

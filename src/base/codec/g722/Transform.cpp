@@ -29,7 +29,8 @@ void MultiplyByCore(Block& block, const TransformTables& tables) {
     for (size_t start = 0; start < kFrameSamples; start += kCoreSize) {
         for (size_t k = 0; k < kCoreSize; ++k) {
             Accumulator sum;
-            for (size_t i = 0; i < kCoreSize; ++i) sum.Add(tables.core[i][k], in[start + i]);
+            for (size_t i = 0; i < kCoreSize; ++i)
+                sum.Add(tables.core[i][k], in[start + i]);
             block[start + k] = sum.Round(0);
         }
     }
@@ -54,11 +55,13 @@ void Merge(Block& block, size_t length, const TransformTables& tables, int gain)
 
 void Recombine(Block& block, const TransformTables& tables, int gain) {
     MultiplyByCore(block, tables);
-    for (size_t length = 2 * kCoreSize; length <= kFrameSamples; length *= 2) Merge(block, length, tables, gain);
+    for (size_t length = 2 * kCoreSize; length <= kFrameSamples; length *= 2)
+        Merge(block, length, tables, gain);
 }
 
 void AddBias(Block& block, const TransformTables& tables) {
-    for (size_t i = 0; i < kFrameSamples; ++i) block[i] = Saturate16(block[i] + tables.bias[i]);
+    for (size_t i = 0; i < kFrameSamples; ++i)
+        block[i] = Saturate16(block[i] + tables.bias[i]);
 }
 
 }  // namespace
