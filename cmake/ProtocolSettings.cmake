@@ -22,6 +22,8 @@ quorvex_bytes_setting(QUORVEX_BUILTIN_DECRYPT_KEY 619b8150e4b5a2226df69a0c5a67a7
                       "Key with which a device that registers itself encrypts its password")
 quorvex_bytes_setting(QUORVEX_FIRMWARE_KEY 00000000000000000000000000000000
                       "Key that descrambles the headers in a firmware pack")
+quorvex_bytes_setting(QUORVEX_STREAM_KEY 506c61696e466c6f774d61726b657231
+                      "Stream key of a login, until the application sets another")
 quorvex_bytes_setting(QUORVEX_SCRAMBLE_MASK a5c3e197 "Mask over the secret fields of records, in wire order")
 quorvex_bytes_setting(QUORVEX_LOGIN_HASH_MULTIPLIER f57a9cd3 "Multiplier of the oldest login form")
 

@@ -8,6 +8,7 @@
 #include <quorvex/codec.h>
 #include <quorvex/decoder_ability.h>
 #include <quorvex/errors.h>
+#include <quorvex/login.h>
 #include <quorvex/sdk.h>
 #include <quorvex/types.h>
 

@@ -10,6 +10,7 @@ struct ProtocolConstants {
     CipherKey builtinEncryptKey;
     CipherKey builtinDecryptKey;
     CipherKey firmwareKey;
+    CipherKey streamKey;
     std::array<uint8_t, 4> scrambleMask;
     uint32_t loginHashMultiplier;
     std::array<char, 10> loginHashDigits;

@@ -1,0 +1,74 @@
+// One connection to one device, of whichever kind. Sessions use it through SessionLink.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "base/error/LastError.h"
+#include "base/protocol/LinkParam.h"
+#include "base/protocol/Reply.h"
+#include "jorm/Socket.h"
+
+namespace quorvex {
+
+// Gets each received block with error 0, or the error that a receive ended with. The bytes are valid
+// until it returns. Returning false asks the link to receive no more.
+using DATA_CALLBACK = std::function<bool(Bytes data, uint32_t error)>;
+
+// Every operation may be called from any thread, the callback's included, and also while another
+// thread stops or closes the link. One that a kind does not offer fails with error 23.
+class ICommandInterface {
+public:
+    virtual ~ICommandInterface() = default;
+
+    // A link is opened once: by connecting, or on a connection that the device made.
+    virtual bool OpenConnection(const LINK_PARAM& param) = 0;
+    virtual bool OpenConnectionOnSocket(const LINK_PARAM&, Socket) { return NotOffered(); }
+    virtual void SetLinkVersion(uint32_t) {}
+
+    // True when the reply came whole and its status is 1.
+    virtual bool SendCommandWithRecv(uint32_t command, Bytes body, RECV_BUF& reply) = 0;
+    virtual bool SendHeaderWithoutRecv(uint32_t /*command*/, Bytes /*body*/) { return NotOffered(); }
+    // Sends bare bytes and reads a reply that starts with its own length, or an HTTP reply.
+    virtual bool SendContentWithRecv(Bytes, RECV_BUF&) { return NotOffered(); }
+    // Returns how many of the bytes left: fewer than given after the time-out, a failure or a stop.
+    virtual size_t SendContentWithoutRecv(Bytes, uint32_t /*timeoutMs*/) { return 0; }
+
+    // Set once. Delivery starts out paused.
+    virtual bool SetRecvDataCallBack(DATA_CALLBACK callback) = 0;
+    virtual void CallBackContrl(bool resume) = 0;
+    // While disabled, the link goes on receiving and delivers nothing.
+    virtual void EnableCallBack(bool enable) = 0;
+    // How long a silence lasts before the callback gets error 10, on the links that report it.
+    virtual void SetRecvTimeout(uint32_t /*timeoutMs*/) {}
+    // Drops the whole packets that have arrived and not been delivered. Pause first.
+    virtual bool AbandonDataInSocketBuffer() { return NotOffered(); }
+
+    // A factor or divisor of 0 leaves that buffer as it is.
+    virtual bool EnlargeSocketBuffer(uint32_t /*sendFactor*/, uint32_t /*recvFactor*/) {
+        return NotOffered();
+    }
+    virtual bool ReduceSocketBuffer(uint32_t /*sendDivisor*/, uint32_t /*recvDivisor*/) {
+        return NotOffered();
+    }
+
+    // Ends the link's traffic for good and interrupts whatever waits on it. No callback starts
+    // afterwards, but one that is running is not waited for.
+    virtual void StopLinkInConnection() = 0;
+    // Stops the link, waits for a running callback unless that would deadlock, and frees the connection.
+    virtual void CloseConnection() = 0;
+
+private:
+    static bool NotOffered() { return Fail(ZAFO_ERR_UNSUPPORTED); }
+};
+
+// The link is closed when its last reference goes.
+using LINK_HANDLE = std::shared_ptr<ICommandInterface>;
+
+// Makes the kind of link that serves the command and link type. It is not open yet.
+LINK_HANDLE CreateCommandInstance(const LINK_PARAM& param);
+
+// Makes a link and connects it.
+LINK_HANDLE OpenCommandConnection(const LINK_PARAM& param);
+
+}  // namespace quorvex

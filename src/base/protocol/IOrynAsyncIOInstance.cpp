@@ -1,0 +1,214 @@
+#include "base/protocol/IOrynAsyncIOInstance.h"
+
+#include <algorithm>
+
+#include "base/bytes/ByteReader.h"
+#include "base/protocol/AsyncIOManager.h"
+#include "base/protocol/SocketIo.h"
+#include "base/sdklog/SdkLog.h"
+#include "jorm/AsyncIO.h"
+
+namespace quorvex {
+namespace {
+
+constexpr size_t kFirstBufferSize = 256 << 10;
+// The buffer grows in these steps and never shrinks. The last one is the longest packet.
+constexpr size_t kLargerBufferSizes[] = {4 << 20, 6 << 20, 8 << 20, 10 << 20};
+// A peer that reads nothing must not make the queued sends grow without bound.
+constexpr size_t kMaxUnsentBytes = 4 << 20;
+// How long a stop waits for queued sends to be handed to the system.
+constexpr uint32_t kFlushWaitMs = 20;
+constexpr uint32_t kDefaultReplyTimeoutMs = 5000;
+
+}  // namespace
+
+bool IOrynAsyncIOInstance::Prepare(ProtocolSocket& socket) {
+    const JORM_HANDLE queue = GetAsyncIOQueue();
+    if (!queue) {
+        LogError("BindInstanceToAsyncIO failed!m_hAsyncIO is null");
+        return Fail(ZAFO_ERR_CALL_ORDER);
+    }
+    if (!JORM_AsyncIO_BindIOHandleToQueue(socket.Handle(), queue)) {
+        LogError("JORM_AsyncIO_BindIOHandleToQueue failed!");
+        return Fail(ZAFO_ERR_OUT_OF_RESOURCES);
+    }
+    LogInfo("BindInstanceToAsyncIO success");
+    return true;
+}
+
+// The reply is read on the calling thread. That thread may itself be one of the queue's workers, and no
+// receive can be left pending into the caller's buffer.
+bool IOrynAsyncIOInstance::SendCommandWithRecv(uint32_t command, Bytes body, RECV_BUF& reply) {
+    reply.ClearResult();
+    if (m_reception == Reception::Started) return Fail(ZAFO_ERR_CALL_ORDER);
+    const auto socket = CurrentSocket(ZAFO_ERR_SEND);
+    if (!socket || !PostSend(*socket, socket->Request(command, body))) return Failure();
+
+    if (reply.timeoutMs == 0) reply.timeoutMs = kDefaultReplyTimeoutMs;
+    if (socket->ReceiveReply(reply, &Interruption(socket->Param()))) return true;
+    if (reply.whole) return Failure();
+    if (LastError() == ZAFO_ERR_RECEIVE_TIMEOUT) {
+        // The reply may yet come, and would be taken for the first packet.
+        LogError("Recv dvr command timeout! But this(%x) is async, so must be closed.", LogId(this));
+        StopLinkInConnection();
+    } else if (LastError() == ZAFO_ERR_SOCKET_CLOSED) {
+        LogError("Recv command failed!");
+        SetLastError(ZAFO_ERR_RECEIVE);
+    }
+    return Failure();
+}
+
+bool IOrynAsyncIOInstance::SendHeaderWithoutRecv(uint32_t command, Bytes body) {
+    const auto socket = CurrentSocket(ZAFO_ERR_SEND);
+    return socket && PostSend(*socket, socket->Request(command, body));
+}
+
+size_t IOrynAsyncIOInstance::SendContentWithoutRecv(Bytes content, uint32_t /*timeoutMs*/) {
+    const auto socket = CurrentSocket(ZAFO_ERR_SEND);
+    if (!socket || content.empty()) return 0;
+    return PostSend(*socket, Buffer(content.begin(), content.end())) ? content.size() : 0;
+}
+
+bool IOrynAsyncIOInstance::PostSend(ProtocolSocket& socket, Buffer bytes) {
+    const auto owned = std::make_shared<const Buffer>(std::move(bytes));
+    const std::lock_guard lock(m_sendLock);
+    if (m_unsentBytes >= kMaxUnsentBytes) return Fail(ZAFO_ERR_SEND);
+    // A failure shows on the receiving side, which is where the owner listens.
+    const auto done = [self = Shared(this), owned](uint32_t, uint32_t) { self->OnSent(owned->size()); };
+    socket.NoteUnansweredSend();
+    if (!JORM_AsyncIO_Send(socket.Handle(), *owned, done)) {
+        LogError("JORM_AsyncIO_Send failed! SysError:%d", JORM_GetLastError());
+        return Fail(ZAFO_ERR_SEND);
+    }
+    m_unsentBytes += owned->size();
+    return true;
+}
+
+void IOrynAsyncIOInstance::OnSent(size_t size) {
+    const std::lock_guard lock(m_sendLock);
+    m_unsentBytes -= size;
+    m_sent.notify_all();
+}
+
+void IOrynAsyncIOInstance::StopLinkInConnection() {
+    m_gate.Close();
+    if (!m_stop.IsSet()) {
+        std::unique_lock lock(m_sendLock);
+        WaitOn(m_sent, lock, kFlushWaitMs, [this] { return m_unsentBytes == 0; });
+    }
+    PrivateLink::StopLinkInConnection();
+}
+
+bool IOrynAsyncIOInstance::PrepareToReceive(std::shared_ptr<ProtocolSocket> socket) {
+    const uint32_t command = socket->Param().command;
+    m_framing = FramingOf(command, LinkKind::AsyncIO);
+    m_reportsSilence = IsSearchLink(command);
+    m_buffer.emplace(kFirstBufferSize);
+    m_reception = Reception::Ready;
+    return true;
+}
+
+void IOrynAsyncIOInstance::CallBackContrl(bool resume) {
+    Reception ready = Reception::Ready;
+    if (!resume || !m_reception.compare_exchange_strong(ready, Reception::Started)) return;
+
+    // Begun on a worker, so that even a failure to begin never calls back on the owner's thread.
+    const auto begin = [self = Shared(this)](uint32_t, uint32_t) {
+        {
+            const std::lock_guard lock(self->m_receiveLock);
+            self->PostReceive(kLengthWordSize);
+        }
+        if (self->m_reportsSilence) self->WatchSilence();
+    };
+    JORM_AsyncIO_PostQueuedCompleteStatus(GetAsyncIOQueue(), 0, 0, begin);
+}
+
+void IOrynAsyncIOInstance::PostReceive(size_t blockSize) {
+    const auto socket = CurrentSocket();
+    if (!socket) return;
+    m_silenceEnd = Deadline(m_recvTimeoutMs);
+    const auto done = [self = Shared(this)](uint32_t error, uint32_t count) {
+        self->OnReceived(error, count);
+    };
+    if (!JORM_AsyncIO_Recv(socket->Handle(), m_buffer->Room(blockSize), done)) {
+        EndReception(ZAFO_ERR_SOCKET_CLOSED);
+    }
+}
+
+void IOrynAsyncIOInstance::OnReceived(uint32_t systemError, size_t count) {
+    const std::lock_guard lock(m_receiveLock);
+    if (m_gate.IsClosed()) return;
+    if (systemError != 0) {
+        LogDebug("sokcet error[%u]!", systemError);
+        return EndReception(ZAFO_ERR_SOCKET_CLOSED);
+    }
+    if (count == 0) {
+        LogDebug("recv error!");
+        return EndReception(ZAFO_ERR_RECEIVE);
+    }
+
+    m_buffer->Commit(count);
+    if (m_framing == Framing::Stream) {
+        if (DeliverThroughGate(m_buffer->Take(count), ZAFO_ERR_NONE)) PostReceive(kFirstBufferSize);
+    } else if (const std::optional<size_t> awaited = DeliverPackets()) {
+        PostReceive(*awaited);
+    }
+}
+
+// Returns the size that the incomplete rest has to reach, or none when reception has ended.
+std::optional<size_t> IOrynAsyncIOInstance::DeliverPackets() {
+    while (m_buffer->Held().size() >= kLengthWordSize) {
+        const uint32_t length = ByteReader(m_buffer->Held()).U32();
+        if (length < kLengthWordSize) {
+            LogError("nPacketLen == %u", length);
+            EndReception(ZAFO_ERR_RECEIVE);
+            return std::nullopt;
+        }
+        if (length > m_buffer->Held().size()) {
+            if (GrowFor(length)) return length;
+            EndReception(LastError());
+            return std::nullopt;
+        }
+        if (!DeliverThroughGate(m_buffer->Take(length), ZAFO_ERR_NONE)) return std::nullopt;
+    }
+    return kLengthWordSize;
+}
+
+bool IOrynAsyncIOInstance::GrowFor(size_t packetSize) {
+    if (packetSize <= m_buffer->Capacity()) return true;
+    for (const size_t size : kLargerBufferSizes) {
+        if (packetSize > size) continue;
+        LogDebug("nPacketLen = %zuM!", size >> 20);
+        if (m_buffer->Resize(size)) return true;
+        LogError("Failed to newarray RecvBuf!");
+        return Failure();
+    }
+    LogError("nPacketLen > 10M!");
+    return Fail(ZAFO_ERR_RECEIVE);
+}
+
+void IOrynAsyncIOInstance::EndReception(uint32_t error) {
+    DeliverThroughGate({}, error);
+    m_ended = true;
+}
+
+void IOrynAsyncIOInstance::WatchSilence() {
+    const std::lock_guard lock(m_receiveLock);
+    if (m_ended || m_gate.IsClosed()) return;
+    if (m_silenceEnd.Expired()) {
+        if (!DeliverThroughGate({}, ZAFO_ERR_RECEIVE_TIMEOUT)) return;
+        m_silenceEnd = Deadline(m_recvTimeoutMs);
+    }
+    PostAfter(m_silenceEnd.RemainingMs(), [weak = std::weak_ptr(Shared(this))] {
+        if (const auto self = weak.lock()) self->WatchSilence();
+    });
+}
+
+// False when reception has ended.
+bool IOrynAsyncIOInstance::DeliverThroughGate(Bytes data, uint32_t error) {
+    const PauseGate::Pass pass(m_gate);
+    m_ended = m_ended || !pass || !Deliver(data, error);
+    return !m_ended;
+}
+
+}  // namespace quorvex

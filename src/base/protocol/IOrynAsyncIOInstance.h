@@ -1,0 +1,54 @@
+#pragma once
+
+#include "base/protocol/LinkCommands.h"
+#include "base/protocol/PrivateLink.h"
+#include "base/protocol/ReceiveBuffer.h"
+#include "jorm/Wait.h"
+
+namespace quorvex {
+
+// The long link that receives on the shared completion queue, so that thousands need only a few threads.
+// Its sends are queued and never wait. It can't be paused, and takes a command with a reply only before
+// it is resumed. The callback gets error 9 when the peer closes or sends a bad length and 73 for a socket
+// error, after which nothing more is received; only on a search link does it get 10 for silence.
+class IOrynAsyncIOInstance final : public PrivateLink {
+public:
+    bool SendCommandWithRecv(uint32_t command, Bytes body, RECV_BUF& reply) override;
+    bool SendHeaderWithoutRecv(uint32_t command, Bytes body) override;
+    size_t SendContentWithoutRecv(Bytes content, uint32_t timeoutMs) override;
+    void CallBackContrl(bool resume) override;
+    void StopLinkInConnection() override;
+
+private:
+    enum class Reception { NoCallback, Ready, Started };
+
+    bool Prepare(ProtocolSocket& socket) override;
+    bool PrepareToReceive(std::shared_ptr<ProtocolSocket> socket) override;
+
+    bool PostSend(ProtocolSocket& socket, Buffer bytes);
+    void OnSent(size_t size);
+
+    void PostReceive(size_t blockSize);
+    void OnReceived(uint32_t systemError, size_t count);
+    std::optional<size_t> DeliverPackets();
+    bool GrowFor(size_t packetSize);
+    void EndReception(uint32_t error);
+    void WatchSilence();
+    bool DeliverThroughGate(Bytes data, uint32_t error);
+
+    std::atomic<Reception> m_reception = Reception::NoCallback;
+    Framing m_framing = Framing::Packets;
+    bool m_reportsSilence = false;
+
+    // Keeps a report of silence apart from the deliveries.
+    std::mutex m_receiveLock;
+    std::optional<ReceiveBuffer> m_buffer;
+    Deadline m_silenceEnd{0};
+    bool m_ended = false;
+
+    std::mutex m_sendLock;
+    std::condition_variable m_sent;
+    size_t m_unsentBytes = 0;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,153 @@
+#include "base/protocol/IOrynProtocolInstance.h"
+
+#include "base/protocol/SocketIo.h"
+#include "base/sdklog/SdkLog.h"
+
+namespace quorvex {
+namespace {
+
+// A larger packet gets a buffer for the moment. Pages that no packet reaches cost nothing.
+constexpr size_t kBufferSize = 256 << 10;
+// Keeps an owner that goes on after a failure from spinning.
+constexpr uint32_t kPauseAfterErrorMs = 5;
+// How long a drain waits for the first packet, and for one more, that may be on its way.
+constexpr uint32_t kFirstDrainWaitMs = 20;
+constexpr uint32_t kNextDrainWaitMs = 2;
+
+}  // namespace
+
+bool IOrynProtocolInstance::Prepare(ProtocolSocket& socket) {
+    return JORM_SetNonBlock(socket.Handle(), true) || Fail(ZAFO_ERR_SOCKET_OPTION);
+}
+
+bool IOrynProtocolInstance::SendCommandWithRecv(uint32_t command, Bytes body, RECV_BUF& reply) {
+    reply.ClearResult();
+    const auto socket = CurrentSocket(ZAFO_ERR_SEND);
+    if (!socket) return Failure();
+    const std::lock_guard lock(m_readLock);
+    return SendHeaderWithoutRecv(command, body) &&
+           socket->ReceiveReply(reply, &Interruption(socket->Param()));
+}
+
+bool IOrynProtocolInstance::SendHeaderWithoutRecv(uint32_t command, Bytes body) {
+    const auto socket = CurrentSocket(ZAFO_ERR_SEND);
+    const std::lock_guard lock(m_sendLock);
+    return socket && socket->SendRequest(command, body, &m_stop);
+}
+
+bool IOrynProtocolInstance::SendContentWithRecv(Bytes content, RECV_BUF& reply) {
+    reply.ClearResult();
+    const auto socket = CurrentSocket(ZAFO_ERR_SEND);
+    if (!socket) return Failure();
+    const Event& interruption = Interruption(socket->Param());
+    const std::lock_guard readLock(m_readLock);
+    {
+        const std::lock_guard sendLock(m_sendLock);
+        if (!socket->SendAll(content, &interruption)) return Failure();
+    }
+    return socket->ReceiveContent(reply, &interruption);
+}
+
+size_t IOrynProtocolInstance::SendContentWithoutRecv(Bytes content, uint32_t timeoutMs) {
+    const auto socket = CurrentSocket(ZAFO_ERR_SEND);
+    if (!socket) return 0;
+    const std::lock_guard lock(m_sendLock);
+    const size_t sent = socket->Send(content, timeoutMs, &m_stop);
+    if (sent < content.size() && !m_stop.IsSet()) {
+        const JORM_ADDR_T& device = socket->Param().deviceAddress;
+        LogError(
+            "[IOrynProtocolInstance::SendContentWithoutRecv] socket=%d, send content to[%d, %s, %d] failed, "
+            "sys_err=%d, this=%#x",
+            LogId(socket->Handle()), device.family, JORM_GetAddrString(device).c_str(),
+            JORM_GetAddrPort(device), JORM_GetLastError(), LogId(this));
+    }
+    return sent;
+}
+
+bool IOrynProtocolInstance::PrepareToReceive(std::shared_ptr<ProtocolSocket> socket) {
+    {
+        const Framing framing = FramingOf(socket->Param().command, LinkKind::Blocking);
+        const std::lock_guard lock(m_readLock);
+        m_reader.emplace(framing, kBufferSize);
+    }
+    m_gate.Pause();
+    if (m_thread.Start([self = Shared(this), socket] { self->RecvThreadFunc(*socket); })) return true;
+    LogError(
+        "[IOrynProtocolInstance::SetRecvDataCallBack] create RecvThreadFunc thread failed, socket=%d, "
+        "this=%#x, "
+        "sys_err=%d",
+        LogId(socket->Handle()), LogId(this), JORM_GetLastError());
+    return Fail(ZAFO_ERR_OUT_OF_RESOURCES);
+}
+
+void IOrynProtocolInstance::CallBackContrl(bool resume) {
+    if (resume) {
+        m_gate.Resume();
+    } else {
+        m_gate.Pause();
+    }
+}
+
+// The thread waits for data outside the gate, so a pause never has to wait for a silent peer.
+void IOrynProtocolInstance::RecvThreadFunc(const ProtocolSocket& socket) {
+    const bool stream = FramingOf(socket.Param().command, LinkKind::Blocking) == Framing::Stream;
+    std::optional<Deadline> deadline;
+    for (bool goOn = true; goOn;) {
+        std::optional<BlockReader::Block> block;
+        {
+            const PauseGate::Pass pass(m_gate);
+            if (!pass) break;
+            if (!deadline) deadline.emplace(m_recvTimeoutMs);
+            block = ReadBlock(socket.Handle());
+            if (!block && deadline->Expired()) block = {{}, ZAFO_ERR_RECEIVE_TIMEOUT};
+            // Only a stream's owner can end it after a good block. A stop of our own is no news to it.
+            if (block && !m_stop.IsSet())
+                goOn = Deliver(block->data, block->error) || (!stream && !block->error);
+        }
+        if (block) {
+            deadline.reset();
+            if (block->error && block->error != ZAFO_ERR_RECEIVE_TIMEOUT) m_stop.Wait(kPauseAfterErrorMs);
+        } else if (WaitForSocket(socket.Handle(), SocketReady::Readable, deadline->RemainingMs(), &m_stop) ==
+                   WaitResult::Failed) {
+            m_stop.Wait(kPauseAfterErrorMs);
+        }
+    }
+    LogInfo("[IOrynProtocolInstance::RecvThreadFunc] RecvThreadFunc EXIT, this=%#x, socket=%d", LogId(this),
+            LogId(socket.Handle()));
+}
+
+std::optional<BlockReader::Block> IOrynProtocolInstance::ReadBlock(JORM_SOCKET socket) {
+    const std::lock_guard lock(m_readLock);
+    return m_reader->Read(socket);
+}
+
+bool IOrynProtocolInstance::AbandonDataInSocketBuffer() {
+    const auto socket = CurrentSocket();
+    if (!socket) return Failure();
+    const JORM_SOCKET handle = socket->Handle();
+    const std::lock_guard lock(m_readLock);
+    if (m_reader && m_reader->IsInsideBlock() && !AbandonPacket(*m_reader, handle)) return Failure();
+
+    // Its own reader, since the caller may be the callback, still looking at the thread's.
+    BlockReader reader(Framing::Packets, kBufferSize);
+    // A device that never stops sending must not keep the caller here.
+    const Deadline deadline(m_recvTimeoutMs);
+    for (uint32_t waitMs = kFirstDrainWaitMs;
+         WaitForSocket(handle, SocketReady::Readable, waitMs, &m_stop) == WaitResult::Ready;
+         waitMs = kNextDrainWaitMs) {
+        if (deadline.Expired()) return Fail(ZAFO_ERR_RECEIVE_TIMEOUT);
+        if (!AbandonPacket(reader, handle)) return Failure();
+    }
+    return true;
+}
+
+bool IOrynProtocolInstance::AbandonPacket(BlockReader& reader, JORM_SOCKET socket) {
+    const Deadline deadline(m_recvTimeoutMs);
+    do {
+        if (const auto block = reader.Read(socket)) return !block->error || Fail(block->error);
+    } while (WaitForSocket(socket, SocketReady::Readable, deadline.RemainingMs(), &m_stop) ==
+             WaitResult::Ready);
+    return Fail(ZAFO_ERR_RECEIVE_TIMEOUT);
+}
+
+}  // namespace quorvex

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/protocol/BlockReader.h"
+#include "base/protocol/PrivateLink.h"
+#include "jorm/Thread.h"
+
+namespace quorvex {
+
+// The long link with a receive thread of its own. Its sends return once the bytes have left.
+// The callback gets error 10 after each silent interval, 73 when the peer closes and 9 for a failure.
+class IOrynProtocolInstance final : public PrivateLink {
+public:
+    bool SendCommandWithRecv(uint32_t command, Bytes body, RECV_BUF& reply) override;
+    bool SendHeaderWithoutRecv(uint32_t command, Bytes body) override;
+    bool SendContentWithRecv(Bytes content, RECV_BUF& reply) override;
+    size_t SendContentWithoutRecv(Bytes content, uint32_t timeoutMs) override;
+    void CallBackContrl(bool resume) override;
+    bool AbandonDataInSocketBuffer() override;
+
+private:
+    bool Prepare(ProtocolSocket& socket) override;
+    bool PrepareToReceive(std::shared_ptr<ProtocolSocket> socket) override;
+    void WaitForReceiver() override { m_thread.Join(); }
+
+    void RecvThreadFunc(const ProtocolSocket& socket);
+    std::optional<BlockReader::Block> ReadBlock(JORM_SOCKET socket);
+    bool AbandonPacket(BlockReader& reader, JORM_SOCKET socket);
+
+    std::mutex m_sendLock;
+    // Held by whoever reads the socket, so that the receive thread can't take a command's reply.
+    std::mutex m_readLock;
+    std::optional<BlockReader> m_reader;
+    Thread m_thread;
+};
+
+}  // namespace quorvex

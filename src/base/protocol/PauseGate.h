@@ -1,0 +1,52 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <optional>
+
+#include "base/baseengine/CallbackGate.h"
+
+namespace quorvex {
+
+// Stands between a link's receiving threads and its owner, who can pause the deliveries or end them.
+//
+//     const PauseGate::Pass pass(m_gate);
+//     if (pass) m_callback(data, 0);
+class PauseGate {
+public:
+    // One delivery. It waits while the gate is paused, but only up to the gate's limit: a link whose
+    // owner never resumes it still trickles. False when the gate is closed.
+    class Pass {
+    public:
+        explicit Pass(PauseGate& gate);
+        explicit operator bool() const { return static_cast<bool>(*m_pass); }
+
+    private:
+        std::optional<CallbackGate::Pass> m_pass;
+    };
+
+    explicit PauseGate(std::chrono::milliseconds holdLimit = std::chrono::seconds(5))
+        : m_holdLimit(holdLimit) {}
+
+    // Returns once the deliveries under way on other threads have ended.
+    void Pause();
+    void Resume();
+
+    // Lets no further delivery start, for good, and frees a thread that is held. Never waits.
+    void Close();
+    bool IsClosed() const { return m_closed; }
+
+    // Waits for the deliveries under way. False when that would deadlock, as it would inside one.
+    bool WaitIdle() { return m_deliveries.Drain(); }
+
+private:
+    const std::chrono::milliseconds m_holdLimit;
+    CallbackGate m_deliveries;
+    std::mutex m_lock;
+    std::condition_variable m_released;
+    std::atomic<bool> m_paused = false;
+    std::atomic<bool> m_closed = false;
+};
+
+}  // namespace quorvex

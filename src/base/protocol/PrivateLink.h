@@ -1,0 +1,61 @@
+#pragma once
+
+#include "base/protocol/ICommandInterface.h"
+#include "base/protocol/PauseGate.h"
+#include "base/protocol/ProtocolSocket.h"
+#include "jorm/Event.h"
+
+namespace quorvex {
+
+// What the two long links of the private protocol share: the socket's life and the way to the callback.
+// Work in the background keeps the object alive, so only CloseConnection ends it.
+class PrivateLink : public ICommandInterface, public std::enable_shared_from_this<PrivateLink> {
+public:
+    bool OpenConnection(const LINK_PARAM& param) override;
+    bool OpenConnectionOnSocket(const LINK_PARAM& param, Socket socket) override;
+    void SetLinkVersion(uint32_t version) override;
+    bool SetRecvDataCallBack(DATA_CALLBACK callback) override;
+    void EnableCallBack(bool enable) override { m_callbackEnabled = enable; }
+    void SetRecvTimeout(uint32_t timeoutMs) override { m_recvTimeoutMs = timeoutMs; }
+    bool EnlargeSocketBuffer(uint32_t sendFactor, uint32_t recvFactor) override;
+    bool ReduceSocketBuffer(uint32_t sendDivisor, uint32_t recvDivisor) override;
+    void StopLinkInConnection() override;
+    void CloseConnection() override;
+
+protected:
+    // Readies a socket that has just been opened.
+    virtual bool Prepare(ProtocolSocket& socket) = 0;
+    // The callback has been set.
+    virtual bool PrepareToReceive(std::shared_ptr<ProtocolSocket> socket) = 0;
+    // The link is stopped and no callback is running.
+    virtual void WaitForReceiver() {}
+
+    // Stays open while the reference is held. Null, with the given error, before the opening and after the
+    // stop.
+    std::shared_ptr<ProtocolSocket> CurrentSocket(uint32_t error = ZAFO_ERR_CALL_ORDER) const;
+    // What interrupts the wait for a connection or a reply.
+    const Event& Interruption(const LINK_PARAM& param) const { return param.cancel ? *param.cancel : m_stop; }
+    // Call it with a pass of the gate. False when the owner wants no more.
+    bool Deliver(Bytes data, uint32_t error);
+
+    template <typename Link>
+    std::shared_ptr<Link> Shared(Link* self) {
+        return {shared_from_this(), self};
+    }
+
+    Event m_stop;
+    PauseGate m_gate;
+    std::atomic<uint32_t> m_recvTimeoutMs = 5000;
+
+private:
+    bool Install(std::shared_ptr<ProtocolSocket> socket);
+    bool ScaleSocketBuffers(const std::function<void(int64_t& sendSize, int64_t& recvSize)>& scale);
+
+    mutable std::mutex m_socketLock;
+    std::shared_ptr<ProtocolSocket> m_socket;
+    std::atomic<bool> m_hasCallback = false;
+    DATA_CALLBACK m_callback;
+    std::atomic<bool> m_callbackEnabled = true;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,199 @@
+#include "base/protocol/ProtocolSocket.h"
+
+#include <thread>
+
+#include "base/error/LastError.h"
+#include "base/globalcontrol/GlobalCtrl.h"
+#include "base/globalcontrol/LocalAddresses.h"
+#include "base/protocol/DeviceStatus.h"
+#include "base/protocol/LinkCommands.h"
+#include "base/protocol/ReplyReader.h"
+#include "base/protocol/RequestHeader.h"
+#include "base/protocol/SocketIo.h"
+#include "base/sdklog/SdkLog.h"
+#include "jorm/SocketOptions.h"
+
+namespace quorvex {
+namespace {
+
+// Closing resets the connection, so bytes that no reply has confirmed get this long to leave.
+constexpr std::chrono::milliseconds kCloseGrace(5);
+
+JORM_ADDR_T ChosenLocalAddress(int family) {
+    const LocalAddresses& local = GetLocalAddresses();
+    if (family == kFamilyIPv6) return JORM_MakeAddr6(local.GetLocalIPv6Addr(), 0);
+    return JORM_MakeAddr(kFamilyIPv4, local.GetLocalIPv4Text(), 0).value_or(JORM_ADDR_T{});
+}
+
+JORM_ADDR_T AnyAddressLike(const JORM_ADDR_T& address) {
+    return JORM_MakeAddr(address.family, "", JORM_GetAddrPort(address)).value_or(JORM_ADDR_T{});
+}
+
+}  // namespace
+
+ProtocolSocket::ProtocolSocket(const LINK_PARAM& param, Socket adopted)
+    : m_param(param), m_socket(std::move(adopted)), m_linkVersion(param.linkVersion) {}
+
+ProtocolSocket::~ProtocolSocket() {
+    ShutDown();
+    if (m_unanswered) std::this_thread::sleep_for(kCloseGrace);
+}
+
+bool ProtocolSocket::Open(const Event* stop) {
+    if (m_param.type > LinkType::Rtp) return Fail(ZAFO_ERR_PARAMETER);
+    if (m_param.connectWaitMs == 0) m_param.connectWaitMs = GetGlobalCtrl().GetConnectTime();
+    if (m_param.localAddress.family == kFamilyAny && GetLocalAddresses().IsValidIPSet()) {
+        m_param.localAddress = ChosenLocalAddress(m_param.deviceAddress.family);
+    }
+    return CreateSocket() && (m_param.type == LinkType::Multicast ? JoinGroup() : Connect(stop));
+}
+
+bool ProtocolSocket::CreateSocket() {
+    const JORM_ADDR_T& device = m_param.deviceAddress;
+    const bool tcp = m_param.type == LinkType::Tcp;
+    m_socket = tcp ? Socket::Tcp(device.family) : Socket::Udp(device.family);
+    if (!m_socket) {
+        LogError(
+            "[IOrynProtocolInstance::CreateSocket]this=%#x, [%s:%d] CreateSocket FAILED, sock_family=%d, "
+            "protocol=%d, sys_err=%d",
+            LogId(this), JORM_GetAddrString(device).c_str(), JORM_GetAddrPort(device), device.family,
+            static_cast<int>(m_param.type), JORM_GetLastError());
+        return Fail(ZAFO_ERR_CREATE_SOCKET);
+    }
+    JORM_SetReuseAddr(m_socket, true);
+    if (tcp) {
+        JORM_SetNoDelay(m_socket, !GetGlobalCtrl().GetNetworkEnvironment());
+        JORM_LingerOn(m_socket, 0);
+    }
+    return true;
+}
+
+bool ProtocolSocket::Connect(const Event* stop) {
+    const bool bind = GetLocalAddresses().IsValidIPSet();
+    if (bind && !JORM_Bind(m_socket, m_param.localAddress)) {
+        LogError(
+            "[IOrynProtocolInstance::CheckEnableBind] this=%#x, socket=%d, bind socket FAILED, sys_err=%d",
+            LogId(this), LogId(Handle()), JORM_GetLastError());
+        return Fail(ZAFO_ERR_BIND);
+    }
+    if (m_param.pushHeader) return true;
+
+    const JORM_ADDR_T& device = m_param.deviceAddress;
+    if (!JORM_ConnectWithTimeOut(m_socket, device, m_param.connectWaitMs, stop)) {
+        LogError(
+            "[IOrynProtocolInstance::DoRealConnect] connect %s:%d FAILED, socket=%d, this=%#x, cmd=%#x, "
+            "sys_err=%d",
+            JORM_GetAddrString(device).c_str(), JORM_GetAddrPort(device), LogId(Handle()), LogId(this),
+            m_param.command, JORM_GetLastError());
+        return Fail(ZAFO_ERR_CONNECT);
+    }
+    if (!bind) JORM_GetSocketAddr(m_socket, &m_param.localAddress, nullptr);
+    if (m_param.command != kCommandKeepAlive && IsLogged(LogLevel::Info)) {
+        LogInfo("[IOrynProtocolInstance::DoRealConnect] connect %s:%d OK, socket=%d, this=%#x, cmd=%#x",
+                JORM_GetAddrString(device).c_str(), JORM_GetAddrPort(device), LogId(Handle()), LogId(this),
+                m_param.command);
+    }
+    return true;
+}
+
+bool ProtocolSocket::JoinGroup() {
+    // A socket bound to a unicast address would not see the group's datagrams.
+    const JORM_ADDR_T any = AnyAddressLike(m_param.localAddress);
+    const std::string anyText = JORM_GetAddrString(any);
+    const std::string groupText = JORM_GetAddrString(m_param.groupAddress);
+    const uint16_t groupPort = JORM_GetAddrPort(m_param.groupAddress);
+    LogDebug(
+        "[IOrynProtocolInstance::CreateMCastConnection]this=%#x, socket=%d, join multi-cast group[%s, %d] "
+        "[%s %d]",
+        LogId(this), LogId(Handle()), groupText.c_str(), groupPort, anyText.c_str(), JORM_GetAddrPort(any));
+    if (!JORM_Bind(m_socket, any)) {
+        LogError(
+            "[IOrynProtocolInstance::CreateMCastConnection]this=%#x, socket=%d, bind[%s, %d] before join "
+            "multi-cast group failed, sys_err=%d",
+            LogId(this), LogId(Handle()), anyText.c_str(), JORM_GetAddrPort(any), JORM_GetLastError());
+        return Fail(ZAFO_ERR_BIND);
+    }
+    m_inGroup = JORM_JoinMultiCastGroup(m_socket, any, m_param.groupAddress);
+    if (m_inGroup) return true;
+    LogError(
+        "[IOrynProtocolInstance::CreateMCastConnection]this=%#x, socket=%d, join multi-cast group[%s, %d] "
+        "failed, sys_err=%d",
+        LogId(this), LogId(Handle()), groupText.c_str(), groupPort, JORM_GetLastError());
+    return Fail(ZAFO_ERR_JOIN_MULTICAST);
+}
+
+void ProtocolSocket::ShutDown() {
+    if (!m_socket || m_shutDown.exchange(true)) return;
+    if (m_inGroup) {
+        JORM_LeaveMultiCastGroup(m_socket, AnyAddressLike(m_param.localAddress), m_param.groupAddress);
+    }
+    LogInfo("[StopLinkInConnection] close socket[%d], this=%#x, command=%#x", LogId(Handle()), LogId(this),
+            m_param.command);
+    JORM_ShutDown(m_socket);
+}
+
+Buffer ProtocolSocket::Request(uint32_t command, Bytes body) const {
+    LINK_PARAM link = m_param;
+    link.linkVersion = m_linkVersion;
+    return BuildRequest(link, command, body);
+}
+
+size_t ProtocolSocket::Send(Bytes bytes, uint32_t timeoutMs, const Event* stop) {
+    if (bytes.empty()) return 0;
+    NoteUnansweredSend();
+    const size_t sent = JORM_SendWithTimeOut(m_socket, bytes, timeoutMs, stop);
+    if (sent < bytes.size()) SetLastError(ZAFO_ERR_SEND);
+    return sent;
+}
+
+bool ProtocolSocket::SendAll(Bytes bytes, const Event* stop) {
+    NoteUnansweredSend();
+    while (!bytes.empty()) {
+        const size_t sent = JORM_SendWithTimeOut(m_socket, bytes, GetGlobalCtrl().GetLongTimeOut(), stop);
+        if (sent == 0) return Fail(ZAFO_ERR_SEND);
+        bytes = bytes.subspan(sent);
+    }
+    return true;
+}
+
+bool ProtocolSocket::SendRequest(uint32_t command, Bytes body, const Event* stop) {
+    if (SendAll(Request(command, body), stop)) return true;
+    LogError(
+        "[IOrynProtocolInstance::SendHeaderWithoutRecv]JORM_Send failed, sys_err=%d, cmd=%#x, this=%#x, "
+        "socket=%d",
+        JORM_GetLastError(), command, LogId(this), LogId(Handle()));
+    return Failure();
+}
+
+bool ProtocolSocket::ReceiveReply(RECV_BUF& reply, const Event* stop) {
+    reply.ClearResult();
+    if (!DoReplyRecv(m_socket, m_param.command, reply, stop)) return Failure();
+    m_unanswered = false;
+    if (CheckDeviceStatus(reply.status)) return true;
+    if (reply.status != kStatusEncryptLogin && reply.status != kStatusChallenge) {
+        LogError("[IOrynProtocolInstance::DoReplyRecv] status[%u] is wrong, this=%#x, socket=%d",
+                 reply.status, LogId(this), LogId(Handle()));
+    }
+    return Failure();
+}
+
+bool ProtocolSocket::ReceiveContent(RECV_BUF& reply, const Event* stop) {
+    reply.ClearResult();
+    const bool received = reply.http ? HttpReplyRecv(m_socket, reply, stop)
+                                     : LengthPrefixedReplyRecv(m_socket, m_param.command, reply, stop);
+    if (received) m_unanswered = false;
+    return received;
+}
+
+bool ProtocolSocket::Exchange(uint32_t command, Bytes body, RECV_BUF& reply, const Event* stop) {
+    reply.ClearResult();
+    return SendRequest(command, body, stop) && ReceiveReply(reply, stop);
+}
+
+bool ShellExecuteCommand(const LINK_PARAM& param, Bytes body, RECV_BUF& reply, const Event* stop) {
+    reply.ClearResult();
+    ProtocolSocket socket(param);
+    return socket.Open(stop) && socket.Exchange(param.command, body, reply, stop);
+}
+
+}  // namespace quorvex

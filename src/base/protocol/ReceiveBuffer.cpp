@@ -1,0 +1,37 @@
+#include "base/protocol/ReceiveBuffer.h"
+
+#include <new>
+
+#include "base/error/LastError.h"
+
+namespace quorvex {
+
+ReceiveBuffer::ReceiveBuffer(size_t capacity) : m_bytes(new uint8_t[capacity]), m_capacity(capacity) {}
+
+bool ReceiveBuffer::Resize(size_t capacity) {
+    std::unique_ptr<uint8_t[]> bytes(new (std::nothrow) uint8_t[capacity]);
+    if (!bytes) return Fail(ZAFO_ERR_OUT_OF_RESOURCES);
+    m_end = CopyBytes({bytes.get(), capacity}, Held());
+    m_begin = 0;
+    m_bytes = std::move(bytes);
+    m_capacity = capacity;
+    return true;
+}
+
+MutableBytes ReceiveBuffer::Room(size_t total) {
+    const Bytes held = Held();
+    if (held.empty() || m_begin + total > m_capacity) {
+        std::memmove(m_bytes.get(), held.data(), held.size());
+        m_begin = 0;
+        m_end = held.size();
+    }
+    return {m_bytes.get() + m_end, m_capacity - m_end};
+}
+
+Bytes ReceiveBuffer::Take(size_t count) {
+    const Bytes taken = Held().first(count);
+    m_begin += count;
+    return taken;
+}
+
+}  // namespace quorvex

@@ -1,0 +1,126 @@
+#include "base/protocol/ReplyReader.h"
+
+#include <charconv>
+
+#include "base/bytes/ByteReader.h"
+#include "base/error/LastError.h"
+#include "base/globalcontrol/GlobalCtrl.h"
+#include "base/protocol/LinkCommands.h"
+#include "base/protocol/SocketIo.h"
+#include "base/sdklog/SdkLog.h"
+#include "jorm/ByteOrder.h"
+
+namespace quorvex {
+namespace {
+
+constexpr uint32_t kReplyHeaderSize = 16;
+constexpr size_t kMaxLoginReplySize = 102400;
+constexpr uint32_t kHttpTimeoutMs = 3000;
+constexpr std::string_view kHttpLineEnd = "\r\n";
+constexpr std::string_view kHttpHeaderEnd = "\r\n\r\n";
+constexpr std::string_view kHttpLengthField = "Content-Length: ";
+
+Deadline DeadlineOf(const RECV_BUF& reply) {
+    return Deadline(reply.timeoutMs ? reply.timeoutMs : GetGlobalCtrl().GetRecvTimeOut());
+}
+
+// A total below the header's own size wraps around, and so counts as too large.
+uint32_t BodyLength(Bytes header, const RECV_BUF& reply) {
+    const uint32_t total = ByteReader(header).U32();
+    return (reply.hostOrderLength ? JORM_Htonl(total) : total) - static_cast<uint32_t>(header.size());
+}
+
+bool DoRealContentRecv(JORM_SOCKET socket, uint32_t linkCommand, size_t length, RECV_BUF& reply,
+                       const Deadline& deadline, const Event* stop) {
+    const std::optional<MutableBytes> room = reply.Reserve(length, ReplyAllocationLimit(linkCommand));
+    if (!room && !reply.buffer.data()) {
+        LogError(
+            "[IOrynProtocolInstance::DoRealContentRecv] alloc memory failed, len[%zu] is too large, "
+            "socket=%d",
+            length, LogId(socket));
+    }
+    reply.whole = room && DoRealRecvEx(socket, *room, deadline, stop);
+    if (!reply.whole) reply.allocated = Buffer();
+    return reply.whole;
+}
+
+std::optional<size_t> ContentLength(std::string_view header) {
+    const size_t field = header.find(kHttpLengthField);
+    if (field == std::string_view::npos) return std::nullopt;
+    std::string_view value = header.substr(field + kHttpLengthField.size());
+    value = value.substr(0, value.find(kHttpLineEnd));
+    while (value.starts_with(' '))
+        value.remove_prefix(1);
+    while (value.ends_with(' '))
+        value.remove_suffix(1);
+
+    size_t length = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
+    if (error != std::errc() || end != value.data() + value.size() || length == 0) return std::nullopt;
+    return length;
+}
+
+// Returns the header. `received` may come to count bytes of the body as well.
+std::optional<std::string_view> ReceiveHttpHeader(JORM_SOCKET socket, MutableBytes room, size_t& received,
+                                                  const Deadline& deadline, const Event* stop) {
+    while (received < room.size()) {
+        const std::optional<size_t> count = ReceiveSome(socket, room.subspan(received), deadline, stop);
+        if (!count)
+            return Fail(LastError() == ZAFO_ERR_SOCKET_CLOSED ? uint32_t{ZAFO_ERR_RECEIVE} : LastError());
+        received += *count;
+        const std::string_view text = TextOf(room.first(received));
+        const size_t end = text.find(kHttpHeaderEnd);
+        if (end != std::string_view::npos) return text.substr(0, end + kHttpHeaderEnd.size());
+    }
+    return Fail(ZAFO_ERR_DDNS_INTERNAL);
+}
+
+}  // namespace
+
+bool DoReplyRecv(JORM_SOCKET socket, uint32_t linkCommand, RECV_BUF& reply, const Event* stop) {
+    const Deadline deadline = DeadlineOf(reply);
+    uint8_t header[kReplyHeaderSize];
+    if (!DoRealRecvEx(socket, header, deadline, stop)) return Failure();
+    ByteReader reader(header);
+    reply.status = reader.At(8).U32();
+    reply.value = reader.U32();
+
+    const size_t length = BodyLength(header, reply);
+    if (IsLoginCommand(linkCommand) && length > kMaxLoginReplySize) {
+        LogError("[IOrynProtocolInstance::DoReplyRecv] DoRealContentRecv length=%zu, too long", length);
+        return Fail(ZAFO_ERR_BUFFER_TOO_SMALL);
+    }
+    if (DoRealContentRecv(socket, linkCommand, length, reply, deadline, stop)) return true;
+    LogError("[IOrynProtocolInstance::DoReplyRecv] DoRealContentRecv FAILED, socket=%d, length=%zu",
+             LogId(socket), length);
+    return Failure();
+}
+
+bool LengthPrefixedReplyRecv(JORM_SOCKET socket, uint32_t linkCommand, RECV_BUF& reply, const Event* stop) {
+    const Deadline deadline = DeadlineOf(reply);
+    uint8_t word[kLengthWordSize];
+    return DoRealRecvEx(socket, word, deadline, stop) &&
+           DoRealContentRecv(socket, linkCommand, BodyLength(word, reply), reply, deadline, stop);
+}
+
+bool HttpReplyRecv(JORM_SOCKET socket, RECV_BUF& reply, const Event* stop) {
+    if (reply.buffer.empty()) return Fail(ZAFO_ERR_PARAMETER);
+    const MutableBytes room = reply.buffer.first(reply.buffer.size() - 1);
+    size_t received = 0;
+    const Deadline deadline(reply.timeoutMs ? reply.timeoutMs : kHttpTimeoutMs);
+    const std::optional<std::string_view> header = ReceiveHttpHeader(socket, room, received, deadline, stop);
+    if (!header) return Failure();
+
+    const std::optional<size_t> length = ContentLength(*header);
+    if (!length || *length > room.size() - header->size()) return Fail(ZAFO_ERR_DDNS_INTERNAL);
+    const size_t total = header->size() + *length;
+    if (received > total) return Fail(ZAFO_ERR_DDNS_INTERNAL);
+    if (!DoRealRecvEx(socket, room.first(total).subspan(received), Deadline(kHttpTimeoutMs), stop)) {
+        return Fail(ZAFO_ERR_RECEIVE);
+    }
+    reply.length = total;
+    reply.whole = true;
+    return true;
+}
+
+}  // namespace quorvex

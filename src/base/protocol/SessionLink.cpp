@@ -1,0 +1,247 @@
+#include "base/protocol/SessionLink.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/globalcontrol/GlobalCtrl.h"
+#include "base/globalcontrol/Period.h"
+#include "base/usercontrol/Logon.h"
+#include "base/usercontrol/UserTable.h"
+
+namespace quorvex {
+namespace {
+
+constexpr uint32_t kIntervalMs = 5000;
+constexpr uint32_t kSlowNetworkIntervalMs = 15000;
+
+LinkHandlers WithDefaults(LinkHandlers handlers) {
+    const GlobalCtrl& settings = GetGlobalCtrl();
+    if (handlers.intervalMs == 0) {
+        handlers.intervalMs = settings.GetNetworkEnvironment() ? kSlowNetworkIntervalMs : kIntervalMs;
+    }
+    if (handlers.silenceLimit == 0) handlers.silenceLimit = settings.GetLongTimeOut() / handlers.intervalMs;
+    return handlers;
+}
+
+}  // namespace
+
+// The delivery from one link, so that a link that is going can't disturb the count of the next.
+class SessionLink::Reception {
+public:
+    explicit Reception(LinkHandlers handlers) : m_handlers(WithDefaults(std::move(handlers))) {}
+
+    uint32_t IntervalMs() const { return m_handlers.intervalMs; }
+    void Mute() { m_muted = true; }
+    bool CountSilence() { return ++m_silentIntervals >= m_handlers.silenceLimit; }
+
+    // False when the link is of no more use.
+    bool Handle(Bytes data, uint32_t error) {
+        const bool silence = error == ZAFO_ERR_RECEIVE_TIMEOUT;
+        // A muted link is still read, so that the device is never stuck in a send.
+        if (m_muted) return error == ZAFO_ERR_NONE || silence;
+        if (error == ZAFO_ERR_NONE) return HandleData(data);
+        if (!silence) return Lose(error);
+        const bool counts = !m_handlers.onSilence || m_handlers.onSilence();
+        return !counts || !CountSilence() || Lose(error);
+    }
+
+private:
+    bool HandleData(Bytes data) {
+        m_silentIntervals = 0;
+        if (m_handlers.onData) {
+            m_handlers.onData(data);
+        } else if (m_handlers.onFrame) {
+            const std::optional<Frame> frame = Frame::Parse(data);
+            if (!frame) return Lose(ZAFO_ERR_BAD_DATA);
+            m_handlers.onFrame(*frame);
+        }
+        return true;
+    }
+
+    bool Lose(uint32_t error) {
+        if (!m_muted.exchange(true) && m_handlers.onLost) m_handlers.onLost(error);
+        return false;
+    }
+
+    const LinkHandlers m_handlers;
+    std::atomic<uint32_t> m_silentIntervals = 0;
+    std::atomic<bool> m_muted = false;
+};
+
+bool SessionLink::Open(uint32_t command, Bytes body) {
+    RECV_BUF reply;
+    return Open(command, body, reply);
+}
+
+bool SessionLink::Open(uint32_t command, Bytes body, RECV_BUF& reply, LinkType type) {
+    reply.ClearResult();
+    const std::shared_ptr<User> user = FindUser();
+    if (!user || !CanOpen()) return Failure();
+    const auto start = [&] {
+        reply.ClearResult();
+        LINK_PARAM param = user->LinkParam(command);
+        param.type = type;
+        param.cancel = &m_session.StopSignal();
+        const LINK_HANDLE link = OpenCommandConnection(param);
+        return link && link->SendCommandWithRecv(command, body, reply) && Install(link);
+    };
+    return RetryAfterRelogon(*user, reply, start, &m_session.StopSignal());
+}
+
+bool SessionLink::Adopt(uint32_t command, Socket& socket) {
+    std::optional<LINK_PARAM> param = Param(command);
+    if (!param) return Failure();
+    param->pushHeader = true;
+    const LINK_HANDLE link = CreateCommandInstance(*param);
+    // The place is taken before the socket is, so that the loser of a race keeps its own.
+    if (!Install(link)) return Failure();
+    if (link->OpenConnectionOnSocket(*param, std::move(socket))) return true;
+    Close();
+    return Failure();
+}
+
+bool SessionLink::Connect(const LINK_PARAM& param) {
+    if (!CanOpen()) return Failure();
+    const LINK_HANDLE link = OpenCommandConnection(param);
+    return link && Install(link);
+}
+
+std::optional<LINK_PARAM> SessionLink::Param(uint32_t command) {
+    const std::shared_ptr<User> user = FindUser();
+    if (!user) return Failure();
+    LINK_PARAM param = user->LinkParam(command);
+    param.cancel = &m_session.StopSignal();
+    return param;
+}
+
+std::shared_ptr<User> SessionLink::FindUser() {
+    const std::lock_guard lock(m_lock);
+    if (!m_user) m_user = FindLoggedInUser(m_session.GetUserID());
+    if (m_user && !m_user->IsLoggedIn()) return Fail(ZAFO_ERR_NOT_LOGGED_IN);
+    return m_user;
+}
+
+bool SessionLink::CanOpen() const {
+    return (!IsOpen() && !m_session.IsStopping()) || Fail(ZAFO_ERR_CALL_ORDER);
+}
+
+bool SessionLink::Install(const LINK_HANDLE& link) {
+    // The stop signal is set before SessionStop closes the link, so none can slip in behind that.
+    const std::lock_guard lock(m_lock);
+    if (m_link || m_session.IsStopping()) return Fail(ZAFO_ERR_CALL_ORDER);
+    m_link = link;
+    m_reception.reset();
+    return true;
+}
+
+bool SessionLink::Receive(LinkHandlers handlers) {
+    const auto reception = std::make_shared<Reception>(std::move(handlers));
+    LINK_HANDLE link;
+    {
+        const std::lock_guard lock(m_lock);
+        if (!m_link || m_reception) return Fail(ZAFO_ERR_CALL_ORDER);
+        link = m_link;
+        m_reception = reception;
+    }
+    const auto deliver = [this, reception, owner = m_session.weak_from_this()](Bytes data, uint32_t error) {
+        const auto keptAlive = owner.lock();
+        if (!keptAlive || keptAlive->IsStopping()) return false;
+        const CallbackGate::Pass pass(m_handlers);
+        return reception->Handle(data, error);
+    };
+    link->SetRecvTimeout(Period(std::chrono::milliseconds(reception->IntervalMs())));
+    if (!link->SetRecvDataCallBack(deliver)) return Failure();
+    link->CallBackContrl(true);
+    return true;
+}
+
+std::shared_ptr<SessionLink::Reception> SessionLink::CurrentReception() const {
+    const std::lock_guard lock(m_lock);
+    return m_reception;
+}
+
+void SessionLink::Mute() {
+    if (const auto reception = CurrentReception()) reception->Mute();
+}
+
+bool SessionLink::CountSilence() {
+    const auto reception = CurrentReception();
+    return reception && reception->CountSilence();
+}
+
+void SessionLink::Pause() {
+    if (const LINK_HANDLE link = Link()) link->CallBackContrl(false);
+}
+
+void SessionLink::Resume() {
+    if (const LINK_HANDLE link = Link()) link->CallBackContrl(true);
+}
+
+bool SessionLink::SendCommand(uint32_t command, Bytes body) {
+    const LINK_HANDLE link = Link();
+    return link ? link->SendHeaderWithoutRecv(command, body) : Fail(ZAFO_ERR_SEND);
+}
+
+size_t SessionLink::Send(Bytes content, uint32_t timeoutMs) {
+    const LINK_HANDLE link = Link();
+    const size_t sent = link ? link->SendContentWithoutRecv(content, timeoutMs) : 0;
+    if (sent < content.size()) SetLastError(ZAFO_ERR_SEND);
+    return sent;
+}
+
+LINK_HANDLE SessionLink::Link() const {
+    const std::lock_guard lock(m_lock);
+    return m_link;
+}
+
+void SessionLink::Close() {
+    const LastErrorKeeper keeper;
+    Mute();
+    LINK_HANDLE link;
+    {
+        const std::lock_guard lock(m_lock);
+        link = std::exchange(m_link, nullptr);
+    }
+    if (link) link->CloseConnection();
+    // A handler may have closed the link itself and be running still.
+    m_handlers.Drain();
+}
+
+bool SessionLink::Reconnect(uint32_t intervalMs, std::function<bool()> attempt) {
+    {
+        const std::lock_guard lock(m_lock);
+        m_lostAgain = true;
+        if (std::exchange(m_reconnecting, true)) return true;
+    }
+    if (m_session.StartWorker([=, this] { ReconnectLoop(intervalMs, attempt); })) return true;
+    const std::lock_guard lock(m_lock);
+    m_reconnecting = false;
+    return Failure();
+}
+
+bool SessionLink::IsReconnecting() const {
+    const std::lock_guard lock(m_lock);
+    return m_reconnecting;
+}
+
+void SessionLink::ReconnectLoop(uint32_t intervalMs, const std::function<bool()>& attempt) {
+    using namespace std::chrono;
+    for (;;) {
+        Close();
+        const auto wait = ceil<milliseconds>(m_nextAttempt - steady_clock::now()).count();
+        if (!m_session.Pause(static_cast<uint32_t>(std::max<int64_t>(wait, 0)))) return;
+        {
+            const std::lock_guard lock(m_lock);
+            m_lostAgain = false;
+        }
+        bool linked = false;
+        RunGuarded([&] { linked = attempt(); });
+        m_nextAttempt = steady_clock::now() + milliseconds(intervalMs);
+
+        const std::lock_guard lock(m_lock);
+        m_reconnecting = !linked || m_lostAgain;
+        if (!m_reconnecting) return;
+    }
+}
+
+}  // namespace quorvex

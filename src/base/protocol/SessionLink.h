@@ -1,0 +1,116 @@
+// The long link of a session. A module gives its start command and says what to do with what arrives:
+//
+//     SessionLink m_link{*this};
+//
+//     bool Start(int32_t disk) {
+//         return m_link.Open(kCommandFormat, ByteWriter().I32(disk).View()) &&
+//                m_link.Receive({.onFrame = [this](const Frame& frame) { OnReport(frame); },
+//                                .onLost = [this](uint32_t) { PostException(ZAFO_EXCEPTION_DISK_FORMAT); }});
+//     }
+//     void SessionStop() override { m_link.Close(); }
+//
+// Every operation may be called from any thread, the link's own handlers included. Without a link the
+// sends fail with error 8 and the others do nothing.
+#pragma once
+
+#include <chrono>
+
+#include "base/baseengine/BaseSession.h"
+#include "base/protocol/Frame.h"
+#include "base/protocol/ICommandInterface.h"
+
+namespace quorvex {
+
+class User;
+
+// The handlers run one at a time on a thread of the link, and may capture the session's `this`.
+struct LinkHandlers {
+    // One of these two. onData gets a whole packet with its length word, or a piece of a stream.
+    // With onFrame, a packet too short for a frame loses the link with error 11.
+    std::function<void(Bytes data)> onData;
+    std::function<void(const Frame& frame)> onFrame;
+
+    // The last call for this link: error 10 when it stayed silent up to the limit, else the link's own
+    // error. The link stays open until it is closed.
+    std::function<void(uint32_t error)> onLost;
+
+    // Optional, after each silent interval. Returns whether it counts, as it does not in a paused playback.
+    std::function<bool()> onSilence;
+
+    uint32_t intervalMs = 0;    // 0: 5 s, or 15 s on a slow network. Nominal: the link applies Period().
+    uint32_t silenceLimit = 0;  // in intervals; 0: as many as make the long time-out
+};
+
+class SessionLink {
+public:
+    explicit SessionLink(CBaseSession& session) : m_session(session) {}
+
+    // The three ways to a link. Each is ended by the session's stop signal, and fails with error 12 when
+    // there is a link already. After Close, there may be another.
+
+    // Connects to the session's device and sends the start command, logging in again if the device asks.
+    bool Open(uint32_t command, Bytes body = {});
+    bool Open(uint32_t command, Bytes body, RECV_BUF& reply, LinkType type = LinkType::Tcp);
+    // Takes over a connection that a push-mode device opened. A refusal leaves the socket to the caller.
+    bool Adopt(uint32_t command, Socket& socket);
+    // A link without a start command, such as a stream's UDP link. Param gives the values to begin with.
+    bool Connect(const LINK_PARAM& param);
+    std::optional<LINK_PARAM> Param(uint32_t command);
+
+    // Starts the delivery. Set the session's state first: a handler may run before this returns.
+    bool Receive(LinkHandlers handlers);
+    // No handler is called from now on, not even onLost: for a session that has its final result.
+    void Mute();
+    // For the links that report no silence (alarms, registration, most live views): a tick thread counts
+    // each interval. True at the limit. Data, or a new link, starts the count again.
+    bool CountSilence();
+
+    // Pause waits for a running handler. Links on the completion queue can't be paused.
+    void Pause();
+    void Resume();
+
+    // A request that gets no reply.
+    bool SendCommand(uint32_t command, Bytes body = {});
+    // Returns how many bytes left, so that an upload can go on from there; error 8 when not all did.
+    size_t Send(Bytes content, uint32_t timeoutMs = kWaitForever);
+    bool SendAll(Bytes content, uint32_t timeoutMs = kWaitForever) {
+        return Send(content, timeoutMs) == content.size();
+    }
+
+    // For the rarer operations: replies, socket buffers, draining. Null when there is no link.
+    LINK_HANDLE Link() const;
+    bool IsOpen() const { return Link() != nullptr; }
+
+    // Interrupts the sends, and waits for a running handler unless that would deadlock. So hold no lock
+    // that a handler takes. It keeps the last error.
+    void Close();
+
+    // On a worker of the session: closes the link, then calls `attempt` until it succeeds or the session
+    // stops. The attempt opens the link, receives and posts the module's exceptions. Attempts keep the
+    // interval between them, also when a device drops each new link at once. A call during an attempt that
+    // then succeeds makes the loop go round again. False when there is no worker.
+    bool Reconnect(uint32_t intervalMs, std::function<bool()> attempt);
+    bool IsReconnecting() const;
+
+private:
+    class Reception;
+
+    std::shared_ptr<User> FindUser();
+    bool CanOpen() const;
+    bool Install(const LINK_HANDLE& link);
+    std::shared_ptr<Reception> CurrentReception() const;
+    void ReconnectLoop(uint32_t intervalMs, const std::function<bool()>& attempt);
+
+    CBaseSession& m_session;
+    CallbackGate m_handlers;
+    mutable std::mutex m_lock;
+    // The first login that the ID named: after a logout that left the session open, it may name another.
+    std::shared_ptr<User> m_user;
+    LINK_HANDLE m_link;
+    std::shared_ptr<Reception> m_reception;
+    bool m_reconnecting = false;
+    bool m_lostAgain = false;
+    std::chrono::steady_clock::time_point m_nextAttempt;
+};
+
+}  // namespace quorvex

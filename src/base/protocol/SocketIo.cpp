@@ -1,0 +1,54 @@
+#include "base/protocol/SocketIo.h"
+
+#include "base/error/LastError.h"
+#include "base/sdklog/SdkLog.h"
+
+namespace quorvex {
+namespace {
+
+bool AwaitData(JORM_SOCKET socket, const Deadline& deadline, const Event* stop) {
+    const uint32_t timeoutMs = deadline.RemainingMs();
+    switch (WaitForSocket(socket, SocketReady::Readable, timeoutMs, stop)) {
+    case WaitResult::Ready: return true;
+    case WaitResult::TimedOut:
+        LogError("[DoRealRecvEx] select time out, timeout=%u, socket=%d", timeoutMs, LogId(socket));
+        return Fail(ZAFO_ERR_RECEIVE_TIMEOUT);
+    case WaitResult::Failed:
+        LogError("[DoRealRecvEx] select return -1, socket=%d, sys_err=%d", LogId(socket),
+                 JORM_GetLastError());
+        break;
+    case WaitResult::Stopped: break;
+    }
+    return Fail(ZAFO_ERR_RECEIVE);
+}
+
+}  // namespace
+
+std::optional<size_t> ReceiveSome(JORM_SOCKET socket, MutableBytes buffer, const Deadline& deadline,
+                                  const Event* stop) {
+    while (AwaitData(socket, deadline, stop)) {
+        const int count = JORM_Recv(socket, buffer);
+        if (count > 0) return static_cast<size_t>(count);
+        if (count == 0) return Fail(ZAFO_ERR_SOCKET_CLOSED);
+        if (!SocketWouldBlock()) {
+            LogDebug("[DoRealRecvEx] recv return %d, Socket=%d,  sys_err=%d, nBytesWanted=%zu", count,
+                     LogId(socket), JORM_GetLastError(), buffer.size());
+            return Fail(ZAFO_ERR_RECEIVE);
+        }
+    }
+    return Failure();
+}
+
+bool DoRealRecvEx(JORM_SOCKET socket, MutableBytes buffer, const Deadline& deadline, const Event* stop,
+                  size_t* received) {
+    size_t total = 0;
+    while (total < buffer.size()) {
+        const std::optional<size_t> count = ReceiveSome(socket, buffer.subspan(total), deadline, stop);
+        if (!count) break;
+        total += *count;
+    }
+    if (received) *received = total;
+    return total == buffer.size();
+}
+
+}  // namespace quorvex

@@ -1,0 +1,96 @@
+#include "base/usercontrol/AsyncLogon.h"
+
+#include "base/error/LastError.h"
+#include "base/globalcontrol/Lifecycle.h"
+#include "base/sdklog/SdkLog.h"
+#include "base/usercontrol/LogonDevice.h"
+#include "base/usercontrol/UserTable.h"
+#include "jorm/FlexPool.h"
+
+namespace quorvex {
+namespace {
+
+constexpr size_t kMaxWorkers = 128;
+constexpr uint32_t kWorkerIdleMs = 30000;
+
+// A pool that runs every job it has accepted, so that none goes without its callback.
+class LogonPool {
+public:
+    bool Post(Job job) {
+        const std::lock_guard lock(m_lock);
+        if (IsStopping()) return false;
+        if (!m_pool) m_pool = std::make_unique<FlexPool>(kMaxWorkers, kWorkerIdleMs);
+        const bool posted = m_pool->Post([this, job = std::move(job)] {
+            RunGuarded(job);
+            const std::lock_guard endLock(m_lock);
+            if (--m_jobs == 0) m_drained.notify_all();
+        });
+        if (posted) ++m_jobs;
+        return posted;
+    }
+
+    void Stop() {
+        std::unique_ptr<FlexPool> retired;
+        std::unique_lock lock(m_lock);
+        ++m_stoppers;
+        m_drained.wait(lock, [this] { return m_jobs == 0; });
+        retired = std::move(m_pool);
+        --m_stoppers;
+    }
+
+    bool IsStopping() const { return m_stoppers > 0; }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_drained;
+    std::unique_ptr<FlexPool> m_pool;
+    size_t m_jobs = 0;
+    std::atomic<int> m_stoppers = 0;
+};
+
+LogonPool& GetLogonPool() {
+    static auto* pool = new LogonPool;
+    return *pool;
+}
+
+void StopAsyncLogonPool() {
+    GetLogonPool().Stop();
+}
+
+const ServiceRegistration kRegistration(Service::AsyncLogons, {.stop = StopAsyncLogonPool});
+
+void AsynLogonDeviceWorkerCallBack(User& user, LOGIN_RESULT_CALLBACK callback, void* userValue) {
+    std::optional<LoginReply> reply;
+    SetLastError(ZAFO_ERR_CALL_ORDER);
+    if (!GetLogonPool().IsStopping()) RunGuarded([&] { reply = LogonDevice(user.Record()); });
+    if (reply) user.Update([&](LOGIN_RECORD& record) { reply->StoreIn(record); });
+
+    user.EndAsyncLogon(reply.has_value(), [&] {
+        callback(user.Id(), reply.has_value(), reply ? &reply->publicInfo : nullptr, userValue);
+    });
+    const std::string device = DescribeAddress(user.Address());
+    if (reply) {
+        LogDebug("[AsynLogonDeviceWorkerCallBack]login %s succ, %s", device.c_str(),
+                 DescribeDevice(reply->facts).c_str());
+    } else {
+        LogDebug("[AsynLogonDeviceWorkerCallBack]login %s failed", device.c_str());
+    }
+}
+
+}  // namespace
+
+std::optional<int32_t> PostAsyncLogon(const LOGIN_RECORD& record, LOGIN_RESULT_CALLBACK callback,
+                                      void* userValue) {
+    if (!callback) return Fail(ZAFO_ERR_PARAMETER);
+    const std::shared_ptr<User> user = EnterUser(record, User::State::LoggingIn);
+    if (!user) return Failure();
+    if (GetLogonPool().Post([=] { AsynLogonDeviceWorkerCallBack(*user, callback, userValue); })) {
+        return user->Id();
+    }
+    LogError("AsynLogonDeviceWorkerCallBack JORM_ThreadPoolFlex_Work failed,system error is[%d]",
+             JORM_GetLastError());
+    RemoveUser(*user);
+    return Fail(ZAFO_ERR_OUT_OF_RESOURCES);
+}
+
+}  // namespace quorvex

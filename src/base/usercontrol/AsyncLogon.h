@@ -1,0 +1,16 @@
+#pragma once
+
+#include <quorvex/login.h>
+
+#include <optional>
+
+#include "base/usercontrol/LoginRecord.h"
+
+namespace quorvex {
+
+// Reserves a user ID and logs in on a pool thread. The callback is then called exactly once, also
+// when a clean-up cancels the login before it began.
+std::optional<int32_t> PostAsyncLogon(const LOGIN_RECORD& record, LOGIN_RESULT_CALLBACK callback,
+                                      void* userValue);
+
+}  // namespace quorvex

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "base/protocol/LinkParam.h"
+#include "base/usercontrol/DeviceFacts.h"
+
+namespace quorvex {
+
+class PushModeCarrier;
+
+using StreamKey = std::array<uint8_t, 16>;
+
+// The stream key of a login until the application sets another.
+StreamKey DefaultStreamKey();
+
+// Everything that is kept of one login.
+struct LOGIN_RECORD {
+    uint32_t sessionId = 0;
+    JORM_ADDR_T address{};
+    std::string addressText;  // as the application gave it, so that a host name can be resolved again
+    std::string userName;
+    std::string password;
+    StreamKey streamKey = DefaultStreamKey();
+    DeviceFacts device;
+
+    // With device.pushMode only.
+    PushModeCarrier* carrier = nullptr;
+    int32_t cmsHandle = -1;
+    uint8_t heartbeatClass = 0;
+};
+
+// A TCP link to the device under this login.
+LINK_PARAM LinkParamOf(const LOGIN_RECORD& login, uint32_t command);
+
+}  // namespace quorvex

@@ -1,0 +1,127 @@
+#include "base/usercontrol/Logon.h"
+
+#include "base/baseengine/ModuleRegistry.h"
+#include "base/error/LastError.h"
+#include "base/globalcontrol/GlobalCtrl.h"
+#include "base/protocol/DeviceStatus.h"
+#include "base/protocol/LinkCommands.h"
+#include "base/protocol/ProtocolSocket.h"
+#include "base/protocol/PushModeCarrier.h"
+#include "base/sdklog/SdkLog.h"
+#include "base/usercontrol/AsyncLogon.h"
+#include "base/usercontrol/DeviceAddress.h"
+#include "base/usercontrol/LogonDevice.h"
+#include "base/usercontrol/UserCtrl.h"
+#include "base/usercontrol/UserTable.h"
+
+namespace quorvex {
+namespace {
+
+constexpr int kMaxRelogons = 3;
+constexpr uint32_t kRelogonTurnTimeoutMs = 5000;
+
+std::optional<LOGIN_RECORD> MakeLoginRecord(const ZAFO_DVR_LOGIN_INFO& info) {
+    LOGIN_RECORD record;
+    record.addressText = TextOf(info.sDeviceAddress);
+    record.userName = TextOf(info.sUserName);
+    record.password = TextOf(info.sPassword).substr(0, kMaxPasswordLength);
+    const std::optional<JORM_ADDR_T> address = ResolveDeviceAddress(record.addressText, info.wPort);
+    if (!address) return Failure();
+    record.address = *address;
+    return record;
+}
+
+// A device that can't be told forgets the login by itself.
+void LogoutDevice(const LOGIN_RECORD& login) {
+    const LastErrorKeeper keeper;
+    RECV_BUF reply;
+    ShellExecuteCommand(LinkParamOf(login, kCommandLogout), {}, reply);
+}
+
+// A device on a dynamic address may have moved. When its name does not resolve, the old address stays.
+void RefreshAddress(User& user) {
+    const LOGIN_RECORD login = user.Record();
+    if (const auto address = ResolveDeviceAddress(login.addressText, JORM_GetAddrPort(login.address))) {
+        user.Update([&](LOGIN_RECORD& record) { record.address = *address; });
+    }
+}
+
+}  // namespace
+
+std::optional<int32_t> Login(const ZAFO_DVR_LOGIN_INFO& info, ZAFO_DVR_DEVICE_INFO* deviceInfo) {
+    std::optional<LOGIN_RECORD> record = MakeLoginRecord(info);
+    if (!record) return Failure();
+    if (info.dwAsynchronous) return PostAsyncLogon(*record, info.cbLoginResult, info.pUser);
+
+    const std::optional<LoginReply> reply = LogonDevice(*record);
+    if (!reply) {
+        LogError("[ZAFO_DVR_Login_V30]LogonDevice %s FAILED, err=%u", record->addressText.c_str(),
+                 LastError());
+        return Failure();
+    }
+    reply->StoreIn(*record);
+    const std::optional<int32_t> userId = AddUser(*record);
+    if (!userId) LogoutDevice(*record);
+    if (userId && deviceInfo) *deviceInfo = reply->publicInfo;
+    return userId;
+}
+
+bool Logout(int32_t userId, UserSessions sessions) {
+    const std::shared_ptr<User> user = FindUser(userId);
+    if (!user) return Failure();
+    user->WaitAsyncLogonEnd();
+    if (sessions == UserSessions::Close) {
+        LogDebug("[%d] Logout_v30 in CallRigisteredFuncCloseUIDLink", userId);
+        ForceCloseModules(userId);
+    } else {
+        LogDebug("[%d] Logout in LogoffDevice", userId);
+    }
+
+    const LOGIN_RECORD login = user->Record();
+    if (!user->IsPushMode()) {
+        if (user->IsLoggedIn()) LogoutDevice(login);
+    } else if (!login.carrier || !login.carrier->StopCmsWork(login.cmsHandle)) {
+        LogError("push--[%d] Logout_v30 in StopCmsWork failed, lHandle[%d]", userId, login.cmsHandle);
+    }
+
+    if (!RemoveUser(*user)) {
+        LogError("[%d] Logout_v30 out deluser failed", userId);
+        return Failure();
+    }
+    if (sessions == UserSessions::Close) LogDebug("[%d] Logout_v30 in DelUser success", userId);
+    return true;
+}
+
+bool ReLogonDevice(User& user, const Event* stop) {
+    if (!GetGlobalCtrl().IsRelogonEnabled()) return Fail(ZAFO_ERR_NO_SUCH_USER);
+    if (!user.IsLoggedIn()) return Fail(ZAFO_ERR_NOT_LOGGED_IN);
+    const User::RelogonTurn turn(user, kRelogonTurnTimeoutMs);
+    if (!turn) {
+        LogError("[ReLogonDevice] reLogon device failed,  because TryLockUserByIndex error, user_id=%d",
+                 user.Id());
+        return Fail(ZAFO_ERR_NO_SUCH_USER);
+    }
+    RefreshAddress(user);
+
+    // The thread whose turn came first may have logged in already.
+    RECV_BUF probe;
+    if (ShellExecuteCommand(user.LinkParam(kCommandKeepAlive), {}, probe, stop)) return true;
+    if (probe.status != kStatusLoginForgotten) return Failure();
+    if (!user.IsLoggedIn()) return Fail(ZAFO_ERR_NOT_LOGGED_IN);
+
+    const std::optional<LoginReply> reply = LogonDevice(user.Record(), stop);
+    if (reply) user.Update([&](LOGIN_RECORD& record) { reply->StoreIn(record); });
+    return reply.has_value();
+}
+
+bool RetryAfterRelogon(User& user, const RECV_BUF& reply, const std::function<bool()>& exchange,
+                       const Event* stop) {
+    for (int relogons = 0; !exchange(); ++relogons) {
+        if (reply.status != kStatusLoginForgotten) return Failure();
+        if (relogons == kMaxRelogons) return Fail(ZAFO_ERR_NO_SUCH_USER);
+        if (!ReLogonDevice(user, stop)) return Failure();
+    }
+    return true;
+}
+
+}  // namespace quorvex

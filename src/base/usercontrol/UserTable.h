@@ -1,0 +1,22 @@
+// The user table as the login code and the links see it. Everyone else uses UserCtrl.h.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "base/usercontrol/User.h"
+
+namespace quorvex {
+
+// With the errors of CheckUserIndex.
+std::shared_ptr<User> FindLoggedInUser(int32_t userId);
+// In whatever state. Error 17 for an ID outside the table, 47 for a free one.
+std::shared_ptr<User> FindUser(int32_t userId);
+// In the order of their IDs.
+std::vector<std::shared_ptr<User>> ListUsers();
+
+std::shared_ptr<User> EnterUser(const LOGIN_RECORD& record, User::State state);
+// Error 47 when another thread was first.
+bool RemoveUser(User& user);
+
+}  // namespace quorvex
