@@ -3,6 +3,7 @@
 #include <atomic>
 #include <deque>
 
+#include "base/baseengine/Closers.h"
 #include "base/baseengine/SessionTable.h"
 #include "base/error/LastError.h"
 
@@ -64,7 +65,7 @@ void ForceCloseModules(int32_t userId) {
 
 void CloseAllModules() {
     ForceCloseModules(kAllUsers);
-    SessionTable::JoinClosers();
+    JoinClosers();
 }
 
 uint32_t GetModuleCounter(ModuleId module) {

@@ -2,27 +2,13 @@
 
 #include <cinttypes>
 
+#include "base/baseengine/Closers.h"
 #include "base/baseengine/ModuleRegistry.h"
 #include "base/error/LastError.h"
 #include "base/sdklog/SdkLog.h"
-#include "jorm/FlexPool.h"
 
 namespace quorvex {
 namespace {
-
-// Each closer may wait for a callback of any length, so they should not queue behind one another.
-constexpr size_t kMaxClosers = 512;
-constexpr uint32_t kCloserIdleMs = 1000;
-
-struct Closers {
-    std::mutex mutex;
-    std::unique_ptr<FlexPool> pool;
-};
-
-Closers& TheClosers() {
-    static auto& closers = *new Closers;
-    return closers;
-}
 
 bool BelongsTo(const SessionTable::SessionPtr& session, int32_t userId) {
     return session && (userId == kAllUsers || session->GetUserID() == userId);
@@ -189,19 +175,7 @@ void SessionTable::Complete(const SessionPtr& session) {
 
 // Should no thread be had, the session stays retired until a logout or the clean-up finishes it.
 void SessionTable::FinishLater(const SessionPtr& session) {
-    Closers& closers = TheClosers();
-    const std::lock_guard lock(closers.mutex);
-    if (!closers.pool) closers.pool = std::make_unique<FlexPool>(kMaxClosers, kCloserIdleMs);
-    closers.pool->Post([this, session] { Finish(*session); });
-}
-
-void SessionTable::JoinClosers() {
-    std::unique_ptr<FlexPool> pool;
-    {
-        const std::lock_guard lock(TheClosers().mutex);
-        pool.swap(TheClosers().pool);
-    }
-    if (pool) pool->Stop();
+    CloseLater([this, session] { Finish(*session); });
 }
 
 void SessionTable::FinishAndWait(CBaseSession& session) {

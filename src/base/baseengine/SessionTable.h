@@ -26,7 +26,6 @@ public:
     SessionTable(ModuleId module, const char* sessionClassName);
 
     static SessionTable& Of(ModuleId module);
-    static void JoinClosers();
 
     // The session is null when there was no memory for it.
     std::optional<int32_t> Start(const SessionPtr& session, int32_t userId,
