@@ -9,11 +9,6 @@ namespace {
 
 constexpr size_t kMaxIPv4TextLength = 16;
 
-bool IsHostName(std::string_view text) {
-    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-    return text.find('.') != std::string_view::npos && std::any_of(text.begin(), text.end(), isLetter);
-}
-
 // Empty when the name has no address.
 std::string AddressTextOf(std::string_view hostName) {
     const auto answers = JORM_GetAddrInfo(std::string(hostName));
@@ -26,6 +21,11 @@ std::string AddressTextOf(std::string_view hostName) {
 }
 
 }  // namespace
+
+bool IsHostName(std::string_view text) {
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    return text.find('.') != std::string_view::npos && std::any_of(text.begin(), text.end(), isLetter);
+}
 
 std::optional<JORM_ADDR_T> ResolveDeviceAddress(std::string_view text, uint16_t port) {
     const std::string numeric = IsHostName(text) ? AddressTextOf(text) : std::string(text);
