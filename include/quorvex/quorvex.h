@@ -4,7 +4,6 @@
 
 #include <quorvex/ability.h>
 #include <quorvex/callbacks.h>
-#include <quorvex/decoder_ability.h>
 #include <quorvex/codec.h>
 #include <quorvex/decoder_ability.h>
 #include <quorvex/errors.h>

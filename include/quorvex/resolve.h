@@ -27,14 +27,18 @@ enum {
  *         ZAFO_ERR_DDNS_UNREGISTERED when the HTTP server does not know the device,
  *         ZAFO_ERR_DDNS_INTERNAL when its reply cannot be read, or the error of the connection.
  */
-ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDVRIPByResolveSvr_EX(const char* sServerAddress, uint16_t wServerPort,
-    const char* sDeviceName, uint16_t wNameLength, const char* sSerialNumber, uint16_t wSerialLength,
-    char sDeviceAddress[ZAFO_RESOLVED_ADDRESS_SIZE], uint32_t* pDevicePort);
+ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDVRIPByResolveSvr_EX(const char* sServerAddress,
+                                                              uint16_t wServerPort, const char* sDeviceName,
+                                                              uint16_t wNameLength, const char* sSerialNumber,
+                                                              uint16_t wSerialLength,
+                                                              char sDeviceAddress[ZAFO_RESOLVED_ADDRESS_SIZE],
+                                                              uint32_t* pDevicePort);
 
 /** As ZAFO_DVR_GetDVRIPByResolveSvr_EX, for a caller that does not need the port. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDVRIPByResolveSvr(const char* sServerAddress, uint16_t wServerPort,
-    const char* sDeviceName, uint16_t wNameLength, const char* sSerialNumber, uint16_t wSerialLength,
-    char sDeviceAddress[ZAFO_RESOLVED_ADDRESS_SIZE]);
+                                                           const char* sDeviceName, uint16_t wNameLength,
+                                                           const char* sSerialNumber, uint16_t wSerialLength,
+                                                           char sDeviceAddress[ZAFO_RESOLVED_ADDRESS_SIZE]);
 
 /**
  * Asks a resolve server, in its binary protocol, for the name of the device at an address.
@@ -46,6 +50,7 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDVRIPByResolveSvr(const char* sServerAd
  *         connection.
  */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDVRNAMEByResolveSvr(const char* sServerAddress, uint16_t wServerPort,
-    const char* sDeviceAddress, char sDeviceName[ZAFO_RESOLVED_NAME_SIZE]);
+                                                             const char* sDeviceAddress,
+                                                             char sDeviceName[ZAFO_RESOLVED_NAME_SIZE]);
 
 #endif

@@ -20,13 +20,16 @@ protected:
     }
 
     JORM_ADDR_T Address() const {
-        return JORM_MakeAddr(local.address == sim::kLoopback ? kFamilyIPv4 : kFamilyIPv6, local.address, local.port).value();
+        return JORM_MakeAddr(local.address == sim::kLoopback ? kFamilyIPv4 : kFamilyIPv6, local.address,
+                             local.port)
+            .value();
     }
 
     void Start(MonitorOptions options = {.bigEndianLength = true}, const char* address = sim::kLoopback) {
         server = nullptr;
         local = {address, sim::FreePort(address)};
-        server = StartMonitorServer(Address(), [this](ListenMessage& message) { OnMessage(message); }, options);
+        server = StartMonitorServer(
+            Address(), [this](ListenMessage& message) { OnMessage(message); }, options);
         ASSERT_OK(server);
     }
 
@@ -76,7 +79,9 @@ TEST_F(ListeningServer, SkipsKeepAlivesButNotAFrameTooShortToBeOne) {
 
 TEST_F(ListeningServer, AReplyIsDeliveredWholeBeforeTheClose) {
     const Wire reply = Pattern(1 << 20);
-    alsoOnMessage = [reply](ListenMessage& message) { JORM_SendWithTimeOut(message.socket, reply, kWaitForever); };
+    alsoOnMessage = [reply](ListenMessage& message) {
+        JORM_SendWithTimeOut(message.socket, reply, kWaitForever);
+    };
     Start();
     EXPECT_EQ(Send(Packet({}))->ReadToEnd(), reply);
 }
@@ -100,7 +105,8 @@ TEST_F(ListeningServer, APushConnectionCanBeKeptBeyondTheServer) {
 
 TEST_F(ListeningServer, CutsALongerPushHeaderToTwentyBytes) {
     Start();
-    const auto link = Send(Wire(255, 0xEE).Put(0, Hex("d7c9cec4 02ff0100 00030101 00000007")).U32(251, 4) + Text("body"));
+    const auto link =
+        Send(Wire(255, 0xEE).Put(0, Hex("d7c9cec4 02ff0100 00030101 00000007")).U32(251, 4) + Text("body"));
     EXPECT_EQ(received.Next().data, Hex("d7c9cec4 02ff0100 00030101 00000007 00000004") + Text("body"));
 }
 
@@ -203,7 +209,8 @@ TEST_F(ListeningServer, AnswersOnlyWholeProbesWithTheSendersAddress) {
         Start({.protocol = ListenProtocol::Udp}, address);
         sim::Socket device = sim::Socket::Udp({address});
         const Wire other = Wire(probe).U32(12, 1);
-        for (const Wire& ignored : {Wire(other).U8(0, 0), Wire(other).U8(11, 0), other.Slice(0, 19), other + Wire(1005)}) {
+        for (const Wire& ignored :
+             {Wire(other).U8(0, 0), Wire(other).U8(11, 0), other.Slice(0, 19), other + Wire(1005)}) {
             device.SendTo(local, ignored);
         }
         device.SendTo(local, probe + Text("tail"));

@@ -22,11 +22,14 @@ protected:
     }
 
     ZAFO_BOOL Locate(std::string_view name, std::string_view serial = {}) {
-        return ZAFO_DVR_GetDVRIPByResolveSvr_EX(at.address.c_str(), at.port, name.data(), static_cast<uint16_t>(name.size()),
-            serial.data(), static_cast<uint16_t>(serial.size()), address, &port);
+        return ZAFO_DVR_GetDVRIPByResolveSvr_EX(at.address.c_str(), at.port, name.data(),
+                                                static_cast<uint16_t>(name.size()), serial.data(),
+                                                static_cast<uint16_t>(serial.size()), address, &port);
     }
 
-    ZAFO_BOOL Name(const char* device) { return ZAFO_DVR_GetDVRNAMEByResolveSvr(server.Address(), server.Port(), device, deviceName); }
+    ZAFO_BOOL Name(const char* device) {
+        return ZAFO_DVR_GetDVRNAMEByResolveSvr(server.Address(), server.Port(), device, deviceName);
+    }
 
     void AnswerOverHttp(const std::string& body) {
         answers.Add({});
@@ -45,7 +48,8 @@ protected:
 TEST_F(ResolveServer, LocatesADeviceInTheBinaryProtocol) {
     answers.Add(Binary(1, Hex("0a010203 401f")));
     EXPECT_OK(Locate("lobby", "SN1"));
-    EXPECT_EQ(requests.Next(), Hex("21000000 00000000 00000000 01 05000000 6c6f626279 03000000 534e31 00000000"));
+    EXPECT_EQ(requests.Next(),
+              Hex("21000000 00000000 00000000 01 05000000 6c6f626279 03000000 534e31 00000000"));
     EXPECT_STREQ(address, "10.1.2.3");
     EXPECT_EQ(port, 8000u);
 
@@ -55,7 +59,8 @@ TEST_F(ResolveServer, LocatesADeviceInTheBinaryProtocol) {
 }
 
 TEST_F(ResolveServer, AnUnusableBinaryAnswerIsFinal) {
-    for (const Wire& answer : {Binary(2, Hex("0a010203 401f")), Binary(1, Hex("0a010203 40")), Wire().LittleU32(0, 4)}) {
+    for (const Wire& answer :
+         {Binary(2, Hex("0a010203 401f")), Binary(1, Hex("0a010203 40")), Wire().LittleU32(0, 4)}) {
         answers.Add(answer);
         EXPECT_FAILS(Locate("lobby"), 9);
     }
@@ -66,10 +71,11 @@ TEST_F(ResolveServer, AnUnusableBinaryAnswerIsFinal) {
 TEST_F(ResolveServer, FallsBackToHttpWithEscapedTextsOfTheGivenLength) {
     AnswerOverHttp("<ret>0</ret><ip>10.1.2.3</ip><commport>65535</commport>");
     EXPECT_OK(Locate(std::string_view("<a&\"b>tail").substr(0, 6)));
-    EXPECT_EQ(requests.All().at(1).TextAt(0),
-              "POST /deviceService/queryDeviceInfoByNickName.do HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-              "Content-Type: text/xml; charset=utf-8\r\nContent-Length: 104\r\n\r\n"
-              R"(<?xml version="1.0" encoding="UTF-8"?><request nickname="&lt;a&amp;&quot;b&gt;" version="1.0"></request>)");
+    EXPECT_EQ(
+        requests.All().at(1).TextAt(0),
+        "POST /deviceService/queryDeviceInfoByNickName.do HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+        "Content-Type: text/xml; charset=utf-8\r\nContent-Length: 104\r\n\r\n"
+        R"(<?xml version="1.0" encoding="UTF-8"?><request nickname="&lt;a&amp;&quot;b&gt;" version="1.0"></request>)");
     EXPECT_STREQ(address, "10.1.2.3");
     EXPECT_EQ(port, 65535u);
 

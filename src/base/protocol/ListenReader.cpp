@@ -50,7 +50,8 @@ bool ListenReader::ReadPushRequest() {
         return Fail(ZAFO_ERR_RECEIVE);
     }
     // The longer header of a later version is cut to the form that the receivers know.
-    m_message = ByteWriter().Append(Bytes(m_message).first(PUSH_HEADER::kSize - kWordSize)).U32(bodyLength).Take();
+    m_message =
+        ByteWriter().Append(Bytes(m_message).first(PUSH_HEADER::kSize - kWordSize)).U32(bodyLength).Take();
     const size_t size = PUSH_HEADER::kSize + bodyLength;
     return Reserve(size, "518-") && ReadUpTo(size);
 }
@@ -70,7 +71,8 @@ bool ListenReader::Reserve(size_t size, const char* logPrefix) {
         m_message.reserve(size);
         return true;
     } catch (const std::bad_alloc&) {
-        LogError("%sTCPServerMessProc alloc memory[%zu] failed[syserr: %d]", logPrefix, size, JORM_GetLastError());
+        LogError("%sTCPServerMessProc alloc memory[%zu] failed[syserr: %d]", logPrefix, size,
+                 JORM_GetLastError());
         return Fail(ZAFO_ERR_OUT_OF_RESOURCES);
     }
 }
@@ -79,7 +81,8 @@ bool ListenReader::ReadUpTo(size_t size) {
     const size_t held = m_message.size();
     if (size == held) return true;
     m_message.resize(size);
-    return DoRealRecvEx(m_socket, MutableBytes(m_message).subspan(held), Deadline(GetGlobalCtrl().GetRecvTimeOut()), &m_stop);
+    return DoRealRecvEx(m_socket, MutableBytes(m_message).subspan(held),
+                        Deadline(GetGlobalCtrl().GetRecvTimeOut()), &m_stop);
 }
 
 }  // namespace quorvex

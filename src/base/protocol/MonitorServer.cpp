@@ -70,7 +70,8 @@ Buffer AnswerToProbe(Bytes probe, const JORM_ADDR_T& sender) {
 class MonitorServer {
 public:
     MonitorServer(ListenCallback callback, MonitorOptions options)
-        : m_reception(new Reception{std::move(callback), options}), m_pool(std::make_shared<FlexPool>(options.maxWorkers, kWorkerIdleMs)) {}
+        : m_reception(new Reception{std::move(callback), options}),
+          m_pool(std::make_shared<FlexPool>(options.maxWorkers, kWorkerIdleMs)) {}
 
     ~MonitorServer() {
         RunGuarded([this] { Stop(); });
@@ -89,11 +90,11 @@ public:
 
     void Stop() {
         if (m_stopped.exchange(true)) return;
-            if (m_thread.Joinable()) LogInfo("Listen stop notice thread to exit");
-            m_reception->stop.Set();
-            m_thread.Join();
-            m_socket.Close();
-StopWorkers();
+        if (m_thread.Joinable()) LogInfo("Listen stop notice thread to exit");
+        m_reception->stop.Set();
+        m_thread.Join();
+        m_socket.Close();
+        StopWorkers();
     }
 
 private:
@@ -168,12 +169,13 @@ private:
     }
 
     bool Queue(ListenMessage message) try {
-        const bool posted =
-            m_pool->Post([reception = m_reception, queued = std::make_shared<ListenMessage>(std::move(message))] {
+        const bool posted = m_pool->Post(
+            [reception = m_reception, queued = std::make_shared<ListenMessage>(std::move(message))] {
                 --reception->waiting;
                 TCPServerMessProc(*reception, std::move(*queued));
             });
-        if (!posted) LogError("Listen Proc JORM_ThreadPoolFlex_Work failed,system error is[%d]", JORM_GetLastError());
+        if (!posted)
+            LogError("Listen Proc JORM_ThreadPoolFlex_Work failed,system error is[%d]", JORM_GetLastError());
         return posted;
     } catch (const std::bad_alloc&) {
         LogError("private listen alloc messinfo failed");
@@ -208,7 +210,8 @@ private:
     const int m_ordinal = ++g_serverCount;
 };
 
-MonitorHandle StartMonitorServer(const JORM_ADDR_T& address, ListenCallback callback, MonitorOptions options) {
+MonitorHandle StartMonitorServer(const JORM_ADDR_T& address, ListenCallback callback,
+                                 MonitorOptions options) {
     auto server = std::make_shared<MonitorServer>(std::move(callback), options);
     if (!server->Start(address)) return Failure();
     return server;

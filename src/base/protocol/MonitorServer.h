@@ -43,7 +43,8 @@ using MonitorHandle = std::shared_ptr<MonitorServer>;
 
 // Null with error 44, 72 or 75 when the socket can't be made, bound or set listening, and 41 when
 // 20 servers are running.
-MonitorHandle StartMonitorServer(const JORM_ADDR_T& address, ListenCallback callback, MonitorOptions options = {});
+MonitorHandle StartMonitorServer(const JORM_ADDR_T& address, ListenCallback callback,
+                                 MonitorOptions options = {});
 
 // Frees the port, closes the connections that nobody has kept, waits for the running callbacks and empties
 // the handle; error 17 when it is empty already. A callback may stop any server, its own included.

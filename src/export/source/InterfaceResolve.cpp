@@ -22,8 +22,10 @@ void CopyOut(char* buffer, size_t size, const std::string& text) {
 }  // namespace
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDVRIPByResolveSvr_EX(const char* sServerAddress, uint16_t wServerPort,
-    const char* sDeviceName, uint16_t wNameLength, const char* sSerialNumber, uint16_t wSerialLength,
-    char sDeviceAddress[ZAFO_RESOLVED_ADDRESS_SIZE], uint32_t* pDevicePort) {
+                                                     const char* sDeviceName, uint16_t wNameLength,
+                                                     const char* sSerialNumber, uint16_t wSerialLength,
+                                                     char sDeviceAddress[ZAFO_RESOLVED_ADDRESS_SIZE],
+                                                     uint32_t* pDevicePort) {
     return LibraryCall([&] {
         const auto key = KeyOf(BytesAt(sDeviceName, wNameLength), BytesAt(sSerialNumber, wSerialLength));
         if (!key || !Required(sServerAddress, sDeviceAddress, pDevicePort)) return false;
@@ -36,15 +38,17 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDVRIPByResolveSvr_EX(const char* sServerAddress,
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDVRIPByResolveSvr(const char* sServerAddress, uint16_t wServerPort,
-    const char* sDeviceName, uint16_t wNameLength, const char* sSerialNumber, uint16_t wSerialLength,
-    char sDeviceAddress[ZAFO_RESOLVED_ADDRESS_SIZE]) {
+                                                  const char* sDeviceName, uint16_t wNameLength,
+                                                  const char* sSerialNumber, uint16_t wSerialLength,
+                                                  char sDeviceAddress[ZAFO_RESOLVED_ADDRESS_SIZE]) {
     uint32_t port = 0;
-    return ZAFO_DVR_GetDVRIPByResolveSvr_EX(sServerAddress, wServerPort, sDeviceName, wNameLength, sSerialNumber,
-                                            wSerialLength, sDeviceAddress, &port);
+    return ZAFO_DVR_GetDVRIPByResolveSvr_EX(sServerAddress, wServerPort, sDeviceName, wNameLength,
+                                            sSerialNumber, wSerialLength, sDeviceAddress, &port);
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDVRNAMEByResolveSvr(const char* sServerAddress, uint16_t wServerPort,
-    const char* sDeviceAddress, char sDeviceName[ZAFO_RESOLVED_NAME_SIZE]) {
+                                                    const char* sDeviceAddress,
+                                                    char sDeviceName[ZAFO_RESOLVED_NAME_SIZE]) {
     return LibraryCall([&] {
         if (!Required(sServerAddress, sDeviceAddress, sDeviceName)) return false;
         const auto name = NameDevice(sServerAddress, wServerPort, sDeviceAddress);

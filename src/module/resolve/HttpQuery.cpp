@@ -37,7 +37,8 @@ std::string BuildRequest(const JORM_ADDR_T& server, const DeviceKey& device) {
            "\r\n\r\n" + body;
 }
 
-std::optional<std::string_view> TextBetween(std::string_view text, std::string_view open, std::string_view close) {
+std::optional<std::string_view> TextBetween(std::string_view text, std::string_view open,
+                                            std::string_view close) {
     const size_t start = text.find(open);
     const size_t end = text.find(close);
     if (end == text.npos || start > end) return std::nullopt;
@@ -58,7 +59,8 @@ std::optional<DeviceLocation> ParseResolveReply(std::string_view reply) {
 
     const auto address = TextBetween(reply, "<ip>", "</ip>");
     const auto port = ParsePort(TextBetween(reply, "<commport>", "</commport>").value_or(""));
-    if (!address || address->size() >= ZAFO_RESOLVED_ADDRESS_SIZE || !port) return Fail(ZAFO_ERR_DDNS_INTERNAL);
+    if (!address || address->size() >= ZAFO_RESOLVED_ADDRESS_SIZE || !port)
+        return Fail(ZAFO_ERR_DDNS_INTERNAL);
     return DeviceLocation{std::string(*address), *port};
 }
 
@@ -68,7 +70,8 @@ std::optional<DeviceLocation> QueryResolveServerHttp(const JORM_ADDR_T& server, 
     Buffer text(kMaxReply);
     RECV_BUF reply{.buffer = text, .http = true};
     const LINK_HANDLE link = OpenCommandConnection({.deviceAddress = server});
-    if (!link || !link->SendContentWithRecv(BytesOfText(BuildRequest(server, device)), reply)) return Failure();
+    if (!link || !link->SendContentWithRecv(BytesOfText(BuildRequest(server, device)), reply))
+        return Failure();
     return ParseResolveReply(TextOf(reply.Body()));
 }
 

@@ -46,7 +46,8 @@ std::optional<DeviceLocation> LocateDevice(std::string_view server, uint16_t por
     return QueryResolveServerHttp(*address, device);
 }
 
-std::optional<std::string> NameDevice(std::string_view server, uint16_t port, std::string_view deviceAddress) {
+std::optional<std::string> NameDevice(std::string_view server, uint16_t port,
+                                      std::string_view deviceAddress) {
     const auto address = ServerAddress(server, port);
     if (!address) return Failure();
     const auto device = DeviceIPv4(deviceAddress);

@@ -1,0 +1,112 @@
+#include "support/Bench.h"
+
+#include <quorvex/login.h>
+#include <quorvex/sdk.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "sim/device/Identity.h"
+#include "sim/device/Socket.h"
+
+namespace quorvex::bench {
+namespace {
+
+constexpr char kColumns[] = "%-44s %11s %11s %-7s %7s  %-10s %s\n";
+
+bool g_allMet = true;
+
+std::map<std::string, void (*)()>& Benchmarks() {
+    static std::map<std::string, void (*)()> benchmarks;
+    return benchmarks;
+}
+
+std::string Number(std::optional<double> value) {
+    char text[32] = "";
+    if (value) std::snprintf(text, sizeof text, "%.*f", *value < 100 ? 2 : 0, *value);
+    return text;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+void Run(const std::string& name, void (*body)()) {
+    try {
+        Require(ZAFO_DVR_Init(), "starting the library");
+        body();
+    } catch (const std::exception& error) {
+        std::printf("%-44s FAILED: %s\n", name.c_str(), error.what());
+        g_allMet = false;
+    }
+    ZAFO_DVR_Cleanup();
+}
+
+bool RunAll(const std::string& filter) {
+    std::erase_if(Benchmarks(),
+                  [&](const auto& entry) { return entry.first.find(filter) == std::string::npos; });
+    if (Benchmarks().empty()) {
+        std::fprintf(stderr, "no benchmark has \"%s\" in its name\n", filter.c_str());
+        return false;
+    }
+    std::printf(kColumns, "", "figure", "baseline", "", "ratio", "target", "");
+    for (const auto& [name, body] : Benchmarks()) {
+        Run(name, body);
+    }
+    return g_allMet;
+}
+
+}  // namespace
+
+Benchmark::Benchmark(const char* name, void (*body)()) {
+    Benchmarks()[name] = body;
+}
+
+void Report(const Row& row) {
+    const double judged = row.figure / row.baseline.value_or(1);
+    const bool met = judged <= row.atMost.value_or(judged) && judged >= row.atLeast.value_or(judged);
+    const std::string target = row.atMost    ? "<= " + Number(row.atMost)
+                               : row.atLeast ? ">= " + Number(row.atLeast)
+                                             : "";
+    const char* const verdict = met ? "met" : "MISSED";
+    std::printf(kColumns, row.what.c_str(), Number(row.figure).c_str(), Number(row.baseline).c_str(),
+                row.unit.c_str(), row.baseline ? Number(judged).c_str() : "", target.c_str(),
+                target.empty() ? "" : verdict);
+    std::fflush(stdout);
+    g_allMet = g_allMet && met;
+}
+
+void Require(bool succeeded, const char* what) {
+    if (succeeded) return;
+    throw std::runtime_error(std::string(what) + ", last error " + std::to_string(ZAFO_DVR_GetLastError()));
+}
+
+int32_t Login(uint16_t port) {
+    const int32_t user = ZAFO_DVR_Login_V30(sim::kLoopback, port, sim::kUser, sim::kPassword, nullptr);
+    Require(user != ZAFO_INVALID_HANDLE, "logging in");
+    return user;
+}
+
+double SecondsOf(const Work& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+Timings Compare(const Work& subject, const Work& baseline, size_t rounds) {
+    std::vector<double> subjectTimes;
+    std::vector<double> baselineTimes;
+    for (size_t i = 0; i < rounds; ++i) {
+        subjectTimes.push_back(SecondsOf(subject));
+        baselineTimes.push_back(SecondsOf(baseline));
+    }
+    return {Median(subjectTimes), Median(baselineTimes)};
+}
+
+}  // namespace quorvex::bench
+
+int main(int argc, char** argv) {
+    return quorvex::bench::RunAll(argc > 1 ? argv[1] : "") ? 0 : 1;
+}

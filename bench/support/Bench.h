@@ -1,0 +1,48 @@
+// The frame of the benchmarks. Each family has a file in bench/ with a constant for each benchmark:
+//     const Benchmark kCommand("command", [] { ...; Report({.what = "one command", ...}); });
+// A figure is judged against a baseline from the same run, so that it means the same on every machine.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace quorvex::bench {
+
+class Benchmark {
+public:
+    // The body runs between ZAFO_DVR_Init and ZAFO_DVR_Cleanup.
+    Benchmark(const char* name, void (*body)());
+};
+
+// The limits apply to figure / baseline, or to the figure itself when there is no baseline.
+struct Row {
+    std::string what;
+    std::string unit;
+    double figure = 0;
+    std::optional<double> baseline;
+    std::optional<double> atMost;
+    std::optional<double> atLeast;
+};
+
+void Report(const Row& row);
+
+// Ends the benchmark as failed, naming the library's last error.
+void Require(bool succeeded, const char* what);
+
+// Logs in to a simulated device or a bare server on the loopback address.
+int32_t Login(uint16_t port);
+
+using Work = std::function<void()>;
+
+double SecondsOf(const Work& work);
+
+struct Timings {
+    double subject;
+    double baseline;
+};
+
+// Median seconds for one call of each. They take turns, so that other load on the machine hits both.
+Timings Compare(const Work& subject, const Work& baseline, size_t rounds);
+
+}  // namespace quorvex::bench

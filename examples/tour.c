@@ -1,0 +1,76 @@
+/* A tour of the library, one step for each job. It only reads: the device is left as it was.
+ *
+ *     QUORVEX_PASSWORD=... tour ADDRESS PORT USER
+ */
+#include <inttypes.h>
+#include <quorvex/quorvex.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+typedef struct Tour {
+    int32_t user;
+    ZAFO_DVR_DEVICE_INFO device;
+} Tour;
+
+/* Reports the call that has just failed on this thread. */
+static ZAFO_BOOL Failed(const char* what) {
+    int32_t code = 0;
+    const char* text = ZAFO_DVR_GetErrorMsg(&code);
+    fprintf(stderr, "%s failed: error %" PRId32 ", %s\n", what, code, text);
+    return ZAFO_FALSE;
+}
+
+static ZAFO_BOOL ShowDevice(const Tour* tour) {
+    const ZAFO_DVR_DEVICE_INFO* device = &tour->device;
+    /* A text field has no terminator when it is full. */
+    printf("  serial number  %.*s\n", (int)sizeof device->sSerialNumber, device->sSerialNumber);
+    printf("  type           %d\n", device->wDeviceType);
+    printf("  channels       %d, numbered from %d\n", device->byChannelCount, device->byFirstChannel);
+    return ZAFO_TRUE;
+}
+
+static const struct {
+    const char* title;
+    ZAFO_BOOL (*run)(const Tour* tour);
+} kSteps[] = {
+    {"Device", ShowDevice},
+};
+
+static ZAFO_BOOL Visit(const char* address, uint16_t port, const char* userName, const char* password) {
+    Tour tour;
+    tour.user = ZAFO_DVR_Login_V30(address, port, userName, password, &tour.device);
+    if (tour.user == ZAFO_INVALID_HANDLE) return Failed("Logging in");
+    printf("Logged in to %s port %d as %s\n", address, port, userName);
+
+    ZAFO_BOOL ok = ZAFO_TRUE;
+    for (size_t i = 0; ok && i < sizeof kSteps / sizeof kSteps[0]; ++i) {
+        printf("\n%s\n", kSteps[i].title);
+        ok = kSteps[i].run(&tour);
+    }
+
+    if (!ZAFO_DVR_Logout_V30(tour.user)) return Failed("Logging out");
+    printf("\nLogged out\n");
+    return ok;
+}
+
+/* 0 when the text is no port number. */
+static uint16_t ParsePort(const char* text) {
+    char* end = NULL;
+    const unsigned long port = strtoul(text, &end, 10);
+    return *end == '\0' && port <= UINT16_MAX ? (uint16_t)port : 0;
+}
+
+int main(int argc, char** argv) {
+    const char* password = getenv("QUORVEX_PASSWORD");
+    if (argc != 4 || ParsePort(argv[2]) == 0 || password == NULL) {
+        fputs("usage: tour ADDRESS PORT USER, with the password in QUORVEX_PASSWORD\n", stderr);
+        return 2;
+    }
+    if (!ZAFO_DVR_Init()) {
+        Failed("Starting the library");
+        return EXIT_FAILURE;
+    }
+    const ZAFO_BOOL ok = Visit(argv[1], ParsePort(argv[2]), argv[3], password);
+    ZAFO_DVR_Cleanup();
+    return ok ? EXIT_SUCCESS : EXIT_FAILURE;
+}
