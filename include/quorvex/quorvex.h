@@ -5,11 +5,15 @@
 #include <quorvex/ability.h>
 #include <quorvex/callbacks.h>
 #include <quorvex/codec.h>
+#include <quorvex/config.h>
+#include <quorvex/config/network.h>
+#include <quorvex/config/stream.h>
 #include <quorvex/decoder_ability.h>
 #include <quorvex/errors.h>
 #include <quorvex/login.h>
 #include <quorvex/resolve.h>
 #include <quorvex/sdk.h>
+#include <quorvex/shapes.h>
 #include <quorvex/types.h>
 
 #endif

@@ -1,0 +1,96 @@
+// Runs a record's map. On failure the last error is set and the caller's record is untouched.
+// The caller's record may be unaligned, and a set never writes to it.
+#pragma once
+
+#include <optional>
+
+#include "base/wire/WireMap.h"
+
+namespace quorvex {
+
+// For a record whose layout doesn't depend on the device.
+const DeviceFacts& AnyDevice();
+
+// A map with its types erased, as tables hold it. An empty one has two sizes of 0 and converts nothing.
+class Converter {
+public:
+    constexpr Converter() = default;
+
+    template <size_t Size, typename Record>
+    Converter(RecordMap<Size, Record> map)
+        : m_wireSize(Size), m_clientSize(sizeof(Record)), m_map(reinterpret_cast<AnyMap>(map)) {
+        m_run = [](AnyMap erased, MutableBytes bytes, WireState& state, void* record) {
+            reinterpret_cast<RecordMap<Size, Record>>(erased)({bytes, state}, *static_cast<Record*>(record));
+        };
+    }
+
+    // The same for a constant expression, which can't cast a function pointer. See kMap.
+    template <auto Map, size_t Size, typename Record>
+    static constexpr Converter Of(RecordMap<Size, Record>) {
+        Converter converter;
+        converter.m_wireSize = Size;
+        converter.m_clientSize = sizeof(Record);
+        converter.m_run = [](AnyMap, MutableBytes bytes, WireState& state, void* record) {
+            Map({bytes, state}, *static_cast<Record*>(record));
+        };
+        return converter;
+    }
+
+    constexpr size_t WireSize() const { return m_wireSize; }
+    constexpr size_t ClientSize() const { return m_clientSize; }
+    constexpr explicit operator bool() const { return m_run != nullptr; }
+
+    // Fewer bytes than WireSize() are a version mismatch, and less room than ClientSize() a parameter error.
+    // Whatever lies beyond either is left alone.
+    bool FromWire(Bytes bytes, MutableBytes record, const DeviceFacts& device = AnyDevice()) const;
+    // The same, but missing bytes read as zero.
+    bool FromPaddedWire(Bytes bytes, MutableBytes record, const DeviceFacts& device = AnyDevice()) const;
+    // Appends WireSize() bytes.
+    bool ToWire(Bytes record, Buffer& bytes, const DeviceFacts& device = AnyDevice()) const;
+
+    // The same for `count` records back to back, whose bytes are checked as a whole before any is converted.
+    bool ListFromWire(Bytes bytes, size_t count, MutableBytes records,
+                      const DeviceFacts& device = AnyDevice()) const;
+    bool ListToWire(Bytes records, size_t count, Buffer& bytes,
+                    const DeviceFacts& device = AnyDevice()) const;
+
+    // The map alone, over an aligned record and bytes of exactly the two sizes.
+    void Run(MutableBytes bytes, WireState& state, void* record) const;
+
+private:
+    using AnyMap = void (*)();
+
+    size_t m_wireSize = 0;
+    size_t m_clientSize = 0;
+    AnyMap m_map = nullptr;
+    void (*m_run)(AnyMap, MutableBytes, WireState&, void*) = nullptr;
+};
+
+// A map as a table's row names it: `.record = kMap<ConvertCfg1000>`.
+template <auto Map>
+inline constexpr Converter kMap = Converter::Of<Map>(Map);
+
+template <size_t Size, typename Record>
+bool FromWire(RecordMap<Size, Record> map, Bytes bytes, Record& record,
+              const DeviceFacts& device = AnyDevice()) {
+    return Converter(map).FromWire(bytes, MutableBytesOf(record), device);
+}
+
+template <size_t Size, typename Record>
+bool FromPaddedWire(RecordMap<Size, Record> map, Bytes bytes, Record& record,
+                    const DeviceFacts& device = AnyDevice()) {
+    return Converter(map).FromPaddedWire(bytes, MutableBytesOf(record), device);
+}
+
+template <size_t Size, typename Record>
+std::optional<Buffer> ToWire(RecordMap<Size, Record> map, const Record& record,
+                             const DeviceFacts& device = AnyDevice()) {
+    Buffer bytes;
+    if (!Converter(map).ToWire(BytesOf(record), bytes, device)) return std::nullopt;
+    return bytes;
+}
+
+// The map of a lone integer: a channel number, a switch.
+void ConvertWord(OnWire<4> wire, uint32_t& word);
+
+}  // namespace quorvex

@@ -1,0 +1,50 @@
+#include "base/wire/DeviceRequest.h"
+
+#include "base/error/LastError.h"
+#include "base/usercontrol/UserCtrl.h"
+
+namespace quorvex {
+
+DeviceRequest::DeviceRequest(int32_t userId, uint32_t command, CommandOptions options)
+    : m_userId(userId), m_command(command), m_options(options) {
+    if (const auto device = GetDeviceFacts(userId)) {
+        m_device = *device;
+    } else {
+        m_error = LastError();
+    }
+}
+
+DeviceRequest& DeviceRequest::Append(Bytes bytes) {
+    m_body.insert(m_body.end(), bytes.begin(), bytes.end());
+    return *this;
+}
+
+DeviceRequest& DeviceRequest::Records(const Converter& converter, Bytes records, size_t count) {
+    if (m_error == ZAFO_ERR_NONE && !converter.ListToWire(records, count, m_body, m_device))
+        m_error = LastError();
+    return *this;
+}
+
+bool DeviceRequest::Send() {
+    if (m_error != ZAFO_ERR_NONE) return Fail(m_error);
+    return SimpleCommandToDvr(m_userId, m_command, m_body, m_options);
+}
+
+bool DeviceRequest::Read(const Converter& converter, MutableBytes record, ShortReply rule) {
+    if (m_error == ZAFO_ERR_NONE && record.size() < converter.ClientSize()) m_error = ZAFO_ERR_PARAMETER;
+    auto reply = ReadUpTo(converter.WireSize());
+    if (!reply) return Failure();
+    if (rule == ShortReply::ZeroFilled) reply->resize(converter.WireSize());
+    return converter.FromWire(*reply, record, m_device);
+}
+
+std::optional<Buffer> DeviceRequest::ReadUpTo(size_t limit) {
+    if (m_error != ZAFO_ERR_NONE) return Fail(m_error);
+    Buffer reply(limit);
+    const auto length = SimpleCommandToDvr(m_userId, m_command, m_body, reply, m_options);
+    if (!length) return Failure();
+    reply.resize(*length);
+    return reply;
+}
+
+}  // namespace quorvex

@@ -1,0 +1,145 @@
+// The fields of WireMap that need arithmetic: fractions, geometry, addresses and seconds.
+#include <algorithm>
+#include <cmath>
+
+#include "base/wire/AddressText.h"
+#include "base/wire/WireMap.h"
+#include "jorm/Address.h"
+#include "jorm/ByteOrder.h"
+#include "jorm/Time.h"
+
+namespace quorvex {
+namespace {
+
+constexpr size_t kAddressSlotSize = 24;
+constexpr double kMaxRectSide = 65.535;
+
+// Rounds by the first digit that is cut off. A value too large for its field wraps; NaN travels as 0.
+int64_t ToThousandths(float value, bool roundsNegative) {
+    constexpr double kLimit = 1e14;  // keeps the conversions to integers defined
+    const double bounded = std::isnan(value) ? 0 : std::clamp<double>(value, -kLimit, kLimit);
+    const auto thousandths = static_cast<int64_t>(bounded * 1000);
+    const int64_t digit = static_cast<int64_t>(bounded * 10000) - 10 * thousandths;
+    if (digit >= 5) return thousandths + 1;
+    return roundsNegative && digit <= -5 ? thousandths - 1 : thousandths;
+}
+
+template <typename WireInteger>
+void MapThousandths(WireMap& wire, size_t offset, float& value) {
+    wire.Translate<WireInteger>(
+        offset, value, [](WireInteger count) { return count * 0.001; },
+        [](float fraction) { return ToThousandths(fraction, std::is_signed_v<WireInteger>); });
+}
+
+bool IsRectSide(double side) {
+    return side >= 0 && side <= kMaxRectSide;
+}
+
+std::string_view TextIn(std::span<const char> field) {
+    return TextOf(BytesAt(field.data(), field.size()));
+}
+
+void PutText(std::span<char> field, std::string_view text) {
+    const MutableBytes target = MutableBytesAt(field.data(), field.size());
+    ZeroBytes(target.subspan(CopyBytes(target, BytesOfText(text))));
+}
+
+uint32_t SecondsOfLocalTime(const ZAFO_DVR_TIME_WORDS& time) {
+    constexpr int kNoDaylightSaving = 0;
+    // No date that fits the result has a larger field, and the C library's arithmetic stays in range.
+    const auto field = [](uint32_t value) { return static_cast<int>(std::min(value, 1U << 30)); };
+    const auto seconds =
+        MakeLocalTime(field(time.dwYear), field(time.dwMonth), field(time.dwDay), field(time.dwHour),
+                      field(time.dwMinute), field(time.dwSecond), kNoDaylightSaving);
+    return static_cast<uint32_t>(seconds.value_or(-1));
+}
+
+ZAFO_DVR_TIME_WORDS WordsOf(const JORM_TIME_EXP_T& time) {
+    const auto word = [](int32_t value) { return static_cast<uint32_t>(value); };
+    return {word(time.year + kBaseYear), word(time.month + 1), word(time.day), word(time.hour),
+            word(time.minute),           word(time.second)};
+}
+
+}  // namespace
+
+void WireMap::Thousandths16(size_t offset, float& value) {
+    MapThousandths<uint16_t>(*this, offset, value);
+}
+
+void WireMap::Thousandths32(size_t offset, float& value) {
+    MapThousandths<uint32_t>(*this, offset, value);
+}
+
+void WireMap::SignedThousandths32(size_t offset, float& value) {
+    MapThousandths<int32_t>(*this, offset, value);
+}
+
+void WireMap::At(size_t offset, ZAFO_VCA_POINT& point) {
+    Thousandths16(offset, point.fX);
+    Thousandths16(offset + 2, point.fY);
+}
+
+void WireMap::At(size_t offset, ZAFO_VCA_RECT& rect) {
+    if (IsSet() && !(IsRectSide(rect.fWidth) && IsRectSide(rect.fHeight))) Refuse(ZAFO_ERR_PARAMETER);
+    Thousandths16(offset, rect.fX);
+    Thousandths16(offset + 2, rect.fY);
+    Thousandths16(offset + 4, rect.fWidth);
+    Thousandths16(offset + 6, rect.fHeight);
+}
+
+void WireMap::At(size_t offset, ZAFO_VCA_LINE& line) {
+    At(offset, line.struStart);
+    At(offset + 4, line.struEnd);
+}
+
+void WireMap::At(size_t offset, ZAFO_VCA_POLYGON& polygon) {
+    At(offset, polygon.dwPointCount);
+    At(offset + 4, polygon.struPoint);
+}
+
+void WireMap::At(size_t offset, ZAFO_VCA_RECT_PAIR& pair) {
+    At(offset, pair.byField0);
+    At(offset + 1, pair.byField1);
+    At(offset + 4, pair.struRect);
+}
+
+void WireMap::IPv4(size_t offset, std::span<char> text, Octets order) {
+    const auto ordered = [order](uint32_t word) {
+        return order == Octets::Reversed ? JORM_Htonl(word) : word;
+    };
+    uint32_t word = IsSet() ? ordered(ParseIPv4(TextIn(text))) : 0;
+    At(offset, word);
+    if (IsGet()) PutText(text, FormatIPv4(ordered(word)));
+}
+
+void WireMap::IPv6(size_t offset, std::span<char> text) {
+    IPv6Bytes bytes{};
+    if (IsSet()) {
+        if (const auto address = JORM_MakeAddr(kFamilyIPv6, TextIn(text), 0)) bytes = address->v6.address;
+    }
+    Raw(offset, bytes);
+    if (IsGet()) PutText(text, JORM_GetAddrString(JORM_MakeAddr6(bytes, 0)));
+}
+
+void WireMap::Address(size_t offset, ZAFO_DVR_IPADDR& address, Octets order) {
+    IPv4(offset, address.sIPv4, order);
+    IPv6(offset + 4, address.sIPv6);
+}
+
+void WireMap::Addresses(size_t offset, std::span<ZAFO_DVR_IPADDR> addresses, Octets order) {
+    for (size_t i = 0; i < addresses.size(); ++i) {
+        Address(offset + i * kAddressSlotSize, addresses[i], order);
+    }
+}
+
+bool WireMap::Seconds(size_t offset, ZAFO_DVR_TIME_WORDS& time, Zone zone) {
+    uint32_t seconds = IsSet() ? SecondsOfLocalTime(time) : 0;
+    As<uint32_t>(offset, seconds);
+    if (IsSet()) return true;
+    if (seconds == 0) return false;
+    const JORM_TIME_T moment = JORM_TimeFromSec(seconds);
+    time = WordsOf(zone == Zone::Utc ? JORM_ExpTimeGmt(moment) : JORM_ExpTimeLocal(moment));
+    return true;
+}
+
+}  // namespace quorvex

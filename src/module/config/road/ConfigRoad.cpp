@@ -1,0 +1,54 @@
+#include "module/config/road/ConfigRoad.h"
+
+#include "base/bytes/ByteWriter.h"
+#include "base/error/LastError.h"
+#include "module/config/road/ConfigTables.h"
+#include "module/config/road/RoadSteps.h"
+
+namespace quorvex {
+namespace {
+
+const ConfigRow* Accept(CONFIG_PARAM& call) {
+    const ConfigRow* row = ResolveCall(call);
+    if (!row) return nullptr;
+    if (call.RecordBytes() == 0 || (row->batch && !row->batch->alsoSingle)) {
+        SetLastError(ZAFO_ERR_PARAMETER);
+        return nullptr;
+    }
+    return CheckRecordBytes(call, row->record.ClientSize(), row->fit) ? row : nullptr;
+}
+
+Buffer RequestHead(const CONFIG_PARAM& call, const ConfigRow& row) {
+    const bool sent =
+        row.channel == Channel::Sent || (row.channel == Channel::SentOnGet && row.IsGetCommand(call.command));
+    return sent ? ByteWriter().I32(call.channel).Take() : Buffer();
+}
+
+}  // namespace
+
+std::optional<size_t> GetConfig(int32_t userId, uint32_t command, int32_t channel, MutableBytes output) {
+    CONFIG_PARAM call{
+        .userId = userId, .command = command, .isGet = true, .channel = channel, .output = output};
+    const ConfigRow* row = Accept(call);
+    if (!row) return Failure();
+    if (row->UsesRoutine(call.device)) {
+        if (!row->routine.serve(call)) return Failure();
+        return output.size();
+    }
+
+    const size_t wireSize = row->record.WireSize();
+    auto reply = ExchangeGet(call, *row, RequestHead(call, *row), wireSize);
+    if (!reply || !CheckReplyLength(call, *row, *reply, wireSize)) return Failure();
+    if (!ConvertReply(call, *row, *reply, 1, output)) return Failure();
+    return row->record.ClientSize();
+}
+
+bool SetConfig(int32_t userId, uint32_t command, int32_t channel, Bytes input) {
+    CONFIG_PARAM call{.userId = userId, .command = command, .channel = channel, .input = input};
+    const ConfigRow* row = Accept(call);
+    if (!row) return Failure();
+    if (row->UsesRoutine(call.device)) return row->routine.serve(call);
+    return ExchangeSet(call, *row, RequestHead(call, *row), 1, {});
+}
+
+}  // namespace quorvex

@@ -1,0 +1,60 @@
+#include "module/config/road/ConfigTables.h"
+
+#include "base/error/LastError.h"
+#include "base/usercontrol/UserCtrl.h"
+
+namespace quorvex {
+
+extern const ConfigTable kNetworkTable;
+extern const ConfigTable kStreamTable;
+
+namespace {
+
+// No command is in two tables, so their order doesn't matter.
+constexpr const ConfigTable* kTables[] = {
+    &kNetworkTable,
+    &kStreamTable,
+};
+
+bool Names(const ConfigRow& row, uint32_t command) {
+    return command != 0 && (row.get.command == command || row.set.command == command);
+}
+
+bool Names(const RemoteControlRow& row, uint32_t command) {
+    return row.code.command == command;
+}
+
+// A few hundred comparisons, beside the connection that each call opens.
+template <typename Row>
+const Row* Find(std::span<const Row> ConfigTable::*rows, uint32_t command, const DeviceFacts& device) {
+    for (const ConfigTable* table : kTables) {
+        for (const Row& row : table->*rows) {
+            if (Names(row, command) && (!row.onlyFor || row.onlyFor(device))) return &row;
+        }
+    }
+    SetLastError(ZAFO_ERR_PARAMETER);
+    return nullptr;
+}
+
+}  // namespace
+
+std::span<const ConfigTable* const> AllConfigTables() {
+    return kTables;
+}
+
+const ConfigRow* ConfigCommandTableChain(uint32_t command, const DeviceFacts& device) {
+    return Find(&ConfigTable::rows, command, device);
+}
+
+const RemoteControlRow* FindRemoteControl(uint32_t command, const DeviceFacts& device) {
+    return Find(&ConfigTable::controls, command, device);
+}
+
+const ConfigRow* ResolveCall(CONFIG_PARAM& call) {
+    const auto device = GetDeviceFacts(call.userId);
+    if (!device) return nullptr;
+    call.device = *device;
+    return ConfigCommandTableChain(call.command, call.device);
+}
+
+}  // namespace quorvex

@@ -1,0 +1,34 @@
+// Serving a call on a device that only knows the record's older form.
+#pragma once
+
+#include "base/wire/FormMap.h"
+#include "module/config/road/ConfigRoad.h"
+#include "module/config/road/ConfigRow.h"
+
+namespace quorvex {
+
+struct OlderCommands {
+    uint32_t get;
+    uint32_t set;
+};
+
+// Hands a record to the caller of a get.
+template <PlainRecord Record>
+bool Deliver(const CONFIG_PARAM& call, const Record& record) {
+    CopyBytes(call.output, BytesOf(record));
+    return true;
+}
+
+// The older commands take the road themselves, so they may in turn be served by still older ones.
+template <typename Older, typename Newer>
+bool ServeThrough(const CONFIG_PARAM& call, OlderCommands commands, FormConverter<Older, Newer> form) {
+    const auto older = HeapRecord<Older>();
+    const auto newer = HeapRecord<Newer>(call.input);
+    if (call.isGet) {
+        return ReadConfig(call.userId, commands.get, call.channel, *older) &&
+               ToNewerForm(form, *older, *newer) && Deliver(call, *newer);
+    }
+    return ToOlderForm(form, *newer, *older) && WriteConfig(call.userId, commands.set, call.channel, *older);
+}
+
+}  // namespace quorvex

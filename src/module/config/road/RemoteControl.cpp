@@ -1,0 +1,23 @@
+#include "module/config/road/RemoteControl.h"
+
+#include "base/error/LastError.h"
+#include "base/sdklog/SdkLog.h"
+#include "base/usercontrol/UserCtrl.h"
+#include "base/wire/DeviceRequest.h"
+#include "module/config/road/ConfigTables.h"
+
+namespace quorvex {
+
+bool RemoteControl(int32_t userId, uint32_t command, Bytes input) {
+    const auto device = GetDeviceFacts(userId);
+    const RemoteControlRow* row = device ? FindRemoteControl(command, *device) : nullptr;
+    if (!row) return Failure();
+    if (!input.empty() && !row->record && !row->ignoresInput) return Fail(ZAFO_ERR_PARAMETER);
+
+    const size_t count = input.empty() ? 0 : 1;
+    LogDebug("Remote control dwCommToDVR[%#x] dwDVRReturn[%d]  dwoutBufSize[%d]", row->code.deviceCommand, 0,
+             static_cast<int>(count * row->record.WireSize()));
+    return DeviceRequest(userId, row->code.deviceCommand).Records(row->record, input, count).Send();
+}
+
+}  // namespace quorvex

@@ -1,0 +1,80 @@
+#include "module/config/road/RoadSteps.h"
+
+#include "base/error/LastError.h"
+#include "base/protocol/CommandRunner.h"
+#include "base/sdklog/SdkLog.h"
+
+namespace quorvex {
+namespace {
+
+CommandOptions OptionsOf(const CONFIG_PARAM& call, const ConfigRow& row) {
+    return {.requestFlag = row.IsGetCommand(call.command) ? row.getRequestFlag : row.setRequestFlag};
+}
+
+void LogFailedConversion(const CONFIG_PARAM& call) {
+    const uint32_t version = call.device.version;
+    LogError("intercomm%x, dvr version[%d.%d %d%d%d]\n", call.command, version >> 24, version >> 16 & 0xFF,
+             (version >> 10 & 0x3F) + 2000, version >> 6 & 0x0F, version & 0x3F);
+}
+
+}  // namespace
+
+bool Fits(size_t given, size_t needed, Fit fit, bool isGet) {
+    const bool exact = fit == Fit::Exact || (fit == Fit::ExactOnSet && !isGet);
+    return exact ? given == needed : given >= needed;
+}
+
+bool CheckRecordBytes(const CONFIG_PARAM& call, size_t needed, Fit fit) {
+    const size_t given = call.RecordBytes();
+    if (Fits(given, needed, fit, call.isGet)) return true;
+    if (given < needed) {
+        LogError(call.isGet ? "dwOutBufferSize[%d]< sdk outbuffersize[%d]"
+                            : "nInBufferSize[%d]< sdk struct size[%d]",
+                 static_cast<int>(given), static_cast<int>(needed));
+    }
+    return Fail(ZAFO_ERR_PARAMETER);
+}
+
+std::optional<Buffer> ExchangeGet(const CONFIG_PARAM& call, const ConfigRow& row, Bytes request,
+                                  size_t limit) {
+    const uint32_t deviceCommand = row.DeviceCommand(call.command);
+    Buffer reply(limit);
+    const auto length = SimpleCommandToDvr(call.userId, deviceCommand, request, reply, OptionsOf(call, row));
+    if (!length) {
+        LogError("dwCommToDVR[%#x] SimpleCommandToDvr", deviceCommand);
+        return Failure();
+    }
+    reply.resize(*length);
+    return reply;
+}
+
+bool CheckReplyLength(const CONFIG_PARAM& call, const ConfigRow& row, Buffer& reply, size_t size) {
+    if (row.shortReply) reply.resize(size);
+    if (reply.size() == size) return true;
+    LogError("dwCommToDVR[%#x] dwDVRReturn[%d] != dwTempBufSize[%d]", row.DeviceCommand(call.command),
+             static_cast<int>(reply.size()), static_cast<int>(size));
+    return Fail(ZAFO_ERR_VERSION_MISMATCH);
+}
+
+bool ConvertReply(const CONFIG_PARAM& call, const ConfigRow& row, Bytes bytes, size_t count,
+                  MutableBytes records) {
+    if (row.record.ListFromWire(bytes, count, records, call.device)) return true;
+    LogFailedConversion(call);
+    LogError("dwCommToDVR[%#x] convert", row.DeviceCommand(call.command));
+    return Failure();
+}
+
+bool ExchangeSet(const CONFIG_PARAM& call, const ConfigRow& row, Buffer request, size_t count,
+                 MutableBytes reply) {
+    if (!row.record.ListToWire(call.input, count, request, call.device)) {
+        LogFailedConversion(call);
+        return Failure();
+    }
+    const uint32_t deviceCommand = row.DeviceCommand(call.command);
+    LogDebug("set dwCommToDVR[%#x] dwDVRReturn[%d]  dwoutBufSize[%d]", deviceCommand, 0,
+             static_cast<int>(call.input.size()));
+    if (reply.empty()) return SimpleCommandToDvr(call.userId, deviceCommand, request, OptionsOf(call, row));
+    return SimpleCommandToDvr(call.userId, deviceCommand, request, reply, OptionsOf(call, row)).has_value();
+}
+
+}  // namespace quorvex

@@ -1,0 +1,262 @@
+// What must hold for every row of every table. A row joins these tests by being in the chain.
+#include <quorvex/config.h>
+
+#include <set>
+
+#include "base/error/LastError.h"
+#include "base/usercontrol/UserCtrl.h"
+#include "module/config/road/ConfigTables.h"
+#include "support/DeviceTest.h"
+#include "support/MapCheck.h"
+
+namespace quorvex::test {
+namespace {
+
+constexpr uint8_t kUntouched = 0xEE;
+constexpr uint32_t kItems = 2;
+constexpr int32_t kChannel = 0x01020304;
+
+struct LoggedIn {
+    int32_t user;
+    DeviceFacts facts;
+};
+
+Wire Repeated(const Wire& item, size_t count) {
+    Wire items;
+    while (count-- > 0) {
+        items += item;
+    }
+    return items;
+}
+
+// One row's calls, with the request and reply that its description promises.
+class RowCalls {
+public:
+    RowCalls(const ConfigRow& row, const LoggedIn& login) : m_row(row), m_login(login) {
+        if (!row.batch) return;
+        m_records = row.batch->oneRecord ? 1 : kItems;
+        const Converter& condition = row.batch->condition;
+        m_conditionCount = row.batch->oneCondition ? 1 : kItems;
+        m_conditions = Repeated(SampleClientRecord(condition, login.facts).value(), m_conditionCount);
+    }
+
+    size_t Records() const { return m_records; }
+
+    Wire RequestHead(bool isGet) const {
+        if (!m_row.batch) {
+            const bool sent =
+                m_row.channel == Channel::Sent || (m_row.channel == Channel::SentOnGet && isGet);
+            return sent ? Words({kChannel}) : Wire();
+        }
+        Wire head;
+        if (m_row.batch->countWord == BatchForm::CountWord::BigEndian) head.U32(0, kItems);
+        if (m_row.batch->countWord == BatchForm::CountWord::HostOrder) head.LittleU32(0, kItems);
+        EXPECT_OK(m_row.batch->condition.ListToWire(m_conditions, m_conditionCount, head, m_login.facts));
+        return head;
+    }
+
+    Wire StatusWords() const {
+        return m_row.batch && m_row.batch->statusWords ? Repeated(Words({1}), m_records) : Wire();
+    }
+
+    Wire Reply(const Wire& record) const {
+        const Wire count = m_row.batch && m_row.batch->replyLeadsWithCount ? Words({kItems}) : Wire();
+        return count + Repeated(record, m_records) + StatusWords();
+    }
+
+    // The records start at an odd address, between guard bytes that are kept in the result.
+    ZAFO_BOOL Get(Wire& guarded) const {
+        guarded = Wire(m_records * m_row.record.ClientSize() + 2, kUntouched);
+        const uint32_t size = guarded.Size32() - 2;
+        uint32_t returned = 0;
+        if (!m_row.batch) {
+            return ZAFO_DVR_GetDVRConfig(m_login.user, m_row.get.command, kChannel, &guarded[1], size,
+                                         &returned);
+        }
+        return ZAFO_DVR_GetDeviceConfig(m_login.user, m_row.get.command, kItems, m_conditions.data(),
+                                        m_conditions.Size32(), nullptr, &guarded[1], size);
+    }
+
+    ZAFO_BOOL Set(const Wire& records) const {
+        const Wire shifted = Wire(1) + records;
+        const uint8_t* input = shifted.data() + 1;
+        if (!m_row.batch)
+            return ZAFO_DVR_SetDVRConfig(m_login.user, m_row.set.command, kChannel, input, records.Size32());
+        return ZAFO_DVR_SetDeviceConfig(m_login.user, m_row.set.command, kItems, m_conditions.data(),
+                                        m_conditions.Size32(), nullptr, input, records.Size32());
+    }
+
+private:
+    const ConfigRow& m_row;
+    const LoggedIn& m_login;
+    size_t m_records = 1;
+    size_t m_conditionCount = 0;
+    Wire m_conditions;
+};
+
+class AllRows : public DeviceTest {
+protected:
+    // Between them, these devices reach every row.
+    void SetUp() override {
+        const std::map<size_t, uint8_t> everyFeature{
+            {63, 0xFF}, {64, 0xFF}, {65, 0xFF}, {68, 0xFF}, {69, 0xFF}};
+        Add({.version = 0x05000000, .loginBytes = everyFeature});
+        for (const uint32_t version :
+             {0x05000000, 0x04012E05, 0x040028C1, 0x0300209C, 0x02020000, 0x01010000}) {
+            Add({.version = version});
+        }
+    }
+
+    void Add(const sim::Identity& identity) {
+        device.SetIdentity(identity);
+        const int32_t id =
+            Valid(ZAFO_DVR_Login_V30(device.Address(), device.Port(), sim::kUser, sim::kPassword, nullptr));
+        m_logins.push_back({id, GetDeviceFacts(id).value()});
+    }
+
+    // Runs the check on each row that has the direction, with a device on which it is one plain exchange.
+    template <typename Check>
+    void ForEachRow(CommandCode ConfigRow::*direction, Check check) {
+        for (const ConfigTable* table : AllConfigTables()) {
+            for (const ConfigRow& row : table->rows) {
+                const uint32_t command = (row.*direction).command;
+                if (command == 0 || (row.routine.serve && !row.routine.when)) continue;
+                SCOPED_TRACE("command " + std::to_string(command));
+                const auto login = std::find_if(m_logins.begin(), m_logins.end(), [&](const auto& candidate) {
+                    return ConfigCommandTableChain(command, candidate.facts) == &row &&
+                           !row.UsesRoutine(candidate.facts);
+                });
+                ASSERT_NE(login, m_logins.end()) << "no device reaches the row";
+                check(row, *login);
+                if (HasFailure()) return;
+            }
+        }
+    }
+
+    void ExpectGetFails(const RowCalls& calls, uint32_t deviceCommand, const Wire& reply, uint32_t error) {
+        Wire output;
+        device.Reply(deviceCommand, reply);
+        EXPECT_FAILS(calls.Get(output), error);
+        EXPECT_EQ(output, Wire(output.size(), kUntouched));
+    }
+
+    std::vector<LoggedIn> m_logins;
+};
+
+TEST_F(AllRows, NoCommandIsHiddenByAnEarlierRow) {
+    std::set<uint32_t> settled;
+    for (const ConfigTable* table : AllConfigTables()) {
+        for (const ConfigRow& row : table->rows) {
+            for (const uint32_t command : {row.get.command, row.set.command}) {
+                EXPECT_FALSE(settled.contains(command)) << command;
+                if (command != 0 && !row.onlyFor) settled.insert(command);
+            }
+        }
+    }
+}
+
+TEST_F(AllRows, MapsAreSound) {
+    const DeviceFacts& newest = m_logins.front().facts;
+    for (const ConfigTable* table : AllConfigTables()) {
+        for (const ConfigRow& row : table->rows) {
+            SCOPED_TRACE("command " + std::to_string(std::max(row.get.command, row.set.command)));
+            ExpectSoundMap(row.record, newest);
+            if (row.batch) ExpectSoundMap(row.batch->condition, newest);
+        }
+        for (const RemoteControlRow& row : table->controls) {
+            SCOPED_TRACE("remote control " + std::to_string(row.code.command));
+            ExpectSoundMap(row.record, newest);
+        }
+    }
+}
+
+TEST_F(AllRows, GetDeliversTheRecordAndRefusesAWrongLength) {
+    ForEachRow(&ConfigRow::get, [&](const ConfigRow& row, const LoggedIn& login) {
+        const RowCalls calls(row, login);
+        const Wire bytes = SampleWireRecord(row.record, login.facts).value();
+        const Wire reply = calls.Reply(bytes);
+        Wire record(row.record.ClientSize());
+        ASSERT_OK(row.record.FromWire(bytes, record, login.facts));
+
+        Wire output;
+        device.Reply(row.get.deviceCommand, reply);
+        ASSERT_OK(calls.Get(output));
+        EXPECT_EQ(device.LastRequest(row.get.deviceCommand).body, calls.RequestHead(true));
+        EXPECT_EQ(output, Wire(1, kUntouched) + Repeated(record, calls.Records()) + Wire(1, kUntouched));
+
+        ExpectGetFails(calls, row.get.deviceCommand, reply + Wire(1), ZAFO_ERR_BUFFER_TOO_SMALL);
+        if (!row.shortReply) {
+            ExpectGetFails(calls, row.get.deviceCommand, reply.Slice(0, reply.size() - 1),
+                           ZAFO_ERR_VERSION_MISMATCH);
+        }
+        const Wire wrongHead = Wire(bytes).U8(1, bytes[1] ^ 0x40).U8(2, 0);
+        if (!row.record.FromWire(wrongHead, record, login.facts)) {
+            ExpectGetFails(calls, row.get.deviceCommand, calls.Reply(wrongHead), LastError());
+        }
+    });
+}
+
+TEST_F(AllRows, SetSendsTheRecordAndRefusesAShortOne) {
+    ForEachRow(&ConfigRow::set, [&](const ConfigRow& row, const LoggedIn& login) {
+        const RowCalls calls(row, login);
+        const Wire records = Repeated(SampleClientRecord(row.record, login.facts).value(), calls.Records());
+        Wire expected = calls.RequestHead(false);
+        ASSERT_OK(row.record.ListToWire(records, calls.Records(), expected, login.facts));
+
+        device.Reply(row.set.deviceCommand, calls.StatusWords());
+        ASSERT_OK(calls.Set(records));
+        EXPECT_EQ(device.LastRequest(row.set.deviceCommand).body, expected);
+        if (row.record) {
+            EXPECT_FAILS(calls.Set(records.Slice(0, records.size() - 1)), ZAFO_ERR_PARAMETER);
+        }
+    });
+}
+
+TEST_F(AllRows, AllItemsNeverTrustsTheCount) {
+    ForEachRow(&ConfigRow::get, [&](const ConfigRow& row, const LoggedIn& login) {
+        if (!row.batch) return;
+        Wire output(4 + kItems * row.record.ClientSize(), kUntouched);
+        const auto getAll = [&](const Wire& reply) {
+            device.Reply(row.get.deviceCommand, reply);
+            return ZAFO_DVR_GetDeviceConfig(login.user, row.get.command, ZAFO_ALL_ITEMS, nullptr, 0, nullptr,
+                                            output.data(), output.Size32());
+        };
+        if (row.batch->allItemsLimit == 0) {
+            EXPECT_FAILS(getAll({}), ZAFO_ERR_PARAMETER);
+            return;
+        }
+        const Wire items = Repeated(SampleWireRecord(row.record, login.facts).value(), kItems);
+        EXPECT_FAILS(getAll(Words({kItems + 1}) + items), ZAFO_ERR_VERSION_MISMATCH);
+        EXPECT_FAILS(getAll(Words({0x40000000}) + items), ZAFO_ERR_VERSION_MISMATCH);
+        EXPECT_OK(getAll(Words({0})));
+        EXPECT_EQ(output, Wire(output.size(), kUntouched).U32(0, 0));
+        EXPECT_OK(getAll(Words({kItems}) + items));
+        EXPECT_EQ(output.LittleU32At(0), kItems);
+    });
+}
+
+TEST_F(AllRows, RemoteControlsSendTheirRecord) {
+    for (const ConfigTable* table : AllConfigTables()) {
+        for (const RemoteControlRow& row : table->controls) {
+            SCOPED_TRACE("remote control " + std::to_string(row.code.command));
+            const auto login = std::find_if(m_logins.begin(), m_logins.end(), [&](const auto& candidate) {
+                return FindRemoteControl(row.code.command, candidate.facts) == &row;
+            });
+            ASSERT_NE(login, m_logins.end()) << "no device reaches the row";
+            const Wire record = SampleClientRecord(row.record, login->facts).value();
+            Wire expected;
+            ASSERT_OK(row.record.ToWire(record, expected, login->facts));
+
+            device.Reply(row.code.deviceCommand);
+            ASSERT_OK(ZAFO_DVR_RemoteControl(login->user, row.code.command, record.data(), record.Size32()));
+            EXPECT_EQ(device.LastRequest(row.code.deviceCommand).body, expected);
+            if (!row.record) continue;
+            EXPECT_FAILS(
+                ZAFO_DVR_RemoteControl(login->user, row.code.command, record.data(), record.Size32() - 1),
+                ZAFO_ERR_PARAMETER);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quorvex::test
