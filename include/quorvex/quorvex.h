@@ -11,6 +11,7 @@
 #include <quorvex/decoder_ability.h>
 #include <quorvex/errors.h>
 #include <quorvex/login.h>
+#include <quorvex/player.h>
 #include <quorvex/resolve.h>
 #include <quorvex/sdk.h>
 #include <quorvex/shapes.h>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace sim {
+namespace quorvex::sim {
 
 using Block = std::vector<uint8_t>;
 
@@ -22,7 +22,7 @@ public:
     static constexpr int kAlways = -1;
 
     virtual std::vector<CompanionCall> Calls() = 0;
-    virtual void ForgetCalls() = 0;
+    virtual std::vector<CompanionCall> TakeCalls() = 0;
     // False when the function has still been called less often after a generous while.
     virtual bool WaitForCalls(const std::string& function, size_t count) = 0;
 
@@ -42,4 +42,4 @@ using GetControl = void* (*)();
 inline constexpr char kGetCallScriptName[] = "StandIn_CallScript";
 inline constexpr char kGetControlName[] = "StandIn_Control";
 
-}  // namespace sim
+}  // namespace quorvex::sim

@@ -5,8 +5,9 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <utility>
 
-namespace sim {
+namespace quorvex::sim {
 namespace {
 
 constexpr std::chrono::seconds kPatience{20};
@@ -34,9 +35,9 @@ public:
         return m_calls;
     }
 
-    void ForgetCalls() override {
+    std::vector<CompanionCall> TakeCalls() override {
         const std::lock_guard lock(m_mutex);
-        m_calls.clear();
+        return std::exchange(m_calls, {});
     }
 
     bool WaitForCalls(const std::string& function, size_t count) override {
@@ -93,4 +94,4 @@ STAND_IN_API CallScript* StandIn_CallScript() {
     return &recorder;
 }
 
-}  // namespace sim
+}  // namespace quorvex::sim

@@ -15,7 +15,7 @@
 #define STAND_IN_CALL
 #endif
 
-namespace sim {
+namespace quorvex::sim {
 
 inline Block BlockAt(const void* data, size_t size) {
     const auto* first = static_cast<const uint8_t*>(data);
@@ -60,4 +60,4 @@ Result Record(const char* function, Result usual, const Arguments&... arguments)
     return answer ? static_cast<Result>(*answer) : usual;
 }
 
-}  // namespace sim
+}  // namespace quorvex::sim

@@ -5,7 +5,7 @@
 #include <future>
 #include <thread>
 
-namespace sim {
+namespace quorvex::sim {
 
 struct Worker::Queue {
     std::mutex mutex;
@@ -68,4 +68,4 @@ void Worker::Close() {
     if (thread.joinable()) thread.join();
 }
 
-}  // namespace sim
+}  // namespace quorvex::sim

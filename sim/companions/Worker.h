@@ -5,7 +5,7 @@
 #include <memory>
 #include <mutex>
 
-namespace sim {
+namespace quorvex::sim {
 
 // The thread on which a stand-in calls back for one of its ports, clients or sessions.
 class Worker {
@@ -51,6 +51,12 @@ public:
         m_objects.erase(number);
     }
 
+    void Clear() {
+        std::map<int32_t, std::shared_ptr<Object>> removed;
+        const std::lock_guard lock(m_mutex);
+        removed.swap(m_objects);
+    }
+
     // Runs a job on the object's thread and waits for it. False when there is no such object.
     bool Run(int32_t number, const std::function<void(Object&)>& job) {
         const auto object = Find(number);
@@ -62,4 +68,4 @@ private:
     std::map<int32_t, std::shared_ptr<Object>> m_objects;
 };
 
-}  // namespace sim
+}  // namespace quorvex::sim

@@ -4,7 +4,7 @@
 
 #include "companions/Control.h"
 
-namespace sim {
+namespace quorvex::sim {
 
 // The stream transport library. It opens no connection: the test plays the device. Its functions
 // succeed (0) unless told otherwise, and sessions count from 0. A started session announces the stream
@@ -18,6 +18,7 @@ public:
     static constexpr int32_t kSsrcMessage = 11;
     static constexpr int32_t kHeartbeatTimeoutMessage = 62;
 
+    virtual void Reset() = 0;
     // At first the bytes 1 to 40. With an empty one, sessions announce nothing.
     virtual void SetStreamHeader(const Block& header) = 0;
 
@@ -32,4 +33,4 @@ protected:
     ~Cordane() = default;
 };
 
-}  // namespace sim
+}  // namespace quorvex::sim

@@ -5,7 +5,7 @@
 #include "companions/Recorder.h"
 #include "companions/Worker.h"
 
-namespace sim {
+namespace quorvex::sim {
 namespace {
 
 constexpr int32_t kOk = 0;
@@ -29,7 +29,13 @@ std::atomic<LogCallback> logCallback;
 
 class Control final : public Cordane {
 public:
-    Control() { std::iota(m_header.begin(), m_header.end(), uint8_t{1}); }
+    Control() { Reset(); }
+
+    void Reset() override {
+        Block header(kHeaderSize);
+        std::iota(header.begin(), header.end(), uint8_t{1});
+        SetStreamHeader(header);
+    }
 
     // Empty when there is nothing to announce.
     std::string DescribeText() {
@@ -70,7 +76,7 @@ public:
 
 private:
     std::mutex m_mutex;
-    Block m_header = Block(kHeaderSize);
+    Block m_header;
 } control;
 
 }  // namespace
@@ -168,4 +174,4 @@ STAND_IN_API int32_t STAND_IN_CALL Cordane_SetUDPPortRange(uint32_t low, uint32_
     return Record(__func__, kOk, low, high);
 }
 
-}  // namespace sim
+}  // namespace quorvex::sim

@@ -2,7 +2,7 @@
 
 #include "companions/Control.h"
 
-namespace sim {
+namespace quorvex::sim {
 
 // The player library. Its functions succeed (1) unless told otherwise, and ports count from 0.
 // Pictures are 352 by 288. A snapshot is the text "BMP" or "JPEG"; a converted picture's file holds
@@ -29,4 +29,4 @@ struct LumoraBasic {
     static constexpr uint32_t kLibraryType = Lumora::kLibraryType;
 };
 
-}  // namespace sim
+}  // namespace quorvex::sim

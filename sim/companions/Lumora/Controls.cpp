@@ -1,7 +1,7 @@
 // The functions that only answer.
 #include "companions/Lumora/Ports.h"
 
-namespace sim {
+namespace quorvex::sim {
 
 STAND_IN_API int32_t STAND_IN_CALL Vistel_OpenFile(int32_t port, const char* path) {
     return Record(__func__, kTrue, port, path);
@@ -182,4 +182,4 @@ STAND_IN_API int32_t STAND_IN_CALL Vistel_SetSecretKey(int32_t port, int32_t typ
     return Record(__func__, kTrue, port, type, BlockAt(key, bits / 8), bits);
 }
 
-}  // namespace sim
+}  // namespace quorvex::sim

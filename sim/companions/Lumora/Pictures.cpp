@@ -5,7 +5,7 @@
 #include "companions/Lumora/Control.h"
 #include "companions/Lumora/Ports.h"
 
-namespace sim {
+namespace quorvex::sim {
 namespace {
 
 constexpr int32_t kWidth = 352;
@@ -123,4 +123,4 @@ STAND_IN_API int32_t STAND_IN_CALL Vistel_ConvertToJpegFile(const char* picture,
     return WritePicture(result, "JPEG", picture, size, path);
 }
 
-}  // namespace sim
+}  // namespace quorvex::sim

@@ -5,7 +5,7 @@
 #include "companions/Recorder.h"
 #include "companions/Worker.h"
 
-namespace sim {
+namespace quorvex::sim {
 
 inline constexpr int32_t kTrue = 1;
 
@@ -29,4 +29,4 @@ struct Port {
 
 inline Objects<Port> ports;
 
-}  // namespace sim
+}  // namespace quorvex::sim

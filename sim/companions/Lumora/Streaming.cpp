@@ -1,7 +1,7 @@
 // What it takes to play a stream.
 #include "companions/Lumora/Ports.h"
 
-namespace sim {
+namespace quorvex::sim {
 
 STAND_IN_API int32_t STAND_IN_CALL Vistel_GetPort(int32_t* port) {
     if (!Record(__func__, kTrue)) return 0;
@@ -39,4 +39,4 @@ STAND_IN_API int32_t STAND_IN_CALL Vistel_Stop(int32_t port) {
     return Record(__func__, kTrue, port);
 }
 
-}  // namespace sim
+}  // namespace quorvex::sim

@@ -2,7 +2,7 @@
 
 #include "companions/Control.h"
 
-namespace sim {
+namespace quorvex::sim {
 
 // The decode-card library, with four channels. Its functions succeed (0) unless told otherwise, and
 // HW_InputData takes all it is given. Pictures are 352 by 288 and filled with 'Y'; a converted
@@ -20,4 +20,4 @@ protected:
     ~Marlo() = default;
 };
 
-}  // namespace sim
+}  // namespace quorvex::sim

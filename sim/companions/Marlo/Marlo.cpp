@@ -6,7 +6,7 @@
 #include "companions/Recorder.h"
 #include "companions/Worker.h"
 
-namespace sim {
+namespace quorvex::sim {
 namespace {
 
 constexpr int32_t kOk = 0;
@@ -230,4 +230,4 @@ STAND_IN_API int32_t STAND_IN_CALL SetDecoderAudioOutput(uint32_t handle, int32_
     return Record(__func__, kOk, handle, on, output);
 }
 
-}  // namespace sim
+}  // namespace quorvex::sim

@@ -2,7 +2,7 @@
 
 #include "companions/Control.h"
 
-namespace sim {
+namespace quorvex::sim {
 
 // The stream transform library. Its functions succeed (0) unless told otherwise, and transform
 // handles count from 1. It "converts" by inverting every byte: the stream header, put out before the
@@ -20,6 +20,7 @@ public:
         return block;
     }
 
+    virtual void Reset() = 0;
     // Makes MORVIK_InputData call back before it returns, on its caller's thread.
     virtual void DeliverInline(bool on) = 0;
     // Calls back with any record, also after a stop, and waits for that; false without a callback.
@@ -29,4 +30,4 @@ protected:
     ~Morvik() = default;
 };
 
-}  // namespace sim
+}  // namespace quorvex::sim

@@ -6,7 +6,7 @@
 #include "companions/Recorder.h"
 #include "companions/Worker.h"
 
-namespace sim {
+namespace quorvex::sim {
 namespace {
 
 constexpr int32_t kOk = 0;
@@ -74,6 +74,11 @@ int32_t With(int32_t result, uintptr_t handle,
 thread_local bool onTransformThread = false;
 
 class Control final : public Morvik {
+    void Reset() override {
+        deliverInline = false;
+        transforms.Clear();
+    }
+
     void DeliverInline(bool on) override { deliverInline = on; }
 
     bool Emit(uint32_t handle, uint32_t type, const Block& data) override {
@@ -137,4 +142,4 @@ STAND_IN_API int32_t STAND_IN_CALL MORVIK_Release(uintptr_t handle) {
                 [&](const auto&) { transforms.Remove(NumberOf(handle)); });
 }
 
-}  // namespace sim
+}  // namespace quorvex::sim

@@ -2,7 +2,7 @@
 
 #include "companions/Control.h"
 
-namespace sim {
+namespace quorvex::sim {
 
 // The QoS library. Its functions succeed (0) unless told otherwise, and clients count from 0. Each
 // packet comes back through the raw-data callback, on the client's thread, less its 8-byte prefix.
@@ -18,4 +18,4 @@ protected:
     ~Pellow() = default;
 };
 
-}  // namespace sim
+}  // namespace quorvex::sim

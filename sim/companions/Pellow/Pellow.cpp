@@ -4,7 +4,7 @@
 #include "companions/Recorder.h"
 #include "companions/Worker.h"
 
-namespace sim {
+namespace quorvex::sim {
 namespace {
 
 constexpr int32_t kOk = 0;
@@ -107,4 +107,4 @@ STAND_IN_API uint32_t STAND_IN_CALL oryn_qos_lib_get_version() {
     return Record(__func__, 0u);
 }
 
-}  // namespace sim
+}  // namespace quorvex::sim

@@ -79,7 +79,8 @@ Library LoadCompanionLibrary(Companion which) {
     Library library = Search(name, GetCompanionPath(which));
     if (!library) {
         const int systemError = JORM_GetLastError();
-        LogError("Load %s failed[syserr: %d]", name.substr(0, name.find('.')).c_str(), systemError);
+        const std::string label = which == Companion::Qos ? "Qos" : name.substr(0, name.find('.'));
+        LogError("Load %s failed[syserr: %d]", label.c_str(), systemError);
     }
     return library;
 }

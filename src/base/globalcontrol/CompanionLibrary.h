@@ -31,7 +31,8 @@ Library LoadCompanionLibrary(Companion which);
 //     const CompanionHold<QosApi> api = CompanionLibrary<QosApi>::Acquire();
 //
 // A library with a start-up of its own gives its table a `bool Open()`, whose failure fails the load, and a
-// `void Close()`. The last hold must not go on one of the library's own threads.
+// `void Close()`. A `static void Counted(size_t before, size_t after)` hears of each change in the number of
+// holds. The last hold must not go on one of the library's own threads.
 template <typename Table>
 using CompanionHold = std::shared_ptr<const Table>;
 
@@ -53,9 +54,14 @@ private:
         {
             const std::lock_guard lock(m_mutex);
             if (m_holds == 0 && !(load && Load())) return nullptr;
-            ++m_holds;
+            Count(m_holds + 1);
         }
         return CompanionHold<Table>(&*m_table, [this](const Table*) { Release(); });
+    }
+
+    void Count(size_t holds) {
+        if constexpr (requires { Table::Counted(m_holds, holds); }) Table::Counted(m_holds, holds);
+        m_holds = holds;
     }
 
     bool Load() {
@@ -74,7 +80,8 @@ private:
 
     void Release() {
         const std::lock_guard lock(m_mutex);
-        if (--m_holds > 0) return;
+        Count(m_holds - 1);
+        if (m_holds > 0) return;
         if constexpr (requires { m_table->Close(); }) m_table->Close();
         m_table.reset();
         m_library.Free();

@@ -1,5 +1,6 @@
 #include "base/protocol/IOrynAsyncIOInstance.h"
 #include "base/protocol/IOrynProtocolInstance.h"
+#include "base/protocol/rtsp/RtspProtocolInstance.h"
 
 namespace quorvex {
 namespace {
@@ -7,7 +8,7 @@ namespace {
 LINK_HANDLE MakeLink(LinkKind kind) {
     switch (kind) {
     case LinkKind::AsyncIO: return std::make_shared<IOrynAsyncIOInstance>();
-    case LinkKind::Rtsp:
+    case LinkKind::Rtsp: return CreateRtspProtocolInstance();
     case LinkKind::Blocking: break;
     }
     return std::make_shared<IOrynProtocolInstance>();
@@ -18,6 +19,7 @@ LINK_HANDLE MakeLink(LinkKind kind) {
 LINK_HANDLE CreateCommandInstance(const LINK_PARAM& param) {
     // A link's background work holds references of its own, so the owners' are counted apart.
     const LINK_HANDLE link = MakeLink(LinkKindOf(param));
+    if (!link) return Failure();
     return {link.get(), [link](ICommandInterface*) {
                 const LastErrorKeeper keeper;
                 link->CloseConnection();
@@ -26,7 +28,7 @@ LINK_HANDLE CreateCommandInstance(const LINK_PARAM& param) {
 
 LINK_HANDLE OpenCommandConnection(const LINK_PARAM& param) {
     LINK_HANDLE link = CreateCommandInstance(param);
-    if (!link->OpenConnection(param)) return Failure();
+    if (!link || !link->OpenConnection(param)) return Failure();
     return link;
 }
 

@@ -94,7 +94,7 @@ bool SessionLink::Adopt(uint32_t command, Socket& socket) {
     param->pushHeader = true;
     const LINK_HANDLE link = CreateCommandInstance(*param);
     // The place is taken before the socket is, so that the loser of a race keeps its own.
-    if (!Install(link)) return Failure();
+    if (!link || !Install(link)) return Failure();
     if (link->OpenConnectionOnSocket(*param, std::move(socket))) return true;
     Close();
     return Failure();

@@ -1,0 +1,3 @@
+#include <quorvex/player.h>
+
+static_assert(sizeof(ZAFO_DVR_CARD_DISPLAY) == 28);
