@@ -1,0 +1,138 @@
+#include "jorm/Address.h"
+
+#include "jorm/ByteOrder.h"
+#include "jorm/Loopback.h"
+#include "support/Hex.h"
+
+namespace quorvex::test {
+namespace {
+
+TEST(AddressText, IPv6HasOneWrittenForm) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"20010db8 00000000 00010000 00000001", "2001:db8::1:0:0:1"},
+        {"20010000 00000001 00000000 00000001", "2001:0:0:1::1"},
+        {"20010db8 00000001 00010001 00010001", "2001:db8:0:1:1:1:1:1"},
+        {"00000001 00000001 00000001 00000001", "0:1:0:1:0:1:0:1"},
+        {"00000000 00000000 0000ffff 01020304", "::ffff:1.2.3.4"},
+        {"00000000 00000000 00000000 01020304", "::1.2.3.4"},
+        {"00000000 00000000 00000000 00000001", "::1"},
+        {"fe800000 00000000 00000000 00000000", "fe80::"},
+        {"00000000 00000000 00000000 00000000", "::"},
+    };
+    for (const auto& [hex, text] : cases) {
+        EXPECT_EQ(JORM_InetNtop(kFamilyIPv6, Hex(hex)), text);
+        Buffer bytes(16);
+        EXPECT_TRUE(JORM_StringToAddr(text, bytes)) << text;
+        EXPECT_EQ(bytes, Hex(hex)) << text;
+    }
+}
+
+TEST(AddressText, ReadsTheOtherValidForms) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1::1.2.3.4", "00010000 00000000 00000000 01020304"},
+        {"00AB:cD:3:4:5:6:7::", "00ab00cd 00030004 00050006 00070000"},
+        {"1:2:3:4:5:6:9.8.7.6", "00010002 00030004 00050006 09080706"},
+        {"010.0.255.0001", "0a00ff01"},
+    };
+    for (const auto& [text, hex] : cases) {
+        Buffer bytes(Hex(hex).size());
+        EXPECT_TRUE(JORM_StringToAddr(text, bytes)) << text;
+        EXPECT_EQ(bytes, Hex(hex)) << text;
+    }
+}
+
+TEST(AddressText, RefusesMalformedTextAndWritesNothing) {
+    for (const char* text : {"",
+                             "1.2.3",
+                             "1.2.3.4.5",
+                             "1.2.3.256",
+                             "1..2.3",
+                             "1.2.3.4 ",
+                             "-1.2.3.4",
+                             "1:2",
+                             ":",
+                             ":::",
+                             "1::2::3",
+                             "::00001",
+                             ":1::",
+                             "1::2:",
+                             "::g",
+                             "1:2:3:4:5:6:7:8:9",
+                             "1:2:3:4::5:6:7:8",
+                             "1.2.3.4::",
+                             "::1.2.3",
+                             "::1.2.3.4:5",
+                             "fe80::1%eth0"}) {
+        Buffer bytes(16, 0xee);
+        EXPECT_FALSE(JORM_StringToAddr(text, bytes)) << text;
+        EXPECT_EQ(bytes, Buffer(16, 0xee)) << text;
+    }
+    Buffer small(4);
+    EXPECT_FALSE(JORM_StringToAddr("::1", small));
+    EXPECT_EQ(JORM_InetNtop(kFamilyIPv6, small), "");
+    EXPECT_EQ(JORM_InetNtop(10, Buffer(16)), "");
+}
+
+TEST(Address, IsLaidOutAsASocketAddress) {
+    const JORM_ADDR_T v4 = JORM_MakeAddr(kFamilyIPv4, "192.0.2.7", 8000).value();
+    const JORM_ADDR_T v6 = JORM_MakeAddr(kFamilyIPv6, "fe80::1", 554).value();
+    const auto bytesOf = [](const JORM_ADDR_T& address, size_t size) {
+        return Buffer(BytesOf(address).begin(), BytesOf(address).begin() + size);
+    };
+    EXPECT_EQ(bytesOf(v4, 16), Hex("0200 1f40 c0000207 00000000 00000000"));
+    EXPECT_EQ(bytesOf(v6, 28), Hex("1700 022a 00000000 fe800000 00000000 00000000 00000001 00000000"));
+
+    EXPECT_EQ(JORM_GetAddrPort(v4), 8000);
+    EXPECT_EQ(JORM_Ntohl(JORM_GetAddr4(v4).value()), 0xc0000207u);
+    EXPECT_FALSE(JORM_GetAddr4(v6));
+    EXPECT_FALSE(JORM_GetAddr6(v4));
+    EXPECT_STREQ(JORM_GetAddrStringStatic(v6), "fe80::1");
+    EXPECT_EQ(JORM_GetAddrStringStatic({}), nullptr);
+    EXPECT_NE(v4, JORM_MakeAddr(kFamilyIPv4, "192.0.2.8", 8000));
+}
+
+TEST(Address, IPv4TakesTheClassicNumericForms) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "0.0.0.0"},
+        {"127.1", "127.0.0.1"},
+        {"10.1.258", "10.1.1.2"},
+        {"0x7f000001", "127.0.0.1"},
+        {"010.0.0.1", "8.0.0.1"},
+        {"1.2.3.4 x", "1.2.3.4"},
+        {"255.255.255.255", ""},
+        {"1.2.3.256", ""},
+        {"1.2.65536", ""},
+        {"1.2.3.4.5", ""},
+        {"09.1.1.1", ""},
+        {"camera", ""},
+        {"::1", ""},
+        {"256.1.1.1", ""},
+        {"1.2.3.", ""},
+        {" ", ""},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(JORM_GetAddrString(JORM_MakeAddr(kFamilyIPv4, text, 1).value_or(JORM_ADDR_T{})), expected)
+            << text;
+    }
+    EXPECT_EQ(JORM_GetAddrString(JORM_MakeAddr(kFamilyIPv6, "", 1).value()), "::");
+    EXPECT_FALSE(JORM_MakeAddr(10, "", 1));
+}
+
+using Resolver = NetworkTest;
+
+TEST_F(Resolver, AnswersInTheRuntimesOwnFamilies) {
+    const JORM_ADDRINFO_T numeric{.flags = kResolveNumericHost, .type = SocketType::Stream};
+    for (const auto& [family, text] :
+         {std::pair(kFamilyIPv4, "192.0.2.1"), std::pair(kFamilyIPv6, "2001:db8::5")}) {
+        const JORM_ADDRINFO_T answer = JORM_GetAddrInfo(text, "8000", numeric).value().at(0);
+        EXPECT_EQ(answer.family, family);
+        EXPECT_EQ(answer.type, SocketType::Stream);
+        EXPECT_EQ(answer.address, JORM_MakeAddr(family, text, 8000));
+    }
+    EXPECT_FALSE(JORM_GetAddrInfo("camera", {}, numeric));
+    EXPECT_NE(JORM_GetLastError(), 0);
+    EXPECT_EQ(JORM_GetAddrString(JORM_GetHostByName("localhost").at(0)), "127.0.0.1");
+}
+
+}  // namespace
+}  // namespace quorvex::test

@@ -1,0 +1,212 @@
+#include "jorm/AsyncIO2.h"
+#include "jorm/Event.h"
+#include "jorm/File.h"
+#include "jorm/Loopback.h"
+#include "jorm/Thread.h"
+#include "support/Hex.h"
+#include "support/Recorder.h"
+#include "support/TempFolder.h"
+
+namespace quorvex::test {
+namespace {
+
+using Outcome = std::pair<uint32_t, uint32_t>;  // error, bytes
+
+class AsyncIO : public NetworkTest {
+protected:
+    ~AsyncIO() override { JORM_AsyncIO_DestroyQueue(queue); }
+
+    bool Bind(JORM_SOCKET handle) { return JORM_AsyncIO_BindIOHandleToQueue(handle, queue); }
+
+    JORM_AsyncIOCallBack Record() {
+        return [this](uint32_t error, uint32_t bytes) {
+            EXPECT_TRUE(IsLibraryThread());
+            outcomes.Add({error, bytes});
+        };
+    }
+
+    Recorder<Outcome> outcomes;
+    Buffer buffer = Buffer(3);
+    JORM_HANDLE queue = JORM_AsyncIO_CreateQueueEx(3);
+};
+
+TEST_F(AsyncIO, ReceivesWhatComesBeforeOrAfterTheStartAndThenTheEnd) {
+    Link link;
+    ASSERT_TRUE(Bind(link.client));
+    ASSERT_TRUE(JORM_AsyncIO_Recv(link.client, buffer, Record()));
+    JORM_Send(link.server, Hex("010203 0405"));
+    EXPECT_EQ(outcomes.Next(), Outcome(0, 3));
+    EXPECT_EQ(buffer, Hex("010203"));
+
+    link.server.Close();
+    for (const uint32_t bytes : {2u, 0u}) {
+        ASSERT_TRUE(JORM_AsyncIO_Recv(link.client, buffer, Record()));
+        EXPECT_EQ(outcomes.Next(), Outcome(0, bytes));
+    }
+    EXPECT_EQ(buffer, Hex("040503"));
+}
+
+TEST_F(AsyncIO, SendsCompleteWholeAndInOrder) {
+    const Link link;
+    const Buffer flood = Flood();
+    const Buffer tail = Hex("abcdef");
+    ASSERT_TRUE(Bind(link.client));
+    ASSERT_TRUE(JORM_AsyncIO_Send(link.client, flood, Record()));
+    ASSERT_TRUE(JORM_AsyncIO_Send(link.client, tail, Record()));
+    EXPECT_TRUE(ReceiveExactly(link.server, flood.size()) == flood);
+    EXPECT_EQ(ReceiveExactly(link.server, tail.size()), tail);
+    std::vector<Outcome> both = outcomes.WaitForCount(2);
+    std::sort(both.begin(), both.end());
+    EXPECT_EQ(both, (std::vector<Outcome>{{0, 3}, {0, kFloodSize}}));
+}
+
+TEST_F(AsyncIO, ClosingCompletesWhatIsPendingWithAnError) {
+    Link link;
+    const Buffer flood = Flood();
+    ASSERT_TRUE(Bind(link.client));
+    ASSERT_TRUE(JORM_AsyncIO_Recv(link.client, buffer, Record()));
+    ASSERT_TRUE(JORM_AsyncIO_Send(link.client, flood, Record()));
+    link.client.Close();
+    EXPECT_NE(outcomes.Next().first, 0u);
+    EXPECT_NE(outcomes.Next().first, 0u);
+}
+
+TEST_F(AsyncIO, RefusedStartsNeverCallBack) {
+    const Link link;
+    EXPECT_FALSE(JORM_AsyncIO_BindIOHandleToQueue(link.client, &buffer));
+    ASSERT_TRUE(Bind(link.client));
+    EXPECT_FALSE(Bind(link.client));
+    EXPECT_FALSE(JORM_AsyncIO_Send(link.client, buffer, nullptr));
+    EXPECT_FALSE(JORM_AsyncIO_Send(kInvalidSocket, buffer, Record()));
+    EXPECT_FALSE(JORM_AsyncIO_PostQueuedCompleteStatus(queue, 1, 1, nullptr));
+    EXPECT_FALSE(JORM_AsyncIO_DestroyQueue(&buffer));
+
+    EXPECT_TRUE(JORM_AsyncIO_PostQueuedCompleteStatus(queue, 55, 7, Record()));
+    EXPECT_TRUE(JORM_AsyncIO_DestroyQueue(queue));
+    EXPECT_EQ(outcomes.All(), std::vector{Outcome(55, 7)});
+}
+
+TEST_F(AsyncIO, AcceptsIntoThePreparedSocket) {
+    const Socket listener = Listener();
+    const Socket prepared = Socket::Tcp(kFamilyIPv4);
+    const Socket client = Socket::Tcp(kFamilyIPv4);
+    JORM_ADDR_T peer{};
+    ASSERT_TRUE(Bind(listener));
+    ASSERT_TRUE(JORM_AsyncIO_Accept(listener, prepared, &peer, Record()));
+    ASSERT_TRUE(JORM_ConnectWithTimeOut(client, LocalAddressOf(listener), kLongMs));
+    EXPECT_EQ(outcomes.Next(), Outcome(0, 0));
+    EXPECT_EQ(peer, LocalAddressOf(client));
+
+    ASSERT_TRUE(Bind(prepared));
+    ASSERT_TRUE(JORM_AsyncIO_Recv(prepared, buffer, Record()));
+    JORM_Send(client, Hex("01"));
+    EXPECT_EQ(outcomes.Next(), Outcome(0, 1));
+}
+
+TEST_F(AsyncIO, DatagramsCarryTheirSender) {
+    const Socket from = Bound(SocketType::Datagram);
+    const Socket to = Bound(SocketType::Datagram);
+    const Buffer datagram = Hex("0a0b0c");
+    JORM_ADDR_T sender{};
+    ASSERT_TRUE(Bind(from) && Bind(to));
+    ASSERT_TRUE(JORM_AsyncIO_RecvFrom(to, buffer, &sender, Record()));
+    ASSERT_TRUE(JORM_AsyncIO_SendTo(from, datagram, LocalAddressOf(to), Record()));
+    EXPECT_EQ(outcomes.WaitForCount(2), std::vector(2, Outcome(0, 3)));
+    EXPECT_EQ(buffer, datagram);
+    EXPECT_EQ(sender, LocalAddressOf(from));
+}
+
+TEST_F(AsyncIO, FilesAreWrittenAndReadAtTheirStart) {
+    const TempFolder folder;
+    const File file(folder.Write("data", Hex("eeeeeeee")), kFileRead | kFileWrite | kFileAsync);
+    const Buffer data = Hex("0102");
+    ASSERT_TRUE(Bind(file.Get()));
+    ASSERT_TRUE(JORM_AsyncIO_WriteFile(file.Get(), data, Record()));
+    EXPECT_EQ(outcomes.Next(), Outcome(0, 2));
+    ASSERT_TRUE(JORM_AsyncIO_ReadFile(file.Get(), buffer, Record()));
+    EXPECT_EQ(outcomes.Next(), Outcome(0, 3));
+    EXPECT_EQ(buffer, Hex("0102ee"));
+}
+
+// Descriptors are reused all the while, and data races with each close.
+TEST_F(AsyncIO, EveryOperationCompletesOnceWhileLinksComeAndGo) {
+    constexpr size_t kRounds = 50;
+    Thread threads[4];
+    for (Thread& thread : threads) {
+        thread.Start([this] {
+            for (size_t round = 0; round < kRounds; ++round) {
+                Link link;
+                const auto target = std::make_shared<Buffer>(1);
+                EXPECT_TRUE(Bind(link.client));
+                EXPECT_TRUE(
+                    JORM_AsyncIO_Recv(link.client, *target, [this, target](uint32_t error, uint32_t bytes) {
+                        EXPECT_TRUE(error != 0 || *target == Hex("5a"));
+                        outcomes.Add({error, bytes});
+                    }));
+                JORM_Send(link.server, Hex("5a"));
+                link.client.Close();
+            }
+        });
+    }
+    outcomes.WaitForCount(std::size(threads) * kRounds);
+    JORM_AsyncIO_DestroyQueue(queue);
+    EXPECT_EQ(outcomes.Count(), std::size(threads) * kRounds);
+}
+
+TEST_F(AsyncIO, ABlockedCallbackHoldsUpNeitherOthersNorDestruction) {
+    const Link link;
+    const auto release = std::make_shared<Event>();
+    JORM_AsyncIO_PostQueuedCompleteStatus(queue, 0, 0, [release](uint32_t, uint32_t) { release->Wait(); });
+    ASSERT_TRUE(Bind(link.client));
+    ASSERT_TRUE(JORM_AsyncIO_Recv(link.client, buffer, Record()));
+    JORM_Send(link.server, Hex("01"));
+    EXPECT_EQ(outcomes.Next(), Outcome(0, 1));
+
+    EXPECT_TRUE(JORM_AsyncIO_DestroyQueue(queue));
+    release->Set();
+    EXPECT_TRUE(Eventually([&] { return release.use_count() == 1; }));
+}
+
+TEST_F(AsyncIO, ACallbackMayDestroyItsQueueWhichReleasesWhatIsPending) {
+    // The pending callback alone owns the socket that it waits on.
+    auto link = std::make_shared<Link>();
+    const std::weak_ptr<Link> watched = link;
+    ASSERT_TRUE(Bind(link->client));
+    ASSERT_TRUE(JORM_AsyncIO_Recv(link->client, buffer, [link](uint32_t, uint32_t) { ADD_FAILURE(); }));
+    link.reset();
+    JORM_AsyncIO_PostQueuedCompleteStatus(queue, 0, 0, [this](uint32_t, uint32_t) {
+        outcomes.Add({JORM_AsyncIO_DestroyQueue(queue), 0});
+    });
+    EXPECT_EQ(outcomes.Next(), Outcome(true, 0));
+    EXPECT_TRUE(Eventually([&] { return watched.expired(); }));
+}
+
+TEST_F(AsyncIO, TheCallbackOfAHandleRunsOnlyWhileItIsBound) {
+    EXPECT_EQ(JORM_AsyncIO2_CreateQueueEx(131), nullptr);
+    const Link link;
+    AsyncPort port(1);
+    {
+        AsyncHandle handle;
+        EXPECT_FALSE(handle.Recv(buffer, nullptr));
+        ASSERT_TRUE(handle.Bind(link.client, port));
+        EXPECT_FALSE(JORM_AsyncIO2_BindIOHandleToQueue(link.client, port.Get()));
+        handle.SetCallBack([](uint32_t error, uint32_t bytes, void* user) {
+            Recorder<Outcome>::From(user).Add({error, bytes});
+        });
+        ASSERT_TRUE(handle.Recv(buffer, &outcomes));
+        JORM_Send(link.server, Hex("0102"));
+        EXPECT_EQ(outcomes.Next(), Outcome(0, 2));
+
+        // Holds the only worker, so that the completion below is still queued at the unbinding.
+        JORM_AsyncIO_PostQueuedCompleteStatus(port.Get(), 0, 0, [&](uint32_t, uint32_t) {
+            EXPECT_EQ(WaitForSocket(link.client, SocketReady::Readable, kLongMs), WaitResult::Ready);
+        });
+        ASSERT_TRUE(JORM_AsyncIO2_PostQueuedCompleteStatus(port.Get(), link.client, 9, 9, &outcomes));
+    }
+    JORM_Send(link.server, Hex("03"));
+    port.Close();
+    EXPECT_EQ(outcomes.Count(), 1u);
+}
+
+}  // namespace
+}  // namespace quorvex::test

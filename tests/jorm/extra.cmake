@@ -1,0 +1,6 @@
+add_library(Probe MODULE "${CMAKE_CURRENT_LIST_DIR}/probe/Probe.c")
+set_target_properties(Probe PROPERTIES POSITION_INDEPENDENT_CODE ON)
+if(WIN32)
+    set_target_properties(Probe PROPERTIES PREFIX "")
+endif()
+add_dependencies(${target} Probe)
