@@ -1,3 +1,6 @@
+#include <quorvex/config.h>
+#include <quorvex/config/network.h>
+
 #include "base/protocol/CommandRunner.h"
 #include "sim/device/Device.h"
 #include "support/BareExchange.h"
@@ -9,11 +12,12 @@ namespace {
 constexpr uint32_t kAnyCommand = 0x20100;
 constexpr double kMicroseconds = 1e6;
 
-// Gives every request the reply to a login, from one thread. The simulated device spends a thread on each
-// connection, which would add to both sides and flatter the ratio.
+// Gives every request the same reply, from one thread; a login passes on any reply that is long enough. The
+// simulated device spends a thread on each connection, which would add to both sides and flatter the ratio.
 class BareServer {
 public:
-    BareServer() {
+    explicit BareServer(const sim::Wire& body)
+        : m_reply(sim::ReplyFrame(sim::kStatusOk, body, sim::Identity().version)) {
         m_listener.Listen();
         m_thread = std::thread([this] {
             while (auto socket = m_listener.Accept(sim::kForever)) {
@@ -33,27 +37,45 @@ public:
     size_t ReplySize() const { return m_reply.size(); }
 
 private:
-    const sim::Wire m_reply =
-        sim::ReplyFrame(sim::kStatusOk, sim::LoginReplyBody({}, 1), sim::Identity().version);
+    const sim::Wire m_reply;
     sim::Socket m_listener = sim::Socket::Tcp();
     std::thread m_thread;
 };
 
-const Benchmark kCommand("command", [] {
+void CompareWithBareSockets(const char* what, const sim::Wire& replyBody,
+                            const std::function<bool(int32_t)>& call) {
     constexpr size_t kRounds = 5000;
-    const BareServer server;
+    const BareServer server(replyBody);
     const int32_t user = Login(server.Port());
     const Buffer request(32);
     Buffer reply(server.ReplySize());
     const Timings timings = Compare(
-        [&] { Require(SimpleCommandToDvr(user, kAnyCommand, {}, reply).has_value(), "the command"); },
+        [&] { Require(call(user), what); },
         [&, port = server.Port()] { Require(BareExchange(port, request, reply), "the bare exchange"); },
         kRounds);
-    Report({.what = "one command, against bare sockets",
+    Report({.what = std::string(what) + ", against bare sockets",
             .unit = "us",
             .figure = timings.subject * kMicroseconds,
             .baseline = timings.baseline * kMicroseconds,
             .atMost = 1.5});
+}
+
+const Benchmark kCommand("command", [] {
+    const sim::Wire body = sim::LoginReplyBody({}, 1);
+    Buffer reply(body.size());
+    CompareWithBareSockets("one command", body, [&](int32_t user) {
+        return SimpleCommandToDvr(user, kAnyCommand, {}, reply).has_value();
+    });
+});
+
+const Benchmark kConfig("config", [] {
+    // Every one of the record's twelve address slots is in use, with both families.
+    CompareWithBareSockets("get of the network record", sim::Pattern(492).U32(0, 492), [](int32_t user) {
+        ZAFO_DVR_NET_CFG cfg;
+        uint32_t returned = 0;
+        return ZAFO_DVR_GetDVRConfig(user, ZAFO_CFG_GET_NETWORK, 0, &cfg, sizeof cfg, &returned) !=
+               ZAFO_FALSE;
+    });
 });
 
 const Benchmark kUsers("users", [] {

@@ -29,11 +29,27 @@ static ZAFO_BOOL ShowDevice(const Tour* tour) {
     return ZAFO_TRUE;
 }
 
+static ZAFO_BOOL ShowNetwork(const Tour* tour) {
+    ZAFO_DVR_NET_CFG network;
+    uint32_t returned = 0;
+    if (!ZAFO_DVR_GetDVRConfig(tour->user, ZAFO_CFG_GET_NETWORK, 0, &network, sizeof network, &returned)) {
+        return Failed("Reading the network settings");
+    }
+    const ZAFO_DVR_NET_INTERFACE* first = &network.struInterface[0];
+    const uint8_t* mac = first->byHardwareAddress;
+    printf("  addresses      %s, %s\n", first->struAddress1.sIPv4, first->struAddress2.sIPv4);
+    printf("  hardware       %02x:%02x:%02x:%02x:%02x:%02x\n", mac[0], mac[1], mac[2], mac[3], mac[4],
+           mac[5]);
+    printf("  multicast      %s\n", network.struMulticastAddress.sIPv4);
+    return ZAFO_TRUE;
+}
+
 static const struct {
     const char* title;
     ZAFO_BOOL (*run)(const Tour* tour);
 } kSteps[] = {
     {"Device", ShowDevice},
+    {"Network", ShowNetwork},
 };
 
 static ZAFO_BOOL Visit(const char* address, uint16_t port, const char* userName, const char* password) {
