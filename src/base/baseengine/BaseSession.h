@@ -1,6 +1,8 @@
 // The base of everything that the application holds by handle. docs/extending.md shows a whole module.
 #pragma once
 
+#include <quorvex/callbacks.h>
+
 #include <atomic>
 #include <cstdint>
 #include <list>

@@ -1,0 +1,133 @@
+#include <quorvex/callbacks.h>
+
+#include <thread>
+
+#include "base/error/Exceptions.h"
+#include "base/globalcontrol/CompanionLibrary.h"
+#include "base/globalcontrol/GlobalCtrl.h"
+#include "export/ExportFrame.h"
+#include "support/LibraryTest.h"
+
+namespace quorvex::test {
+namespace {
+
+TEST(Lifecycle, IsCounted) {
+    EXPECT_FAILS(ZAFO_DVR_Cleanup(), ZAFO_ERR_NOT_INITIALIZED);
+    EXPECT_FAILS(ZAFO_DVR_SetLogPrint(1), ZAFO_ERR_NOT_INITIALIZED);
+    EXPECT_FAILS(ZAFO_DVR_SetDVRMessage(0, nullptr), ZAFO_ERR_NOT_INITIALIZED);
+    EXPECT_EQ(ZAFO_DVR_GetSDKVersion(), 0xFFFFFFFF);
+    EXPECT_EQ(ZAFO_DVR_GetSDKBuildVersion(), 0xFFFFFFFF);
+
+    ASSERT_OK(ZAFO_DVR_Init());
+    EXPECT_EQ(ZAFO_DVR_GetLastError(), ZAFO_ERR_NONE);
+    ASSERT_OK(ZAFO_DVR_Init());
+    ASSERT_OK(ZAFO_DVR_Cleanup());
+    EXPECT_EQ(ZAFO_DVR_GetSDKVersion(), 0x00040002u);
+    EXPECT_EQ(ZAFO_DVR_GetSDKBuildVersion(), 0x04020533u);
+    ASSERT_OK(ZAFO_DVR_Cleanup());
+    EXPECT_FAILS(ZAFO_DVR_Cleanup(), ZAFO_ERR_NOT_INITIALIZED);
+}
+
+TEST(Lifecycle, ServesSeveralThreadsAtOnce) {
+    std::vector<std::thread> threads;
+    for (int index = 0; index < 4; ++index) {
+        threads.emplace_back([] {
+            for (int round = 0; round < 25; ++round) {
+                EXPECT_OK(ZAFO_DVR_Init());
+                EXPECT_OK(ZAFO_DVR_SetRecvTimeOut(2000));
+                EXPECT_EQ(GetGlobalCtrl().GetRecvTimeOut(), 2000u);
+                EXPECT_OK(ZAFO_DVR_Cleanup());
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_FAILS(ZAFO_DVR_Cleanup(), ZAFO_ERR_NOT_INITIALIZED);
+}
+
+TEST(Lifecycle, TheLastCleanupRestoresMostSettings) {
+    GlobalCtrl& settings = GetGlobalCtrl();
+    ASSERT_OK(ZAFO_DVR_Init());
+    EXPECT_OK(ZAFO_DVR_SetReconnect(1234, ZAFO_FALSE));
+    EXPECT_FALSE(settings.GetReconnect().enabled);
+    EXPECT_EQ(settings.GetReconnect().intervalMs, 1234u);
+    EXPECT_OK(ZAFO_DVR_SetConnectTime(400, 1));
+    EXPECT_OK(ZAFO_DVR_LoadAdditionalLib(ZAFO_LIBRARY_QOS, "a/b"));
+    settings.SetShowMode({1, 0xFF00FF});
+    settings.SetPushModeParam({1, 1, {9}});
+    ASSERT_OK(ZAFO_DVR_Cleanup());
+
+    ASSERT_OK(ZAFO_DVR_Init());
+    EXPECT_TRUE(settings.GetReconnect().enabled);
+    EXPECT_EQ(settings.GetReconnect().intervalMs, 5000u);
+    EXPECT_EQ(settings.GetConnectTime(), 3000u);
+    EXPECT_EQ(GetCompanionPath(Companion::Qos), "Pellow.dll");
+    EXPECT_EQ(settings.GetShowMode().mode, 0u);
+    EXPECT_EQ(settings.GetShowMode().colourKey, 0xFF00FFu);
+    EXPECT_EQ(WireOf(settings.GetPushModeParam()), Wire(20).U8(0, 1).U8(1, 1));
+    settings.SetPushModeParam({.byUdpSharing = 2});
+    ASSERT_OK(ZAFO_DVR_Cleanup());
+}
+
+TEST(Lifecycle, CleanupWaitsForACallbackThatCanNeitherEndNorRestartTheLibrary) {
+    struct Progress {
+        Gate entered;
+        std::atomic<bool> done = false;
+    } progress;
+    const auto callback = [](uint32_t, int32_t, int32_t, void* user) ZAFO_CALL {
+        EXPECT_FAILS(ZAFO_DVR_Cleanup(), ZAFO_ERR_CALL_ORDER);
+        static_cast<Progress*>(user)->entered.Open();
+        EXPECT_TRUE(Eventually([] { return !CheckInit(); }));
+        EXPECT_FAILS(ZAFO_DVR_Init(), ZAFO_ERR_CALL_ORDER);
+        static_cast<Progress*>(user)->done = true;
+    };
+    ASSERT_OK(ZAFO_DVR_Init());
+    ASSERT_OK(ZAFO_DVR_SetExceptionCallBack_V30(0, nullptr, callback, &progress));
+    PostException(ZAFO_EXCEPTION_DEVICE_LOST, 0, 0);
+    EXPECT_TRUE(progress.entered.Wait());
+    EXPECT_OK(ZAFO_DVR_Cleanup());
+    EXPECT_TRUE(progress.done);
+}
+
+TEST(ErrorTexts, FollowTheCallingThreadsError) {
+    const std::pair<int32_t, const char*> cases[] = {
+        {0, "No error"},
+        {3, "SDK is not initialized."},
+        {100, "Failed to load the Intercom SDK from current directory"},
+        {102, "Unknown Error"},
+        {202, "Number of virtual disks  has reached its limit."},
+        {314, "The lane conflicts with the data rule. "},
+        {328, "Unknown Error"},
+        {405, "RTSP no defined."},
+        {695, "outtofmem"},
+        {951, "reach max allowed window overlap number"},
+        {1504, "The number of task has exceeded the max limit"},
+        {1505, "Unknown Error"},
+        {-1, "Unknown Error"},
+    };
+    for (const auto& [code, text] : cases) {
+        SetLastError(code);
+        std::thread([] { SetLastError(ZAFO_ERR_SEND); }).join();
+        int32_t reported = 0;
+        EXPECT_STREQ(ZAFO_DVR_GetErrorMsg(&reported), text);
+        EXPECT_EQ(reported, code);
+        EXPECT_STREQ(ZAFO_DVR_GetErrorMsg(nullptr), text);
+    }
+}
+
+using ExportFrame = LibraryTest;
+
+TEST_F(ExportFrame, MapsResultsAndContainsExceptions) {
+    const auto refuse = []() -> std::optional<int32_t> { return Fail(ZAFO_ERR_SEND); };
+    EXPECT_NO_HANDLE(LibraryCall(refuse), ZAFO_ERR_SEND);
+    EXPECT_EQ(LibraryCallOr(-7, refuse), -7);
+    EXPECT_EQ(LibraryCallKeepingError([] { return true; }), ZAFO_TRUE);
+    EXPECT_EQ(LastError(), ZAFO_ERR_SEND);
+
+    EXPECT_EQ(LibraryCall([] { return std::optional(0); }), 0);
+    EXPECT_EQ(LastError(), ZAFO_ERR_NONE);
+    EXPECT_FAILS(LibraryCall([]() -> std::optional<void*> { throw 1; }), ZAFO_ERR_INTERNAL);
+    EXPECT_FAILS(LibraryCall([] { throw std::bad_alloc(); }), ZAFO_ERR_INTERNAL);
+}
+
+}  // namespace
+}  // namespace quorvex::test
