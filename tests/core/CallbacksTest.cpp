@@ -36,14 +36,15 @@ void ZAFO_CALL ByAddress(int32_t command, const char* address, const void* data,
 void ZAFO_CALL ByUserId(int32_t command, int32_t userId, const void* data, uint32_t size) {
     Note(command, userId, TextAt(data, size));
 }
-void ZAFO_CALL WithPort(int32_t command, const char* address, const void* data, uint32_t size, uint32_t port) {
+void ZAFO_CALL WithPort(int32_t command, const char* address, const void* data, uint32_t size,
+                        uint32_t port) {
     Note(command, address, TextAt(data, size), port);
 }
 void ZAFO_CALL WithUser(int32_t command, const char* address, const void* data, uint32_t size, void* user) {
     Note(command, address, TextAt(data, size), TagOf(user));
 }
-void ZAFO_CALL WithAlarmer(int32_t command, const ZAFO_DVR_ALARMER_INFO* alarmer, const void* data, uint32_t size,
-                           void* user) {
+void ZAFO_CALL WithAlarmer(int32_t command, const ZAFO_DVR_ALARMER_INFO* alarmer, const void* data,
+                           uint32_t size, void* user) {
     Note(command, alarmer->sSerialNumber, TextAt(data, size), TagOf(user));
 }
 void ZAFO_CALL OnException(uint32_t type, int32_t userId, int32_t handle, void* user) {
@@ -60,7 +61,8 @@ protected:
         g_calls.Clear();
         EXPECT_OK(store.DeliverAlarmMessage(header, BytesOfText("fire")));
         std::string calls;
-        for (const std::string& call : g_calls.All()) calls += call;
+        for (const std::string& call : g_calls.All())
+            calls += call;
         return calls;
     }
 
@@ -86,31 +88,33 @@ TEST_F(Callbacks, TheLastMessageFormWins) {
 
 TEST_F(Callbacks, EachQuestionHasItsOwnUserValueUntilCleanup) {
     ZAFO_DVR_SetRegisterCallBack(
-        [](int32_t id, const ZAFO_DVR_PUSH_DEVICE_INFO* device, ZAFO_DVR_PUSH_HEARTBEAT_PARAM* beat, void* user)
-            ZAFO_CALL { return Note(id, device->sDeviceID, beat == nullptr, TagOf(user)); },
+        [](int32_t id, const ZAFO_DVR_PUSH_DEVICE_INFO* device, ZAFO_DVR_PUSH_HEARTBEAT_PARAM* beat,
+           void* user) ZAFO_CALL { return Note(id, device->sDeviceID, beat == nullptr, TagOf(user)); },
         Tag("register"));
-    ZAFO_DVR_SetPreviewResponseCallBack([](int32_t id, int32_t handle, const ZAFO_DVR_LIVE_VIEW_OFFER* offer, void* user)
-                                            ZAFO_CALL { return Note(id, handle, offer->dwChannel, TagOf(user)); },
-                                        Tag("view"));
-    ZAFO_DVR_SetPlaybackResponseCallBack([](int32_t id, int32_t handle, const ZAFO_DVR_PLAYBACK_OFFER* offer, void* user)
-                                             ZAFO_CALL { return Note(id, handle, +offer->byKind, TagOf(user)); },
-                                         Tag("playback"));
-    ZAFO_DVR_SetVoiceResponseCallBack([](int32_t id, int32_t handle, uint32_t channel, uint8_t audio, void* user)
-                                          ZAFO_CALL { return Note(id, handle, channel, +audio, TagOf(user)); },
-                                      Tag("voice"));
-    ZAFO_DVR_SetAlarmSetupResponseCallBack(
-        [](int32_t id, int32_t handle, void* user) ZAFO_CALL { return Note(id, handle, TagOf(user)); }, Tag("alarm"));
+    ZAFO_DVR_SetPreviewResponseCallBack(
+        [](int32_t id, int32_t handle, const ZAFO_DVR_LIVE_VIEW_OFFER* offer, void* user)
+            ZAFO_CALL { return Note(id, handle, offer->dwChannel, TagOf(user)); },
+        Tag("view"));
+    ZAFO_DVR_SetPlaybackResponseCallBack(
+        [](int32_t id, int32_t handle, const ZAFO_DVR_PLAYBACK_OFFER* offer, void* user)
+            ZAFO_CALL { return Note(id, handle, +offer->byKind, TagOf(user)); },
+        Tag("playback"));
+    ZAFO_DVR_SetVoiceResponseCallBack(
+        [](int32_t id, int32_t handle, uint32_t channel, uint8_t audio, void* user)
+            ZAFO_CALL { return Note(id, handle, channel, +audio, TagOf(user)); },
+        Tag("voice"));
+    ZAFO_DVR_SetAlarmSetupResponseCallBack([](int32_t id, int32_t handle, void* user)
+                                               ZAFO_CALL { return Note(id, handle, TagOf(user)); },
+                                           Tag("alarm"));
     ZAFO_DVR_SetPicViewResponseCallBack([](const ZAFO_DVR_PICTURE_VIEW_OFFER* offer, void* user)
                                             ZAFO_CALL { return Note(offer->lUserID, TagOf(user)); },
                                         Tag("picture"));
     ZAFO_DVR_SetDVRMessCallBack(ByAddress);
     const auto askAll = [&] {
-        return std::vector{store.InvokeRegisterCallBack(1, {"cam"}, nullptr),
-                           store.InvokePreviewResponseCallBack(1, 2, {3}),
-                           store.InvokePlaybackResponseCallBack(1, 2, {3}),
-                           store.InvokeVoiceResponseCallBack(1, 2, 3, 4),
-                           store.InvokeAlarmSetupResponseCallBack(1, 2),
-                           store.InvokePicViewResponseCallBack({1})};
+        return std::vector{
+            store.InvokeRegisterCallBack(1, {"cam"}, nullptr), store.InvokePreviewResponseCallBack(1, 2, {3}),
+            store.InvokePlaybackResponseCallBack(1, 2, {3}),   store.InvokeVoiceResponseCallBack(1, 2, 3, 4),
+            store.InvokeAlarmSetupResponseCallBack(1, 2),      store.InvokePicViewResponseCallBack({1})};
     };
     EXPECT_EQ(askAll(), std::vector(6, 42));
     EXPECT_EQ(g_calls.All(), (std::vector<std::string>{"1 cam 1 register ", "1 2 3 view ", "1 2 3 playback ",

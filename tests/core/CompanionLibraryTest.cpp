@@ -56,7 +56,8 @@ TEST_F(Companions, StayLoadedWhileHeld) {
 TEST_F(Companions, CheckAndNormaliseTheirPaths) {
     EXPECT_OK(ZAFO_DVR_LoadAdditionalLib(ZAFO_LIBRARY_PLAYER, std::string(256, 'p').c_str()));
     EXPECT_OK(ZAFO_DVR_LoadAdditionalLib(ZAFO_LIBRARY_PLAYER, R"(\\host\dir\x.dll)"));
-    EXPECT_FAILS(ZAFO_DVR_LoadAdditionalLib(ZAFO_LIBRARY_PLAYER, std::string(257, 'p').c_str()), ZAFO_ERR_PARAMETER);
+    EXPECT_FAILS(ZAFO_DVR_LoadAdditionalLib(ZAFO_LIBRARY_PLAYER, std::string(257, 'p').c_str()),
+                 ZAFO_ERR_PARAMETER);
     EXPECT_FAILS(ZAFO_DVR_LoadAdditionalLib(ZAFO_LIBRARY_PLAYER, nullptr), ZAFO_ERR_PARAMETER);
     EXPECT_FAILS(ZAFO_DVR_LoadAdditionalLib(5, "a/b"), ZAFO_ERR_PARAMETER);
     EXPECT_EQ(GetCompanionPath(Companion::Player), R"(\/host/dir/x.dll)");

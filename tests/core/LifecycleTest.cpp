@@ -40,7 +40,8 @@ TEST(Lifecycle, ServesSeveralThreadsAtOnce) {
             }
         });
     }
-    for (std::thread& thread : threads) thread.join();
+    for (std::thread& thread : threads)
+        thread.join();
     EXPECT_FAILS(ZAFO_DVR_Cleanup(), ZAFO_ERR_NOT_INITIALIZED);
 }
 

@@ -23,7 +23,8 @@ TEST_F(LocalAddressList, ChoosesAmongTheUsableAddresses) {
                   {.hardwareAddress = {9}, .addresses = {{"0.0.0.0"}, {"192.168.0.7"}}},
                   {.hardwareAddress = {7, 7}, .addresses6 = {kLoopback, kLinkLocal}}};
     g_choices.clear();
-    addresses.SetChoiceListener([](const IPv6Address& address, int family) { g_choices.emplace_back(address, family); });
+    addresses.SetChoiceListener(
+        [](const IPv6Address& address, int family) { g_choices.emplace_back(address, family); });
     ASSERT_OK(addresses.GetLocalIP());
     EXPECT_EQ(addresses.GetLocalIPv4Addr(), 0x0A010203u);
     EXPECT_EQ(addresses.GetLocalMac(), (MacAddress{1, 2, 3, 4, 5, 6}));
@@ -51,7 +52,8 @@ TEST_F(LocalAddressList, IsBoundedAndRefreshedOnlyNowAndThen) {
     EXPECT_TRUE(addresses.GetLocalIPv4List().empty());
 
     SpeedUp(4000);
-    EXPECT_TRUE(Eventually([&] { return addresses.GetLocalIP() && addresses.GetLocalIPv4List().size() == 16; }));
+    EXPECT_TRUE(
+        Eventually([&] { return addresses.GetLocalIP() && addresses.GetLocalIPv4List().size() == 16; }));
     EXPECT_EQ(addresses.GetLocalIPv6List().size(), 16u);
 
     EXPECT_OK(addresses.SetValidIP(15, true));
@@ -70,7 +72,8 @@ TEST_F(LocalAddressList, IsExported) {
     EXPECT_FALSE(bind);
     const auto known = GetLocalAddresses().GetLocalIPv4List();
     ASSERT_EQ(count, known.size());
-    for (uint32_t index = 0; index < 16; ++index) EXPECT_EQ(texts[index], index < count ? known[index].text : "");
+    for (uint32_t index = 0; index < 16; ++index)
+        EXPECT_EQ(texts[index], index < count ? known[index].text : "");
 
     EXPECT_FAILS(ZAFO_DVR_SetValidIP(count, ZAFO_TRUE), ZAFO_ERR_PARAMETER);
     EXPECT_EQ(ZAFO_DVR_SetValidIP(0, ZAFO_TRUE), count > 0);

@@ -8,7 +8,8 @@ namespace {
 
 // Every digit becomes '#', so that times compare.
 std::string Shape(std::string text) {
-    std::replace_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }, '#');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }, '#');
     return text;
 }
 
@@ -70,8 +71,10 @@ TEST_F(Log, OnlyTheConsoleOutlastsCleanup) {
     EXPECT_OK(ZAFO_DVR_SetLogPrintAction(0, ZAFO_LOG_TARGET_CONSOLE, ZAFO_FALSE, 0, 0));
     const std::string console = testing::internal::GetCapturedStdout();
 
-    for (const char* word : {"before", "after"}) EXPECT_NE(console.find(word), std::string::npos) << word;
-    for (const char* word : {"between", "above"}) EXPECT_EQ(console.find(word), std::string::npos) << word;
+    for (const char* word : {"before", "after"})
+        EXPECT_NE(console.find(word), std::string::npos) << word;
+    for (const char* word : {"between", "above"})
+        EXPECT_EQ(console.find(word), std::string::npos) << word;
     EXPECT_EQ(OnlyFile().find("after"), std::string::npos);
     EXPECT_FALSE(IsLogged(LogLevel::Error));
 }
@@ -89,7 +92,8 @@ TEST_F(Log, DropsLinesRatherThanWaitForASlowTarget) {
 
     const std::string message(1024 - 31 - 3, 'a');
     size_t queued = 0;
-    while (queued < 3000 && WriteSdkLog(LogLevel::Error, "%s", message.c_str()) == LogResult::Queued) ++queued;
+    while (queued < 3000 && WriteSdkLog(LogLevel::Error, "%s", message.c_str()) == LogResult::Queued)
+        ++queued;
     EXPECT_EQ(queued, 2047u);  // 2 MB, less the banner
     released.Add(true);
     ASSERT_OK(ZAFO_DVR_SetLogPrint(ZAFO_FALSE));
@@ -100,7 +104,8 @@ TEST(LogFiles, CycleThroughTenAndKeepTheFirst) {
     const TempFolder folder;
     LogFile file;
     ASSERT_TRUE(file.SetLogFolder(folder.Path().c_str(), true, 2));
-    for (const char& letter : std::string_view("aabbccddeeffgghhiijjkkl")) file.WriteLogFile({&letter, 1});
+    for (const char& letter : std::string_view("aabbccddeeffgghhiijjkkl"))
+        file.WriteLogFile({&letter, 1});
     file.Close();
 
     EXPECT_EQ(folder.Files().size(), 10u);
@@ -115,7 +120,8 @@ TEST(LogFiles, AreAllKeptWithoutCyclingAndFollowTheFolder) {
     const TempFolder moved;
     LogFile file;
     ASSERT_TRUE(file.SetLogFolder(folder.Path().c_str(), false, 10));
-    for (int count = 0; count < 12; ++count) file.WriteLogFile("sixsix");
+    for (int count = 0; count < 12; ++count)
+        file.WriteLogFile("sixsix");
     ASSERT_TRUE(file.SetLogFolder(moved.Path().c_str(), false, 10));
     file.WriteLogFile("x");
     file.Close();

@@ -24,7 +24,8 @@ TEST(MemPool, ServesAlignedBlocksUpToItsLimit) {
     pool.MemPoolFree(other, kSize + 1);
 
     // Only the first of these frees a block.
-    for (void* address : {*blocks.begin(), *blocks.begin(), static_cast<void*>(&pool), static_cast<void*>(nullptr)})
+    for (void* address :
+         {*blocks.begin(), *blocks.begin(), static_cast<void*>(&pool), static_cast<void*>(nullptr)})
         pool.MemPoolFree(address, kSize);
     EXPECT_NE(pool.MemPoolAlloc(kSize), nullptr);
     EXPECT_EQ(pool.MemPoolAlloc(kSize), nullptr);

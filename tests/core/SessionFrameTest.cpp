@@ -80,7 +80,8 @@ TEST_F(SessionFrame, HandsOutHandlesRoundRobinUpToTheLimit) {
     const int32_t base = Valid(StartIdle());
     const auto nth = [&](int32_t n) { return (base + n) % kCapacity; };
     ASSERT_OK(Engine::Stop(base));
-    for (int32_t n = 1; n <= kCapacity; ++n) ASSERT_EQ(StartIdle(), nth(n));
+    for (int32_t n = 1; n <= kCapacity; ++n)
+        ASSERT_EQ(StartIdle(), nth(n));
     EXPECT_NO_HANDLE(StartIdle(), ZAFO_ERR_TOO_MANY_SESSIONS);
     EXPECT_EQ(Running(), 512u);
 
@@ -98,7 +99,8 @@ TEST_F(SessionFrame, RefusesBadHandles) {
 
     const int32_t handle = Valid(StartIdle(5));
     const auto userOf = [](int32_t of) {
-        return SessionCall<Engine>(of, [](TickingSession& session) { return std::optional(session.GetUserID()); });
+        return SessionCall<Engine>(
+            of, [](TickingSession& session) { return std::optional(session.GetUserID()); });
     };
     EXPECT_EQ(userOf(handle), 5);
     EXPECT_NO_HANDLE(userOf(-1), ZAFO_ERR_PARAMETER);
@@ -113,10 +115,11 @@ TEST_F(SessionFrame, RefusesBadHandles) {
 
 TEST_F(SessionFrame, RollsBackAFailedStartAndKeepsItsError) {
     first = [](int32_t) {};
-    EXPECT_NO_HANDLE(Start(0, [&](TickingSession& session) -> bool {
-                         session.Tick(first);
-                         return Fail(ZAFO_ERR_CONNECT);
-                     }),
+    EXPECT_NO_HANDLE(Start(0,
+                           [&](TickingSession& session) -> bool {
+                               session.Tick(first);
+                               return Fail(ZAFO_ERR_CONNECT);
+                           }),
                      ZAFO_ERR_CONNECT);
     EXPECT_NO_HANDLE(Start(0, [](TickingSession&) -> bool { throw std::bad_alloc(); }), ZAFO_ERR_INTERNAL);
     EXPECT_EQ(tally.stopped, 2);
@@ -159,10 +162,11 @@ TEST_F(SessionFrame, ForceCloseTakesOneUsersSessionsAndCleanupTheRest) {
 
 TEST_F(SessionFrame, ForceCloseInterruptsAStartAndWaitsForIt) {
     auto starter = std::async(std::launch::async, [&] {
-        EXPECT_NO_HANDLE(Start(3, [&](TickingSession& session) {
-                             entered.Open();
-                             return session.StopSignal().Wait();
-                         }),
+        EXPECT_NO_HANDLE(Start(3,
+                               [&](TickingSession& session) {
+                                   entered.Open();
+                                   return session.StopSignal().Wait();
+                               }),
                          ZAFO_ERR_NOT_LOGGED_IN);
     });
     ASSERT_TRUE(entered.Wait());
@@ -208,7 +212,8 @@ TEST_F(SessionFrame, CallbacksMayStopEachOtherInARing) {
         results.Add(Engine::Stop(ring[(position + 1) % kRing]));
         session->StopSignal().Wait();  // so that it doesn't come round again
     };
-    for (size_t count = 0; count < kRing; ++count) StartTicking(first);
+    for (size_t count = 0; count < kRing; ++count)
+        StartTicking(first);
     ASSERT_TRUE(Destroyed(kRing));
     EXPECT_EQ(results.All(), std::vector<bool>(kRing, true));
 }
@@ -273,11 +278,13 @@ TEST_F(SessionFrame, ExceptionCallbacksMayStopTheSessionsThatPost) {
     };
     second = [](int32_t handle) {
         Engine::With(handle, [](TickingSession& session) {
-            for (int count = 0; count < 20; ++count) session.PostException(ZAFO_EXCEPTION_LIVE_VIEW_RECONNECTING);
+            for (int count = 0; count < 20; ++count)
+                session.PostException(ZAFO_EXCEPTION_LIVE_VIEW_RECONNECTING);
         });
     };
     ASSERT_OK(ZAFO_DVR_SetExceptionCallBack_V30(0, nullptr, RunActionForException, &first));
-    for (int count = 0; count < kSessions; ++count) StartTicking(second);
+    for (int count = 0; count < kSessions; ++count)
+        StartTicking(second);
     EXPECT_EQ(results.WaitForCount(kSessions), std::vector<bool>(kSessions, true));
     EXPECT_EQ(tally.stopped, kSessions);
 }
@@ -292,7 +299,8 @@ TEST_F(SessionFrame, AStopDropsTheExceptionsStillQueued) {
     ASSERT_OK(ZAFO_DVR_SetExceptionCallBack_V30(0, nullptr, RunActionForException, &first));
     const auto blocker = Engine::Find(StartIdle());
     const auto stopped = Engine::Find(StartIdle());
-    for (size_t count = 0; count < kDeliveryThreads; ++count) blocker->PostException(ZAFO_EXCEPTION_PLAYBACK);
+    for (size_t count = 0; count < kDeliveryThreads; ++count)
+        blocker->PostException(ZAFO_EXCEPTION_PLAYBACK);
     delivered.WaitForCount(kDeliveryThreads);
 
     stopped->PostException(ZAFO_EXCEPTION_PLAYBACK);
@@ -315,8 +323,12 @@ TEST_F(SessionFrame, SurvivesStartsStopsAndLogoutsFromAllSides) {
         case 0: Engine::Stop(handle); break;
         case 1: Engine::Stop(neighbour); break;
         case 2: ForceCloseModules(handle % 2); break;
-        case 3: Engine::With(neighbour, [&](TickingSession& other) { other.onTick.Set(RunAction, &first); }); break;
-        case 4: Engine::With(handle, [](TickingSession& self) { self.PostException(ZAFO_EXCEPTION_ALARM); }); break;
+        case 3:
+            Engine::With(neighbour, [&](TickingSession& other) { other.onTick.Set(RunAction, &first); });
+            break;
+        case 4:
+            Engine::With(handle, [](TickingSession& self) { self.PostException(ZAFO_EXCEPTION_ALARM); });
+            break;
         default: break;
         }
     };
@@ -335,7 +347,8 @@ TEST_F(SessionFrame, SurvivesStartsStopsAndLogoutsFromAllSides) {
             }
         });
     }
-    for (std::thread& thread : threads) thread.join();
+    for (std::thread& thread : threads)
+        thread.join();
     ASSERT_OK(ZAFO_DVR_Cleanup());
     EXPECT_EQ(tally.stopped, kThreads * kRounds);
     EXPECT_EQ(tally.destroyed, kThreads * kRounds);

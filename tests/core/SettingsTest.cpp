@@ -41,13 +41,16 @@ TEST_F(Settings, StoreTheLocalBlockEvenWhenItsKeyIsRefused) {
 
 TEST(DeviceTime, KnowsTheCalendar) {
     const std::pair<ZAFO_DVR_TIME_WORDS, bool> cases[] = {
-        {{0, 1, 31, 23, 59, 59}, true},  {{2024, 12, 31, 24, 0, 0}, true}, {{2024, 1, 1, 24, 0, 1}, false},
-        {{2024, 1, 1, 25, 0, 0}, false}, {{2024, 1, 1, 0, 60, 0}, false},  {{2024, 1, 1, 0, 0, 60}, false},
-        {{2024, 0, 1}, false},           {{2024, 13, 1}, false},           {{2024, 1, 0}, false},
-        {{2024, 4, 31}, false},          {{2024, 2, 29}, true},            {{2023, 2, 29}, false},
+        {{0, 1, 31, 23, 59, 59}, true},  {{2024, 12, 31, 24, 0, 0}, true},
+        {{2024, 1, 1, 24, 0, 1}, false}, {{2024, 1, 1, 25, 0, 0}, false},
+        {{2024, 1, 1, 0, 60, 0}, false}, {{2024, 1, 1, 0, 0, 60}, false},
+        {{2024, 0, 1}, false},           {{2024, 13, 1}, false},
+        {{2024, 1, 0}, false},           {{2024, 4, 31}, false},
+        {{2024, 2, 29}, true},           {{2023, 2, 29}, false},
         {{1900, 2, 29}, false},          {{2000, 2, 29}, true},
     };
-    for (const auto& [time, valid] : cases) EXPECT_EQ(CheckDeviceTime(time), valid) << WireOf(time);
+    for (const auto& [time, valid] : cases)
+        EXPECT_EQ(CheckDeviceTime(time), valid) << WireOf(time);
 
     EXPECT_TRUE(CheckTimePair({2023, 12, 31, 23}, {2024, 1, 1}));
     EXPECT_TRUE(CheckTimePair({2024, 1, 1}, {2024, 1, 1}));

@@ -6,6 +6,7 @@
 #include "base/globalcontrol/GlobalCtrl.h"
 #include "base/globalcontrol/Lifecycle.h"
 #include "base/globalcontrol/LocalAddresses.h"
+#include "base/globalcontrol/SdkState.h"
 #include "base/globalcontrol/Version.h"
 #include "export/ExportFrame.h"
 
@@ -112,4 +113,12 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetSDKLocalConfig(const ZAFO_DVR_LOCAL_SETTINGS* pS
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetSDKLocalConfig(ZAFO_DVR_LOCAL_SETTINGS* pSettings) {
     return LibraryCall([&] { return Answer(pSettings, GetGlobalCtrl().GetSDKLocalConfig()); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetSDKState(ZAFO_DVR_SDK_LOAD* pLoad) {
+    return LibraryCall([&] { return Answer(pLoad, GetSdkLoad()); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetSDKAbility(ZAFO_DVR_SDK_LIMITS* pLimits) {
+    return LibraryCall([&] { return Answer(pLimits, GetSdkLimits()); });
 }
