@@ -41,13 +41,15 @@ TEST_F(Intercom, CarriesAudioBothWays) {
     EXPECT_OK(intercom->Stop(ports));
     EXPECT_EQ(std::pair(ports.capture, ports.play), std::pair(-1, -1));
     intercom.reset();
-    EXPECT_EQ(sonvale.TakeCalls(),
-              Texts({"SONVALE_GetSoundCardNum()", "SONVALE_GetOneSoundCardInfo(1)", "SONVALE_CreateCaptureHandle(1)",
-                     "SONVALE_CreatePlayHandle(1)", "SONVALE_RegisterOutputDataCallBack(0, 2, set)",
-                     "SONVALE_RegisterCaptureDataCallBack(0, set)", "SONVALE_RegisterDecodeDataCallBack(100, set)",
-                     "SONVALE_OpenStream(100, 4)", "SONVALE_StartCapture(0)", "SONVALE_StartPlay(100)",
-                     "SONVALE_InputStreamData(100, [2])", "SONVALE_SetVolume(100, 65535)", "SONVALE_StopCapture(0)",
-                     "SONVALE_ReleaseCaptureHandle(0)", "SONVALE_StopPlay(100)", "SONVALE_ReleasePlayHandle(100)"}));
+    EXPECT_EQ(
+        sonvale.TakeCalls(),
+        Texts({"SONVALE_GetSoundCardNum()", "SONVALE_GetOneSoundCardInfo(1)",
+               "SONVALE_CreateCaptureHandle(1)", "SONVALE_CreatePlayHandle(1)",
+               "SONVALE_RegisterOutputDataCallBack(0, 2, set)", "SONVALE_RegisterCaptureDataCallBack(0, set)",
+               "SONVALE_RegisterDecodeDataCallBack(100, set)", "SONVALE_OpenStream(100, 4)",
+               "SONVALE_StartCapture(0)", "SONVALE_StartPlay(100)", "SONVALE_InputStreamData(100, [2])",
+               "SONVALE_SetVolume(100, 65535)", "SONVALE_StopCapture(0)", "SONVALE_ReleaseCaptureHandle(0)",
+               "SONVALE_StopPlay(100)", "SONVALE_ReleasePlayHandle(100)"}));
 }
 
 TEST_F(Intercom, TakesTheFirstUsableSoundCard) {
@@ -113,10 +115,11 @@ TEST_F(Intercom, ReleasesEveryHandleWhenItGoes) {
 
 TEST_F(Intercom, ACallbackMayDestroyIt) {
     const IntercomPorts ports = NewPorts();
-    EXPECT_OK(intercom->RegisterCaptureDataCallBack(ports.capture, [this, text = std::string(40, 'x')](Bytes) {
-        intercom.reset();
-        heard.Add(text);
-    }));
+    EXPECT_OK(
+        intercom->RegisterCaptureDataCallBack(ports.capture, [this, text = std::string(40, 'x')](Bytes) {
+            intercom.reset();
+            heard.Add(text);
+        }));
     EXPECT_OK(intercom->RegisterOutputDataCallBack(ports.capture, IntercomCode::G722, Hear("frame")));
     EXPECT_OK(intercom->Start(ports));
     EXPECT_TRUE(sonvale->Speak(ports.capture, Hex("0102"), Hex("03")));

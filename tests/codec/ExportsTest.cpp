@@ -56,9 +56,9 @@ TEST_F(CodecExports, G722CarriesItsStateFromCallToCall) {
 }
 
 TEST_F(CodecExports, G722At24KbitsDecodesOneFrameOfTheFirst60Bytes) {
-    Buffer frame = Hex(
-        "1ab8b8ad3f1cf20b682b690d6306baa1c802802c 2580e57c7367bfc0c81f681b3e56e9f494d2d2f3"
-        "bcd4e51548babb5adb4b191139847c362c260b4d");
+    Buffer frame =
+        Hex("1ab8b8ad3f1cf20b682b690d6306baa1c802802c 2580e57c7367bfc0c81f681b3e56e9f494d2d2f3"
+            "bcd4e51548babb5adb4b191139847c362c260b4d");
     frame.resize(80);
     Buffer pcm(1280, 0xee);
     const ZAFO_CODEC decoder = ZAFO_DVR_InitG722Decoder(24000);

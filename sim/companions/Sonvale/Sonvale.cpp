@@ -84,8 +84,8 @@ public:
     }
 
     template <typename... Arguments>
-    int32_t Listen(const char* function, int32_t port, Listener Port::*which, AudioCallback callback, void* user,
-                   const Arguments&... arguments) {
+    int32_t Listen(const char* function, int32_t port, Listener Port::*which, AudioCallback callback,
+                   void* user, const Arguments&... arguments) {
         if (Check(function, port, arguments..., callback) == kFailed) return kFailed;
         Listener& listener = (*Find(port)).*which;
         listener.user = user;
@@ -142,11 +142,13 @@ STAND_IN_API int32_t STAND_IN_CALL SONVALE_CreateCaptureHandle(int32_t* port, co
     return capture.Create(__func__, port, card);
 }
 
-STAND_IN_API int32_t STAND_IN_CALL SONVALE_RegisterOutputDataCallBack(int32_t port, uint32_t code, AudioCallback callback, void* user) {
+STAND_IN_API int32_t STAND_IN_CALL SONVALE_RegisterOutputDataCallBack(int32_t port, uint32_t code,
+                                                                      AudioCallback callback, void* user) {
     return capture.Listen(__func__, port, &Port::frames, callback, user, code);
 }
 
-STAND_IN_API int32_t STAND_IN_CALL SONVALE_RegisterCaptureDataCallBack(int32_t port, AudioCallback callback, void* user) {
+STAND_IN_API int32_t STAND_IN_CALL SONVALE_RegisterCaptureDataCallBack(int32_t port, AudioCallback callback,
+                                                                       void* user) {
     return capture.Listen(__func__, port, &Port::pcm, callback, user);
 }
 
@@ -166,7 +168,8 @@ STAND_IN_API int32_t STAND_IN_CALL SONVALE_CreatePlayHandle(int32_t* port, const
     return play.Create(__func__, port, card);
 }
 
-STAND_IN_API int32_t STAND_IN_CALL SONVALE_RegisterDecodeDataCallBack(int32_t port, AudioCallback callback, void* user) {
+STAND_IN_API int32_t STAND_IN_CALL SONVALE_RegisterDecodeDataCallBack(int32_t port, AudioCallback callback,
+                                                                      void* user) {
     return play.Listen(__func__, port, &Port::pcm, callback, user);
 }
 
@@ -174,11 +177,13 @@ STAND_IN_API int32_t STAND_IN_CALL SONVALE_OpenStream(int32_t port, uint32_t cod
     return play.Check(__func__, port, code);
 }
 
-STAND_IN_API int32_t STAND_IN_CALL SONVALE_InputStreamData(int32_t port, const uint8_t* data, uint32_t length) {
+STAND_IN_API int32_t STAND_IN_CALL SONVALE_InputStreamData(int32_t port, const uint8_t* data,
+                                                           uint32_t length) {
     const auto found = play.Find(port);
     if (play.Check(__func__, port, BlockAt(data, length)) == kFailed || !found) return kFailed;
     Block pcm(2 * length);
-    for (uint32_t i = 0; i < length; ++i) pcm[2 * i + 1] = data[i];
+    for (uint32_t i = 0; i < length; ++i)
+        pcm[2 * i + 1] = data[i];
     found->worker.Post([found, pcm] { found->Report(found->pcm, pcm); });
     return kOk;
 }

@@ -16,7 +16,8 @@ bool IsStarted(const std::map<int32_t, bool>& states, int32_t port) {
 
 // A callback returns into the library's code, so that code must never go once a callback has let go of it.
 void KeepLoadedForGood() {
-    [[maybe_unused]] static const auto* volatile const kept = new Library(LoadCompanionLibrary(Companion::Intercom));
+    [[maybe_unused]] static const auto* volatile const kept =
+        new Library(LoadCompanionLibrary(Companion::Intercom));
 }
 
 }  // namespace
@@ -47,8 +48,10 @@ bool IntercomInterface::Call(const char* action, Function function, int32_t port
 
 IntercomInterface::~IntercomInterface() {
     const LastErrorKeeper keeper;
-    while (!m_capturing.empty()) CloseCapture(m_capturing.begin()->first);
-    while (!m_playing.empty()) ClosePlay(m_playing.begin()->first);
+    while (!m_capturing.empty())
+        CloseCapture(m_capturing.begin()->first);
+    while (!m_playing.empty())
+        ClosePlay(m_playing.begin()->first);
     if (t_inCallback) KeepLoadedForGood();
 }
 
@@ -68,11 +71,13 @@ std::optional<SoundCardInfo> IntercomInterface::GetSoundCardInfo() {
 
 bool IntercomInterface::CreateHandles(IntercomPorts& ports, SoundCardRecord card) {
     ports = {};
-    return CreateHandle("create capture handle", m_api->createCaptureHandle, ports.capture, card, m_capturing) &&
+    return CreateHandle("create capture handle", m_api->createCaptureHandle, ports.capture, card,
+                        m_capturing) &&
            CreateHandle("create play handle", m_api->createPlayHandle, ports.play, card, m_playing);
 }
 
-bool IntercomInterface::RegisterOutputDataCallBack(int32_t capturePort, IntercomCode code, Callback callback) {
+bool IntercomInterface::RegisterOutputDataCallBack(int32_t capturePort, IntercomCode code,
+                                                   Callback callback) {
     if (!callback) return Fail(ZAFO_ERR_PARAMETER);
     return Call("register output data callback", m_api->registerOutputDataCallBack, capturePort,
                 static_cast<uint32_t>(code), Receiver::OnAudio, Keep(std::move(callback)));
@@ -95,7 +100,8 @@ bool IntercomInterface::OpenStream(int32_t playPort, IntercomCode code) {
 }
 
 bool IntercomInterface::InputStreamData(int32_t playPort, Bytes frame) {
-    return Call("input stream data", m_api->inputStreamData, playPort, frame.data(), static_cast<uint32_t>(frame.size()));
+    return Call("input stream data", m_api->inputStreamData, playPort, frame.data(),
+                static_cast<uint32_t>(frame.size()));
 }
 
 bool IntercomInterface::SetVolume(int32_t playPort, float volume) {
@@ -134,8 +140,9 @@ bool IntercomInterface::Succeeded(const char* action, int32_t port, int32_t answ
     return Fail(IntercomErrorToLastError(code));
 }
 
-bool IntercomInterface::CreateHandle(const char* action, SonvaleApi::Function<int32_t*, SoundCardRecord*> create,
-                                     int32_t& port, SoundCardRecord& card, PortStates& states) {
+bool IntercomInterface::CreateHandle(const char* action,
+                                     SonvaleApi::Function<int32_t*, SoundCardRecord*> create, int32_t& port,
+                                     SoundCardRecord& card, PortStates& states) {
     if (!create) return Fail(ZAFO_ERR_INTERCOM_UNSUPPORTED);
     int32_t created = IntercomPorts::kNone;
     const int32_t answer = create(&created, &card);

@@ -72,8 +72,8 @@ private:
     template <typename Function, typename... Arguments>
     bool Call(const char* action, Function function, int32_t port, Arguments... arguments);
     bool Succeeded(const char* action, int32_t port, int32_t answer);
-    bool CreateHandle(const char* action, SonvaleApi::Function<int32_t*, SoundCardRecord*> create, int32_t& port,
-                      SoundCardRecord& card, PortStates& states);
+    bool CreateHandle(const char* action, SonvaleApi::Function<int32_t*, SoundCardRecord*> create,
+                      int32_t& port, SoundCardRecord& card, PortStates& states);
     bool CloseCapture(int32_t port);
     bool ClosePlay(int32_t port);
     void* Keep(Callback callback);
