@@ -1,0 +1,329 @@
+#include <future>
+
+#include "base/protocol/IOrynProtocolInstance.h"
+#include "base/usercontrol/UserCtrl.h"
+#include "support/DeviceTest.h"
+
+namespace quorvex::test {
+namespace {
+
+// A command for each kind of link and framing.
+constexpr uint32_t kThreadPackets = 0x30101;
+constexpr uint32_t kThreadStream = 0x130000;
+constexpr uint32_t kQueuePackets = 0x111020;
+constexpr uint32_t kQueueStream = 0x30000;
+constexpr uint32_t kSearch = 0x30100;
+
+struct Delivery {
+    Wire data;
+    uint32_t error = 0;
+};
+
+class LongLinkTest : public DeviceTest {
+protected:
+    void TearDown() override {
+        link.reset();
+        DeviceTest::TearDown();
+    }
+
+    LINK_PARAM Param(uint32_t command) { return LinkParamOf(*GetLoginRecord(user), command); }
+
+    sim::Connection& Open(uint32_t command, uint32_t timeoutMs = 60000) {
+        link.reset();
+        deliveries.Clear();
+        device.Hold(command);
+        link = OpenCommandConnection(Param(command));
+        RECV_BUF reply;
+        EXPECT_OK(link->SendCommandWithRecv(command, {}, reply));
+        link->SetRecvTimeout(timeoutMs);
+        Listen();
+        return device.WaitForLink(command);
+    }
+
+    void Listen() {
+        EXPECT_OK(link->SetRecvDataCallBack([this](Bytes data, uint32_t error) {
+            if (inCallback) inCallback();
+            deliveries.Add({Wire(data.data(), data.size()), error});
+            return error == 0 || error == 10;
+        }));
+        link->CallBackContrl(true);
+    }
+
+    Delivery NextButSilence() {
+        return deliveries.WaitFor([](const Delivery& delivery) { return delivery.error != 10; });
+    }
+
+    LINK_HANDLE link;
+    Recorder<Delivery> deliveries;
+    std::function<void()> inCallback;
+    Gate entered;
+    Gate leave;
+};
+
+class BothKindsTest : public LongLinkTest, public testing::WithParamInterface<uint32_t> {};
+INSTANTIATE_TEST_SUITE_P(Links, BothKindsTest, testing::Values(kThreadPackets, kQueuePackets));
+
+TEST_P(BothKindsTest, DeliversPacketsWholeHoweverTheyAreCut) {
+    sim::Connection& peer = Open(GetParam());
+    std::vector<Wire> packets;
+    Wire merged;
+    for (const size_t size : {1, 1020, 200000, 62000, 3, 300000, 7, (3 << 20) - 4, 2}) {
+        packets.push_back(Packet(Pattern(size, static_cast<uint32_t>(size))));
+        merged += packets.back();
+    }
+    peer.Send(merged);
+    packets.push_back(Packet(Text("split")));
+    peer.SendInPieces(packets.back(), 1);
+    for (const Wire& packet : packets) {
+        const Delivery delivery = deliveries.Next();
+        ASSERT_EQ(delivery.error, 0u);
+        ASSERT_TRUE(delivery.data == packet) << packet.size();
+    }
+}
+
+TEST_P(BothKindsTest, SendsLeaveWholeAndInOrderFromBuffersThatAreReused) {
+    sim::Connection& peer = Open(GetParam());
+    auto read = std::async(std::launch::async, [&] { return peer.Read(30 * 100000); });
+    Wire expected;
+    Wire buffer;
+    for (uint32_t i = 0; i < 30; ++i) {
+        expected += buffer = Pattern(100000, i);
+        ASSERT_EQ(link->SendContentWithoutRecv(buffer, kWaitForever), buffer.size());
+    }
+    EXPECT_TRUE(read.get() == expected);
+
+    // What is sent just before the close still arrives.
+    EXPECT_OK(link->SendHeaderWithoutRecv(0x30006, Words({4})));
+    link.reset();
+    EXPECT_EQ(peer.WaitForRequest(0x30006).body, Words({4}));
+    EXPECT_TRUE(peer.WaitForClose());
+}
+
+TEST_P(BothKindsTest, CloseWaitsForTheCallbackAndNoneFollows) {
+    inCallback = [this] {
+        entered.Open();
+        leave.Wait();
+    };
+    Open(GetParam()).Send(Packet(Text("one")) + Packet(Text("two")));
+    entered.Wait();
+    link->StopLinkInConnection();
+    auto closed = std::async(std::launch::async, [&] { link->CloseConnection(); });
+    EXPECT_EQ(closed.wait_for(30ms), std::future_status::timeout);
+    leave.Open();
+    closed.get();
+    EXPECT_EQ(deliveries.Count(), 1u);
+    EXPECT_FAILS(link->SendHeaderWithoutRecv(1, {}), 8);
+    EXPECT_FAILS(link->EnlargeSocketBuffer(1, 2), 12);
+}
+
+TEST_P(BothKindsTest, TheCallbackMayDropTheLastReference) {
+    inCallback = [this] {
+        entered.Wait();
+        link.reset();
+    };
+    sim::Connection& peer = Open(GetParam());
+    entered.Open();
+    peer.Send(Packet(Text("one")) + Packet(Text("two")));
+    EXPECT_EQ(deliveries.Next().data, Packet(Text("one")));
+    EXPECT_TRUE(peer.WaitForClose());
+    EXPECT_EQ(deliveries.Count(), 1u);
+}
+
+TEST_F(LongLinkTest, TellsTheOwnerHowReceptionEnded) {
+    using End = std::function<void(sim::Connection&)>;
+    const auto length = [](int64_t word) -> End { return [=](sim::Connection& peer) { peer.Send(Words({word})); }; };
+    const End hangUp = &sim::Connection::HangUp;
+    const End reset = &sim::Connection::Reset;
+    const std::tuple<uint32_t, End, uint32_t> cases[] = {
+        {kThreadPackets, hangUp, 73},  {kThreadPackets, reset, 9},
+        {kThreadStream, hangUp, 73},   {kThreadStream, reset, 9},
+        {kQueuePackets, hangUp, 9},    {kQueuePackets, reset, 73},
+        {kQueueStream, hangUp, 9},     {kQueueStream, reset, 73},
+        {kThreadPackets, length(4), 9}, {kThreadPackets, length((3 << 20) + 1), 9},
+        {kQueuePackets, length(0), 9}, {kQueuePackets, length(3), 9},
+        {kQueuePackets, length((10 << 20) + 1), 9},
+    };
+    for (const auto& test : cases) {
+        const auto& [command, end, error] = test;
+        end(Open(command));
+        EXPECT_EQ(deliveries.Next().error, error) << &test - cases;
+    }
+}
+
+TEST_F(LongLinkTest, TheQueueTakesPacketsUpToTenMegabytes) {
+    const Wire packet = Packet(Pattern((10 << 20) - 4));
+    Open(kQueuePackets).Send(Words({4}) + packet);
+    EXPECT_EQ(deliveries.Next().data, Words({4}));
+    EXPECT_TRUE(deliveries.Next().data == packet);
+}
+
+TEST_F(LongLinkTest, StreamsArriveAsTheyWereSent) {
+    const Wire stream = Pattern(1 << 20);
+    for (const uint32_t command : {kThreadStream, kQueueStream}) {
+        sim::Connection& peer = Open(command);
+        EXPECT_OK(link->EnlargeSocketBuffer(1, 16));
+        peer.Send(stream);
+        Wire received;
+        while (received.size() < stream.size()) received += deliveries.Next().data;
+        EXPECT_TRUE(received == stream);
+    }
+}
+
+TEST_F(LongLinkTest, SilenceIsReportedAndLosesNoPartOfAPacket) {
+    const Wire packet = Packet(Text("interrupted"));
+    for (const uint32_t command : {kThreadPackets, kSearch}) {
+        sim::Connection& peer = Open(command, 5);
+        for (const Wire& piece : {packet.Slice(0, 2), packet.Slice(2, 5)}) {
+            peer.Send(piece);
+            for (const Delivery& delivery : deliveries.WaitForCount(deliveries.Count() + 3)) {
+                EXPECT_EQ(delivery.error, 10u);
+                EXPECT_TRUE(delivery.data.empty());
+            }
+        }
+        peer.Send(packet.Slice(7));
+        EXPECT_EQ(NextButSilence().data, packet);
+    }
+
+    Open(kQueuePackets, 1).SendInPieces(packet, 5, 10ms);
+    EXPECT_EQ(deliveries.Next().data, packet);
+}
+
+TEST_F(LongLinkTest, APausedLinkTakesACommandAndDropsWhatWasUnderWay) {
+    sim::Connection& peer = Open(kThreadPackets, 200);
+    const Wire stale = Packet(Pattern(40000));
+    peer.Send(stale.Slice(0, 10));
+    EXPECT_EQ(deliveries.Next().error, 10u);
+    link->CallBackContrl(false);
+    link->SetRecvTimeout(20000);
+    peer.Send(stale.Slice(10) + Packet(Text("stale too")));
+    EXPECT_OK(link->AbandonDataInSocketBuffer());
+
+    peer.Send(sim::ReplyFrame(1, Text("answer")) + Packet(Text("fresh")));
+    RECV_BUF reply;
+    EXPECT_OK(link->SendCommandWithRecv(0x30105, {}, reply));
+    EXPECT_EQ(Wire(reply.allocated), Text("answer"));
+    link->CallBackContrl(true);
+    EXPECT_EQ(NextButSilence().data, Packet(Text("fresh")));
+
+    link->CallBackContrl(false);
+    peer.Send(Words({4}));
+    EXPECT_FAILS(link->AbandonDataInSocketBuffer(), 9);
+}
+
+TEST_F(LongLinkTest, ASendCountsItsBytesAndIsInterruptedByAStop) {
+    sim::Connection& peer = Open(kThreadPackets);
+    const Wire upload = Pattern(1 << 20);
+    // Windows takes a buffer of any size whole, so it is a later one that finds no room.
+    size_t sent = 0;
+    size_t wholeSends = 0;
+    while ((sent = link->SendContentWithoutRecv(upload, 20)) == upload.size()) ++wholeSends;
+    EXPECT_EQ(LastError(), 8u);
+    for (size_t i = 0; i < wholeSends; ++i) ASSERT_TRUE(peer.Read(upload.size()) == upload);
+    EXPECT_EQ(link->SendContentWithoutRecv(Text("end"), kWaitForever), 3u);
+    EXPECT_TRUE(peer.Read(sent + 3) == upload.Slice(0, sent) + Text("end"));
+
+    auto stuck = std::async(std::launch::async, [&] {
+        while (link->SendContentWithoutRecv(upload, kWaitForever) == upload.size()) {
+        }
+    });
+    EXPECT_EQ(stuck.wait_for(100ms), std::future_status::timeout);
+    link->CloseConnection();
+    stuck.get();
+}
+
+TEST_F(LongLinkTest, QueuedSendsAreBoundedWhenThePeerReadsNothing) {
+    Open(kQueuePackets);
+    const Wire block(1 << 20);
+    int accepted = 0;
+    while (accepted < 100 && link->SendContentWithoutRecv(block, 0) > 0) ++accepted;
+    EXPECT_LT(accepted, 100);
+    EXPECT_EQ(LastError(), 8u);
+}
+
+TEST_F(LongLinkTest, AQueueLinkWhoseReplyFailsIsOfNoMoreUse) {
+    const std::pair<sim::Handler, uint32_t> cases[] = {{sim::HangUp(), 9},
+                                                       {sim::SendRaw(Words({0x7FFFFFFF, 0, 1, 0})), 41},
+                                                       {sim::SendRaw(Words({32, 0, 1, 0})), 10}};
+    for (const auto& [answer, error] : cases) {
+        device.On(kQueuePackets, answer);
+        link = OpenCommandConnection(Param(kQueuePackets));
+        RECV_BUF reply{.timeoutMs = error == 10 ? 30u : 0u};
+        EXPECT_FAILS(link->SendCommandWithRecv(kQueuePackets, {}, reply), error);
+    }
+    EXPECT_FAILS(link->SendHeaderWithoutRecv(1, {}), 8);
+}
+
+TEST_F(LongLinkTest, ReceivesDatagrams) {
+    for (const uint32_t command : {0x30001, 0x130001}) {
+        sim::Socket peer = sim::Socket::Udp();
+        LINK_PARAM param = Param(command);
+        param.type = LinkType::Udp;
+        JORM_SetAddrPort(param.deviceAddress, peer.Port());
+        link = OpenCommandConnection(param);
+        Listen();
+        EXPECT_EQ(link->SendContentWithoutRecv(Text("U"), 1000), 1u);
+        const sim::Endpoint sender = peer.ReceiveFrom().value().sender;
+        for (const size_t size : {1400, 9}) peer.SendTo(sender, Pattern(size));
+        for (const size_t size : {1400, 9}) EXPECT_EQ(deliveries.Next().data, Pattern(size));
+    }
+}
+
+TEST_F(LongLinkTest, RefusesWhatItCannotOpen) {
+    LINK_PARAM param = Param(0x30C00);
+    param.type = LinkType::RtspTcp;
+    EXPECT_FAILS(OpenCommandConnection(param), 17);
+
+    param.type = LinkType::Multicast;
+    param.localAddress = *JORM_MakeAddr(kFamilyIPv4, "127.0.0.1", sim::FreePort());
+    param.groupAddress = param.localAddress;
+    EXPECT_FAILS(OpenCommandConnection(param), 70);
+
+    Open(kThreadPackets);
+    EXPECT_FAILS(link->OpenConnection(Param(kThreadPackets)), 12);
+}
+
+TEST_F(LongLinkTest, TheReceiveThreadCanCutPushPackets) {
+    const Wire longHead = Hex("d7c9cec4 02180100 00000007 00000008 00000009 00000002");
+    const std::tuple<Wire, Wire, uint32_t> cases[] = {
+        {Text("junk"), Text("junk"), 0},
+        {Hex("d7c9cec4 01140100 00000007 00000008 00000000"), Hex("d7c9cec4 01140100 00000007 00000008 00000000"),
+         0},
+        {longHead + Text("hi"), Hex("d7c9cec4 02180100 00000007 00000002 00000009 6869"), 0},
+        {Hex("d7c9cec4 01130100"), Hex("d7c9cec4 01130100"), 6},
+        {Hex("d7c9cec4 00140100"), Hex("d7c9cec4 00140100"), 6},
+        {Hex("d7c9cec4 02070100"), Hex("d7c9cec4 02070100"), 6},
+        {Hex("d7c9cec4 02810100"), Hex("d7c9cec4 02810100"), 6},
+        {Hex("d7c9cec4 01140100 00000007 00000008 00300001"), Hex("d7c9cec4 01140100 00000007 00000008 00300001"),
+         9},
+    };
+    device.Hold(0x111FFF);
+    for (const auto& [sent, delivered, error] : cases) {
+        link = std::make_shared<IOrynProtocolInstance>();
+        RECV_BUF reply;
+        ASSERT_OK(link->OpenConnection(Param(0x111FFF)) && link->SendCommandWithRecv(0x111FFF, {}, reply));
+        Listen();
+        device.WaitForLink(0x111FFF).SendInPieces(sent, 5);
+        const Delivery delivery = deliveries.Next();
+        EXPECT_EQ(delivery.data, delivered);
+        EXPECT_EQ(delivery.error, error);
+        link->CloseConnection();
+    }
+}
+
+TEST(PauseGateTest, HoldsADeliveryUntilResumedClosedOrLongEnough) {
+    PauseGate brief(1ms);
+    brief.Pause();
+    EXPECT_TRUE(PauseGate::Pass(brief));
+
+    PauseGate gate(1h);
+    for (const bool close : {false, true}) {
+        gate.Pause();
+        auto passed = std::async(std::launch::async, [&] { return static_cast<bool>(PauseGate::Pass(gate)); });
+        EXPECT_EQ(passed.wait_for(20ms), std::future_status::timeout);
+        close ? gate.Close() : gate.Resume();
+        EXPECT_EQ(passed.get(), !close);
+    }
+}
+
+}  // namespace
+}  // namespace quorvex::test
