@@ -21,8 +21,9 @@ protected:
 TEST_F(CommandTest, SendsTheRequestHeaderAndTheBody) {
     device.Reply(kCommand);
     EXPECT_OK(SimpleCommandToDvr(user, kCommand, Hex("aabb"), {.requestFlag = 7}));
-    EXPECT_EQ(device.LastRequest().header.Fill(24, 6, 0),
-              Wire(Hex("00000022 63000700 00000000 00020100 0100007f")) + Words({device.LastSession(), 0, 0}));
+    EXPECT_EQ(
+        device.LastRequest().header.Fill(24, 6, 0),
+        Wire(Hex("00000022 63000700 00000000 00020100 0100007f")) + Words({device.LastSession(), 0, 0}));
     EXPECT_EQ(device.LastRequest().body, Wire(Hex("aabb")));
 
     EXPECT_OK(SendWords(user, kCommand, 1, -1, uint8_t{3}));
@@ -127,7 +128,8 @@ TEST_F(CommandTest, LogsInAgainOnceForAllThreadsThatWereForgotten) {
     for (int i = 0; i < 8; ++i) {
         calls.push_back(std::async(std::launch::async, [&] { return SimpleCommandToDvr(user, kCommand); }));
     }
-    for (auto& call : calls) EXPECT_TRUE(call.get());
+    for (auto& call : calls)
+        EXPECT_TRUE(call.get());
     EXPECT_EQ(device.Count(sim::kLogin), 1u);
     EXPECT_EQ(GetDeviceFacts(user)->version, 0x040028C1u);
     EXPECT_EQ(GetDeviceFacts(user)->info.channelCount, 16);
@@ -150,8 +152,9 @@ TEST_F(CommandTest, GivesUpOnLoggingInAgain) {
 
 TEST_F(CommandTest, IsNotRepeatedOnTheDeviceThatInheritsTheId) {
     device.HoldUnanswered(kCommand);
-    auto call = std::async(std::launch::async,
-                           [id = user] { return SimpleCommandToDvr(id, kCommand) ? 0 : ZAFO_DVR_GetLastError(); });
+    auto call = std::async(std::launch::async, [id = user] {
+        return SimpleCommandToDvr(id, kCommand) ? 0 : ZAFO_DVR_GetLastError();
+    });
     sim::Connection& link = device.WaitForLink(kCommand);
     const int32_t oldId = user;
     Login();

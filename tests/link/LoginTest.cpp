@@ -44,13 +44,14 @@ TEST_F(LoginTest, SpeaksEachCredentialFormOverBothFamilies) {
             // A name that needs both blocks of its field.
             const sim::Identity identity{.form = test.form, .user = "a-user-name-of-22-char"};
             sim::Device peer(identity, {address});
-            const int32_t user =
-                Valid(ZAFO_DVR_Login_V30(address, peer.Port(), identity.user.c_str(), sim::kPassword, nullptr));
+            const int32_t user = Valid(
+                ZAFO_DVR_Login_V30(address, peer.Port(), identity.user.c_str(), sim::kPassword, nullptr));
             EXPECT_EQ(peer.Commands(), test.commands);
             EXPECT_EQ(peer.LastRequest().header.U8At(4), test.lastCheckByte);
             EXPECT_OK(ZAFO_DVR_Logout(user));
             EXPECT_EQ(peer.LastRequest(sim::kLogout).session, peer.LastSession());
-            EXPECT_NO_HANDLE(ZAFO_DVR_Login_V30(address, peer.Port(), identity.user.c_str(), "wrong", nullptr), 1);
+            EXPECT_NO_HANDLE(
+                ZAFO_DVR_Login_V30(address, peer.Port(), identity.user.c_str(), "wrong", nullptr), 1);
         }
     }
 }
@@ -77,18 +78,19 @@ TEST_F(LoginTest, ReadsEachGenerationOfTheReply) {
     };
     // Each byte from 53 on holds its own offset, but for the main protocol code f1 and a zero at 70.
     const Case cases[] = {
-        {58, 9, "373839 09 3536 01 0000 0000 000000 0900 0000 00 0000", "09 3536 373839 01 0000000000 0000 0900",
-         0x0F0F},
-        {60, 9, "373839 09 3536 01 0000 0200 000000 0900 0000 00 0000", "09 3536 373839 01 0000000000 0000 0900",
-         0xF13B},
-        {80, 0, "373839 00 3536 42 0000 0200 3f3e3d 4140 0000 00 4748", "00 3536 373839 42 3f3e00003d 0047 4140",
-         0xF13B},
-        {92, 0, "373839 00 3536 3b 3c3e 0200 3f4041 4342 4445 21 4748", "00 3536 373839 3b 3f40444541 2147 4342",
-         0xF13D},
+        {58, 9, "373839 09 3536 01 0000 0000 000000 0900 0000 00 0000",
+         "09 3536 373839 01 0000000000 0000 0900", 0x0F0F},
+        {60, 9, "373839 09 3536 01 0000 0200 000000 0900 0000 00 0000",
+         "09 3536 373839 01 0000000000 0000 0900", 0xF13B},
+        {80, 0, "373839 00 3536 42 0000 0200 3f3e3d 4140 0000 00 4748",
+         "00 3536 373839 42 3f3e00003d 0047 4140", 0xF13B},
+        {92, 0, "373839 00 3536 3b 3c3e 0200 3f4041 4342 4445 21 4748",
+         "00 3536 373839 3b 3f40444541 2147 4342", 0xF13D},
     };
     for (const Case& test : cases) {
         Wire body = Wire(92).U32(0, 77).Fill(4, 48, 'S').U8(52, test.typeByte);
-        for (size_t offset = 53; offset < 92; ++offset) body.U8(offset, offset);
+        for (size_t offset = 53; offset < 92; ++offset)
+            body.U8(offset, offset);
         device.Reply(kLogin, 1, body.U8(58, 0xF1).U8(70, 0).Slice(0, test.size), 0x03010203);
 
         ZAFO_DVR_DEVICE_INFO info;
@@ -157,7 +159,8 @@ TEST_F(LoginTest, EndsWithAnErrorWhateverTheDeviceAnswers) {
 
 TEST_F(LoginTest, RefusesBadArgumentsWithoutConnecting) {
     const uint16_t port = device.Port();
-    for (const char* address : {"", "0.0.0.0", "0177.0.0.1", "localhost", "127.000.000.00001", "1.2.3.4.5", "::x"}) {
+    for (const char* address :
+         {"", "0.0.0.0", "0177.0.0.1", "localhost", "127.000.000.00001", "1.2.3.4.5", "::x"}) {
         EXPECT_NO_HANDLE(ZAFO_DVR_Login_V30(address, port, "a", "b", nullptr), 17) << address;
     }
     EXPECT_NO_HANDLE(ZAFO_DVR_Login_V30(nullptr, port, "a", "b", nullptr), 17);
@@ -180,7 +183,8 @@ TEST_F(LoginTest, UsesTheStartOfFieldsThatAreFull) {
 }
 
 TEST_F(LoginTest, HandsOutIdsInTurn) {
-    for (int32_t id = 0; id < 3; ++id) EXPECT_EQ(LogIn(device), id);
+    for (int32_t id = 0; id < 3; ++id)
+        EXPECT_EQ(LogIn(device), id);
     EXPECT_OK(ZAFO_DVR_Logout_V30(1));
     EXPECT_FAILS(CheckUserIndex(1), 102);
     EXPECT_FAILS(CheckUserIndex(2048), 17);
@@ -191,13 +195,15 @@ TEST_F(LoginTest, HandsOutIdsInTurn) {
     EXPECT_EQ(FindUserByAddress("127.0.0.2"), std::nullopt);
 
     device.Stop();
-    for (const int32_t id : {0, 2, 3}) EXPECT_OK(ZAFO_DVR_Logout_V30(id));
+    for (const int32_t id : {0, 2, 3})
+        EXPECT_OK(ZAFO_DVR_Logout_V30(id));
     device.Start();
     EXPECT_EQ(LogIn(device), 0);
 }
 
 TEST_F(LoginTest, HoldsAFullTableAndGivesTheLoginBeyondItBack) {
-    for (int32_t id = 0; id < 2048; ++id) ASSERT_EQ(LogIn(device), id);
+    for (int32_t id = 0; id < 2048; ++id)
+        ASSERT_EQ(LogIn(device), id);
     EXPECT_NO_HANDLE(LogIn(device), 46);
     EXPECT_EQ(device.LastRequest(sim::kLogout).session, device.LastSession());
 
@@ -288,7 +294,8 @@ TEST_F(AsyncLoginTest, LogoutWaitsForTheLoginAndItsCallback) {
     };
     device.HoldUnanswered(kLogin);
     const int32_t user = Begin();
-    auto logout = std::async(std::launch::async, [&] { return ZAFO_DVR_Logout_V30(user) && results.Count() == 1; });
+    auto logout =
+        std::async(std::launch::async, [&] { return ZAFO_DVR_Logout_V30(user) && results.Count() == 1; });
     device.WaitForLink(kLogin).Reply(Wire(92));
     entered.Wait();
     EXPECT_EQ(logout.wait_for(30ms), std::future_status::timeout);
@@ -303,8 +310,10 @@ TEST_F(AsyncLoginTest, ANestedCleanupFailsTheQueuedLoginsAndReportsEach) {
     ASSERT_OK(ZAFO_DVR_Init());
     ASSERT_OK(ZAFO_DVR_SetRecvTimeOut(60000));
     device.On(kLogin, sim::StaySilent());
-    for (size_t i = 0; i < kWorkers + kQueued; ++i) Begin();
-    for (size_t i = 0; i < kWorkers; ++i) device.WaitForRequest(kLogin);
+    for (size_t i = 0; i < kWorkers + kQueued; ++i)
+        Begin();
+    for (size_t i = 0; i < kWorkers; ++i)
+        device.WaitForRequest(kLogin);
 
     // A login that is refused shows that the clean-up has begun. The ones before it are queued as well.
     auto cleanup = std::async(std::launch::async, ZAFO_DVR_Cleanup);
@@ -346,7 +355,8 @@ TEST_F(KeepAliveTest, ReportsEachFailedRoundAndTheRecoveryOnce) {
     EXPECT_EQ(WaitForException(0x8000), (Exception{0x8000, user, user}));
     WaitForException(0x8000);
     device.ClearRequests();
-    for (int round = 0; round < 3; ++round) device.WaitForRequest(sim::kKeepAlive);
+    for (int round = 0; round < 3; ++round)
+        device.WaitForRequest(sim::kKeepAlive);
     EXPECT_EQ(exceptions.Count(), 3u);
 }
 

@@ -131,16 +131,24 @@ TEST_P(BothKindsTest, TheCallbackMayDropTheLastReference) {
 
 TEST_F(LongLinkTest, TellsTheOwnerHowReceptionEnded) {
     using End = std::function<void(sim::Connection&)>;
-    const auto length = [](int64_t word) -> End { return [=](sim::Connection& peer) { peer.Send(Words({word})); }; };
+    const auto length = [](int64_t word) -> End {
+        return [=](sim::Connection& peer) { peer.Send(Words({word})); };
+    };
     const End hangUp = &sim::Connection::HangUp;
     const End reset = &sim::Connection::Reset;
     const std::tuple<uint32_t, End, uint32_t> cases[] = {
-        {kThreadPackets, hangUp, 73},  {kThreadPackets, reset, 9},
-        {kThreadStream, hangUp, 73},   {kThreadStream, reset, 9},
-        {kQueuePackets, hangUp, 9},    {kQueuePackets, reset, 73},
-        {kQueueStream, hangUp, 9},     {kQueueStream, reset, 73},
-        {kThreadPackets, length(4), 9}, {kThreadPackets, length((3 << 20) + 1), 9},
-        {kQueuePackets, length(0), 9}, {kQueuePackets, length(3), 9},
+        {kThreadPackets, hangUp, 73},
+        {kThreadPackets, reset, 9},
+        {kThreadStream, hangUp, 73},
+        {kThreadStream, reset, 9},
+        {kQueuePackets, hangUp, 9},
+        {kQueuePackets, reset, 73},
+        {kQueueStream, hangUp, 9},
+        {kQueueStream, reset, 73},
+        {kThreadPackets, length(4), 9},
+        {kThreadPackets, length((3 << 20) + 1), 9},
+        {kQueuePackets, length(0), 9},
+        {kQueuePackets, length(3), 9},
         {kQueuePackets, length((10 << 20) + 1), 9},
     };
     for (const auto& test : cases) {
@@ -164,7 +172,8 @@ TEST_F(LongLinkTest, StreamsArriveAsTheyWereSent) {
         EXPECT_OK(link->EnlargeSocketBuffer(1, 16));
         peer.Send(stream);
         Wire received;
-        while (received.size() < stream.size()) received += deliveries.Next().data;
+        while (received.size() < stream.size())
+            received += deliveries.Next().data;
         EXPECT_TRUE(received == stream);
     }
 }
@@ -216,9 +225,11 @@ TEST_F(LongLinkTest, ASendCountsItsBytesAndIsInterruptedByAStop) {
     // Windows takes a buffer of any size whole, so it is a later one that finds no room.
     size_t sent = 0;
     size_t wholeSends = 0;
-    while ((sent = link->SendContentWithoutRecv(upload, 20)) == upload.size()) ++wholeSends;
+    while ((sent = link->SendContentWithoutRecv(upload, 20)) == upload.size())
+        ++wholeSends;
     EXPECT_EQ(LastError(), 8u);
-    for (size_t i = 0; i < wholeSends; ++i) ASSERT_TRUE(peer.Read(upload.size()) == upload);
+    for (size_t i = 0; i < wholeSends; ++i)
+        ASSERT_TRUE(peer.Read(upload.size()) == upload);
     EXPECT_EQ(link->SendContentWithoutRecv(Text("end"), kWaitForever), 3u);
     EXPECT_TRUE(peer.Read(sent + 3) == upload.Slice(0, sent) + Text("end"));
 
@@ -235,7 +246,8 @@ TEST_F(LongLinkTest, QueuedSendsAreBoundedWhenThePeerReadsNothing) {
     Open(kQueuePackets);
     const Wire block(1 << 20);
     int accepted = 0;
-    while (accepted < 100 && link->SendContentWithoutRecv(block, 0) > 0) ++accepted;
+    while (accepted < 100 && link->SendContentWithoutRecv(block, 0) > 0)
+        ++accepted;
     EXPECT_LT(accepted, 100);
     EXPECT_EQ(LastError(), 8u);
 }
@@ -263,9 +275,29 @@ TEST_F(LongLinkTest, ReceivesDatagrams) {
         Listen();
         EXPECT_EQ(link->SendContentWithoutRecv(Text("U"), 1000), 1u);
         const sim::Endpoint sender = peer.ReceiveFrom().value().sender;
-        for (const size_t size : {1400, 9}) peer.SendTo(sender, Pattern(size));
-        for (const size_t size : {1400, 9}) EXPECT_EQ(deliveries.Next().data, Pattern(size));
+        for (const size_t size : {1400, 9})
+            peer.SendTo(sender, Pattern(size));
+        for (const size_t size : {1400, 9})
+            EXPECT_EQ(deliveries.Next().data, Pattern(size));
     }
+}
+
+TEST_F(LongLinkTest, HearsOnlyItsOwnMulticastGroup) {
+    LINK_PARAM param = Param(0x111273);
+    const uint16_t port = sim::FreePort();
+    param.type = LinkType::Multicast;
+    param.localAddress = *JORM_MakeAddr(kFamilyIPv4, "127.0.0.1", port);
+    param.groupAddress = *JORM_MakeAddr(kFamilyIPv4, "239.255.7.1", port);
+    const LINK_HANDLE otherDevice = OpenCommandConnection(param);
+    param.groupAddress = *JORM_MakeAddr(kFamilyIPv4, "239.255.7.2", port);
+    link = OpenCommandConnection(param);
+    ASSERT_OK(otherDevice && link);
+    Listen();
+
+    sim::Socket peer = sim::Socket::Udp();
+    peer.SendTo({"239.255.7.1", port}, Text("theirs"));
+    peer.SendTo({"239.255.7.2", port}, Text("ours"));
+    EXPECT_EQ(deliveries.Next().data, Text("ours"));
 }
 
 TEST_F(LongLinkTest, RefusesWhatItCannotOpen) {
@@ -286,15 +318,15 @@ TEST_F(LongLinkTest, TheReceiveThreadCanCutPushPackets) {
     const Wire longHead = Hex("d7c9cec4 02180100 00000007 00000008 00000009 00000002");
     const std::tuple<Wire, Wire, uint32_t> cases[] = {
         {Text("junk"), Text("junk"), 0},
-        {Hex("d7c9cec4 01140100 00000007 00000008 00000000"), Hex("d7c9cec4 01140100 00000007 00000008 00000000"),
-         0},
+        {Hex("d7c9cec4 01140100 00000007 00000008 00000000"),
+         Hex("d7c9cec4 01140100 00000007 00000008 00000000"), 0},
         {longHead + Text("hi"), Hex("d7c9cec4 02180100 00000007 00000002 00000009 6869"), 0},
         {Hex("d7c9cec4 01130100"), Hex("d7c9cec4 01130100"), 6},
         {Hex("d7c9cec4 00140100"), Hex("d7c9cec4 00140100"), 6},
         {Hex("d7c9cec4 02070100"), Hex("d7c9cec4 02070100"), 6},
         {Hex("d7c9cec4 02810100"), Hex("d7c9cec4 02810100"), 6},
-        {Hex("d7c9cec4 01140100 00000007 00000008 00300001"), Hex("d7c9cec4 01140100 00000007 00000008 00300001"),
-         9},
+        {Hex("d7c9cec4 01140100 00000007 00000008 00300001"),
+         Hex("d7c9cec4 01140100 00000007 00000008 00300001"), 9},
     };
     device.Hold(0x111FFF);
     for (const auto& [sent, delivered, error] : cases) {
@@ -318,7 +350,8 @@ TEST(PauseGateTest, HoldsADeliveryUntilResumedClosedOrLongEnough) {
     PauseGate gate(1h);
     for (const bool close : {false, true}) {
         gate.Pause();
-        auto passed = std::async(std::launch::async, [&] { return static_cast<bool>(PauseGate::Pass(gate)); });
+        auto passed =
+            std::async(std::launch::async, [&] { return static_cast<bool>(PauseGate::Pass(gate)); });
         EXPECT_EQ(passed.wait_for(20ms), std::future_status::timeout);
         close ? gate.Close() : gate.Resume();
         EXPECT_EQ(passed.get(), !close);

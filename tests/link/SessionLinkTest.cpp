@@ -37,7 +37,8 @@ protected:
 
     std::shared_ptr<Session> StartReceiving(uint32_t command, const LinkHandlers& handlers) {
         device.Hold(command);
-        return Start([&](Session& session) { return session.link.Open(command) && session.link.Receive(handlers); });
+        return Start(
+            [&](Session& session) { return session.link.Open(command) && session.link.Receive(handlers); });
     }
 
     LinkHandlers Recording() {
@@ -154,9 +155,11 @@ TEST_F(SessionLinkTest, HandlersMayCloseEachOthersLinksAndLogOut) {
         handles[self] = StartReceiving(commands[self], {.onData = onData})->Handle();
     }
     sim::Connection* peers[] = {&device.WaitForLink(kFormat), &device.WaitForLink(kAlarm)};
-    for (sim::Connection* peer : peers) peer->SendPacket(Words({1}));
+    for (sim::Connection* peer : peers)
+        peer->SendPacket(Words({1}));
     events.WaitForCount(2);
-    for (sim::Connection* peer : peers) EXPECT_TRUE(peer->WaitForClose());
+    for (sim::Connection* peer : peers)
+        EXPECT_TRUE(peer->WaitForClose());
 }
 
 TEST_F(SessionLinkTest, AdoptsOneConnectionAndSpeaksPushHeadersOnIt) {
@@ -165,7 +168,8 @@ TEST_F(SessionLinkTest, AdoptsOneConnectionAndSpeaksPushHeadersOnIt) {
         listener.Listen();
         Socket first = Socket::Tcp(kFamilyIPv4);
         Socket second = Socket::Tcp(kFamilyIPv4);
-        ASSERT_TRUE(JORM_ConnectWithTimeOut(first, *JORM_MakeAddr(kFamilyIPv4, "127.0.0.1", listener.Port()), 5000));
+        ASSERT_TRUE(
+            JORM_ConnectWithTimeOut(first, *JORM_MakeAddr(kFamilyIPv4, "127.0.0.1", listener.Port()), 5000));
         sim::Connection peer(std::move(*listener.Accept()));
 
         const auto session = Start([](Session&) { return true; });

@@ -91,34 +91,65 @@ void IOrynProtocolInstance::CallBackContrl(bool resume) {
 // The thread waits for data outside the gate, so a pause never has to wait for a silent peer.
 void IOrynProtocolInstance::RecvThreadFunc(const ProtocolSocket& socket) {
     const bool stream = FramingOf(socket.Param().command, LinkKind::Blocking) == Framing::Stream;
-    std::optional<Deadline> deadline;
-    for (bool goOn = true; goOn;) {
-        std::optional<BlockReader::Block> block;
-        {
-            const PauseGate::Pass pass(m_gate);
-            if (!pass) break;
-            if (!deadline) deadline.emplace(m_recvTimeoutMs);
-            block = ReadBlock(socket.Handle());
-            if (!block && deadline->Expired()) block = {{}, ZAFO_ERR_RECEIVE_TIMEOUT};
-            // Only a stream's owner can end it after a good block. A stop of our own is no news to it.
-            if (block && !m_stop.IsSet())
-                goOn = Deliver(block->data, block->error) || (!stream && !block->error);
+    std::optional<Deadline> silenceEnd;
+    for (Turn turn; (turn = TakeTurn(socket.Handle(), stream, silenceEnd)) != Turn::Ended;) {
+        if (turn == Turn::NothingYet) {
+            const uint32_t waitMs = silenceEnd->RemainingMs();
+            if (WaitForSocket(socket.Handle(), SocketReady::Readable, waitMs, &m_stop) ==
+                WaitResult::Failed) {
+                turn = Turn::Failed;
+            }
         }
-        if (block) {
-            deadline.reset();
-            if (block->error && block->error != ZAFO_ERR_RECEIVE_TIMEOUT) m_stop.Wait(kPauseAfterErrorMs);
-        } else if (WaitForSocket(socket.Handle(), SocketReady::Readable, deadline->RemainingMs(), &m_stop) ==
-                   WaitResult::Failed) {
-            m_stop.Wait(kPauseAfterErrorMs);
-        }
+        if (turn == Turn::Failed) m_stop.Wait(kPauseAfterErrorMs);
     }
     LogInfo("[IOrynProtocolInstance::RecvThreadFunc] RecvThreadFunc EXIT, this=%#x, socket=%d", LogId(this),
             LogId(socket.Handle()));
 }
 
+// Delivers the next block, failure or silence, if one is due. Never waits for the socket.
+IOrynProtocolInstance::Turn IOrynProtocolInstance::TakeTurn(JORM_SOCKET socket, bool stream,
+                                                            std::optional<Deadline>& silenceEnd) {
+    const PauseGate::Pass pass(m_gate);
+    if (!pass) return Turn::Ended;
+    if (!silenceEnd) silenceEnd.emplace(m_recvTimeoutMs);
+    const std::optional<BlockReader::Block> block = ReadBlock(socket);
+    if (!block && !silenceEnd->Expired()) return Turn::NothingYet;
+    silenceEnd.reset();
+    // The failure that our own stop causes is no news to the owner.
+    if (m_stop.IsSet()) return Turn::Ended;
+
+    const auto [data, error] = block.value_or(BlockReader::Block{{}, ZAFO_ERR_RECEIVE_TIMEOUT});
+    if (error) LogFailure(socket, stream, data.size(), error);
+    // After a good block, only the owner of a stream can end the thread.
+    if (!Deliver(data, error) && (stream || error)) return Turn::Ended;
+    return block && error ? Turn::Failed : Turn::Delivered;
+}
+
 std::optional<BlockReader::Block> IOrynProtocolInstance::ReadBlock(JORM_SOCKET socket) {
     const std::lock_guard lock(m_readLock);
     return m_reader->Read(socket);
+}
+
+void IOrynProtocolInstance::LogFailure(JORM_SOCKET socket, bool stream, size_t received,
+                                       uint32_t error) const {
+    const uint32_t timeoutMs = m_recvTimeoutMs;
+    if (!stream) {
+        LogError(
+            "[IOrynProtocolInstance::DoRealCommonRecvInFollow] DoRealRecvEx FAILED, received=%zu, this=%#x, "
+            "socket=%d, LastError=%u",
+            received, LogId(this), LogId(socket), error);
+    } else if (error == ZAFO_ERR_RECEIVE_TIMEOUT) {
+        LogDebug(
+            "[IOrynProtocolInstance::DoRealStreamRecvInFollow] select timeout, this=%#x, socket=%d, "
+            "timeout=%u, sys_err=%d",
+            LogId(this), LogId(socket), timeoutMs, JORM_GetLastError());
+    } else {
+        LogDebug(
+            "[IOrynProtocolInstance::DoRealStreamRecvInFollow] recv %s, socket=%d, this=%#x, timeout=%u, "
+            "sys_err=%d",
+            error == ZAFO_ERR_SOCKET_CLOSED ? "length is 0" : "return -1", LogId(socket), LogId(this),
+            timeoutMs, JORM_GetLastError());
+    }
 }
 
 bool IOrynProtocolInstance::AbandonDataInSocketBuffer() {

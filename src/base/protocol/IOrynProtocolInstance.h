@@ -3,6 +3,7 @@
 #include "base/protocol/BlockReader.h"
 #include "base/protocol/PrivateLink.h"
 #include "jorm/Thread.h"
+#include "jorm/Wait.h"
 
 namespace quorvex {
 
@@ -18,12 +19,16 @@ public:
     bool AbandonDataInSocketBuffer() override;
 
 private:
+    enum class Turn { NothingYet, Delivered, Failed, Ended };
+
     bool Prepare(ProtocolSocket& socket) override;
     bool PrepareToReceive(std::shared_ptr<ProtocolSocket> socket) override;
     void WaitForReceiver() override { m_thread.Join(); }
 
     void RecvThreadFunc(const ProtocolSocket& socket);
+    Turn TakeTurn(JORM_SOCKET socket, bool stream, std::optional<Deadline>& silenceEnd);
     std::optional<BlockReader::Block> ReadBlock(JORM_SOCKET socket);
+    void LogFailure(JORM_SOCKET socket, bool stream, size_t received, uint32_t error) const;
     bool AbandonPacket(BlockReader& reader, JORM_SOCKET socket);
 
     std::mutex m_sendLock;

@@ -29,6 +29,11 @@ JORM_ADDR_T AnyAddressLike(const JORM_ADDR_T& address) {
     return JORM_MakeAddr(address.family, "", JORM_GetAddrPort(address)).value_or(JORM_ADDR_T{});
 }
 
+// A link with its own thread leaves the choice of the interface to the system.
+JORM_ADDR_T GroupInterface(const LINK_PARAM& param) {
+    return LinkKindOf(param) == LinkKind::AsyncIO ? param.localAddress : AnyAddressLike(param.localAddress);
+}
+
 }  // namespace
 
 ProtocolSocket::ProtocolSocket(const LINK_PARAM& param, Socket adopted)
@@ -113,7 +118,7 @@ bool ProtocolSocket::JoinGroup() {
             LogId(this), LogId(Handle()), anyText.c_str(), JORM_GetAddrPort(any), JORM_GetLastError());
         return Fail(ZAFO_ERR_BIND);
     }
-    m_inGroup = JORM_JoinMultiCastGroup(m_socket, any, m_param.groupAddress);
+    m_inGroup = JORM_JoinMultiCastGroup(m_socket, GroupInterface(m_param), m_param.groupAddress);
     if (m_inGroup) return true;
     LogError(
         "[IOrynProtocolInstance::CreateMCastConnection]this=%#x, socket=%d, join multi-cast group[%s, %d] "
@@ -125,7 +130,7 @@ bool ProtocolSocket::JoinGroup() {
 void ProtocolSocket::ShutDown() {
     if (!m_socket || m_shutDown.exchange(true)) return;
     if (m_inGroup) {
-        JORM_LeaveMultiCastGroup(m_socket, AnyAddressLike(m_param.localAddress), m_param.groupAddress);
+        JORM_LeaveMultiCastGroup(m_socket, GroupInterface(m_param), m_param.groupAddress);
     }
     LogInfo("[StopLinkInConnection] close socket[%d], this=%#x, command=%#x", LogId(Handle()), LogId(this),
             m_param.command);

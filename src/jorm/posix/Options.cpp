@@ -62,10 +62,14 @@ std::optional<int> GetOption(JORM_SOCKET socket, SocketOption option) {
 }
 
 bool SetMembership(JORM_SOCKET socket, const JORM_ADDR_T& local, const JORM_ADDR_T& group, bool member) {
+    // By default a socket also hears every group that another socket on its port has joined.
+    constexpr int kOwnGroupsOnly = 0;
     if (group.family == kFamilyIPv4) {
+        Set(socket, {IPPROTO_IP, IP_MULTICAST_ALL}, kOwnGroupsOnly);
         const ip_mreq request{{group.v4.address}, {JORM_GetAddr4(local).value_or(INADDR_ANY)}};
         return Set(socket, {IPPROTO_IP, member ? IP_ADD_MEMBERSHIP : IP_DROP_MEMBERSHIP}, request);
     }
+    Set(socket, {IPPROTO_IPV6, IPV6_MULTICAST_ALL}, kOwnGroupsOnly);
     ipv6_mreq request{};
     std::memcpy(&request.ipv6mr_multiaddr, group.v6.address.data(), group.v6.address.size());
     request.ipv6mr_interface = group.v6.flowInfo;
