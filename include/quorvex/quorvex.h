@@ -6,6 +6,9 @@
 #include <quorvex/callbacks.h>
 #include <quorvex/codec.h>
 #include <quorvex/config.h>
+#include <quorvex/config/compression.h>
+#include <quorvex/config/identity.h>
+#include <quorvex/config/ipdevices.h>
 #include <quorvex/config/network.h>
 #include <quorvex/config/stream.h>
 #include <quorvex/decoder_ability.h>

@@ -5,6 +5,8 @@
 
 namespace quorvex {
 
+extern const ConfigTable kIdentityTable;
+extern const ConfigTable kIpDevicesTable;
 extern const ConfigTable kNetworkTable;
 extern const ConfigTable kStreamTable;
 
@@ -12,6 +14,8 @@ namespace {
 
 // No command is in two tables, so their order doesn't matter.
 constexpr const ConfigTable* kTables[] = {
+    &kIdentityTable,
+    &kIpDevicesTable,
     &kNetworkTable,
     &kStreamTable,
 };
