@@ -2,6 +2,8 @@
 #ifndef QUORVEX_ABILITY_H
 #define QUORVEX_ABILITY_H
 
+#include <quorvex/config/compression.h>
+#include <quorvex/decoder_ability.h>
 #include <quorvex/types.h>
 
 /** What ZAFO_DVR_GetDeviceAbility is asked for. Any other value goes to the device as it is. */
@@ -83,5 +85,37 @@ typedef struct ZAFO_DVR_COMPRESSION_ABILITY {
     uint32_t dwTableCount;
     ZAFO_DVR_ABILITY_NAME_TABLE struTables[12];
 } ZAFO_DVR_COMPRESSION_ABILITY;
+
+/** The input of ZAFO_ABILITY_COMPRESSION_LIMIT. */
+typedef struct ZAFO_DVR_COMPRESSION_CONDITION {
+    uint32_t dwSize; /**< Not read. */
+    uint32_t dwField4;
+    uint8_t byField8;
+    uint8_t byReserved9[15];
+    ZAFO_DVR_COMPRESSION_CFG struCompression; /**< With its dwSize set. */
+} ZAFO_DVR_COMPRESSION_CONDITION;
+
+/**
+ * Asks a device what it can do. The answer is a record or an XML text, by type.
+ *
+ * XML comes as the device gives it, without a terminator if it fills the buffer. With byParseAbilities set in
+ * ZAFO_DVR_LOCAL_SETTINGS, the library also converts between the two versions of an ability, and completes or
+ * replaces answers from its templates; see docs/ability-templates.md.
+ *
+ * For a device without ZAFO_ABILITY_COMPRESSION or ZAFO_ABILITY_COMPRESSION_EX, the call succeeds with the
+ * library's own tables and leaves the device's error as the last error.
+ *
+ * @param dwAbilityType  a ZAFO_ABILITY_TYPE
+ * @param pInBuffer      the request XML or the type's condition; may be NULL when dwInLength is 0
+ * @param pOutBuffer     is zeroed, then receives the answer; need not be aligned
+ *
+ * Errors: ZAFO_ERR_PARAMETER for a missing buffer, a short condition or a request without the channel that it
+ * needs; ZAFO_ERR_BUFFER_TOO_SMALL when the record or the device's answer doesn't fit; ZAFO_ERR_UNSUPPORTED
+ * when the device lacks the ability; ZAFO_ERR_VERSION_MISMATCH or ZAFO_ERR_BAD_DATA for a malformed record;
+ * the ZAFO_ERR_ABILITY_* codes.
+ */
+ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDeviceAbility(int32_t lUserID, uint32_t dwAbilityType,
+                                                       const void* pInBuffer, uint32_t dwInLength,
+                                                       void* pOutBuffer, uint32_t dwOutLength);
 
 #endif

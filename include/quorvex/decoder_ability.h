@@ -56,6 +56,37 @@ typedef enum ZAFO_SUBSYSTEM_TYPE {
     ZAFO_SUBSYSTEM_CASCADE = 9
 } ZAFO_SUBSYSTEM_TYPE;
 
+typedef struct ZAFO_DVR_TYPE1_BOARD {
+    uint8_t byField0[7];
+    uint8_t byFlag7;
+} ZAFO_DVR_TYPE1_BOARD;
+
+/** An input or output board. */
+typedef struct ZAFO_DVR_TRUNK_BOARD {
+    uint16_t wBandwidth;
+    uint8_t byFiberCount;
+    uint8_t byField3;
+} ZAFO_DVR_TRUNK_BOARD;
+
+typedef struct ZAFO_DVR_CODE_SPLITTER_BOARD {
+    uint8_t byRs485PortCount;
+    uint8_t byRs485SlotCount;
+} ZAFO_DVR_CODE_SPLITTER_BOARD;
+
+typedef struct ZAFO_DVR_ALARM_HOST_BOARD {
+    uint16_t wAlarmInCount;
+    uint16_t wAlarmOutCount;
+    uint8_t byField4[32];
+    uint8_t bySupportsAlarmContact;
+    uint8_t byField37;
+} ZAFO_DVR_ALARM_HOST_BOARD;
+
+typedef struct ZAFO_DVR_CASCADE_BOARD {
+    uint8_t byFiberCount;
+    uint8_t byField1[3];
+    uint16_t wFiberBandwidths[16];
+} ZAFO_DVR_CASCADE_BOARD;
+
 /** One slot of a video platform's chassis. */
 typedef struct ZAFO_DVR_SUBSYSTEM_ABILITY {
     uint8_t byType; /**< ZAFO_SUBSYSTEM_TYPE; chooses the member of uDetails. */
@@ -65,32 +96,11 @@ typedef struct ZAFO_DVR_SUBSYSTEM_ABILITY {
     uint8_t byField4[4];
     union {
         uint8_t byRaw[200];
-        struct {
-            uint8_t byField8[7];
-            uint8_t byFlag15;
-        } struType1;
-        /** Input and output boards. */
-        struct {
-            uint16_t wBandwidth;
-            uint8_t byFiberCount;
-            uint8_t byField11;
-        } struTrunk;
-        struct {
-            uint8_t byRs485PortCount;
-            uint8_t byRs485SlotCount;
-        } struCodeSplitter;
-        struct {
-            uint16_t wAlarmInCount;
-            uint16_t wAlarmOutCount;
-            uint8_t byField12[32];
-            uint8_t bySupportsAlarmContact;
-            uint8_t byField45;
-        } struAlarmHost;
-        struct {
-            uint8_t byFiberCount;
-            uint8_t byField9[3];
-            uint16_t wFiberBandwidths[16];
-        } struCascade;
+        ZAFO_DVR_TYPE1_BOARD struType1;
+        ZAFO_DVR_TRUNK_BOARD struTrunk;
+        ZAFO_DVR_CODE_SPLITTER_BOARD struCodeSplitter;
+        ZAFO_DVR_ALARM_HOST_BOARD struAlarmHost;
+        ZAFO_DVR_CASCADE_BOARD struCascade;
     } uDetails;
 } ZAFO_DVR_SUBSYSTEM_ABILITY;
 
@@ -125,8 +135,8 @@ typedef struct ZAFO_DVR_VIDEO_PLATFORM_ABILITY {
     uint8_t byBaseMapCount;
     uint16_t wField24990;
     uint16_t wField24992;
-    uint8_t byField24994[150];
-    uint8_t byReserved25144[478];
+    uint8_t byField24994[148];
+    uint8_t byReserved25142[480];
     uint16_t wField25622;
 } ZAFO_DVR_VIDEO_PLATFORM_ABILITY;
 

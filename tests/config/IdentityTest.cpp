@@ -13,7 +13,12 @@ using Identity = DeviceTest;
 const std::map<size_t, uint8_t> kLoginBits{{63, 0x21}, {64, 0x42}};
 
 Wire Record(uint32_t size, uint8_t type) {
-    return Wire(size).U32(0, size).Text(44, "SN1").Words(92, {0x03010000, 0x0C0B01}).Put(122, Wire().U32(0, 0x02001001)).U8(123, type);
+    return Wire(size)
+        .U32(0, size)
+        .Text(44, "SN1")
+        .Words(92, {0x03010000, 0x0C0B01})
+        .Put(122, Wire().U32(0, 0x02001001))
+        .U8(123, type);
 }
 
 TEST_F(Identity, TheLoginAndTheShortTypeOverrideTheRecord) {
@@ -21,8 +26,13 @@ TEST_F(Identity, TheLoginAndTheShortTypeOverrideTheRecord) {
     device.Reply(0x1110C2, Record(180, 0).U8(133, 9).U8(137, 9).U16(138, 2301));
     ZAFO_DVR_IDENTITY_EX_CFG cfg;
     ASSERT_OK(GetRecord(user, ZAFO_CFG_GET_IDENTITY_EX, cfg));
-    EXPECT_EQ(WireOf(cfg), Record(180, 0).LittleU32(0, 180).LittleU32(92, 0x03010000).LittleU32(96, 0x0C0B01)
-                               .U8(133, 0x21).U8(137, 0x42).LittleU16(138, 2301));
+    EXPECT_EQ(WireOf(cfg), Record(180, 0)
+                               .LittleU32(0, 180)
+                               .LittleU32(92, 0x03010000)
+                               .LittleU32(96, 0x0C0B01)
+                               .U8(133, 0x21)
+                               .U8(137, 0x42)
+                               .LittleU16(138, 2301));
 
     device.Reply(0x1110C2, Record(180, 30).U16(138, 2301));
     ASSERT_OK(GetRecord(user, ZAFO_CFG_GET_IDENTITY_EX, cfg));
@@ -41,8 +51,9 @@ TEST_F(Identity, OlderDeviceIsServedFromTheShortRecord) {
     ASSERT_OK(GetRecord(user, ZAFO_CFG_GET_IDENTITY_EX, cfg));
     EXPECT_EQ(cfg.dwSize, 132u);
     EXPECT_EQ(cfg.struIdentity.byAnalogChannelCount, 16);
-    EXPECT_EQ(WireOf(cfg).Slice(132),
-              Wire(48).U32(0, 0x0021FFFF).U8(5, 0x42).LittleU16(6, 30).Text(8, GetDeviceTypeName(30)).U8(32, 0x42));
+    EXPECT_EQ(
+        WireOf(cfg).Slice(132),
+        Wire(48).U32(0, 0x0021FFFF).U8(5, 0x42).LittleU16(6, 30).Text(8, GetDeviceTypeName(30)).U8(32, 0x42));
 
     for (const uint32_t size : {132, 180}) {
         cfg.dwSize = size;

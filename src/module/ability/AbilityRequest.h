@@ -2,7 +2,6 @@
 #pragma once
 
 #include <quorvex/ability.h>
-#include <quorvex/decoder_ability.h>
 #include <quorvex/errors.h>
 
 #include <optional>

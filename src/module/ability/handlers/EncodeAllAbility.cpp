@@ -99,10 +99,11 @@ AbilityAnswer ProcessEncodeAllV10(const AbilityDevice& device, const ABILITY_PAR
     if (newer.error) return newer;
     AbilityLog(LogLevel::Info, "EncodeAllV10-- process as encode all v10 succ");
 
-    const CXmlWrapper source(newer.text);
+    const std::optional<CXmlWrapper> source = ParseDeviceAnswer(newer.text);
+    if (!source) return {ZAFO_ERR_ABILITY_DEVICE_DATA};
     CXmlWrapper older;
     const XmlCursor root = older.AddRootElem(kRoot, "1.0");
-    XmlCursor parts = source.FindElem(kRoot).IntoElem();
+    XmlCursor parts = source->FindElem(kRoot).IntoElem();
     ConvertAudioV20ToV10(parts.FindElem("AudioCompressInfo"), root);
     ConvertVideoV20ToV10(parts.FindElem("VideoCompressInfo"), root, request.deviceResult);
     AbilityLog(LogLevel::Info, "EncodeAllV10--parse over");

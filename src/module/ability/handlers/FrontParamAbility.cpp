@@ -57,8 +57,10 @@ AbilityAnswer ProcessFrontParamV10(const AbilityDevice& device, const ABILITY_PA
     if (newer.error) return newer;
     AbilityLog(LogLevel::Info, "FrontParamV10-- process as front param v20 succ");
 
-    const CXmlWrapper source(newer.text);
-    const XmlCursor entry = source.FindElem(kRoot).FindChildElem("ChannelList").FindChildElem("ChannelEntry");
+    const std::optional<CXmlWrapper> source = ParseDeviceAnswer(newer.text);
+    if (!source) return {ZAFO_ERR_ABILITY_DEVICE_DATA};
+    const XmlCursor entry =
+        source->FindElem(kRoot).FindChildElem("ChannelList").FindChildElem("ChannelEntry");
     if (!entry) return newer;
 
     CXmlWrapper older;

@@ -30,7 +30,8 @@ void ConvertCfg100(OnWire<132> wire, ZAFO_DVR_IDENTITY_CFG& cfg) {
 
 // A set sends the field; a get gives what is known better from elsewhere, if anything is.
 template <typename Field>
-void MapOverridden(WireMap wire, size_t offset, Field& field, std::optional<std::type_identity_t<Field>> known) {
+void MapOverridden(WireMap wire, size_t offset, Field& field,
+                   std::optional<std::type_identity_t<Field>> known) {
     wire.Translate<Field>(
         offset, field, [&](Field value) { return known.value_or(value); }, [](Field value) { return value; });
 }
@@ -75,7 +76,9 @@ bool ServeOldCfg1100(const CONFIG_PARAM& call) {
 }
 
 constexpr ConfigRow kRows[] = {
-    {.get = {ZAFO_CFG_GET_IDENTITY, 0x20000}, .set = {ZAFO_CFG_SET_IDENTITY, 0x20001}, .record = kMap<ConvertCfg100>},
+    {.get = {ZAFO_CFG_GET_IDENTITY, 0x20000},
+     .set = {ZAFO_CFG_SET_IDENTITY, 0x20001},
+     .record = kMap<ConvertCfg100>},
     {.get = {ZAFO_CFG_GET_IDENTITY_EX, 0x1110C2},
      .set = {ZAFO_CFG_SET_IDENTITY_EX, 0x1110C3},
      .record = kMap<ConvertCfg1100>,

@@ -95,7 +95,8 @@ void ConvertCfg1062(OnWire<27696> wire, ZAFO_DVR_CHANNEL_SOURCES_CFG& cfg) {
 bool LacksChannelSources(const DeviceFacts& device) {
     constexpr uint8_t kHasChannelSources = 0x80;
     constexpr uint16_t kEarlyTypes[] = {110, 111, 114, 115, 179, 199, 200, 201, 202, 203, 2301};
-    return !(device.info.capability & kHasChannelSources) && std::ranges::count(kEarlyTypes, device.info.deviceType) == 0;
+    return !(device.info.capability & kHasChannelSources) &&
+           std::ranges::count(kEarlyTypes, device.info.deviceType) == 0;
 }
 
 constexpr ConfigRow kRows[] = {

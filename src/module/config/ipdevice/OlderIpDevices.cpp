@@ -27,7 +27,8 @@ void ConvertChannelToSource(FormMap& form, ZAFO_DVR_IP_CHANNEL& older, ZAFO_DVR_
     if (newer.byKind == 0) form.Pair(older, newer.uSource.struIpChannel);
 }
 
-void ConvertCfg1060To1062(FormMap& form, ZAFO_DVR_IP_DEVICES_EX_CFG& older, ZAFO_DVR_CHANNEL_SOURCES_CFG& newer) {
+void ConvertCfg1060To1062(FormMap& form, ZAFO_DVR_IP_DEVICES_EX_CFG& older,
+                          ZAFO_DVR_CHANNEL_SOURCES_CFG& newer) {
     form.SizeWords(older, newer, false);
     form.Pair(older.byDeviceFlags, newer.byDeviceFlags);
     form.Pair(older.struDevices, newer.struDevices);

@@ -1,0 +1,15 @@
+#include <quorvex/ability.h>
+
+#include "export/ExportFrame.h"
+#include "module/ability/query/AbilityQuery.h"
+
+using namespace quorvex;
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDeviceAbility(int32_t lUserID, uint32_t dwAbilityType, const void* pInBuffer,
+                                              uint32_t dwInLength, void* pOutBuffer, uint32_t dwOutLength) {
+    return DeviceCallKeepingError(lUserID, [&] {
+        return (dwInLength == 0 || Required(pInBuffer)) &&
+               GetDeviceAbility(lUserID, dwAbilityType, BytesAt(pInBuffer, dwInLength),
+                                MutableBytesAt(pOutBuffer, dwOutLength));
+    });
+}

@@ -1,0 +1,79 @@
+#include "module/ability/query/BinaryAbilities.h"
+
+#include <quorvex/ability.h>
+
+#include <algorithm>
+
+#include "base/error/LastError.h"
+#include "base/protocol/Versions.h"
+#include "base/wire/Converter.h"
+#include "module/ability/query/DecoderAbilityRecords.h"
+
+namespace quorvex {
+namespace {
+
+constexpr size_t kConditionSize = 4;
+
+// What follows the ability word. It is always as long as the caller's input, and zeros make up the rest.
+enum class Arguments { Input, Condition, None };
+
+struct AbilityRow {
+    uint32_t type;
+    Converter record;          // a short answer reads as if zeros followed
+    uint32_t fromVersion = 0;  // of the device
+    uint32_t olderWord = 0;    // sent in place of the type
+    Arguments arguments = Arguments::Input;
+    bool (*onlyFor)(Bytes input) = nullptr;
+};
+
+// Of the rows of one type, the first that fits holds. The last fits every call.
+constexpr AbilityRow kRows[] = {
+    {.type = ZAFO_ABILITY_VIDEO_PLATFORM,
+     .record = kMap<ConvertDecoderAbility230>,
+     .fromVersion = kDeviceVersion40,
+     .arguments = Arguments::None},
+    {.type = ZAFO_ABILITY_VIDEO_PLATFORM,
+     .record = kMap<ConvertDecoderAbility230Old>,
+     .olderWord = ZAFO_ABILITY_DECODER_210,
+     .arguments = Arguments::None},
+    {.type = ZAFO_ABILITY_DECODER,
+     .record = kMap<ConvertDecoderAbility260>,
+     .fromVersion = kDeviceVersion41,
+     .arguments = Arguments::None},
+};
+
+const AbilityRow* FindRow(const AbilityCall& call) {
+    for (const AbilityRow& row : kRows) {
+        if (row.type != call.type || call.device.version < row.fromVersion) continue;
+        if (!row.onlyFor || row.onlyFor(call.input)) return &row;
+    }
+    return nullptr;
+}
+
+Buffer BuildArguments(Arguments form, Bytes input) {
+    Buffer arguments(input.size());
+    if (form == Arguments::Input) CopyBytes(arguments, input);
+    if (form == Arguments::Condition) CopyBytes(arguments, input.first(kConditionSize));
+    return arguments;
+}
+
+}  // namespace
+
+bool IsBinaryAbility(uint32_t type) {
+    return std::ranges::count(kRows, type, &AbilityRow::type) > 0;
+}
+
+bool GetBinaryAbility(const AbilityCall& call) {
+    const AbilityRow* row = FindRow(call);
+    if (!row) return Fail(ZAFO_ERR_UNSUPPORTED);
+    if (row->arguments == Arguments::Condition && call.input.size() < kConditionSize)
+        return Fail(ZAFO_ERR_PARAMETER);
+    if (call.output.size() < row->record.ClientSize()) return Fail(ZAFO_ERR_BUFFER_TOO_SMALL);
+
+    const std::optional<Buffer> answer = AskAbility(call.userId, row->olderWord ? row->olderWord : row->type,
+                                                    BuildArguments(row->arguments, call.input),
+                                                    std::max(call.output.size(), row->record.WireSize()));
+    return answer && row->record.FromPaddedWire(*answer, call.output, call.device);
+}
+
+}  // namespace quorvex
