@@ -96,12 +96,14 @@ public:
     // A u32 length on the wire against the record's dwSize.
     template <typename Record>
     bool SizeWord(Record& record, const HeadRule& rule = {}) {
-        return ClientSize(record, rule) & WireLength(rule);
+        const bool clientOk = ClientSize(record, rule);
+        return WireLength(rule) && clientOk;
     }
     // A u16 length, a version byte and a reserved byte on the wire, against the record's dwSize.
     template <typename Record>
     bool LengthHead(Record& record, const HeadRule& rule = {}) {
-        return ClientSize(record, rule) & WireLengthHead(rule);
+        const bool clientOk = ClientSize(record, rule);
+        return WireLengthHead(rule) && clientOk;
     }
     // The halves of these, for a record with a head on one side only.
     template <typename Record>

@@ -39,7 +39,7 @@ std::optional<std::string> JORM_GetCurExePath() {
     if (!path) return std::nullopt;
     // A leading pair stays: it opens a network path, which a single slash would turn into a local one.
     for (size_t pair = 1; (pair = path->find("\\\\", pair)) != std::string::npos;)
-        path->replace(pair, 2, "/");
+        path->erase(pair, 1)[pair] = '/';
     return path;
 }
 
