@@ -5,6 +5,7 @@
 #include "jorm/Thread.h"
 #include "support/Hex.h"
 #include "support/Recorder.h"
+#include "support/Wine.h"
 
 namespace quorvex::test {
 namespace {
@@ -33,8 +34,10 @@ TEST_F(Sockets, ConnectAndKnowTheirPeersInBothFamilies) {
 
 TEST_F(Sockets, AFailedConnectLeavesItsError) {
     const Socket deaf = Bound(SocketType::Stream);
-    // The first fails in the background, the second at once.
-    for (const JORM_ADDR_T& address : {LocalAddressOf(deaf), JORM_ADDR_T{}}) {
+    // The first fails in the background, the others at once.
+    for (const JORM_ADDR_T& address :
+         {LocalAddressOf(deaf), *JORM_MakeAddr(kFamilyIPv6, "::1", 9), JORM_ADDR_T{}}) {
+        SCOPED_TRACE(address.family);
         JORM_SetLastError(0);
         EXPECT_FALSE(JORM_ConnectWithTimeOut(Socket::Tcp(kFamilyIPv4), address, kLongMs));
         EXPECT_NE(JORM_GetLastError(), 0);
@@ -152,8 +155,10 @@ TEST_F(Sockets, OptionsTakeEffect) {
     EXPECT_EQ(receiveSize, 4 * sendSize);
     EXPECT_FALSE(JORM_JoinMultiCastGroup(socket, LocalAddressOf(socket), {}));
     EXPECT_FALSE(JORM_SetNoDelay(kInvalidSocket, true));
+}
 
-    // Closing without lingering resets the connection, where a plain close reads as 0.
+TEST_F(Sockets, ClosingWithoutLingeringResetsTheConnection) {
+    if (UnderWine()) GTEST_SKIP() << "Wine reads this reset as an orderly close";
     Link link;
     ASSERT_TRUE(JORM_LingerOn(link.server, 0));
     link.server.Close();

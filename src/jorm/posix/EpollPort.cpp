@@ -142,6 +142,7 @@ bool StartIo(IoOperation operation) {
 
 bool CloseDescriptor(intptr_t handle) {
     ChannelTable::Instance().Close(Descriptor(handle));
+    WithdrawPreparedSocket(Descriptor(handle));
     // The descriptor is gone even after EINTR, so it is never closed again.
     return close(Descriptor(handle)) == 0 || errno == EINTR;
 }

@@ -2,8 +2,9 @@
 
 #include <fcntl.h>
 #include <sys/epoll.h>
-#include <sys/stat.h>
 #include <unistd.h>
+
+#include <unordered_map>
 
 #include "jorm/Platform.h"
 #include "jorm/posix/Posix.h"
@@ -13,13 +14,31 @@ namespace {
 
 using Kind = IoOperation::Kind;
 
-// Tells a socket from a later one with the same number; 0 when it is closed.
-ino_t IdentityOf(JORM_SOCKET socket) {
-    struct stat status {};
-    return fstat(Descriptor(socket), &status) == 0 && S_ISSOCK(status.st_mode) ? status.st_ino : 0;
+// The open sockets that were offered to an accept. A ticket tells one from a later socket with its number.
+struct PreparedSockets {
+    std::mutex mutex;
+    std::unordered_map<int, uint64_t> tickets;
+    uint64_t lastTicket = 0;
+};
+
+PreparedSockets& Prepared() {
+    static auto* const prepared = new PreparedSockets;
+    return *prepared;
+}
+
+// 0 when the socket is not open.
+uint64_t IssueTicket(JORM_SOCKET socket) {
+    if (!LocalAddress(socket)) return 0;
+    const std::lock_guard lock(Prepared().mutex);
+    return Prepared().tickets[Descriptor(socket)] = ++Prepared().lastTicket;
 }
 
 }  // namespace
+
+void WithdrawPreparedSocket(int descriptor) {
+    const std::lock_guard lock(Prepared().mutex);
+    Prepared().tickets.erase(descriptor);
+}
 
 CompletionQueue::CompletionQueue() : m_epoll(epoll_create1(EPOLL_CLOEXEC)) {}
 
@@ -46,7 +65,7 @@ CompletionQueue::Entry CompletionQueue::Pop() {
 bool IoChannel::Start(IoOperation& operation) {
     const Kind kind = operation.kind;
     const bool onFile = kind == Kind::ReadFile || kind == Kind::WriteFile;
-    const ino_t prepared = kind == Kind::Accept ? IdentityOf(operation.prepared) : 0;
+    const uint64_t prepared = kind == Kind::Accept ? IssueTicket(operation.prepared) : 0;
     const std::lock_guard lock(m_mutex);
     if (m_closed || onFile == m_isSocket || (kind == Kind::Accept && prepared == 0)) {
         errno = EBADF;
@@ -130,7 +149,9 @@ int IoChannel::AttemptSend(IoOperation& operation) {
 int IoChannel::AttemptAccept(Pending& pending) {
     const JORM_SOCKET prepared = pending.operation.prepared;
     // Had the prepared socket been closed, its number could by now be anybody's.
-    if (IdentityOf(prepared) != pending.preparedIdentity) return ECANCELED;
+    const std::lock_guard lock(Prepared().mutex);
+    const auto ticket = Prepared().tickets.find(Descriptor(prepared));
+    if (ticket == Prepared().tickets.end() || ticket->second != pending.preparedTicket) return ECANCELED;
     const int accepted = Descriptor(Accept(m_descriptor, pending.operation.source));
     if (accepted < 0) return errno;
     const int error =

@@ -1,8 +1,6 @@
 // Completion-style IO on top of readiness: what one bound descriptor has pending, and where results go.
 #pragma once
 
-#include <sys/types.h>
-
 #include <condition_variable>
 #include <deque>
 #include <list>
@@ -58,7 +56,7 @@ public:
 private:
     struct Pending {
         IoOperation operation;
-        ino_t preparedIdentity = 0;
+        uint64_t preparedTicket = 0;
     };
     using PendingList = std::list<Pending>;
 
@@ -77,5 +75,8 @@ private:
     PendingList m_writes;
     bool m_closed = false;
 };
+
+// Called before any descriptor is closed, so that no pending accept puts its connection there any more.
+void WithdrawPreparedSocket(int descriptor);
 
 }  // namespace quorvex::os

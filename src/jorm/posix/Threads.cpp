@@ -1,3 +1,4 @@
+#include <link.h>
 #include <pthread.h>
 #include <unistd.h>
 
@@ -23,6 +24,19 @@ void* RunEntry(void* allocated) {
     return nullptr;
 }
 
+// The C library takes a thread's thread-local data, the host program's included, out of its stack.
+size_t ThreadLocalSize() {
+    size_t total = 0;
+    const auto addModule = [](dl_phdr_info* module, size_t, void* sum) {
+        for (const auto& segment : std::span(module->dlpi_phdr, module->dlpi_phnum)) {
+            if (segment.p_type == PT_TLS) *static_cast<size_t*>(sum) += segment.p_memsz;
+        }
+        return 0;
+    };
+    dl_iterate_phdr(addModule, &total);
+    return total;
+}
+
 pthread_t ThreadOf(JORM_HANDLE thread) {
     return reinterpret_cast<pthread_t>(thread);
 }
@@ -30,15 +44,14 @@ pthread_t ThreadOf(JORM_HANDLE thread) {
 }  // namespace
 
 JORM_HANDLE StartThread(void (*entry)(void* argument), void* argument, size_t stackSize) {
+    static const size_t threadLocalSize = ThreadLocalSize();
     auto* const allocated = new Entry{entry, argument};
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
-    pthread_attr_setstacksize(&attributes, stackSize);
+    pthread_attr_setstacksize(&attributes, stackSize + threadLocalSize);
     pthread_t thread;
-    int error = pthread_create(&thread, &attributes, RunEntry, allocated);
+    const int error = pthread_create(&thread, &attributes, RunEntry, allocated);
     pthread_attr_destroy(&attributes);
-    // The stack also holds the host program's thread-local data, which may not fit.
-    if (error == EINVAL) error = pthread_create(&thread, nullptr, RunEntry, allocated);
     if (error == 0) return reinterpret_cast<JORM_HANDLE>(thread);
     delete allocated;
     errno = error;

@@ -91,6 +91,8 @@ void ShutDown() {
 }
 
 bool CloseSocket(JORM_SOCKET socket) {
+    // Closing alone does not end pending operations everywhere. The handle -1 would mean the process.
+    if (socket != kInvalidSocket) CancelIoEx(reinterpret_cast<HANDLE>(socket), nullptr);
     const HandleState keepsWinsock = Forget(socket);
     if (closesocket(AsSocket(socket)) == 0) return true;
     // Only a blocking socket can linger.
@@ -99,6 +101,11 @@ bool CloseSocket(JORM_SOCKET socket) {
 }
 
 ConnectResult StartConnect(JORM_SOCKET socket, const JORM_ADDR_T& address) {
+    // An empty address can succeed, as a request to disconnect.
+    if (address.family == kFamilyAny) {
+        WSASetLastError(WSAEAFNOSUPPORT);
+        return ConnectResult::Failed;
+    }
     if (connect(AsSocket(socket), AsSockAddr(&address), SockAddrSize(address)) == 0) {
         return ConnectResult::Connected;
     }
