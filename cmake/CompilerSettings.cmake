@@ -20,6 +20,10 @@ add_compile_options(
     -Wno-missing-field-initializers
     # Clang's -Wconversion includes this one and GCC's does not.
     -Wno-sign-conversion)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # When it optimises, GCC 12 sees overlapping copies in sound std::string code (its bug 105329).
+    add_compile_options($<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
+endif()
 if(QUORVEX_WERROR)
     add_compile_options(-Werror)
 endif()

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace quorvex {
+namespace quorvex::test {
 
 // For the rare test that Wine can't run: if (UnderWine()) GTEST_SKIP() << "the reason";
 bool UnderWine();
 
-}  // namespace quorvex
+}  // namespace quorvex::test

@@ -1,5 +1,5 @@
 #include "support/Wine.h"
 
-bool quorvex::UnderWine() {
+bool quorvex::test::UnderWine() {
     return false;
 }

@@ -2,6 +2,6 @@
 
 #include <windows.h>
 
-bool quorvex::UnderWine() {
+bool quorvex::test::UnderWine() {
     return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
 }
