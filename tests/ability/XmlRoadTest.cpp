@@ -3,6 +3,7 @@
 
 #include "ability/Fixtures.h"
 #include "support/DeviceTest.h"
+#include "support/Wine.h"
 
 namespace quorvex::test {
 namespace {
@@ -270,6 +271,10 @@ TEST_F(XmlRoad, OnlySomeRefusalsLetATemplateAnswer) {
     EXPECT_EQ(Ask(17, "<Unknown/>"), "23");
     device.Reply(kAbility, kStatusWithoutError);
     EXPECT_EQ(Ask(7), "0");
+}
+
+TEST_F(XmlRoad, AResetLetsATemplateAnswer) {
+    if (UnderWine()) GTEST_SKIP() << kWineCannotReset;
     device.On(kAbility, sim::Reset());
     EXPECT_EQ(Ask(12), "<UserAbility xmlType='local'>u</UserAbility>");
 }

@@ -157,8 +157,9 @@ TEST_F(Sockets, OptionsTakeEffect) {
     EXPECT_FALSE(JORM_SetNoDelay(kInvalidSocket, true));
 }
 
+// A plain close reads as 0.
 TEST_F(Sockets, ClosingWithoutLingeringResetsTheConnection) {
-    if (UnderWine()) GTEST_SKIP() << "Wine reads this reset as an orderly close";
+    if (UnderWine()) GTEST_SKIP() << kWineCannotReset;
     Link link;
     ASSERT_TRUE(JORM_LingerOn(link.server, 0));
     link.server.Close();

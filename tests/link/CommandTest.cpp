@@ -5,6 +5,7 @@
 #include "base/protocol/PushModeCarrier.h"
 #include "base/usercontrol/UserCtrl.h"
 #include "support/DeviceTest.h"
+#include "support/Wine.h"
 
 namespace quorvex::test {
 namespace {
@@ -84,6 +85,12 @@ TEST_F(CommandTest, AllocatesUpToTheLimitOfTheCommand) {
     EXPECT_FAILS(QueryDvr(user, 0x20A00), 41);
 }
 
+TEST_F(CommandTest, AResetIsAFailedReceive) {
+    if (UnderWine()) GTEST_SKIP() << kWineCannotReset;
+    device.On(kCommand, sim::Reset());
+    EXPECT_FAILS(SimpleCommandToDvr(user, kCommand), 9);
+}
+
 TEST_F(CommandTest, TurnsStatusesAndFaultsIntoErrors) {
     const std::pair<sim::Handler, uint32_t> cases[] = {
         {sim::Answer(4), 2},
@@ -93,7 +100,6 @@ TEST_F(CommandTest, TurnsStatusesAndFaultsIntoErrors) {
         {sim::Answer(150), 150},
         {sim::Answer(39), 0},
         {sim::HangUp(), 73},
-        {sim::Reset(), 9},
         {sim::SendRawAndHangUp(Words({24, 0, 1, 0, 0})), 73},
         {sim::SendRaw(Words({15, 0, 1, 0})), 41},
     };

@@ -3,6 +3,7 @@
 #include "base/protocol/IOrynProtocolInstance.h"
 #include "base/usercontrol/UserCtrl.h"
 #include "support/DeviceTest.h"
+#include "support/Wine.h"
 
 namespace quorvex::test {
 namespace {
@@ -135,16 +136,11 @@ TEST_F(LongLinkTest, TellsTheOwnerHowReceptionEnded) {
         return [=](sim::Connection& peer) { peer.Send(Words({word})); };
     };
     const End hangUp = &sim::Connection::HangUp;
-    const End reset = &sim::Connection::Reset;
     const std::tuple<uint32_t, End, uint32_t> cases[] = {
         {kThreadPackets, hangUp, 73},
-        {kThreadPackets, reset, 9},
         {kThreadStream, hangUp, 73},
-        {kThreadStream, reset, 9},
         {kQueuePackets, hangUp, 9},
-        {kQueuePackets, reset, 73},
         {kQueueStream, hangUp, 9},
-        {kQueueStream, reset, 73},
         {kThreadPackets, length(4), 9},
         {kThreadPackets, length((3 << 20) + 1), 9},
         {kQueuePackets, length(0), 9},
@@ -155,6 +151,16 @@ TEST_F(LongLinkTest, TellsTheOwnerHowReceptionEnded) {
         const auto& [command, end, error] = test;
         end(Open(command));
         EXPECT_EQ(deliveries.Next().error, error) << &test - cases;
+    }
+}
+
+TEST_F(LongLinkTest, TellsTheOwnerOfAReset) {
+    if (UnderWine()) GTEST_SKIP() << kWineCannotReset;
+    const std::pair<uint32_t, uint32_t> cases[] = {
+        {kThreadPackets, 9}, {kThreadStream, 9}, {kQueuePackets, 73}, {kQueueStream, 73}};
+    for (const auto& [command, error] : cases) {
+        Open(command).Reset();
+        EXPECT_EQ(deliveries.Next().error, error) << command;
     }
 }
 
@@ -283,6 +289,7 @@ TEST_F(LongLinkTest, ReceivesDatagrams) {
 }
 
 TEST_F(LongLinkTest, HearsOnlyItsOwnMulticastGroup) {
+    if (UnderWine()) GTEST_SKIP() << "Under Wine a socket hears every group that is joined on its port";
     LINK_PARAM param = Param(0x111273);
     const uint16_t port = sim::FreePort();
     param.type = LinkType::Multicast;

@@ -91,9 +91,10 @@ void ShutDown() {
 }
 
 bool CloseSocket(JORM_SOCKET socket) {
-    // Closing alone does not end pending operations everywhere. The handle -1 would mean the process.
-    if (socket != kInvalidSocket) CancelIoEx(reinterpret_cast<HANDLE>(socket), nullptr);
-    const HandleState keepsWinsock = Forget(socket);
+    // Held to the end, since it keeps Winsock started.
+    const HandleState state = Forget(socket);
+    // Closing alone leaves operations pending for as long as anything else refers to the socket.
+    if (!state.port.expired()) CancelIoEx(AsHandle(socket), nullptr);
     if (closesocket(AsSocket(socket)) == 0) return true;
     // Only a blocking socket can linger.
     return SocketWouldBlock() && SetSystemNonBlocking(AsSocket(socket), false) &&
@@ -101,8 +102,7 @@ bool CloseSocket(JORM_SOCKET socket) {
 }
 
 ConnectResult StartConnect(JORM_SOCKET socket, const JORM_ADDR_T& address) {
-    // An empty address can succeed, as a request to disconnect.
-    if (address.family == kFamilyAny) {
+    if (address.family != kFamilyIPv4 && address.family != kFamilyIPv6) {
         WSASetLastError(WSAEAFNOSUPPORT);
         return ConnectResult::Failed;
     }
