@@ -13,6 +13,7 @@
 #include <quorvex/config/stream.h>
 #include <quorvex/decoder_ability.h>
 #include <quorvex/errors.h>
+#include <quorvex/jobs.h>
 #include <quorvex/login.h>
 #include <quorvex/player.h>
 #include <quorvex/resolve.h>

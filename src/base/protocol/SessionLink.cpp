@@ -68,19 +68,24 @@ private:
     std::atomic<bool> m_muted = false;
 };
 
-bool SessionLink::Open(uint32_t command, Bytes body) {
+bool SessionLink::Open(uint32_t command, Bytes body, const OpenRules& rules) {
     RECV_BUF reply;
-    return Open(command, body, reply);
+    return Open(command, body, reply, LinkType::Tcp, rules);
 }
 
-bool SessionLink::Open(uint32_t command, Bytes body, RECV_BUF& reply, LinkType type) {
+bool SessionLink::Open(uint32_t command, Bytes body, RECV_BUF& reply, LinkType type, const OpenRules& rules) {
     reply.ClearResult();
     const std::shared_ptr<User> user = FindUser();
     if (!user || !CanOpen()) return Failure();
-    const auto start = [&] {
+    if (rules.resolveAgain) RefreshAddress(*user);
+    if (rules.replyWaitMs != 0) reply.timeoutMs = rules.replyWaitMs;
+    uint32_t attempts = 0;
+    const auto start = [&]() -> bool {
         reply.ClearResult();
+        if (attempts++ > rules.repeats) return Fail(ZAFO_ERR_NO_SUCH_USER);
         LINK_PARAM param = user->LinkParam(command);
         param.type = type;
+        if (rules.connectWaitMs != 0) param.connectWaitMs = rules.connectWaitMs;
         param.cancel = &m_session.StopSignal();
         const LINK_HANDLE link = OpenCommandConnection(param);
         return link && link->SendCommandWithRecv(command, body, reply) && Install(link);

@@ -41,6 +41,14 @@ struct LinkHandlers {
     uint32_t silenceLimit = 0;  // in intervals; 0: as many as make the long time-out
 };
 
+// For the few start commands that differ from the rest.
+struct OpenRules {
+    uint32_t connectWaitMs = 0;     // 0: the library's setting
+    uint32_t replyWaitMs = 0;       // 0: the default
+    uint32_t repeats = UINT32_MAX;  // after a new login; never more than for any other command
+    bool resolveAgain = false;      // looks the device's host name up first
+};
+
 class SessionLink {
 public:
     explicit SessionLink(CBaseSession& session) : m_session(session) {}
@@ -49,8 +57,9 @@ public:
     // there is a link already. After Close, there may be another.
 
     // Connects to the session's device and sends the start command, logging in again if the device asks.
-    bool Open(uint32_t command, Bytes body = {});
-    bool Open(uint32_t command, Bytes body, RECV_BUF& reply, LinkType type = LinkType::Tcp);
+    bool Open(uint32_t command, Bytes body = {}, const OpenRules& rules = {});
+    bool Open(uint32_t command, Bytes body, RECV_BUF& reply, LinkType type = LinkType::Tcp,
+              const OpenRules& rules = {});
     // Takes over a connection that a push-mode device opened. A refusal leaves the socket to the caller.
     bool Adopt(uint32_t command, Socket& socket);
     // A link without a start command, such as a stream's UDP link. Param gives the values to begin with.

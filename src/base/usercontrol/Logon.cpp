@@ -38,15 +38,14 @@ void LogoutDevice(const LOGIN_RECORD& login) {
     ShellExecuteCommand(LinkParamOf(login, kCommandLogout), {}, reply);
 }
 
-// A device on a dynamic address may have moved. When its name does not resolve, the old address stays.
+}  // namespace
+
 void RefreshAddress(User& user) {
     const LOGIN_RECORD login = user.Record();
     if (const auto address = ResolveDeviceAddress(login.addressText, JORM_GetAddrPort(login.address))) {
         user.Update([&](LOGIN_RECORD& record) { record.address = *address; });
     }
 }
-
-}  // namespace
 
 std::optional<int32_t> Login(const ZAFO_DVR_LOGIN_INFO& info, ZAFO_DVR_DEVICE_INFO* deviceInfo) {
     std::optional<LOGIN_RECORD> record = MakeLoginRecord(info);

@@ -19,6 +19,9 @@ std::optional<int32_t> Login(const ZAFO_DVR_LOGIN_INFO& info, ZAFO_DVR_DEVICE_IN
 enum class UserSessions { Close, Keep };
 bool Logout(int32_t userId, UserSessions sessions);
 
+// A device on a dynamic address may have moved. When its name does not resolve, the old address stays.
+void RefreshAddress(User& user);
+
 // Makes sure that the device knows the login. Error 47 when re-login is switched off.
 bool ReLogonDevice(User& user, const Event* stop = nullptr);
 

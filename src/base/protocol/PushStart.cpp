@@ -1,0 +1,44 @@
+#include "base/protocol/PushStart.h"
+
+#include <utility>
+
+#include "base/protocol/CommandRunner.h"
+#include "base/usercontrol/UserCtrl.h"
+
+namespace quorvex {
+
+bool PushStart::IsNeeded() const {
+    const std::optional<DeviceFacts> device = GetDeviceFacts(m_session.GetUserID());
+    return device && device->pushMode;
+}
+
+Buffer PushStart::HandleField() const {
+    return ByteWriter().U16(static_cast<uint16_t>(m_session.Handle())).Zeros(2).Take();
+}
+
+void PushStart::Expect(uint32_t command, OnLinked onLinked) {
+    const std::lock_guard lock(m_lock);
+    m_command = command;
+    m_onLinked = std::move(onLinked);
+}
+
+bool PushStart::Request(uint32_t command, Bytes body, OnLinked onLinked) {
+    Expect(command, std::move(onLinked));
+    return SimpleCommandToDvr(m_session.GetUserID(), command,
+                              ByteWriter().Append(body).Append(HandleField()).View());
+}
+
+bool PushStart::Attach(int32_t userId, Socket& socket, const AcceptLink& accept) {
+    if (userId != m_session.GetUserID()) return Fail(ZAFO_ERR_PARAMETER);
+    std::unique_lock lock(m_lock);
+    const uint32_t command = m_command;
+    const OnLinked onLinked = std::exchange(m_onLinked, nullptr);
+    lock.unlock();
+    if (!onLinked) return Fail(ZAFO_ERR_CALL_ORDER);
+
+    if (accept() && m_link.Adopt(command, socket) && onLinked()) return true;
+    m_session.CloseSelf();
+    return Failure();
+}
+
+}  // namespace quorvex
