@@ -11,8 +11,10 @@
 #include <quorvex/config/ipdevices.h>
 #include <quorvex/config/network.h>
 #include <quorvex/config/stream.h>
+#include <quorvex/config/vca_rules.h>
 #include <quorvex/decoder_ability.h>
 #include <quorvex/errors.h>
+#include <quorvex/face_records.h>
 #include <quorvex/jobs.h>
 #include <quorvex/login.h>
 #include <quorvex/player.h>
@@ -20,5 +22,6 @@
 #include <quorvex/sdk.h>
 #include <quorvex/shapes.h>
 #include <quorvex/types.h>
+#include <quorvex/vca_alarms.h>
 
 #endif
