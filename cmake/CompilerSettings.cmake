@@ -46,5 +46,6 @@ find_program(MOLD_PROGRAM mold)
 if(WIN32)
     include(windows/Settings)
 elseif(MOLD_PROGRAM)
-    add_link_options(-fuse-ld=mold)
+    # The build already runs a link on each core.
+    add_link_options(-fuse-ld=mold LINKER:--no-threads)
 endif()
