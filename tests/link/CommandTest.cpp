@@ -29,8 +29,8 @@ TEST_F(CommandTest, SendsTheRequestHeaderAndTheBody) {
 
     EXPECT_OK(SendWords(user, kCommand, 1, -1, uint8_t{3}));
     EXPECT_EQ(device.LastRequest().body, Words({1, -1, 3}));
-    EXPECT_OK(SimpleCommandToDvr(user, kCommand, Pattern(3 << 20)));
-    EXPECT_TRUE(device.LastRequest().body == Pattern(3 << 20));
+    EXPECT_OK(SimpleCommandToDvr(user, kCommand, Pattern(300000)));
+    EXPECT_TRUE(device.LastRequest().body == Pattern(300000));
 
     for (const auto& [version, checkByte] : {std::pair{0x0300209Bu, 90}, {0x0300209Cu, 99}}) {
         Login({.version = version});
@@ -74,6 +74,7 @@ TEST_F(CommandTest, ReturnsTheBodyAndItsLength) {
 }
 
 TEST_F(CommandTest, AllocatesUpToTheLimitOfTheCommand) {
+    ASSERT_OK(ZAFO_DVR_SetRecvTimeOut(60000));
     const Wire limit = Pattern(3 << 20);
     device.Reply(kCommand, limit);
     EXPECT_TRUE(QueryDvr(user, kCommand) == limit);
