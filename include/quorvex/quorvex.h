@@ -19,9 +19,12 @@
 #include <quorvex/login.h>
 #include <quorvex/player.h>
 #include <quorvex/resolve.h>
+#include <quorvex/screen_picture.h>
 #include <quorvex/sdk.h>
+#include <quorvex/serial.h>
 #include <quorvex/shapes.h>
 #include <quorvex/types.h>
+#include <quorvex/upgrade.h>
 #include <quorvex/vca_alarms.h>
 
 #endif

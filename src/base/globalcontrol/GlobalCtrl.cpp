@@ -123,14 +123,6 @@ ZAFO_DVR_PUSH_MODE_PARAM GlobalCtrl::GetPushModeParam() const {
     return Read(m_pushMode);
 }
 
-void GlobalCtrl::SetUpgradeKind(UpgradeKind kind) {
-    Write(m_upgradeKind, kind);
-}
-
-UpgradeKind GlobalCtrl::GetUpgradeKind() const {
-    return Read(m_upgradeKind);
-}
-
 bool GlobalCtrl::SetSDKLocalConfig(const ZAFO_DVR_LOCAL_SETTINGS& settings) {
     Write(m_localSettings, settings);
     const Bytes keyBlock = BytesOf(settings.byLoginKeyBlock);

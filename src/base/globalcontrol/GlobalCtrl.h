@@ -9,8 +9,6 @@
 
 namespace quorvex {
 
-enum class UpgradeKind : uint8_t { Network = 0, AlarmHost = 1 };
-
 class GlobalCtrl {
 public:
     struct Reconnect {
@@ -57,9 +55,6 @@ public:
     void SetPushModeParam(const ZAFO_DVR_PUSH_MODE_PARAM& param);
     ZAFO_DVR_PUSH_MODE_PARAM GetPushModeParam() const;
 
-    void SetUpgradeKind(UpgradeKind kind);
-    UpgradeKind GetUpgradeKind() const;
-
     // Also installs the login key, if the settings hold one. They are stored even when it is refused.
     bool SetSDKLocalConfig(const ZAFO_DVR_LOCAL_SETTINGS& settings);
     ZAFO_DVR_LOCAL_SETTINGS GetSDKLocalConfig() const;
@@ -91,7 +86,6 @@ private:
     mutable std::mutex m_mutex;
     Resettable m_settings;
     uint32_t m_colourKey = 0;
-    UpgradeKind m_upgradeKind = UpgradeKind::Network;
     ZAFO_DVR_PUSH_MODE_PARAM m_pushMode{.byUdpSharing = 2};
     ZAFO_DVR_LOCAL_SETTINGS m_localSettings{};
 };

@@ -7,7 +7,7 @@
 
 namespace quorvex {
 
-bool CStatusWordSession::Start(uint32_t command, Bytes body, const OpenRules& rules) {
+bool CStatusWordSession::StartJob(uint32_t command, Bytes body, const OpenRules& rules) {
     return m_link.Open(command, body, rules) &&
            m_link.Receive({.onData = SkippingShortFrames([this](const Frame& report) { OnReport(report); }),
                            .onLost = [this](uint32_t error) { OnLost(error); }});

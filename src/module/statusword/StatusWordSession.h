@@ -7,12 +7,12 @@ namespace quorvex {
 // A job that one command starts, and of which the device tells nothing but a status word from time to time.
 class CStatusWordSession : public CBaseSession {
 public:
-    bool Start(uint32_t command, Bytes body, const OpenRules& rules = {});
-
     // The device's last word: 0 before the first, ZAFO_JOB_LINK_LOST after a lost link.
     uint32_t Status() const { return m_status; }
 
 protected:
+    bool StartJob(uint32_t command, Bytes body, const OpenRules& rules = {});
+
     // Whether the word ends the job, so that nothing after it counts.
     virtual bool IsFinal(uint32_t /*status*/) const { return false; }
     virtual void OnLinkLost(uint32_t /*error*/) {}

@@ -1,0 +1,175 @@
+#include "module/screenpic/PicView.h"
+
+#include "base/globalcontrol/GlobalCtrl.h"
+#include "base/globalcontrol/Period.h"
+#include "base/protocol/CommandRunner.h"
+#include "base/protocol/PushStart.h"
+#include "base/protocol/Report.h"
+#include "base/sdklog/SdkLog.h"
+#include "base/usercontrol/UserCtrl.h"
+#include "base/wire/Converter.h"
+#include "module/screenpic/PictureSession.h"
+
+namespace quorvex {
+namespace {
+
+constexpr uint32_t kCommandOldScreenPic = 0x1119b0;
+constexpr uint32_t kCommandPicView = 0x1119d0;
+constexpr uint32_t kRequestSize = 56;
+
+constexpr uint32_t kFramePicture = 1;
+constexpr uint32_t kFrameKeepAlive = 2;
+constexpr uint32_t kFrameType0 = 3;
+constexpr uint32_t kFrameType3 = 4;
+
+// Lets the application store the handle before the first callback names it.
+constexpr auto kFirstDeliveryDelay = 50ms;
+
+void ConvertPicPreviewParam(OnWire<kRequestSize> wire, ZAFO_DVR_PIC_PREVIEW_PARAM& param) {
+    wire.SizeWord(param, kVersionErrorBothWays);
+    wire.At(4, param.dwField4);
+    wire.At(8, param.dwField8);
+    wire.At(24, param.byField24);
+    wire.At(28, param.dwField28);
+    wire.At(32, param.dwField32);
+    wire.At(36, param.dwField36);
+    wire.At(40, param.byField40);
+}
+
+void ConvertPicViewRequest(OnWire<60> wire, ZAFO_DVR_PIC_VIEW_REQUEST& request) {
+    wire.SizeWord(request, kVersionErrorBothWays);
+    wire.Address(4, request.struAddress, Octets::Reversed);
+    wire.At(28, request.wPort);
+    wire.At(30, request.byField150);
+}
+
+bool IsOldDevice(int32_t userId) {
+    const std::optional<DeviceFacts> device = GetDeviceFacts(userId);
+    return device && device->version < kDeviceVersion40;
+}
+
+class CPicViewSession : public CPictureSession {
+public:
+    bool Start(Buffer request, ZAFO_PIC_VIEW_CALLBACK callback, void* user);
+    bool AwaitDeviceLink();
+    PushStart& Push() { return m_push; }
+
+private:
+    void SessionStop() override { m_link.Close(); }
+    bool PreviewLinkToDVR();
+    bool StartPicThread();
+    bool Listen();
+    void OnFrame(const Frame& frame);
+    void Deliver(ZAFO_PIC_VIEW_DATA_TYPE type, Bytes data);
+    void OnLost(uint32_t error);
+    bool RelinkToDVR();
+
+    Buffer m_request;
+    bool m_pushMode = false;
+    SessionLink m_link{*this};
+    PushStart m_push{*this, m_link};
+};
+
+bool CPicViewSession::Start(Buffer request, ZAFO_PIC_VIEW_CALLBACK callback, void* user) {
+    m_request = std::move(request);
+    m_onData.Store(callback, user);
+    return PreviewLinkToDVR() && StartPicThread();
+}
+
+bool CPicViewSession::AwaitDeviceLink() {
+    m_pushMode = true;
+    m_push.Expect(kCommandPicView, [this] { return StartPicThread(); });
+    return true;
+}
+
+bool CPicViewSession::PreviewLinkToDVR() {
+    LogInfo("PreviewLinkToDVR++++!");
+    constexpr OpenRules kRules{.repeats = 0, .resolveAgain = true};
+    if (IsOldDevice(GetUserID()))
+        return m_link.Open(kCommandOldScreenPic, Bytes(m_request).subspan(4, 4), kRules);
+    return m_link.Open(kCommandPicView, m_request, kRules);
+}
+
+bool CPicViewSession::StartPicThread() {
+    const bool started = StartWorker([this] {
+        if (Pause(Period(kFirstDeliveryDelay)) && !Listen() && !IsStopping()) OnLost(LastError());
+    });
+    if (!started) LogError("[%d] CPicUploadSession StartPicThread FAILED", Handle());
+    return started;
+}
+
+bool CPicViewSession::Listen() {
+    return m_link.Receive({.onData = SkippingShortFrames([this](const Frame& frame) { OnFrame(frame); }),
+                           .onLost = [this](uint32_t error) { OnLost(error); }});
+}
+
+void CPicViewSession::OnFrame(const Frame& frame) {
+    switch (frame.code) {
+    case kFramePicture: return Deliver(ZAFO_PIC_VIEW_PICTURE, frame.payload);
+    case kFrameType0: return Deliver(ZAFO_PIC_VIEW_TYPE0, frame.payload);
+    case kFrameType3: return Deliver(ZAFO_PIC_VIEW_TYPE3, frame.payload);
+    case kFrameKeepAlive: return;
+    default: LogError("[%d] Unknown ScreenPic type[%u]!", Handle(), frame.code); return m_link.Mute();
+    }
+}
+
+void CPicViewSession::Deliver(ZAFO_PIC_VIEW_DATA_TYPE type, Bytes data) {
+    m_onData(Handle(), static_cast<uint32_t>(type), data.data(), static_cast<uint32_t>(data.size()));
+}
+
+void CPicViewSession::OnLost(uint32_t error) {
+    if (m_pushMode) return m_link.Close();
+    LogInfo("Start RelinkToDVR!");
+    const auto [enabled, intervalMs] = GetGlobalCtrl().GetReconnect();
+    if (enabled && m_link.Reconnect(intervalMs, [this] { return RelinkToDVR(); })) return;
+    m_link.Close();
+    PostException(ZAFO_EXCEPTION_PICTURE_VIEW, error);
+}
+
+bool CPicViewSession::RelinkToDVR() {
+    PostException(ZAFO_EXCEPTION_PICTURE_VIEW_RECONNECTING);
+    if (!PreviewLinkToDVR() || !Listen()) return Failure();
+    PostException(ZAFO_EXCEPTION_PICTURE_VIEW_RECONNECTED);
+    return true;
+}
+
+}  // namespace
+
+std::optional<int32_t> StartScreenPic(int32_t userId, uint32_t value, ZAFO_PIC_VIEW_CALLBACK callback,
+                                      void* user) {
+    ByteWriter request;
+    request.U32(kRequestSize);
+    if (IsOldDevice(userId)) {
+        request.LittleU32(value);
+    } else {
+        request.U32(value);
+    }
+    return CPicUploadEngine::Create<CPicViewSession>(userId, request.PadTo(kRequestSize).Take(), callback,
+                                                     user);
+}
+
+std::optional<int32_t> StartPicPreview(int32_t userId, const ZAFO_DVR_PIC_PREVIEW_PARAM& param,
+                                       ZAFO_PIC_VIEW_CALLBACK callback, void* user) {
+    std::optional<Buffer> request = ToWire(ConvertPicPreviewParam, param);
+    if (!request) return Failure();
+    return CPicUploadEngine::Create<CPicViewSession>(userId, std::move(*request), callback, user);
+}
+
+std::optional<int32_t> PicView3GStart(int32_t userId, Socket& socket, const AcceptPicView& accept) {
+    // The user ID is the peer's word.
+    if (!CheckUserIndex(userId)) return Failure();
+    std::shared_ptr<CPicViewSession> view;
+    const auto handle = CPicUploadEngine::CreateWith<CPicViewSession>(userId, [&](CPicViewSession& session) {
+        view = std::static_pointer_cast<CPicViewSession>(session.shared_from_this());
+        return session.AwaitDeviceLink();
+    });
+    if (!handle || !view->Push().Attach(userId, socket, [&] { return accept(*handle); })) return Failure();
+    return handle;
+}
+
+bool RequestPicView(int32_t userId, const ZAFO_DVR_PIC_VIEW_REQUEST& request) {
+    const std::optional<Buffer> body = ToWire(ConvertPicViewRequest, request);
+    return body && SimpleCommandToDvr(userId, kCommandPicView, *body);
+}
+
+}  // namespace quorvex

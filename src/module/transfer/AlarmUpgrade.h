@@ -1,0 +1,16 @@
+#pragma once
+
+#include "module/transfer/UpgradeSession.h"
+
+namespace quorvex {
+
+// An alarm host takes its firmware in small packets, and asks for each.
+class CAlarmUpgradeSession : public CUpgradeSession {
+public:
+    bool Start(const std::string& path);
+};
+
+// Asks the device.
+bool IsAlarmHost(int32_t userId);
+
+}  // namespace quorvex
