@@ -6,14 +6,19 @@
 #include <quorvex/callbacks.h>
 #include <quorvex/codec.h>
 #include <quorvex/config.h>
+#include <quorvex/config/channel_group.h>
 #include <quorvex/config/compression.h>
 #include <quorvex/config/identity.h>
 #include <quorvex/config/ipdevices.h>
 #include <quorvex/config/network.h>
 #include <quorvex/config/stream.h>
+#include <quorvex/config/traffic.h>
+#include <quorvex/config/vca.h>
+#include <quorvex/config/vca_events.h>
 #include <quorvex/config/vca_rules.h>
 #include <quorvex/decoder_ability.h>
 #include <quorvex/errors.h>
+#include <quorvex/face.h>
 #include <quorvex/face_records.h>
 #include <quorvex/jobs.h>
 #include <quorvex/login.h>
@@ -25,6 +30,7 @@
 #include <quorvex/shapes.h>
 #include <quorvex/types.h>
 #include <quorvex/upgrade.h>
+#include <quorvex/vca.h>
 #include <quorvex/vca_alarms.h>
 
 #endif

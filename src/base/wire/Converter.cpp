@@ -43,7 +43,7 @@ bool Converter::ListFromWire(Bytes bytes, size_t count, MutableBytes records,
     if (!Holds(records.size(), count, m_clientSize)) return Fail(ZAFO_ERR_PARAMETER);
 
     Buffer converted(count * m_clientSize);
-    WireState state{.isGet = true, .device = device};
+    WireState state{.isGet = true, .device = device, .listLength = count};
     for (size_t i = 0; i < count; ++i) {
         // One map serves both directions, so it takes the bytes as mutable. A get only reads them.
         Run({const_cast<uint8_t*>(bytes.data()) + i * m_wireSize, m_wireSize}, state,
@@ -58,7 +58,7 @@ bool Converter::ListToWire(Bytes records, size_t count, Buffer& bytes, const Dev
     if (!Holds(records.size(), count, m_clientSize)) return Fail(ZAFO_ERR_PARAMETER);
 
     Buffer aligned(m_clientSize);
-    WireState state{.isGet = false, .device = device};
+    WireState state{.isGet = false, .device = device, .listLength = count};
     for (size_t i = 0; i < count; ++i) {
         CopyBytes(aligned, records.subspan(i * m_clientSize));
         bytes.resize(bytes.size() + m_wireSize);

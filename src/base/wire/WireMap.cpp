@@ -79,8 +79,13 @@ void WireMap::Integers(size_t offset, MutableBytes field, size_t width, WireAcce
 
 bool WireMap::RefuseHead(uint32_t error, uint32_t found, const HeadRule& rule) {
     if (error == HeadRule::kUnchecked) return true;
-    if (rule.logAs)
-        (rule.logAsError ? LogError : LogDebug)("%s size[%d] is wrong", rule.logAs, static_cast<int>(found));
+    const auto log = rule.logAsError ? LogError : LogDebug;
+    if (rule.logAs && rule.logsCount) {
+        log("%s IDCount[%d] size[%d] is wrong", rule.logAs, static_cast<int>(m_state->listLength),
+            static_cast<int>(found));
+    } else if (rule.logAs) {
+        log("%s size[%d] is wrong", rule.logAs, static_cast<int>(found));
+    }
     Refuse(error);
     return false;
 }

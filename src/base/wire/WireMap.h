@@ -39,6 +39,7 @@ struct HeadRule {
     bool laterMayDiffer = false;  // LengthHead: any length will do when the version byte is not 0
     const char* logAs = nullptr;  // a mismatch logs "<logAs> size[n] is wrong"
     bool logAsError = false;      // at level 1 rather than 2
+    bool logsCount = false;       // with "IDCount[n]", the length of the list, after the name
 };
 
 inline constexpr HeadRule kUncheckedHead{.onGet = HeadRule::kUnchecked, .onSet = HeadRule::kUnchecked};
@@ -71,6 +72,7 @@ struct WireState {
     const DeviceFacts& device;
     uint32_t error = ZAFO_ERR_NONE;  // the first one
     std::vector<WireAccess>* trace = nullptr;
+    size_t listLength = 1;
 };
 
 // A cheap view of one record's bytes. An access outside them fails the conversion with ZAFO_ERR_INTERNAL.

@@ -8,6 +8,7 @@
 #include "base/protocol/Versions.h"
 #include "base/wire/Converter.h"
 #include "module/ability/query/DecoderAbilityRecords.h"
+#include "module/config/vca/ControlRecords.h"
 
 namespace quorvex {
 namespace {
@@ -28,6 +29,14 @@ struct AbilityRow {
 
 // Of the rows of one type, the first that fits holds. The last fits every call.
 constexpr AbilityRow kRows[] = {
+    {.type = ZAFO_ABILITY_ANALYSIS_100, .record = kMap<ConvertVcaAbility100>},
+    {.type = ZAFO_ABILITY_ANALYSIS_110,
+     .record = kMap<ConvertVcaAbility110Type7>,
+     .arguments = Arguments::Condition,
+     .onlyFor = [](Bytes input) { return !input.empty() && input[0] == 7; }},
+    {.type = ZAFO_ABILITY_ANALYSIS_110,
+     .record = kMap<ConvertVcaAbility110>,
+     .arguments = Arguments::Condition},
     {.type = ZAFO_ABILITY_VIDEO_PLATFORM,
      .record = kMap<ConvertDecoderAbility230>,
      .fromVersion = kDeviceVersion40,

@@ -9,15 +9,16 @@ extern const ConfigTable kIdentityTable;
 extern const ConfigTable kIpDevicesTable;
 extern const ConfigTable kNetworkTable;
 extern const ConfigTable kStreamTable;
+extern const ConfigTable kTrafficTable;
+extern const ConfigTable kVcaEventsTable;
+extern const ConfigTable kVcaTable;
 
 namespace {
 
 // No command is in two tables, so their order doesn't matter.
 constexpr const ConfigTable* kTables[] = {
-    &kIdentityTable,
-    &kIpDevicesTable,
-    &kNetworkTable,
-    &kStreamTable,
+    &kIdentityTable, &kIpDevicesTable, &kNetworkTable, &kStreamTable,
+    &kTrafficTable,  &kVcaEventsTable, &kVcaTable,
 };
 
 bool Names(const ConfigRow& row, uint32_t command) {

@@ -1,0 +1,239 @@
+#include <quorvex/vca.h>
+
+#include <array>
+#include <utility>
+
+#include "base/wire/DeviceRequest.h"
+#include "export/ExportFrame.h"
+#include "module/config/vca/AnalysisCalls.h"
+#include "module/config/vca/ControlRecords.h"
+
+using namespace quorvex;
+
+namespace {
+
+constexpr uint32_t kGetTrackMode = 0x10004A;
+constexpr uint32_t kSetTrackMode = 0x100049;
+constexpr uint32_t kGetVCADrawMode = 0x100046;
+constexpr uint32_t kSetVCADrawMode = 0x100045;
+constexpr uint32_t kGetBehaviorParamKey = 0x10003F;
+constexpr uint32_t kSetBehaviorParamKey = 0x10003E;
+constexpr uint32_t kGetSceneMode = 0x1000B9;
+constexpr uint32_t kSetSceneMode = 0x1000B8;
+constexpr uint32_t kGetVcaVersion = 0x100034;
+constexpr uint32_t kRestartLib = 0x10004F;
+constexpr uint32_t kResetCounter = 0x100088;
+constexpr uint32_t kGetPtzPosition = 0x100091;
+constexpr uint32_t kSetPtzPosition = 0x100090;
+constexpr uint32_t kGetPatrolTrack = 0x100093;
+constexpr uint32_t kSetPatrolTrack = 0x100092;
+constexpr uint32_t kGetPositionLimitAngle = 0x100097;
+constexpr uint32_t kSetPositionLimitAngle = 0x100096;
+constexpr uint32_t kGetPatrolLimitAngle = 0x100099;
+constexpr uint32_t kSetPatrolLimitAngle = 0x100098;
+
+bool CheckIndex(int32_t index) {
+    return std::in_range<uint8_t>(index) ? true : Fail(ZAFO_ERR_PARAMETER);
+}
+
+std::array<uint8_t, 4> IndexField(int32_t index) {
+    return {static_cast<uint8_t>(index)};
+}
+
+}  // namespace
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetTrackMode(int32_t lUserID, int32_t lChannel, ZAFO_VCA_TRACK_MODE* lpMode) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kGetTrackMode)
+            .Word(lChannel)
+            .Read(ConvertTrackMode, lpMode, ShortReply::ZeroFilled);
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetTrackMode(int32_t lUserID, int32_t lChannel,
+                                          const ZAFO_VCA_TRACK_MODE* lpMode) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kSetTrackMode).Word(lChannel).Record(ConvertTrackMode, lpMode).Send();
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetVCADrawMode(int32_t lUserID, int32_t lChannel, ZAFO_VCA_DRAW_MODE* lpMode) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kGetVCADrawMode)
+            .Word(lChannel)
+            .Read(ConvertVcaDrawMode, lpMode, ShortReply::ZeroFilled);
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetVCADrawMode(int32_t lUserID, int32_t lChannel,
+                                            const ZAFO_VCA_DRAW_MODE* lpMode) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kSetVCADrawMode)
+            .Word(lChannel)
+            .Record(ConvertVcaDrawMode, lpMode)
+            .Send();
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetBehaviorParamKey(int32_t lUserID, int32_t lChannel, uint32_t dwKey,
+                                                 uint32_t* pValue) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kGetBehaviorParamKey)
+            .Word(lChannel)
+            .Word(dwKey)
+            .Read(ConvertWord, pValue);
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetBehaviorParamKey(int32_t lUserID, int32_t lChannel, uint32_t dwKey,
+                                                 uint32_t dwValue) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kSetBehaviorParamKey).Word(lChannel).Word(dwKey).Word(dwValue).Send();
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetSceneMode(int32_t lUserID, int32_t lChannel, uint32_t* pMode) {
+    return DeviceCallKeepingError(lUserID, [&] {
+        return DeviceRequest(lUserID, kGetSceneMode).Word(lChannel).Read(ConvertWord, pMode);
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetSceneMode(int32_t lUserID, int32_t lChannel, uint32_t dwMode) {
+    return DeviceCallKeepingError(
+        lUserID, [&] { return DeviceRequest(lUserID, kSetSceneMode).Word(lChannel).Word(dwMode).Send(); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetVCAVersion(int32_t lUserID, int32_t lChannel, ZAFO_VCA_VERSION* lpVersion) {
+    return DeviceCallKeepingError(lUserID, [&] {
+        return DeviceRequest(lUserID, kGetVcaVersion).Word(lChannel).Read(ConvertVcaVersion, lpVersion);
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_VCA_RestartLib(int32_t lUserID, int32_t lChannel) {
+    return DeviceCall(lUserID, [&] { return DeviceRequest(lUserID, kRestartLib).Word(lChannel).Send(); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ResetCounter(int32_t lUserID, int32_t lChannel) {
+    return DeviceCall(lUserID, [&] { return DeviceRequest(lUserID, kResetCounter).Word(lChannel).Send(); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_VerifyCalibration(int32_t lUserID, uint32_t dwMode, int32_t lChannel,
+                                               const void* lpInBuffer, uint32_t dwInSize, void* lpOutBuffer,
+                                               uint32_t dwOutSize) {
+    return DeviceCallKeepingError(lUserID, [&] {
+        return VerifyCalibration(lUserID, dwMode, lChannel, BytesAt(lpInBuffer, dwInSize),
+                                 MutableBytesAt(lpOutBuffer, dwOutSize));
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPtzPosition(int32_t lUserID, int32_t lChannel, int32_t lIndex,
+                                            ZAFO_DVR_PTZ_POSITION* lpPosition) {
+    return DeviceCall(lUserID, [&] {
+        return CheckIndex(lIndex) && DeviceRequest(lUserID, kGetPtzPosition)
+                                         .Word(lChannel)
+                                         .Append(IndexField(lIndex))
+                                         .Read(ConvertPtzPosition, lpPosition);
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPtzPosition(int32_t lUserID, int32_t lChannel, int32_t lIndex,
+                                            const ZAFO_DVR_PTZ_POSITION* lpPosition) {
+    return DeviceCall(lUserID, [&] {
+        return CheckIndex(lIndex) && DeviceRequest(lUserID, kSetPtzPosition)
+                                         .Word(lChannel)
+                                         .Append(IndexField(lIndex))
+                                         .Record(ConvertPtzPosition, lpPosition)
+                                         .Send();
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPatrolTrack(int32_t lUserID, int32_t lChannel, int32_t lIndex,
+                                            ZAFO_DVR_PATROL_TRACK* lpTrack) {
+    return DeviceCall(lUserID, [&] {
+        return CheckIndex(lIndex) && DeviceRequest(lUserID, kGetPatrolTrack)
+                                         .Word(lChannel)
+                                         .Append(IndexField(lIndex))
+                                         .Read(ConvertPatrolTrack, lpTrack);
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPatrolTrack(int32_t lUserID, int32_t lChannel, int32_t lIndex,
+                                            const ZAFO_DVR_PATROL_TRACK* lpTrack) {
+    return DeviceCall(lUserID, [&] {
+        return CheckIndex(lIndex) && DeviceRequest(lUserID, kSetPatrolTrack)
+                                         .Word(lChannel)
+                                         .Append(IndexField(lIndex))
+                                         .Record(ConvertPatrolTrack, lpTrack)
+                                         .Send();
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPositionLimitAngle(int32_t lUserID, int32_t lChannel, uint32_t dwPosition,
+                                                   ZAFO_DVR_LIMIT_ANGLE* lpLimits) {
+    return DeviceCallKeepingError(lUserID, [&] {
+        return DeviceRequest(lUserID, kGetPositionLimitAngle)
+            .Word(lChannel)
+            .Word(dwPosition)
+            .Read(ConvertLimitAngle, lpLimits);
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPositionLimitAngle(int32_t lUserID, int32_t lChannel, uint32_t dwPosition,
+                                                   const ZAFO_DVR_LIMIT_ANGLE* lpLimits) {
+    return DeviceCallKeepingError(lUserID, [&] {
+        return DeviceRequest(lUserID, kSetPositionLimitAngle)
+            .Word(lChannel)
+            .Word(dwPosition)
+            .Record(ConvertLimitAngle, lpLimits)
+            .Send();
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPatrolLimitAngle(int32_t lUserID, int32_t lChannel, uint8_t byIndex,
+                                                 ZAFO_DVR_LIMIT_ANGLE* lpLimits) {
+    return DeviceCallKeepingError(lUserID, [&] {
+        return DeviceRequest(lUserID, kGetPatrolLimitAngle)
+            .Word(lChannel)
+            .Append(IndexField(byIndex))
+            .Read(ConvertLimitAngle, lpLimits, ShortReply::ZeroFilled);
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPatrolLimitAngle(int32_t lUserID, int32_t lChannel, uint8_t byIndex,
+                                                 const ZAFO_DVR_LIMIT_ANGLE* lpLimits) {
+    return DeviceCallKeepingError(lUserID, [&] {
+        return DeviceRequest(lUserID, kSetPatrolLimitAngle)
+            .Word(lChannel)
+            .Append(IndexField(byIndex))
+            .Record(ConvertLimitAngle, lpLimits)
+            .Send();
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPositionRule(int32_t lUserID, int32_t lChannel, uint32_t dwPosition,
+                                             ZAFO_DVR_POSITION_RULE* lpRule) {
+    return DeviceCallKeepingError(lUserID, [&] {
+        return GetPositionRule({lUserID, lChannel, dwPosition}, lpRule);
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPositionRule(int32_t lUserID, int32_t lChannel, uint32_t dwPosition,
+                                             const ZAFO_DVR_POSITION_RULE* lpRule) {
+    return DeviceCallKeepingError(lUserID, [&] {
+        return SetPositionRule({lUserID, lChannel, dwPosition}, lpRule);
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPositionRule_V41(int32_t lUserID, int32_t lChannel, uint32_t dwPosition,
+                                                 ZAFO_DVR_POSITION_RULE_V41* lpRule) {
+    return DeviceCallKeepingError(lUserID, [&] {
+        return Required(lpRule) && GetPositionRuleV41({lUserID, lChannel, dwPosition}, lpRule);
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPositionRule_V41(int32_t lUserID, int32_t lChannel, uint32_t dwPosition,
+                                                 const ZAFO_DVR_POSITION_RULE_V41* lpRule) {
+    return DeviceCall(lUserID, [&] {
+        return Required(lpRule) && SetPositionRuleV41({lUserID, lChannel, dwPosition}, lpRule);
+    });
+}

@@ -1,0 +1,83 @@
+#include "module/config/vca/AnalysisCalls.h"
+
+#include "base/wire/DeviceRequest.h"
+#include "module/config/vca/CalibrationRecords.h"
+#include "module/config/vca/ControlRecords.h"
+#include "module/config/vca/OlderAnalysis.h"
+
+namespace quorvex {
+namespace {
+
+constexpr uint32_t kSetPositionRule = 0x100066;
+constexpr uint32_t kGetPositionRule = 0x100067;
+constexpr uint32_t kVerifyPoint = 0x100084;
+constexpr uint32_t kVerifySample = 0x100085;
+constexpr uint32_t kGetPositionRuleV41 = 0x115033;
+constexpr uint32_t kSetPositionRuleV41 = 0x115034;
+
+DeviceRequest RequestFor(const PtzPositionId& id, uint32_t command) {
+    DeviceRequest request(id.userId, command);
+    request.Word(id.channel).Word(id.position);
+    return request;
+}
+
+void ConvertPoint(OnWire<4> wire, ZAFO_VCA_POINT& point) {
+    wire.At(0, point);
+}
+
+void ConvertRect(OnWire<8> wire, ZAFO_VCA_RECT& rect) {
+    wire.At(0, rect);
+}
+
+// Unlike other thousandths, these are scaled by the single-precision constant: 1500 reads as 1.5000001.
+void ConvertMeasure(OnWire<4> wire, float& measure) {
+    constexpr auto kThousandth = static_cast<double>(0.001F);
+    uint32_t word = 0;
+    wire.At(0, word);
+    measure = static_cast<float>(word * kThousandth);
+}
+
+}  // namespace
+
+bool GetPositionRule(const PtzPositionId& id, ZAFO_DVR_POSITION_RULE* rule) {
+    return RequestFor(id, kGetPositionRule).Read(ConvertPositionRule, rule);
+}
+
+bool SetPositionRule(const PtzPositionId& id, const ZAFO_DVR_POSITION_RULE* rule) {
+    return RequestFor(id, kSetPositionRule).Record(ConvertPositionRule, rule).Send();
+}
+
+bool GetPositionRuleV41(const PtzPositionId& id, ZAFO_DVR_POSITION_RULE_V41* rule) {
+    DeviceRequest request = RequestFor(id, kGetPositionRuleV41);
+    if (!LacksV41Analysis(request.Device())) return request.Read(ConvertPositionRuleV41, rule);
+
+    ZAFO_DVR_POSITION_RULE older{};
+    ZAFO_DVR_POSITION_RULE_V41 newer{};
+    if (!GetPositionRule(id, &older) || !ToNewerForm(ConvertPositionRuleCompatV41, older, newer))
+        return Failure();
+    CopyBytes(MutableBytesAt(rule, sizeof *rule), BytesOf(newer));
+    return true;
+}
+
+bool SetPositionRuleV41(const PtzPositionId& id, const ZAFO_DVR_POSITION_RULE_V41* rule) {
+    DeviceRequest request = RequestFor(id, kSetPositionRuleV41);
+    if (!LacksV41Analysis(request.Device())) return request.Record(ConvertPositionRuleV41, rule).Send();
+
+    const auto newer = HeapRecord<ZAFO_DVR_POSITION_RULE_V41>(BytesAt(rule, sizeof *rule));
+    ZAFO_DVR_POSITION_RULE older{};
+    return ToOlderForm(ConvertPositionRuleCompatV41, *newer, older) && SetPositionRule(id, &older);
+}
+
+bool VerifyCalibration(int32_t userId, uint32_t mode, int32_t channel, Bytes input, MutableBytes output) {
+    const auto verify = [&](uint32_t command, const Converter& question, const Converter& answer) {
+        return DeviceRequest(userId, command).Word(channel).Records(question, input, 1).Read(answer, output);
+    };
+    switch (mode) {
+    case ZAFO_VERIFY_POINT: return verify(kVerifyPoint, ConvertPoint, ConvertRect);
+    case ZAFO_VERIFY_SAMPLE_2:
+    case ZAFO_VERIFY_SAMPLE_3: return verify(kVerifySample, ConvertCalibration, ConvertMeasure);
+    default: return Fail(ZAFO_ERR_PARAMETER);
+    }
+}
+
+}  // namespace quorvex

@@ -1,0 +1,23 @@
+// The analysis calls that choose between device commands. The caller's records may be unaligned.
+#pragma once
+
+#include <quorvex/vca.h>
+
+#include "base/bytes/Bytes.h"
+
+namespace quorvex {
+
+struct PtzPositionId {
+    int32_t userId;
+    int32_t channel;
+    uint32_t position;
+};
+
+bool GetPositionRule(const PtzPositionId& id, ZAFO_DVR_POSITION_RULE* rule);
+bool SetPositionRule(const PtzPositionId& id, const ZAFO_DVR_POSITION_RULE* rule);
+bool GetPositionRuleV41(const PtzPositionId& id, ZAFO_DVR_POSITION_RULE_V41* rule);
+bool SetPositionRuleV41(const PtzPositionId& id, const ZAFO_DVR_POSITION_RULE_V41* rule);
+
+bool VerifyCalibration(int32_t userId, uint32_t mode, int32_t channel, Bytes input, MutableBytes output);
+
+}  // namespace quorvex
