@@ -23,6 +23,7 @@
 #include <quorvex/jobs.h>
 #include <quorvex/login.h>
 #include <quorvex/player.h>
+#include <quorvex/recordings.h>
 #include <quorvex/resolve.h>
 #include <quorvex/screen_picture.h>
 #include <quorvex/sdk.h>
