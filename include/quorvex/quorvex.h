@@ -3,7 +3,10 @@
 #define QUORVEX_QUORVEX_H
 
 #include <quorvex/ability.h>
+#include <quorvex/alarm.h>
+#include <quorvex/analysis_alarms.h>
 #include <quorvex/callbacks.h>
+#include <quorvex/capture_alarms.h>
 #include <quorvex/codec.h>
 #include <quorvex/config.h>
 #include <quorvex/config/channel_group.h>
@@ -16,12 +19,16 @@
 #include <quorvex/config/vca.h>
 #include <quorvex/config/vca_events.h>
 #include <quorvex/config/vca_rules.h>
+#include <quorvex/config/wireless_items.h>
 #include <quorvex/decoder_ability.h>
+#include <quorvex/device_alarms.h>
 #include <quorvex/errors.h>
 #include <quorvex/face.h>
 #include <quorvex/face_records.h>
 #include <quorvex/jobs.h>
+#include <quorvex/listen.h>
 #include <quorvex/login.h>
+#include <quorvex/panel_alarms.h>
 #include <quorvex/player.h>
 #include <quorvex/recordings.h>
 #include <quorvex/resolve.h>

@@ -7,15 +7,6 @@ namespace {
 
 constexpr uint32_t kFirstWithIpDevicesEx = 0x030125DE;
 
-void ConvertIpDevice(OnWire<112> wire, ZAFO_DVR_IP_DEVICE& entry) {
-    wire.At(0, entry.dwEnabled);
-    wire.At(4, entry.byField4);
-    wire.At(36, entry.byField36);
-    wire.Address(52, entry.struAddress, Octets::Reversed);
-    wire.At(76, entry.wField196);
-    wire.At(78, entry.byField198);
-}
-
 void ConvertSourceKind2(OnWire<252> wire, ZAFO_DVR_SOURCE_KIND2& source) {
     wire.At(0, source.byField0);
     wire.Address(4, source.struAddress, Octets::Network);
@@ -115,6 +106,15 @@ constexpr ConfigRow kRows[] = {
 };
 
 }  // namespace
+
+void ConvertIpDevice(OnWire<112> wire, ZAFO_DVR_IP_DEVICE& entry) {
+    wire.At(0, entry.dwEnabled);
+    wire.At(4, entry.byField4);
+    wire.At(36, entry.byField36);
+    wire.Address(52, entry.struAddress, Octets::Reversed);
+    wire.At(76, entry.wField196);
+    wire.At(78, entry.byField198);
+}
 
 void ConvertIPDevInfoEntry(OnWire<176> wire, ZAFO_DVR_IP_DEVICE_EX& entry) {
     wire.At(0, entry.byEnabled);

@@ -7,6 +7,7 @@
 namespace quorvex {
 
 // The entries, which alarms and other records carry too.
+void ConvertIpDevice(OnWire<112> wire, ZAFO_DVR_IP_DEVICE& entry);
 void ConvertIPDevInfoEntry(OnWire<176> wire, ZAFO_DVR_IP_DEVICE_EX& entry);
 void ConvertIPChanInfoEntry(OnWire<36> wire, ZAFO_DVR_IP_CHANNEL& entry);
 void ConvertTaggedEntry(OnWire<256> wire, ZAFO_DVR_CHANNEL_SOURCE& source);

@@ -5,15 +5,6 @@
 namespace quorvex {
 namespace {
 
-void ConvertAlarmPicture(OnWire<76> wire, ZAFO_DVR_ALARM_PICTURE& picture) {
-    wire.At(0, picture.dwPictureLength);
-    wire.At(4, picture.byField4);
-    wire.At(8, picture.dwField8);
-    wire.At(12, picture.sField12);
-    wire.At(44, picture.struRect44);
-    wire.At(52, picture.struRect60);
-}
-
 void ConvertAlarm4500Entry(OnWire<112> wire, ZAFO_DVR_ALARM_4500_ENTRY& entry) {
     wire.At(0, entry.dwField0);
     wire.At(4, entry.dwField4);
@@ -133,6 +124,15 @@ bool ReadWithPictureEntries(RecordMap<Size, Alarm> map, Bytes frame, Alarm& alar
 }
 
 }  // namespace
+
+void ConvertAlarmPicture(OnWire<76> wire, ZAFO_DVR_ALARM_PICTURE& picture) {
+    wire.At(0, picture.dwPictureLength);
+    wire.At(4, picture.byField4);
+    wire.At(8, picture.dwField8);
+    wire.At(12, picture.sField12);
+    wire.At(44, picture.struRect44);
+    wire.At(52, picture.struRect60);
+}
 
 void ConvertDevChanAddr(OnWire<28> wire, ZAFO_VCA_DEV_ADDR& address) {
     wire.Address(0, address.struAddress, Octets::Reversed);

@@ -7,6 +7,7 @@
 
 namespace quorvex {
 
+void ConvertAlarmPicture(OnWire<76> wire, ZAFO_DVR_ALARM_PICTURE& picture);
 void ConvertDevChanAddr(OnWire<28> wire, ZAFO_VCA_DEV_ADDR& address);
 void ConvertBehaviorObjectInfo(OnWire<48> wire, ZAFO_VCA_BEHAVIOR_OBJECT& object);
 void ConvertBehaviorResultExt1(OnWire<80> wire, ZAFO_VCA_BEHAVIOR_RESULT_EXT1& result);

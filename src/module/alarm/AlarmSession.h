@@ -1,0 +1,51 @@
+#pragma once
+
+#include <quorvex/alarm.h>
+
+#include "base/baseengine/BaseModule.h"
+#include "base/protocol/SessionLink.h"
+#include "base/usercontrol/DeviceFacts.h"
+
+namespace quorvex {
+
+constexpr uint32_t kCommandArm = 0x30400;
+constexpr uint32_t kCommandArmV30 = 0x111020;
+
+class CAlarmSession : public CBaseSession {
+public:
+    // Without a command, the device's version picks it.
+    bool Start(std::optional<uint32_t> command, const ZAFO_DVR_ARMING_PARAM* param);
+    // In place of arming. Such a link is neither watched nor opened again.
+    bool Attach(uint32_t command, Socket& socket);
+
+private:
+    void SessionStop() override;
+
+    bool LinkToDVR();
+    Buffer BuildAlarmSetupRequest(const DeviceFacts& device);
+    bool Listen();
+    void OnLost(uint32_t error);
+    void AlarmTimeoutCheck();
+    bool ArmAgain();
+
+    void Deliver(int32_t command, Bytes message);
+    void SendAlarmAck(uint32_t command, uint32_t value);
+
+    uint32_t m_command = 0;
+    ZAFO_DVR_ARMING_PARAM m_param{};
+    bool m_attached = false;
+    int32_t m_allowedTicks = 0;
+    std::atomic<int32_t> m_silentTicks = 0;  // below 0 while a new link has extra time for its first frame
+    std::atomic<bool> m_acknowledges = false;
+    SessionLink m_link{*this};
+};
+
+using CAlarmEngine = CBaseModule<CAlarmSession, ModuleId::Alarm>;
+
+// Starts a session on a connection that a push-mode device opened. `accept` gets the handle, asks the
+// application and answers the device on the socket, which is still the caller's. Only once it has returned
+// true is the socket taken and an alarm delivered; otherwise the session is closed.
+bool Alarm3GStart(int32_t userId, uint32_t command, Socket& socket,
+                  const std::function<bool(int32_t handle)>& accept);
+
+}  // namespace quorvex
