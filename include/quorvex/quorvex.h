@@ -31,6 +31,8 @@
 #include <quorvex/panel_alarms.h>
 #include <quorvex/player.h>
 #include <quorvex/recordings.h>
+#include <quorvex/preview.h>
+#include <quorvex/ptz.h>
 #include <quorvex/resolve.h>
 #include <quorvex/screen_picture.h>
 #include <quorvex/sdk.h>

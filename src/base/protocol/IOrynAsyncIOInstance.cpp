@@ -103,6 +103,7 @@ bool IOrynAsyncIOInstance::PrepareToReceive(std::shared_ptr<ProtocolSocket> sock
     const uint32_t command = socket->Param().command;
     m_framing = FramingOf(command, LinkKind::AsyncIO);
     m_reportsSilence = IsSearchLink(command);
+    m_takesDatagrams = socket->Param().type != LinkType::Tcp;
     m_buffer.emplace(kFirstBufferSize);
     m_reception = Reception::Ready;
     return true;
@@ -142,6 +143,8 @@ void IOrynAsyncIOInstance::OnReceived(uint32_t systemError, size_t count) {
         LogDebug("sokcet error[%u]!", systemError);
         return EndReception(ZAFO_ERR_SOCKET_CLOSED);
     }
+    // Anyone can send an empty datagram, and it is not the end of anything.
+    if (count == 0 && m_takesDatagrams) return PostReceive(kFirstBufferSize);
     if (count == 0) {
         LogDebug("recv error!");
         return EndReception(ZAFO_ERR_RECEIVE);

@@ -39,6 +39,7 @@ private:
     std::atomic<Reception> m_reception = Reception::NoCallback;
     Framing m_framing = Framing::Packets;
     bool m_reportsSilence = false;
+    bool m_takesDatagrams = false;
 
     // Keeps a report of silence apart from the deliveries.
     std::mutex m_receiveLock;

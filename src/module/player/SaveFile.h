@@ -1,0 +1,33 @@
+// A file that a stream is saved to as it comes. Its owner makes one call at a time.
+#pragma once
+
+#include <string>
+
+#include "base/bytes/Bytes.h"
+#include "jorm/File.h"
+
+namespace quorvex {
+
+// Whether the application's name for a save or a capture can be used. Error 17 if not.
+bool CheckFileName(const char* name);
+
+// Whether a stream's header is one to hand on. A device that has none sends zeros.
+inline bool IsHeadPresent(Bytes head) {
+    return !head.empty() && head[0] != 0;
+}
+
+class SaveFile {
+public:
+    // Empties or creates the file, in place of an open one. Error 34. The owner's handle is for the log.
+    bool Open(const std::string& path, int32_t owner);
+    bool IsOpen() const { return m_file.IsOpen(); }
+    // Error 77 unless all of it was written. The file stays open.
+    bool Write(Bytes data);
+    void Close() { m_file.Close(); }
+
+private:
+    File m_file;
+    int32_t m_owner = -1;
+};
+
+}  // namespace quorvex

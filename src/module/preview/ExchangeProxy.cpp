@@ -1,0 +1,50 @@
+#include "module/preview/ExchangeProxy.h"
+
+#include "base/globalcontrol/Period.h"
+#include "base/sdklog/SdkLog.h"
+
+namespace quorvex {
+
+bool IExchangeProxy::RigisterCommandIndex(int32_t handle, Job tick) {
+    const std::lock_guard threadLock(m_threadLock);
+    if (!m_thread.Joinable()) {
+        m_exit.Reset();
+        if (!m_thread.Start([this] { ExchangeProxyThread(); })) {
+            LogError("Create thread failed! error:%d", JORM_GetLastError());
+            return false;
+        }
+    }
+    const std::lock_guard lock(m_tableLock);
+    if (m_ticks.emplace(handle, std::move(tick)).second) return true;
+    LogError("(IExchangeProxy::RigisterCommandIndex)this preview[%d] is registered.", handle);
+    return false;
+}
+
+void IExchangeProxy::UnregisterCommandIndex(int32_t handle) {
+    const std::lock_guard threadLock(m_threadLock);
+    {
+        const std::lock_guard lock(m_tableLock);
+        m_ticks.erase(handle);
+        if (!m_ticks.empty()) return;
+    }
+    m_exit.Set();
+    m_thread.Join();
+}
+
+void IExchangeProxy::ExchangeProxyThread() {
+    while (!m_exit.Wait(Period(kTick))) {
+        std::unique_lock lock(m_tableLock);
+        const std::map<int32_t, Job> ticks = m_ticks;
+        lock.unlock();
+        for (const auto& entry : ticks) {
+            RunGuarded(entry.second);
+        }
+    }
+}
+
+IExchangeProxy& GetExchangeProxy() {
+    static auto& proxy = *new IExchangeProxy;
+    return proxy;
+}
+
+}  // namespace quorvex

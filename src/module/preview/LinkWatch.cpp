@@ -1,0 +1,62 @@
+#include "module/preview/LinkWatch.h"
+
+#include <quorvex/errors.h>
+
+#include "base/globalcontrol/GlobalCtrl.h"
+#include "base/globalcontrol/Period.h"
+#include "base/sdklog/SdkLog.h"
+#include "module/preview/ExchangeProxy.h"
+
+namespace quorvex {
+
+void LinkWatch::Begin(bool countsSilence) {
+    m_maxTicks = static_cast<uint32_t>(GetGlobalCtrl().GetLongTimeOut() / IExchangeProxy::kTick.count());
+    m_countsSilence = countsSilence;
+    m_silentTicks = 0;
+    m_broken = false;
+    m_heard.Reset();
+}
+
+void LinkWatch::ForgetLoss() {
+    m_silentTicks = 0;
+    m_broken = false;
+    m_outOfResources = false;
+    m_lossReported = false;
+}
+
+void LinkWatch::OnSilence(bool reconnecting) {
+    m_heard.Set();
+    LogError("[%d] preview recv timeout [%u], rct[%d], maxtimes[%u]!", m_session.Handle(), ++m_silentTicks,
+             reconnecting, m_maxTicks.load());
+}
+
+void LinkWatch::OnError(uint32_t error) {
+    LogError("[%d] preview recv error[%u]!", m_session.Handle(), error);
+    if (error == ZAFO_ERR_OUT_OF_RESOURCES) m_outOfResources = true;
+    m_broken = true;
+    m_heard.Set();
+}
+
+LinkWatch::Action LinkWatch::Tick(bool mayReconnect, bool reconnecting) {
+    const bool gone = m_broken || m_silentTicks >= m_maxTicks;
+    if (m_outOfResources || (gone && !mayReconnect))
+        return m_lossReported.exchange(true) ? Action::None : Action::ReportLoss;
+    if (reconnecting) return Action::None;
+    if (gone) {
+        m_silentTicks = 0;
+        m_broken = false;
+        return Action::Reconnect;
+    }
+    const uint32_t ticks = m_countsSilence ? ++m_silentTicks : 0;
+    if (ticks >= 2) {
+        LogDebug("[%d] (TimeoutCallBack)preview recv timeout [%u], rct[%d], maxtimes[%u]!",
+                 m_session.Handle(), ticks, reconnecting, m_maxTicks.load());
+    }
+    return Action::KeepAlive;
+}
+
+void LinkWatch::AwaitFirstReport() const {
+    if (!m_session.IsStopping()) m_heard.Wait(Period(IExchangeProxy::kTick));
+}
+
+}  // namespace quorvex
