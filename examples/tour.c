@@ -2,10 +2,19 @@
  *
  *     QUORVEX_PASSWORD=... tour ADDRESS PORT USER
  */
+#define _POSIX_C_SOURCE 200809L
 #include <inttypes.h>
 #include <quorvex/quorvex.h>
 #include <stdio.h>
 #include <stdlib.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#define WaitASecond() Sleep(1000)
+#else
+#include <unistd.h>
+#define WaitASecond() sleep(1)
+#endif
 
 typedef struct Tour {
     int32_t user;
@@ -44,12 +53,33 @@ static ZAFO_BOOL ShowNetwork(const Tour* tour) {
     return ZAFO_TRUE;
 }
 
+static void ZAFO_CALL CountBytes(int32_t view, uint32_t type, const uint8_t* data, uint32_t size,
+                                 void* user) {
+    (void)view;
+    (void)data;
+    if (type == ZAFO_STREAM_DATA) *(uint64_t*)user += size;
+}
+
+static ZAFO_BOOL ShowLiveView(const Tour* tour) {
+    uint64_t received = 0;
+    ZAFO_DVR_LIVEVIEW_INFO info = {0};
+    info.lChannel = tour->device.byFirstChannel;
+    info.dwBlocking = ZAFO_TRUE;
+    const int32_t view = ZAFO_DVR_RealPlay_V40(tour->user, &info, CountBytes, &received);
+    if (view == ZAFO_INVALID_HANDLE) return Failed("Starting the live view");
+    WaitASecond();
+    if (!ZAFO_DVR_StopRealPlay(view)) return Failed("Stopping the live view");
+    printf("  channel %-6" PRId32 " %" PRIu64 " bytes in a second\n", info.lChannel, received);
+    return ZAFO_TRUE;
+}
+
 static const struct {
     const char* title;
     ZAFO_BOOL (*run)(const Tour* tour);
 } kSteps[] = {
     {"Device", ShowDevice},
     {"Network", ShowNetwork},
+    {"Live view", ShowLiveView},
 };
 
 static ZAFO_BOOL Visit(const char* address, uint16_t port, const char* userName, const char* password) {

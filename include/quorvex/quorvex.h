@@ -30,9 +30,9 @@
 #include <quorvex/login.h>
 #include <quorvex/panel_alarms.h>
 #include <quorvex/player.h>
-#include <quorvex/recordings.h>
 #include <quorvex/preview.h>
 #include <quorvex/ptz.h>
+#include <quorvex/recordings.h>
 #include <quorvex/resolve.h>
 #include <quorvex/screen_picture.h>
 #include <quorvex/sdk.h>

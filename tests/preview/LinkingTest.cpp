@@ -62,9 +62,10 @@ TEST_F(Linking, ReceivesOverUdpFromThePortThatTheReplyNames) {
     EXPECT_EQ(sink.blocks.Next(), Sink::Block(2, Pattern(900)));
 }
 
-TEST_F(Linking, ReceivesFromTheDefaultMulticastGroup) {
+TEST_F(Linking, ReceivesOnTheMulticastPortOfItsChannel) {
     device.Reply(0x30002, PrivateReply());
-    device.Reply(0x110000, Wire(492).U32(0, 492));
+    // The group of all hosts, whose joining is never announced to the network.
+    device.Reply(0x110000, Wire(492).U32(0, 492).LittleU32(340, 0xE0000001));
     const uint16_t port = sim::FreePort();
     const uint16_t channel = static_cast<uint16_t>(port - device.Port() - 600);
     view = Start({.lChannel = channel, .dwLinkMode = ZAFO_LINK_MULTICAST}, &sink);
