@@ -38,6 +38,22 @@ static ZAFO_BOOL ShowDevice(const Tour* tour) {
     return ZAFO_TRUE;
 }
 
+static void ZAFO_CALL PrintAlarm(int32_t command, const ZAFO_DVR_ALARMER_INFO* from, const void* buffer,
+                                 uint32_t length, void* user) {
+    (void)buffer;
+    (void)user;
+    printf("  message %#" PRIx32 " from %s, %" PRIu32 " bytes\n", (uint32_t)command, from->sDeviceAddress,
+           length);
+}
+
+static ZAFO_BOOL ShowAlarms(const Tour* tour) {
+    ZAFO_DVR_SetDVRMessageCallBack_V30(PrintAlarm, NULL);
+    const int32_t armed = ZAFO_DVR_SetupAlarmChan_V30(tour->user);
+    if (armed == ZAFO_INVALID_HANDLE) return Failed("Arming");
+    WaitASecond();
+    return ZAFO_DVR_CloseAlarmChan_V30(armed) || Failed("Closing the armed link");
+}
+
 static ZAFO_BOOL ShowNetwork(const Tour* tour) {
     ZAFO_DVR_NET_CFG network;
     uint32_t returned = 0;
@@ -78,6 +94,7 @@ static const struct {
     ZAFO_BOOL (*run)(const Tour* tour);
 } kSteps[] = {
     {"Device", ShowDevice},
+    {"Alarms", ShowAlarms},
     {"Network", ShowNetwork},
     {"Live view", ShowLiveView},
 };

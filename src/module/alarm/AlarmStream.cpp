@@ -83,6 +83,11 @@ constexpr LinkRow kRows[] = {
     {0xB4, ZAFO_MESSAGE_4520},
 };
 
+bool IsBehaviourResult(uint32_t type) {
+    constexpr uint32_t kTypes[] = {0x66, 0x67, 0x78, 0x79, 0x7E, 0x80, 0x81};
+    return std::find(std::begin(kTypes), std::end(kTypes), type) != std::end(kTypes);
+}
+
 bool PassesTypeCheck(uint32_t type, Bytes body) {
     if (type == kType3050) return body.size() > kSize3050;
     if (type == kType3051) return body.size() == kSize3051;
@@ -121,6 +126,8 @@ bool AlarmStream::ProcessRecord(uint32_t type, Bytes body) {
         LogDebug("[%d] Unknown alarm type[%d]!", m_handle, static_cast<int>(type));
         return false;
     }
+    if (IsBehaviourResult(type))
+        LogDebug("[%d] FormatMsgHeader nCommand %#x", m_handle, static_cast<unsigned>(row->command));
     if (!PassesTypeCheck(type, body)) return Fail(ZAFO_ERR_VERSION_MISMATCH);
     if (!Deliver(row->command, ReadAlarm(row->command, body, row->onRefusal))) return Failure();
     if (type == kType1127) m_outlet.answer(AnswerTo1127(body));
