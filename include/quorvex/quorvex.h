@@ -5,6 +5,7 @@
 #include <quorvex/ability.h>
 #include <quorvex/alarm.h>
 #include <quorvex/analysis_alarms.h>
+#include <quorvex/backup.h>
 #include <quorvex/callbacks.h>
 #include <quorvex/capture_alarms.h>
 #include <quorvex/codec.h>
@@ -22,6 +23,7 @@
 #include <quorvex/config/wireless_items.h>
 #include <quorvex/decoder_ability.h>
 #include <quorvex/device_alarms.h>
+#include <quorvex/download.h>
 #include <quorvex/errors.h>
 #include <quorvex/face.h>
 #include <quorvex/face_records.h>
@@ -29,6 +31,7 @@
 #include <quorvex/listen.h>
 #include <quorvex/login.h>
 #include <quorvex/panel_alarms.h>
+#include <quorvex/playback.h>
 #include <quorvex/player.h>
 #include <quorvex/preview.h>
 #include <quorvex/ptz.h>

@@ -106,6 +106,8 @@ public:
     virtual PlayerStatus ThrowBFrameNum(uint32_t /*count*/) { return PlayerStatus::Unsupported; }
     virtual PlayerStatus CheckDiscontinuousFrameNum(bool /*on*/) { return PlayerStatus::Unsupported; }
     virtual PlayerStatus SetDecodeFrameType(uint32_t /*type*/) { return PlayerStatus::Unsupported; }
+    // Tells the player that no more data will come.
+    virtual PlayerStatus InputEndOfStream() { return PlayerStatus::Unsupported; }
     virtual PlayerStatus ResetSourceBuffer() { return PlayerStatus::Unsupported; }
     virtual PlayerStatus ResetBuffer(uint32_t /*bufferType*/) { return PlayerStatus::Unsupported; }
 

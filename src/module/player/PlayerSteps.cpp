@@ -9,13 +9,17 @@
 namespace quorvex {
 
 void ApplyPlayerSettings(IPlayerInterface& player, int32_t userId) {
-    constexpr int32_t kStreamKeyType = 1;
     const GlobalCtrl::ShowMode show = GetGlobalCtrl().GetShowMode();
     if (show.mode == 0) {
         player.SetOverlayModeOff();
     } else {
         player.SetOverlayModeOn(show.colourKey);
     }
+    ApplyStreamKey(player, userId);
+}
+
+void ApplyStreamKey(IPlayerInterface& player, int32_t userId) {
+    constexpr int32_t kStreamKeyType = 1;
     const auto login = GetLoginRecord(userId);
     if (login && login->streamKey != DefaultStreamKey())
         player.SetSecretKey(kStreamKeyType, login->streamKey);

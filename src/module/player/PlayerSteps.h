@@ -18,6 +18,9 @@ inline bool Succeeded(PlayerStatus status) {
 // Gives a player that has no stream yet the library's show mode, and the login's stream key if one is set.
 void ApplyPlayerSettings(IPlayerInterface& player, int32_t userId);
 
+// The key alone.
+void ApplyStreamKey(IPlayerInterface& player, int32_t userId);
+
 // Offers a block to a full player a few times, and then drops what is left of it.
 void FeedPlayer(IPlayerInterface& player, PlayerKind kind, Bytes block, const Event& stop);
 

@@ -138,6 +138,10 @@ public:
             return Failure();
         return data.size();
     }
+    PlayerStatus InputEndOfStream() override {
+        constexpr uint32_t kEndMark = 0xFFFFFFFF;
+        return Call(m_library->InputData, static_cast<const uint8_t*>(nullptr), kEndMark).status;
+    }
     PlayerStatus InputAudioData(Bytes data) override {
         return Call(m_library->InputAudioData, data.data(), SizeOf(data))
             .Logged("Vistel_InputAudioData[%#08" PRIxPTR "-%d]", AddressOf(data.data()), SizeOf(data));

@@ -1,0 +1,65 @@
+#include "module/vod/VodOutput.h"
+
+#include "base/error/LastError.h"
+
+namespace quorvex {
+
+bool VodOutput::SaveHead(Bytes head) {
+    const std::lock_guard lock(m_lock);
+    m_head.assign(head.begin(), head.end());
+    return WriteLocked(head);
+}
+
+bool VodOutput::SaveBlock(Bytes block) {
+    const std::lock_guard lock(m_lock);
+    return WriteLocked(block);
+}
+
+bool VodOutput::WriteLocked(Bytes data) {
+    if (!m_file.IsOpen()) return true;
+    if (!m_file.Write(data)) m_fileIntact = false;
+    return m_fileIntact;
+}
+
+bool VodOutput::PlayBackSaveData(const std::string& path) {
+    const std::lock_guard lock(m_lock);
+    // The stop may have closed the file already, and nothing would close this one.
+    if (m_session.IsStopping()) return Fail(ZAFO_ERR_CALL_ORDER);
+    if (!m_file.Open(path, m_session.Handle())) return Failure();
+    m_fileIntact = true;
+    if (IsHeadPresent(m_head)) WriteLocked(m_head);
+    return true;
+}
+
+bool VodOutput::CloseFile() {
+    const std::lock_guard lock(m_lock);
+    const bool wasOpen = m_file.IsOpen();
+    m_file.Close();
+    return wasOpen;
+}
+
+void VodOutput::SetPlayDataCallBack(Slot which, ZAFO_PLAY_DATA_CALLBACK callback, void* user) {
+    auto& slot = which == Slot::First ? m_first : m_second;
+    std::unique_lock lock(m_lock);
+    if (callback && IsHeadPresent(m_head)) {
+        const Buffer head = m_head;
+        lock.unlock();
+        m_session.Gate().Run([&] {
+            callback(m_session.Handle(), ZAFO_STREAM_HEADER, head.data(), static_cast<uint32_t>(head.size()),
+                     user);
+        });
+        lock.lock();
+    }
+    // Under the lock, so that a first head can't pass between the look and the store.
+    slot.Store(callback, user);
+    lock.unlock();
+    m_session.Gate().Drain(&slot);
+}
+
+void VodOutput::Deliver(uint32_t dataType, Bytes data) {
+    const auto size = static_cast<uint32_t>(data.size());
+    m_first(m_session.Handle(), dataType, data.data(), size);
+    m_second(m_session.Handle(), dataType, data.data(), size);
+}
+
+}  // namespace quorvex

@@ -1,0 +1,43 @@
+// Where a playback's stream goes beside the player: the save file and the application's two callbacks. Each
+// gets the head before any data, however late it joins.
+#pragma once
+
+#include <quorvex/playback.h>
+
+#include "base/baseengine/BaseSession.h"
+#include "base/baseengine/CallbackSlot.h"
+#include "module/player/SaveFile.h"
+
+namespace quorvex {
+
+class VodOutput {
+public:
+    enum class Slot { First, Second };
+
+    explicit VodOutput(CBaseSession& session)
+        : m_session(session), m_first(session.Gate()), m_second(session.Gate()) {}
+
+    // Both are false once a write to the open file has failed. The head is also kept.
+    bool SaveHead(Bytes head);
+    bool SaveBlock(Bytes block);
+
+    bool PlayBackSaveData(const std::string& path);
+    // False, without an error, when no file is open.
+    bool CloseFile();
+
+    void SetPlayDataCallBack(Slot which, ZAFO_PLAY_DATA_CALLBACK callback, void* user);
+    void Deliver(uint32_t dataType, Bytes data = {});
+
+private:
+    bool WriteLocked(Bytes data);
+
+    CBaseSession& m_session;
+    std::mutex m_lock;
+    Buffer m_head;
+    SaveFile m_file;
+    bool m_fileIntact = true;
+    CallbackSlot<ZAFO_PLAY_DATA_CALLBACK> m_first;
+    CallbackSlot<ZAFO_PLAY_DATA_CALLBACK> m_second;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,203 @@
+#include "companions/Lumora/Control.h"
+#include "support/StandIn.h"
+#include "vod/VodTest.h"
+
+namespace quorvex::test {
+namespace {
+
+constexpr uint32_t kByName = 0x30101;
+constexpr uint32_t kByTime = 0x30102;
+
+class PlaybackTest : public VodTest {
+protected:
+    PlaybackTest() {
+        device.Hold(kByName, Words({1000, 60, 1500, 40}) + head);
+        device.Hold(kByTime, Wire(28).U32(0, 1000).U32(4, 0x80000000).U32(24, 40));
+    }
+
+    static void ZAFO_CALL Collect(int32_t, uint32_t, const uint8_t* data, uint32_t size, void* user) {
+        ByteRecorder::From(user).Add(data, size);
+    }
+    static ZAFO_BOOL Control(int32_t handle, uint32_t code, uint32_t value = 0) {
+        return ZAFO_DVR_PlayBackControl(handle, code, value, nullptr);
+    }
+    static bool Reaches(int32_t handle, int32_t position) {
+        return Eventually([&] { return ZAFO_DVR_GetPlayBackPos(handle) == position; });
+    }
+    int32_t PlaySpan(ZAFO_HWND window = nullptr) {
+        return Valid(ZAFO_DVR_PlayBackByTime(user, 3, &from, &to, window));
+    }
+
+    const Wire head = Pattern(40).U8(0, 'H');
+    const Wire headFrame = FrameOf(19, Words({0, 60, 1500, 40}) + head);
+    ByteRecorder received;
+};
+
+TEST_F(PlaybackTest, DownloadSavesAndDeliversWhatWasSent) {
+    const int32_t handle = Valid(ZAFO_DVR_GetFileByName(user, "ch01", folder.Path("a").c_str()));
+    auto& link = device.WaitForLink(kByName);
+    EXPECT_EQ(link.FirstRequest().body, Text("ch01"));
+    ASSERT_OK(ZAFO_DVR_SetPlayDataCallBack(handle, Collect, &received));
+    ASSERT_OK(Control(handle, ZAFO_PLAY_START));
+    link.WaitForRequest(0x30103);
+    link.Send(FrameOf(20, Pattern(550)) + FrameOf(94));
+    EXPECT_TRUE(Reaches(handle, 55));
+    link.Send(FrameOf(91, Pattern(450)));
+    EXPECT_TRUE(Reaches(handle, 99));
+    link.Send(FrameOf(21));
+    EXPECT_TRUE(Reaches(handle, 100));
+    EXPECT_TRUE(link.WaitForClose());
+    EXPECT_OK(ZAFO_DVR_StopGetFile(handle));
+    EXPECT_EQ(folder.Read("a"), head + Pattern(550) + Pattern(450));
+    EXPECT_EQ(received.All(), folder.Read("a"));
+    EXPECT_EQ(exceptions.Count(), 0u);
+}
+
+TEST_F(PlaybackTest, EachStartSendsItsRequest) {
+    const auto sent = [&](uint32_t command, const std::function<int32_t()>& start) {
+        device.Reply(command);
+        EXPECT_OK(ZAFO_DVR_StopPlayBack(Valid(start())));
+        return device.LastRequest(command).body;
+    };
+    const ZAFO_DVR_TIME_SPAN_COND cond{3, from, to, 7, {}};
+    const std::string path = folder.Path("a");
+    EXPECT_EQ(sent(kByTime, [&] { return ZAFO_DVR_GetFileByTime_V40(user, path.c_str(), &cond); }),
+              Words({3}) + span + Hex("07010000 00000000"));
+    EXPECT_EQ(sent(0x30124, [&] { return ZAFO_DVR_PlayBackReverseByTime_V40(user, nullptr, &cond); }),
+              Words({3}) + span + Hex("07000000 00000000"));
+    EXPECT_EQ(sent(0x3010c, [&] { return ZAFO_DVR_PlayBackByTime_NEW(user, 3, &from, &to, 4, 5, nullptr); }),
+              Words({3}) + span + Words({4, 5}));
+    const ZAFO_DVR_STREAM_PLAY_COND stream{0, {72, "id", 3, {}}, from, to, nullptr, 1, 2, 3, 0, 9};
+    EXPECT_EQ(
+        sent(0x11601a, [&] { return ZAFO_DVR_PlayBackByTime_V40(user, &stream); }),
+        Wire(156).Words(0, {156, 72}).Text(8, "id").U32(40, 3).Put(76, span + Hex("02030100 00000009")));
+    const ZAFO_DVR_PCNVR_PLAY_COND proxy{sizeof proxy, {"10.0.0.2", ""}, 80, {}, "a", "b", 3, from,
+                                         to,           nullptr};
+    EXPECT_EQ(
+        sent(0x116004, [&] { return ZAFO_DVR_PlayBackByTime_PCNVR(user, &proxy); }),
+        Wire(192).U32(0, 0x0a000002).U16(24, 80).Text(28, "a").Text(92, "b").U32(140, 3).Put(144, span));
+    Login({.loginBytes = {{62, 2}, {64, 2}}});
+    EXPECT_EQ(sent(0x11610a, [&] { return ZAFO_DVR_GetFileByName(user, "ab", path.c_str()); }),
+              Wire(Hex("00000002 6162 01")));
+}
+
+TEST_F(PlaybackTest, RefusesBadStarts) {
+    EXPECT_NO_HANDLE(ZAFO_DVR_PlayBackByName(user, std::string(100, 'a').c_str(), nullptr), 17);
+    EXPECT_NO_HANDLE(ZAFO_DVR_PlayBackByTime(user, 1, &to, &from, nullptr), 17);
+    EXPECT_NO_HANDLE(ZAFO_DVR_GetFileByName(user, "a", folder.Path("no/a").c_str()), 34);
+    for (const Wire& reply : {Wire(200).U32(12, 101), Wire(55).U32(12, 40)}) {
+        device.Reply(kByName, reply);
+        EXPECT_NO_HANDLE(ZAFO_DVR_PlayBackByName(user, "a", nullptr), 11);
+    }
+}
+
+TEST_F(PlaybackTest, ABrokenFrameEndsItForGood) {
+    for (const Wire& frame :
+         {Packet(Wire(2)), FrameOf(19, Wire(55).U32(12, 40)), FrameOf(19, Wire(57).U32(12, 41)),
+          FrameOf(92, Wire(7)), FrameOf(93, Wire(7))}) {
+        const int32_t handle = PlaySpan();
+        device.WaitForLink(kByTime).Send(frame + FrameOf(21));
+        WaitForException(ZAFO_EXCEPTION_PLAYBACK);
+        EXPECT_EQ(ZAFO_DVR_GetPlayBackPos(handle), 200);
+    }
+}
+
+TEST_F(PlaybackTest, SilenceEndsItUnlessPaused) {
+    SpeedUp(50);
+    const int32_t handle = PlaySpan();
+    ASSERT_OK(Control(handle, ZAFO_PLAY_PAUSE));
+    auto& link = device.WaitForLink(kByTime);
+    for (int keepAlives = 0; keepAlives < 8; ++keepAlives)
+        link.WaitForRequest(0x30109);
+    EXPECT_EQ(ZAFO_DVR_GetPlayBackPos(handle), 0);
+    ASSERT_OK(Control(handle, ZAFO_PLAY_RESUME));
+    EXPECT_TRUE(Reaches(handle, 200));
+}
+
+TEST_F(PlaybackTest, SeeksAndTurns) {
+    const int32_t handle = PlaySpan();
+    auto& link = device.WaitForLink(kByTime);
+    link.Send(FrameOf(20, Pattern(300)));
+    EXPECT_TRUE(Reaches(handle, 30));
+    ASSERT_OK(Control(handle, ZAFO_PLAY_SET_POSITION, 50));
+    EXPECT_EQ(link.WaitForRequest(0x30105).body, Words({50}));
+    link.WaitForRequest(0x30108);
+    EXPECT_EQ(ZAFO_DVR_GetPlayBackPos(handle), 50);
+    link.Send(FrameOf(92, Words({600, 0})));
+    EXPECT_TRUE(Reaches(handle, 60));
+    link.Send(FrameOf(93, Words({50, 0})) + FrameOf(92, Words({10, 0})));
+    EXPECT_TRUE(Reaches(handle, 20));
+
+    EXPECT_FAILS(Control(handle, ZAFO_PLAY_SET_TIME), 17);
+    EXPECT_FAILS(Control(handle, ZAFO_PLAY_TURN_FORWARD), 12);
+    EXPECT_FAILS(Control(handle, 19), 23);
+    ASSERT_OK(ZAFO_DVR_PlayBackControl_V40(handle, ZAFO_PLAY_SET_TIME, &from, 0, nullptr, nullptr));
+    EXPECT_EQ(link.WaitForRequest(0x30120).body, span.Slice(0, 24));
+    ASSERT_OK(ZAFO_DVR_PlayBackControl_V40(handle, ZAFO_PLAY_TURN_REVERSE, &to, 0, nullptr, nullptr));
+    EXPECT_EQ(link.WaitForRequest(0x30126).body, span.Slice(24));
+    EXPECT_EQ(ZAFO_DVR_GetPlayBackPos(handle), 80);
+}
+
+void ZAFO_CALL SeekAndStop(int32_t handle, uint32_t, const uint8_t*, uint32_t, void*) {
+    const ZAFO_DVR_TIME_WORDS time{2024, 5, 6, 7, 30, 0};
+    ZAFO_DVR_PlayBackControl_V40(handle, ZAFO_PLAY_SET_TIME, &time, 0, nullptr, nullptr);
+    ZAFO_DVR_StopPlayBack(handle);
+}
+
+TEST_F(PlaybackTest, ACallbackMaySeekAndStop) {
+    const int32_t handle = PlaySpan();
+    auto& link = device.WaitForLink(kByTime);
+    ASSERT_OK(ZAFO_DVR_SetPlayDataCallBack_V40(handle, SeekAndStop, nullptr));
+    link.Send(headFrame);
+    link.WaitForRequest(0x30120);
+    EXPECT_TRUE(link.WaitForClose());
+    EXPECT_NO_HANDLE(ZAFO_DVR_GetPlayBackPos(handle), 12);
+}
+
+TEST_F(PlaybackTest, ThePlayerGetsEarlyControlsAndPlaysOut) {
+    StandIn<sim::Lumora> lumora;
+    const int32_t handle = PlaySpan(&lumora);
+    auto& link = device.WaitForLink(kByTime);
+    EXPECT_FAILS(ZAFO_DVR_RefreshPlay(handle), 12);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_OK(Control(handle, ZAFO_PLAY_FAST));
+    lumora.Answer("Vistel_InputData", 0, 2);
+    link.Send(headFrame + FrameOf(20, Pattern(100)) + FrameOf(21));
+    lumora.WaitForCalls("Vistel_GetSourceBufferRemain");
+    EXPECT_EQ(lumora.Count("Vistel_Fast"), 4u);
+    EXPECT_EQ(lumora.Count("Vistel_InputData"), 4u) << "two refusals, the block and the end mark";
+    EXPECT_EQ(ZAFO_DVR_GetPlayBackPos(handle), 10);
+    EXPECT_OK(ZAFO_DVR_CapturePlaybackPictureBlock(handle, folder.Path("p").c_str(), 0));
+    EXPECT_EQ(folder.ReadText("p"), "BMP");
+    lumora.Answer("Vistel_GetSourceBufferRemain", 0xFFFFFFFF);
+    EXPECT_TRUE(Reaches(handle, 100));
+    EXPECT_OK(ZAFO_DVR_StopPlayBack(handle));
+    EXPECT_EQ(lumora.Count("Vistel_CloseStream"), 1u);
+}
+
+TEST_F(PlaybackTest, OneTokenTiesALabelToItsID) {
+    const int32_t handle = PlaySpan();
+    auto& link = device.WaitForLink(kByTime);
+    device.Reply(0x111154, Pattern(72));
+    const ZAFO_DVR_LABEL_RECORD label{0, from, 1, {}, "gate", {}};
+    ZAFO_DVR_LABEL_ID id;
+    ASSERT_OK(ZAFO_DVR_InsertRecordLabel(handle, &label, &id));
+    EXPECT_EQ(WireOf(id), Pattern(72).Slice(0, 64));
+    const Wire sent = link.WaitForRequest(0x111156).body;
+    EXPECT_EQ(sent.Slice(16), Wire(112).U32(0, 112).Put(4, span.Slice(0, 24)).U8(28, 1).Text(32, "gate"));
+    EXPECT_EQ(device.LastRequest(0x111154).body, sent.Slice(0, 16) + Wire(20));
+}
+
+TEST_F(PlaybackTest, LocksASpan) {
+    device.Reply(0x30114, Words({0}) + span);
+    ZAFO_DVR_LOCK_TIME_COND cond{76, from, to, 1, 2, 3, 4, {5}, {}};
+    ZAFO_DVR_LOCK_TIME_RANGE range{.dwSize = 72};
+    ASSERT_OK(ZAFO_DVR_LockFileByTime(user, &cond, &range));
+    EXPECT_EQ(device.LastRequest().body, Wire(76).U32(0, 76).Put(4, span).Words(52, {1, 2, 3, 0x40500}));
+    EXPECT_EQ(WireOf(range.struStopTime), WireOf(to));
+    cond.dwSize = 75;
+    EXPECT_FAILS(ZAFO_DVR_LockFileByTime(user, &cond, &range), 17);
+}
+
+}  // namespace
+}  // namespace quorvex::test

@@ -1,0 +1,83 @@
+// Backups on the device, and downloads of the files that it offers.
+#include <quorvex/backup.h>
+#include <quorvex/download.h>
+
+#include "vod/VodTest.h"
+
+namespace quorvex::test {
+namespace {
+
+using TransferTest = VodTest;
+
+TEST_F(TransferTest, ABackupKeepsItsFinalStatusAndReportsALostLink) {
+    device.Hold(0x1110e1);
+    const ZAFO_DVR_BACKUP_TIME_COND cond{3, from, to, {}, 4, 5, 6, {}};
+    uint32_t status = 0;
+    const int32_t finished = Valid(ZAFO_DVR_BackupByTime(user, &cond));
+    auto& link = device.WaitForLink(0x1110e1);
+    EXPECT_EQ(link.FirstRequest().body, Wire(124).U32(0, 3).Put(4, span).U32(84, 0x04000506));
+    link.Send(FrameOf(50) + FrameOf(100) + FrameOf(7));
+    EXPECT_TRUE(link.WaitForClose());
+    EXPECT_OK(ZAFO_DVR_GetBackupProgress(finished, &status));
+    EXPECT_EQ(status, 100u);
+
+    const int32_t lost = Valid(ZAFO_DVR_BackupByTime(user, &cond));
+    device.WaitForLink(0x1110e1).HangUp();
+    WaitForException(ZAFO_EXCEPTION_BACKUP);
+    EXPECT_OK(ZAFO_DVR_GetBackupProgress(lost, &status));
+    EXPECT_EQ(status, 400u);
+}
+
+TEST_F(TransferTest, BackupRecordsAreCheckedAndCut) {
+    device.Reply(0x1110e0);
+    ZAFO_DVR_BACKUP_NAME_COND names{};
+    std::string(40, 'n').copy(names.struFile[1].sFileName, 40);
+    names.byField3797 = 9;
+    Valid(ZAFO_DVR_BackupByName(user, &names));
+    const Wire sent = device.LastRequest(0x1110e0).body;
+    EXPECT_EQ(sent.Slice(84, 32), Wire(32, 'n'));
+    EXPECT_EQ(sent.Slice(1604), Wire(68).U8(33, 9));
+    EXPECT_NO_HANDLE(ZAFO_DVR_Backup(user, 1, &names, sizeof names - 1), 17);
+    const ZAFO_DVR_INQUEST_RESUME_COND resume{.dwField0 = 3};
+    EXPECT_NO_HANDLE(ZAFO_DVR_InquestResumeEvent(user, &resume), 17);
+}
+
+TEST_F(TransferTest, ADownloadReplacesTheFileAndTellsHowItEnded) {
+    const struct {
+        size_t sent;
+        Wire end;
+        int32_t state;
+        uint32_t percent;
+    } cases[] = {{200, FrameOf(21), 1, 100},
+                 {100, FrameOf(22), 3, 50},
+                 {100, FrameOf(9), 4, 50},
+                 {250, FrameOf(9), 1, 100},
+                 {100, Packet(Wire(2)), 3, 50}};
+    device.Hold(0x11628b, Words({200}));
+    for (const auto& each : cases) {
+        const int32_t handle =
+            Valid(ZAFO_DVR_StartDownload(user, 1, nullptr, 0, folder.Write("a", Wire(500)).c_str()));
+        device.WaitForLink(0x11628b).Send(FrameOf(20, Pattern(each.sent)) + each.end);
+        uint32_t percent = 0;
+        EXPECT_TRUE(Eventually([&] { return ZAFO_DVR_GetDownloadState(handle, &percent) == each.state; }));
+        EXPECT_EQ(percent, each.percent);
+        EXPECT_OK(ZAFO_DVR_StopDownload(handle));
+        EXPECT_EQ(folder.Read("a"), Pattern(each.sent));
+    }
+}
+
+TEST_F(TransferTest, ARefusedDownloadLeavesTheFolderAsItWas) {
+    ZAFO_DVR_TRANSFER_COND cond{.dwSize = 44};
+    EXPECT_EQ(ZAFO_DVR_StartDownload(user, 0, &cond, 44, folder.Write("old", "kept").c_str()), -1);
+    const std::string path = folder.Path("new");
+    EXPECT_EQ(ZAFO_DVR_StartDownload(user, 0, &cond, 44, path.c_str()), -1);
+    EXPECT_EQ(device.Count(0x11612c), 2u);
+    EXPECT_NO_HANDLE(ZAFO_DVR_StartDownload(user, 0, nullptr, 44, path.c_str()), 17);
+    cond.dwSize = 40;
+    EXPECT_NO_HANDLE(ZAFO_DVR_StartDownload(user, 0, &cond, 44, path.c_str()), 6);
+    EXPECT_EQ(folder.ReadText("old"), "kept");
+    EXPECT_FALSE(folder.Has("new"));
+}
+
+}  // namespace
+}  // namespace quorvex::test
