@@ -7,6 +7,7 @@
 #include <quorvex/quorvex.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <time.h>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -89,14 +90,40 @@ static ZAFO_BOOL ShowLiveView(const Tour* tour) {
     return ZAFO_TRUE;
 }
 
+static ZAFO_DVR_TIME_WORDS SecondsAgo(int seconds) {
+    const time_t then = time(NULL) - seconds;
+    const struct tm* local = localtime(&then);
+    const ZAFO_DVR_TIME_WORDS words = {local->tm_year + 1900, local->tm_mon + 1, local->tm_mday,
+                                       local->tm_hour,        local->tm_min,     local->tm_sec};
+    return words;
+}
+
+static ZAFO_BOOL ShowDownload(const Tour* tour) {
+    const char* file = "quorvex-tour.tmp";
+    const ZAFO_DVR_TIME_WORDS from = SecondsAgo(70), to = SecondsAgo(60);
+    const int32_t download =
+        ZAFO_DVR_GetFileByTime(tour->user, tour->device.byFirstChannel, &from, &to, file);
+    if (download == ZAFO_INVALID_HANDLE) return Failed("Starting the download");
+    int32_t position = ZAFO_DVR_PlayBackControl(download, ZAFO_PLAY_START, 0, NULL) ? 0 : -1;
+    printf("  ten seconds   ");
+    while (position >= 0 && position < 100) {
+        printf(" %" PRId32 " %% ...", position);
+        fflush(stdout);
+        WaitASecond();
+        position = ZAFO_DVR_GetDownloadPos(download);
+    }
+    puts(position == 100 ? " done" : " broke off");
+    ZAFO_DVR_StopGetFile(download);
+    remove(file);
+    return position == 100;
+}
+
 static const struct {
     const char* title;
     ZAFO_BOOL (*run)(const Tour* tour);
 } kSteps[] = {
-    {"Device", ShowDevice},
-    {"Alarms", ShowAlarms},
-    {"Network", ShowNetwork},
-    {"Live view", ShowLiveView},
+    {"Device", ShowDevice},      {"Alarms", ShowAlarms},     {"Network", ShowNetwork},
+    {"Live view", ShowLiveView}, {"Download", ShowDownload},
 };
 
 static ZAFO_BOOL Visit(const char* address, uint16_t port, const char* userName, const char* password) {

@@ -1,0 +1,67 @@
+#include <quorvex/playback.h>
+
+#include <filesystem>
+
+#include "jorm/File.h"
+#include "jorm/Time.h"
+#include "sim/device/Device.h"
+#include "support/Bench.h"
+
+namespace quorvex::bench {
+namespace {
+
+constexpr uint32_t kByName = 0x30101;
+constexpr size_t kBlockSize = 32000;
+constexpr size_t kBlocks = 4000;
+
+void SendRecording(sim::Connection& link) {
+    static const sim::Wire frame = sim::Packet(sim::Words({20}) + sim::Pattern(kBlockSize));
+    for (size_t i = 0; i < kBlocks; ++i)
+        link.Send(frame);
+    link.SendPacket(sim::Words({21}));
+}
+
+void Download(int32_t user, const std::string& path) {
+    const int32_t handle = ZAFO_DVR_GetFileByName(user, "recording", path.c_str());
+    Require(handle >= 0, "the start");
+    while (ZAFO_DVR_GetDownloadPos(handle) < 100)
+        JORM_Sleep(1);
+    Require(ZAFO_DVR_GetDownloadPos(handle) == 100 && ZAFO_DVR_StopGetFile(handle), "the download");
+}
+
+const Benchmark kDownload("download", [] {
+    constexpr size_t kRounds = 5;
+    constexpr double kMegabytes = kBlocks * kBlockSize / 1e6;
+    sim::Device device;
+    device.On(kByName, [](const sim::Request&, sim::Connection& link) {
+        link.Reply(sim::Words({kBlocks * kBlockSize}));
+        SendRecording(link);
+    });
+    const int32_t user = Login(device.Port());
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("quorvex-bench-" + std::to_string(device.Port())))
+            .string();
+
+    sim::Socket listener = sim::Socket::Tcp();
+    listener.Listen();
+    const auto bare = [&] {
+        sim::Socket socket = sim::Socket::Connect({sim::kLoopback, listener.Port()});
+        const std::jthread sender([&] {
+            sim::Connection link(std::move(*listener.Accept(sim::kForever)));
+            SendRecording(link);
+        });
+        File file = File::Create(path);
+        for (std::optional<sim::Wire> block; (block = socket.Receive()) && !block->empty();)
+            file.Write(*block);
+    };
+    const Timings timings = Compare([&] { Download(user, path); }, bare, kRounds);
+    JORM_DeleteFile(path);
+    Report({.what = "download, against bare receive-and-write",
+            .unit = "MB/s",
+            .figure = kMegabytes / timings.subject,
+            .baseline = kMegabytes / timings.baseline,
+            .atLeast = 0.8});
+});
+
+}  // namespace
+}  // namespace quorvex::bench
