@@ -140,4 +140,118 @@ typedef struct ZAFO_DVR_VIDEO_PLATFORM_ABILITY {
     uint16_t wField25622;
 } ZAFO_DVR_VIDEO_PLATFORM_ABILITY;
 
+/** The answer to ZAFO_ABILITY_DECODER_200: the older form of ZAFO_DVR_DECODER_ABILITY. */
+typedef struct ZAFO_DVR_DECODER_ABILITY200 {
+    uint32_t dwSize;
+    uint8_t byDecodeChannelCount;
+    uint8_t byFirstDecodeChannel;
+    uint8_t byVgaCount;
+    uint8_t byBncCount;
+    uint8_t byVgaWindowModes[8][12]; /**< For each output; a 0 ends its list. */
+    uint8_t byBncWindowModes[4];     /**< For all of them. */
+    uint8_t byDspCount;
+    uint8_t byHdmiCount;
+    uint8_t byDviCount;
+    uint8_t byField111[13];
+    uint8_t bySupportsCode[64]; /**< By resolution code. */
+    uint8_t byHdmiWindowModes[4][8];
+    uint8_t byDviWindowModes[4][8];
+    uint8_t byReserved252[24];
+} ZAFO_DVR_DECODER_ABILITY200;
+
+/** The answer to ZAFO_ABILITY_DECODER_210: the older form of ZAFO_DVR_VIDEO_PLATFORM_ABILITY. */
+typedef struct ZAFO_DVR_DECODER_ABILITY210 {
+    uint32_t dwSize;
+    uint8_t byField4[20];
+    ZAFO_DVR_SUBSYSTEM_ABILITY struSubSystems[80]; /**< A cascade board's details stay in network order. */
+    uint8_t byRs485PortCount;
+    uint8_t byRs232PortCount;
+    uint8_t byFirstSerialPort;
+    uint8_t byField16667[637];
+} ZAFO_DVR_DECODER_ABILITY210;
+
+/** The answer to ZAFO_ABILITY_DECODER_211. */
+typedef struct ZAFO_DVR_DECODER_ABILITY211 {
+    uint32_t dwSize;
+    uint32_t dwField4[3];
+    uint8_t byField16[3];
+    uint8_t byReserved19;
+    uint8_t byField20[24];
+    uint8_t byField44[2];
+    uint8_t byReserved46[98];
+} ZAFO_DVR_DECODER_ABILITY211;
+
+typedef struct ZAFO_DVR_INTERFACE220 {
+    uint8_t byField0[2];
+    uint8_t byOutputCount;
+    uint8_t byField3;
+    uint8_t byOutputOffset;
+    uint8_t bySupportsCode[80]; /**< From resolution code 1. */
+    uint8_t byField85[8];
+    uint8_t byField93[8][8];
+    uint8_t byReserved157[3];
+} ZAFO_DVR_INTERFACE220;
+
+/** The answer to ZAFO_ABILITY_DECODER_220: the older form of ZAFO_DVR_INTERFACE_ABILITY. */
+typedef struct ZAFO_DVR_DECODER_ABILITY220 {
+    uint32_t dwSize;
+    uint8_t byField4;
+    uint8_t byFirstOutput;
+    uint8_t byField6[2];
+    ZAFO_DVR_INTERFACE220 struInterfaces[6];
+    uint8_t byField968[64];
+} ZAFO_DVR_DECODER_ABILITY220;
+
+typedef struct ZAFO_DVR_ABILITY240_ENTRY {
+    uint16_t wField0;
+    uint16_t wField2;
+    uint8_t byField4[16];
+} ZAFO_DVR_ABILITY240_ENTRY;
+
+/** The answer to ZAFO_ABILITY_DECODER_240. */
+typedef struct ZAFO_DVR_DECODER_ABILITY240 {
+    uint32_t dwSize;
+    uint32_t dwField4[2];
+    uint16_t wField12[6];
+    uint8_t byField24[4];
+    uint32_t dwField28;
+    ZAFO_DVR_ABILITY240_ENTRY struFirstList[20];
+    uint32_t dwField432;
+    ZAFO_DVR_ABILITY240_ENTRY struSecondList[20];
+    uint8_t byReserved836[32];
+} ZAFO_DVR_DECODER_ABILITY240;
+
+/** A group of outputs. */
+typedef struct ZAFO_DVR_OUTPUT_INTERFACE {
+    uint8_t byField0[2];
+    uint8_t byOutputCount;
+    uint8_t byField3;
+    uint8_t byOutputOffset; /**< The number of its first output, less the device's byFirstOutput. */
+    uint8_t byField5[3];
+    uint32_t dwResolutions[4][32]; /**< For each class of output: VGA, HDMI, DVI and a fourth. */
+    uint8_t byField520[8];
+    uint8_t byField528[8][12];
+    uint8_t byField624[36];
+} ZAFO_DVR_OUTPUT_INTERFACE;
+
+/** The answer to ZAFO_ABILITY_DECODER_270. */
+typedef struct ZAFO_DVR_INTERFACE_ABILITY {
+    uint32_t dwSize;
+    uint8_t byField4;
+    uint8_t byFirstOutput;
+    uint8_t byField6[2];
+    ZAFO_DVR_OUTPUT_INTERFACE struInterfaces[6];
+    uint8_t byField3968[64];
+} ZAFO_DVR_INTERFACE_ABILITY;
+
+/** The answer to ZAFO_ABILITY_DECODER_271. */
+typedef struct ZAFO_DVR_INTERFACE_ABILITY271 {
+    uint32_t dwSize;
+    uint8_t byField4;
+    uint8_t byFirstOutput;
+    uint8_t byField6[2];
+    ZAFO_DVR_OUTPUT_INTERFACE struInterfaces[8];
+    uint8_t byField5288[64];
+} ZAFO_DVR_INTERFACE_ABILITY271;
+
 #endif

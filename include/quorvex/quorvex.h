@@ -22,6 +22,8 @@
 #include <quorvex/config/vca_rules.h>
 #include <quorvex/config/wireless_items.h>
 #include <quorvex/decoder_ability.h>
+#include <quorvex/decoder_sources.h>
+#include <quorvex/decoder_status.h>
 #include <quorvex/device_alarms.h>
 #include <quorvex/download.h>
 #include <quorvex/errors.h>
@@ -41,6 +43,7 @@
 #include <quorvex/sdk.h>
 #include <quorvex/serial.h>
 #include <quorvex/shapes.h>
+#include <quorvex/subsystems.h>
 #include <quorvex/types.h>
 #include <quorvex/upgrade.h>
 #include <quorvex/vca.h>

@@ -8,6 +8,7 @@
 #include "base/protocol/Versions.h"
 #include "base/wire/Converter.h"
 #include "module/ability/query/DecoderAbilityRecords.h"
+#include "module/ability/query/OutputAbilityRecords.h"
 #include "module/config/vca/ControlRecords.h"
 
 namespace quorvex {
@@ -49,6 +50,24 @@ constexpr AbilityRow kRows[] = {
      .record = kMap<ConvertDecoderAbility260>,
      .fromVersion = kDeviceVersion41,
      .arguments = Arguments::None},
+    {.type = ZAFO_ABILITY_DECODER,
+     .record = kMap<ConvertDecoderAbility260Old>,
+     .olderWord = ZAFO_ABILITY_DECODER_200,
+     .arguments = Arguments::None},
+    {.type = ZAFO_ABILITY_DECODER_200, .record = kMap<ConvertDecoderAbility200>},
+    {.type = ZAFO_ABILITY_DECODER_210, .record = kMap<ConvertDecoderAbility210>},
+    {.type = ZAFO_ABILITY_DECODER_211, .record = kMap<ConvertDecoderAbility211>},
+    {.type = ZAFO_ABILITY_DECODER_220, .record = kMap<ConvertDecoderAbility220>},
+    {.type = ZAFO_ABILITY_DECODER_240, .record = kMap<ConvertDecoderAbility240>},
+    {.type = ZAFO_ABILITY_DECODER_270,
+     .record = kMap<ConvertDecoderAbility270>,
+     .fromVersion = kDeviceVersion41,
+     .arguments = Arguments::None},
+    {.type = ZAFO_ABILITY_DECODER_270,
+     .record = kMap<ConvertDecoderAbility270Old>,
+     .olderWord = ZAFO_ABILITY_DECODER_220,
+     .arguments = Arguments::None},
+    {.type = ZAFO_ABILITY_DECODER_271, .record = kMap<ConvertAbility271>},
 };
 
 const AbilityRow* FindRow(const AbilityCall& call) {

@@ -44,6 +44,13 @@ void ConvertSubSystem(OnWire<208> wire, ZAFO_DVR_SUBSYSTEM_ABILITY& board) {
     wire.At(8, board, ConvertDetails);
 }
 
+// The older record knows no cascade board, so it leaves one's bytes as they came.
+void ConvertOlderSubSystem(OnWire<208> wire, ZAFO_DVR_SUBSYSTEM_ABILITY& board) {
+    wire.Raw(0, MutableBytesOf(board).first(offsetof(ZAFO_DVR_SUBSYSTEM_ABILITY, uDetails)));
+    if (board.byType == ZAFO_SUBSYSTEM_CASCADE) return wire.At(8, board.uDetails.byRaw);
+    wire.At(8, board, ConvertDetails);
+}
+
 // The single bytes between the size word and the slots.
 void ConvertPlatformHead(WireMap wire, Platform& platform) {
     wire.GetOnly();
@@ -65,6 +72,17 @@ void ConvertOutputGroup(OnWire<132> wire, ZAFO_DVR_OUTPUT_GROUP& group) {
 }
 
 }  // namespace
+
+void ConvertDecoderAbility210(OnWire<17304> wire, ZAFO_DVR_DECODER_ABILITY210& platform) {
+    wire.GetOnly();
+    platform.dwSize = sizeof platform;
+    wire.At(4, platform.byField4);
+    wire.At(24, platform.struSubSystems, ConvertOlderSubSystem);
+    wire.At(16664, platform.byRs485PortCount);
+    wire.At(16665, platform.byRs232PortCount);
+    wire.At(16666, platform.byFirstSerialPort);
+    wire.At(16667, platform.byField16667);
+}
 
 void ConvertDecoderAbility230(OnWire<25144> wire, Platform& platform) {
     ConvertPlatformHead(wire, platform);

@@ -1,0 +1,21 @@
+// The ways in which a decoder's requests begin with a channel.
+#pragma once
+
+#include "base/wire/DeviceRequest.h"
+
+namespace quorvex {
+
+// The 4-byte channel field: a word on a device that announces wide channel numbers, else a byte.
+Buffer PutDecChannelField(const DeviceFacts& device, int32_t channel);
+
+// A request that begins with the channel field.
+DeviceRequest ChannelRequest(int32_t userId, uint32_t command, int32_t channel);
+// One that begins with the channel's low byte and three zeros, on every device.
+DeviceRequest ChannelByteRequest(int32_t userId, uint32_t command, int32_t channel);
+// A whole request that gives a channel one value, of which the low byte travels.
+DeviceRequest ValueRequest(int32_t userId, uint32_t command, int32_t channel, uint32_t value);
+
+// A value that travels in the first of four bytes.
+void ConvertByteValue(OnWire<4> wire, uint32_t& value);
+
+}  // namespace quorvex
