@@ -31,6 +31,7 @@
 #include <quorvex/face_records.h>
 #include <quorvex/jobs.h>
 #include <quorvex/listen.h>
+#include <quorvex/log_search.h>
 #include <quorvex/login.h>
 #include <quorvex/panel_alarms.h>
 #include <quorvex/playback.h>
@@ -41,6 +42,7 @@
 #include <quorvex/resolve.h>
 #include <quorvex/screen_picture.h>
 #include <quorvex/sdk.h>
+#include <quorvex/search.h>
 #include <quorvex/serial.h>
 #include <quorvex/shapes.h>
 #include <quorvex/subsystems.h>

@@ -1,0 +1,110 @@
+#include "module/query/NetSearch.h"
+
+#include "base/baseengine/BaseModule.h"
+#include "base/globalcontrol/GlobalCtrl.h"
+#include "base/globalcontrol/Period.h"
+#include "base/protocol/Versions.h"
+#include "base/sdklog/SdkLog.h"
+#include "base/usercontrol/UserCtrl.h"
+#include "module/query/SearchResults.h"
+
+namespace quorvex {
+namespace {
+
+constexpr uint32_t kPollWaitMs = 20;
+
+class CNetSearchSession : public CBaseSession {
+public:
+    CNetSearchSession(const SearchRow& row, const DeviceFacts& device) : m_row(row), m_results(row, device) {}
+
+    bool Start(Buffer request) {
+        if (m_push.IsNeeded()) return SendPushSearchRequest(std::move(request));
+        return m_link.Open(Command(), request) && Listen();
+    }
+
+    int32_t Next(MutableBytes record) {
+        // Only a poll can see the outcome, so no timer watches for a device that never calls back.
+        if (!m_link.IsOpen() && Clock::now() > m_linkDeadline.load()) FailSearch();
+        return m_results.Next(record, kPollWaitMs);
+    }
+
+    PushStart& Push() { return m_push; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void SessionStop() override { m_link.Close(); }
+
+    uint32_t Command() const { return static_cast<uint32_t>(m_row.command); }
+
+    bool SendPushSearchRequest(Buffer request) {
+        using std::chrono::milliseconds;
+        if (m_row.push == PushForm::HandleInLastWord) request.resize(request.size() - sizeof(uint32_t));
+        if (!m_push.Request(Command(), request, [this] { return Listen(); })) return Failure();
+        m_linkDeadline = Clock::now() + milliseconds(Period(milliseconds(GetGlobalCtrl().GetLongTimeOut())));
+        return true;
+    }
+
+    bool Listen() {
+        return m_link.Receive({.onFrame =
+                                   [this](const Frame& frame) {
+                                       if (!m_results.Take(frame)) FailSearch();
+                                   },
+                               .onLost = [this](uint32_t) { FailSearch(); }});
+    }
+
+    void FailSearch() {
+        if (m_results.MarkFailed()) LogError("[%d] Search Network failed", Handle());
+    }
+
+    const SearchRow& m_row;
+    SearchResults m_results;
+    std::atomic<Clock::time_point> m_linkDeadline = Clock::time_point::max();
+    SessionLink m_link{*this};
+    PushStart m_push{*this, m_link};
+};
+
+using CNetSearchFile = CBaseModule<CNetSearchSession, ModuleId::FileSearch>;
+using CNetSearchLog = CBaseModule<CNetSearchSession, ModuleId::LogSearch>;
+
+template <typename Operation>
+auto OnEngine(SearchKind kind, Operation operation) {
+    return kind == SearchKind::File ? operation(CNetSearchFile{}) : operation(CNetSearchLog{});
+}
+
+}  // namespace
+
+std::optional<int32_t> SearchStart(int32_t userId, SearchCommand command, Bytes condition) {
+    const SearchRow* row = FindSearchRow(command);
+    if (!row) return Fail(ZAFO_ERR_PARAMETER);
+    Buffer request;
+    if (!row->condition.ToWire(condition, request) || !CheckUserIndex(userId)) return Failure();
+    const std::optional<DeviceFacts> device = GetDeviceFacts(userId);
+    if (!device) return Failure();
+    const auto start = [&](CNetSearchSession& session) { return session.Start(std::move(request)); };
+    return OnEngine(row->kind, [&](auto engine) { return engine.CreateWith(userId, start, *row, *device); });
+}
+
+SearchCommand SearchCommandFor(int32_t userId, SearchCommand older, SearchCommand fromVersion30) {
+    const std::optional<DeviceFacts> device = GetDeviceFacts(userId);
+    return device && device->version >= kDeviceVersion30 ? fromVersion30 : older;
+}
+
+std::optional<int32_t> SearchNext(int32_t handle, SearchKind kind, MutableBytes record) {
+    const auto session = OnEngine(kind, [&](auto engine) { return engine.Find(handle); });
+    if (!session) return Failure();
+    return session->Next(record);
+}
+
+bool SearchClose(int32_t handle, SearchKind kind) {
+    return OnEngine(kind, [&](auto engine) { return engine.Stop(handle); });
+}
+
+bool Start3GSearch(int32_t userId, int32_t handle, SearchKind kind, Socket& socket,
+                   const AcceptLink& accept) {
+    return OnEngine(kind, [&]<typename Engine>(Engine) {
+        return AttachDeviceLink<Engine>(userId, handle, socket, accept);
+    });
+}
+
+}  // namespace quorvex

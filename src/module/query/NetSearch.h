@@ -1,0 +1,23 @@
+// Searches: one request on a link of their own, answered by frames of records that the application polls for.
+#pragma once
+
+#include "base/protocol/PushStart.h"
+#include "module/query/SearchTable.h"
+
+namespace quorvex {
+
+// The condition is the record that the command's row converts.
+std::optional<int32_t> SearchStart(int32_t userId, SearchCommand command, Bytes condition);
+
+// Of the two forms of a search, the one that the user's device knows.
+SearchCommand SearchCommandFor(int32_t userId, SearchCommand older, SearchCommand fromVersion30);
+
+// A ZAFO_FIND_ value.
+std::optional<int32_t> SearchNext(int32_t handle, SearchKind kind, MutableBytes record);
+
+bool SearchClose(int32_t handle, SearchKind kind);
+
+// Gives a push-mode search the link that its device opened. SearchKindOfDeviceLink tells the kind.
+bool Start3GSearch(int32_t userId, int32_t handle, SearchKind kind, Socket& socket, const AcceptLink& accept);
+
+}  // namespace quorvex

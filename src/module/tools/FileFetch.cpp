@@ -1,0 +1,53 @@
+#include "module/tools/FileFetch.h"
+
+#include "base/error/LastError.h"
+#include "jorm/File.h"
+
+namespace quorvex {
+namespace {
+
+constexpr uint32_t kCommandGetPicture = 0x111149;
+
+bool StoreLength(uint32_t* target, size_t length) {
+    const auto word = static_cast<uint32_t>(length);
+    CopyBytes(MutableBytesAt(target, sizeof word), BytesOf(word));
+    return true;
+}
+
+}  // namespace
+
+bool FetchToFile(int32_t userId, uint32_t command, Bytes body, const std::string& path,
+                 CommandOptions options) {
+    const std::optional<Buffer> content = QueryDvr(userId, command, body, options);
+    if (!content) return Failure();
+    File file = File::Create(path);
+    if (!file) return Fail(ZAFO_ERR_CREATE_FILE);
+    const bool written = file.Write(*content);
+    if (file.Close() && written) return true;
+    JORM_DeleteFile(path);
+    return Fail(ZAFO_ERR_WRITE_FILE);
+}
+
+bool FetchToBuffer(int32_t userId, uint32_t command, Bytes body, MutableBytes buffer, uint32_t* length) {
+    const std::optional<size_t> received = SimpleCommandToDvr(userId, command, body, buffer);
+    return received && StoreLength(length, *received);
+}
+
+bool FetchLength(int32_t userId, uint32_t command, Bytes body, uint32_t* length) {
+    const std::optional<Buffer> content = QueryDvr(userId, command, body);
+    return content && StoreLength(length, content->size());
+}
+
+bool GetStoredPicture(int32_t userId, std::string_view name, const std::string& path) {
+    return FetchToFile(userId, kCommandGetPicture, BytesOfText(name), path);
+}
+
+bool GetStoredPicture(int32_t userId, std::string_view name, MutableBytes buffer, uint32_t* length) {
+    if (buffer.empty()) return FetchLength(userId, kCommandGetPicture, BytesOfText(name), length);
+    const std::optional<Buffer> picture = QueryDvr(userId, kCommandGetPicture, BytesOfText(name));
+    if (!picture) return Failure();
+    if (picture->empty() || picture->size() > buffer.size()) return Fail(ZAFO_ERR_BUFFER_TOO_SMALL);
+    return StoreLength(length, CopyBytes(buffer, *picture));
+}
+
+}  // namespace quorvex
