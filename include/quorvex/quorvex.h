@@ -12,6 +12,7 @@
 #include <quorvex/config.h>
 #include <quorvex/config/channel_group.h>
 #include <quorvex/config/compression.h>
+#include <quorvex/config/continuous_shoot.h>
 #include <quorvex/config/identity.h>
 #include <quorvex/config/ipdevices.h>
 #include <quorvex/config/network.h>
@@ -46,9 +47,11 @@
 #include <quorvex/serial.h>
 #include <quorvex/shapes.h>
 #include <quorvex/subsystems.h>
+#include <quorvex/tools.h>
 #include <quorvex/types.h>
 #include <quorvex/upgrade.h>
 #include <quorvex/vca.h>
 #include <quorvex/vca_alarms.h>
+#include <quorvex/work_state.h>
 
 #endif

@@ -9,7 +9,11 @@ Wire HostTimes() {
 }
 
 Wire FileV30() {
-    return Wire(80).Text(0, "ch01_12").Words(32, {kStartSeconds, kStopSeconds, 99}).Text(44, "card").U8(76, 1);
+    return Wire(80)
+        .Text(0, "ch01_12")
+        .Words(32, {kStartSeconds, kStopSeconds, 99})
+        .Text(44, "card")
+        .U8(76, 1);
 }
 
 Wire HostFile(size_t size) {
@@ -36,11 +40,19 @@ TEST_F(SearchTest, EachPollGetsItsFormOfANewerFile) {
     Serve(kFilesV30, Records(4, FileV30() + FileV30() + FileV30() + FileV30().U8(77, 1).U8(78, 3)));
     const ZAFO_DVR_FILE_SEARCH_COND_V40 cond{1, 2, 3, 4, "c", kStart, kStop, {5, 6, 7}, 8, 9, {10}};
     const int32_t handle = ZAFO_DVR_FindFile_V40(user, &cond);
-    EXPECT_EQ(Sent(kFilesV30), Wire(148).Words(0, {1, 2, 3, 4}).Text(16, "c").Put(36, Times()).Words(84, {0x05060700, 9}).U8(92, 10));
+    EXPECT_EQ(Sent(kFilesV30), Wire(148)
+                                   .Words(0, {1, 2, 3, 4})
+                                   .Text(16, "c")
+                                   .Put(36, Times())
+                                   .Words(84, {0x05060700, 9})
+                                   .U8(92, 10));
     EXPECT_EQ(WireOf(First(ZAFO_DVR_FindNextFile, handle)), HostFile(152));
-    EXPECT_EQ(WireOf(First(ZAFO_DVR_FindNextFile_V30, handle)), HostFile(188).Text(152, "card").U8(184, 1).U8(185, 12));
-    EXPECT_EQ(WireOf(First(ZAFO_DVR_FindNextFile_V40, handle)), HostFile(320).Text(152, "card").U8(184, 1).U8(185, 12));
-    EXPECT_EQ(WireOf(First(ZAFO_DVR_FindNextFile_V40, handle)), HostFile(320).U8(184, 1).U8(186, 3).LittleU32(188, 0x63617264));
+    EXPECT_EQ(WireOf(First(ZAFO_DVR_FindNextFile_V30, handle)),
+              HostFile(188).Text(152, "card").U8(184, 1).U8(185, 12));
+    EXPECT_EQ(WireOf(First(ZAFO_DVR_FindNextFile_V40, handle)),
+              HostFile(320).Text(152, "card").U8(184, 1).U8(185, 12));
+    EXPECT_EQ(WireOf(First(ZAFO_DVR_FindNextFile_V40, handle)),
+              HostFile(320).U8(184, 1).U8(186, 3).LittleU32(188, 0x63617264));
 }
 
 TEST_F(SearchTest, BadConditionsSendNothing) {
@@ -64,10 +76,14 @@ TEST_F(SearchTest, EventsByMajorType) {
     const Case cases[] = {
         {0, Wire().U8(0, 1).U8(9, 1).U8(64, 1), Hex("0102"), Words({5}), Hex("05")},
         {1, Wire().U8(127, 1), Wire().U8(15, 0x80), Words({5}), Hex("05")},
-        {2, Wire().U8(63, 1).U8(64, 9), Wire().U16(7, 0x8009), Words({5, 0x06000000}) + Text("r"), Hex("05000000 06000000 72")},
-        {3, Hex("07"), Hex("07"), Words({0x01020000, 0, 3, 0x00040005}), Hex("01020000 00000000 03000000 0400 0500")},
-        {100, Wire().U8(0, 72).Text(4, "s").U8(36, 2).U8(72, 3).U8(76, 4), Words({72}).Text(4, "s").U32(36, 2).U32(72, 3).U8(76, 4),
-         Words({1, 2, 0x03040000}).Text(12, "s").U32(44, 5), Wire().U8(0, 1).U8(4, 2).U16(8, 0x0304).Text(12, "s").U8(44, 5)},
+        {2, Wire().U8(63, 1).U8(64, 9), Wire().U16(7, 0x8009), Words({5, 0x06000000}) + Text("r"),
+         Hex("05000000 06000000 72")},
+        {3, Hex("07"), Hex("07"), Words({0x01020000, 0, 3, 0x00040005}),
+         Hex("01020000 00000000 03000000 0400 0500")},
+        {100, Wire().U8(0, 72).Text(4, "s").U8(36, 2).U8(72, 3).U8(76, 4),
+         Words({72}).Text(4, "s").U32(36, 2).U32(72, 3).U8(76, 4),
+         Words({1, 2, 0x03040000}).Text(12, "s").U32(44, 5),
+         Wire().U8(0, 1).U8(4, 2).U16(8, 0x0304).Text(12, "s").U8(44, 5)},
         {4, Hex("01"), {}, Words({5}), {}},
     };
     for (const Case& c : cases) {
@@ -76,14 +92,22 @@ TEST_F(SearchTest, EventsByMajorType) {
         cond.wMajorType = c.type;
         cond.byField52 = 8;
         std::memcpy(&cond.uByType, c.cond.data(), c.cond.size());
-        ServeOne(0x90413, Wire(256).U16(0, c.type).Words(4, {kStartSeconds, kStopSeconds}).U8(13, 2).Put(56, c.record));
+        ServeOne(
+            0x90413,
+            Wire(256).U16(0, c.type).Words(4, {kStartSeconds, kStopSeconds}).U8(13, 2).Put(56, c.record));
         const auto event = First(ZAFO_DVR_FindNextEvent, ZAFO_DVR_FindFileByEvent(user, &cond));
-        EXPECT_EQ(WireOf(event), Wire(456).LittleU16(0, c.type).Put(4, HostTimes()).U8(61, 1).Put(152, c.result));
+        EXPECT_EQ(WireOf(event),
+                  Wire(456).LittleU16(0, c.type).Put(4, HostTimes()).U8(61, 1).Put(152, c.result));
 
         // The bias leads from the local times to UTC, in whatever zone the test runs.
         const Wire sent = Sent(0x90413);
         const int64_t bias = static_cast<int16_t>(sent.U16At(12));
-        EXPECT_EQ(sent, Wire(336).U16(0, c.type).Words(4, {kStartSeconds + 60 * bias, kStopSeconds + 60 * bias}).U16(12, sent.U16At(12)).U8(14, 8).Put(80, c.request));
+        EXPECT_EQ(sent, Wire(336)
+                            .U16(0, c.type)
+                            .Words(4, {kStartSeconds + 60 * bias, kStopSeconds + 60 * bias})
+                            .U16(12, sent.U16At(12))
+                            .U8(14, 8)
+                            .Put(80, c.request));
     }
 }
 
@@ -93,38 +117,54 @@ TEST_F(SearchTest, SmartSearchPacksItsGrid) {
     cond.byGrid[1][9] = cond.byGrid[63][95] = 1;
     cond.byField6196 = 4;
     ServeOne(0x1110c1, Times() + Wire(64, 0xFF));
-    EXPECT_EQ(WireOf(First(ZAFO_DVR_SearchNextInfo, ZAFO_DVR_SmartSearch(user, &cond))), HostTimes() + Wire(16));
+    EXPECT_EQ(WireOf(First(ZAFO_DVR_SearchNextInfo, ZAFO_DVR_SmartSearch(user, &cond))),
+              HostTimes() + Wire(16));
     EXPECT_EQ(Sent(0x1110c1), Wire(832).U8(0, 3).Put(4, Times()).U8(65, 2).U8(819, 0x80).U8(820, 4));
 }
 
 TEST_F(SearchTest, PicturesLabelsAndDirectories) {
     const ZAFO_DVR_PICTURE_SEARCH_COND picture{0, 2, 3, 4, {}, {5}, kStart, kStop, {}};
     ServeOne(0x111148, Wire(144).Text(0, "p").Words(64, {kStartSeconds, 6}).U8(111, 7).U8(112, 8));
-    EXPECT_EQ(WireOf(First(ZAFO_DVR_FindNextPicture, ZAFO_DVR_FindPicture(user, &picture))), Wire(164).Text(0, "p").Put(64, WireOf(kStart)).U8(88, 6).U8(131, 7));
+    EXPECT_EQ(WireOf(First(ZAFO_DVR_FindNextPicture, ZAFO_DVR_FindPicture(user, &picture))),
+              Wire(164).Text(0, "p").Put(64, WireOf(kStart)).U8(88, 6).U8(131, 7));
     EXPECT_EQ(Sent(0x111148), Wire(140).Words(0, {140, 2, 0x03040000}).U8(12, 5).Put(52, Times()));
 
     const ZAFO_DVR_LABEL_SEARCH_COND label{0, 2, kStart, kStop, {3}, 4, {}};
     ServeOne(0x111158, Wire(148).Text(0, "l").U32(40, kStartSeconds).Fill(44, 65, 9));
-    EXPECT_EQ(WireOf(First(ZAFO_DVR_FindNextLabel, ZAFO_DVR_FindRecordLabel(user, &label))), Wire(168).Text(0, "l").Put(40, WireOf(kStart)).Fill(64, 64, 9));
+    EXPECT_EQ(WireOf(First(ZAFO_DVR_FindNextLabel, ZAFO_DVR_FindRecordLabel(user, &label))),
+              Wire(168).Text(0, "l").Put(40, WireOf(kStart)).Fill(64, 64, 9));
     EXPECT_EQ(Sent(0x111158), Wire(136).Words(0, {136, 2}).Put(8, Times()).U8(56, 3).U8(96, 4));
 
     const ZAFO_DVR_DIRECTORY_SEARCH_COND server{{"192.168.1.2", ""}, 3260, {}};
     ServeOne(0x1110f0, Wire(148, 'd'));
-    EXPECT_EQ(WireOf(First(ZAFO_DVR_FindNextDirectory, ZAFO_DVR_FindIpSanDirectory(user, &server))), Wire(148).Fill(0, 128, 'd'));
+    EXPECT_EQ(WireOf(First(ZAFO_DVR_FindNextDirectory, ZAFO_DVR_FindIpSanDirectory(user, &server))),
+              Wire(148).Fill(0, 128, 'd'));
     EXPECT_EQ(Sent(0x1110f0), Wire(36).U32(0, 0x0201A8C0).U16(24, 3260));
 }
 
 TEST_F(SearchTest, PcRecorderFiles) {
-    const ZAFO_DVR_NVR_FILE_SEARCH_COND cond{368, {"10.0.0.1", ""}, 80, {}, "a", "b", 1, 2, 3, 4, {5}, kStart, kStop};
-    ServeOne(0x116003, Wire(104).Text(0, "ch01_12").Words(48, {kStartSeconds, kStopSeconds, 99}).Text(60, "t").U8(100, 6));
-    EXPECT_EQ(WireOf(First(ZAFO_DVR_FindNextFile_PCNVR, ZAFO_DVR_FindFile_PCNVR(user, &cond))), HostFile(196).Text(152, "t").U8(192, 6).U8(193, 12));
-    EXPECT_EQ(Sent(0x116003), Wire(196).U32(0, 0x0A000001).U16(24, 80).Text(28, "a").Text(92, "b").Words(140, {1, 2, 3, 4}).U8(156, 5) + Times());
+    const ZAFO_DVR_NVR_FILE_SEARCH_COND cond{368, {"10.0.0.1", ""}, 80,   {}, "a", "b", 1, 2, 3, 4,
+                                             {5}, kStart,           kStop};
+    ServeOne(
+        0x116003,
+        Wire(104).Text(0, "ch01_12").Words(48, {kStartSeconds, kStopSeconds, 99}).Text(60, "t").U8(100, 6));
+    EXPECT_EQ(WireOf(First(ZAFO_DVR_FindNextFile_PCNVR, ZAFO_DVR_FindFile_PCNVR(user, &cond))),
+              HostFile(196).Text(152, "t").U8(192, 6).U8(193, 12));
+    EXPECT_EQ(Sent(0x116003), Wire(196)
+                                      .U32(0, 0x0A000001)
+                                      .U16(24, 80)
+                                      .Text(28, "a")
+                                      .Text(92, "b")
+                                      .Words(140, {1, 2, 3, 4})
+                                      .U8(156, 5) +
+                                  Times());
 }
 
 TEST_F(SearchTest, InquestFilesByVersion) {
     const ZAFO_DVR_INQUEST_SEARCH_COND cond{5};
     ServeOne(0x30d21, Wire(36, 'f') + Words({6}));
-    EXPECT_EQ(WireOf(First(ZAFO_DVR_InquestFindNextFile, ZAFO_DVR_InquestFindFile_V30(user, &cond))), Wire(36, 'f').LittleU32(36, 6));
+    EXPECT_EQ(WireOf(First(ZAFO_DVR_InquestFindNextFile, ZAFO_DVR_InquestFindFile_V30(user, &cond))),
+              Wire(36, 'f').LittleU32(36, 6));
     EXPECT_EQ(Sent(0x30d21), Wire(24).U8(0, 5));
     Login({.version = 0x0300209B});
     Serve(0x30d06, {});

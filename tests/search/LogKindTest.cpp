@@ -22,7 +22,13 @@ Wire Entry(uint32_t infoLength, size_t size = 4492) {
 }
 
 Wire HostEntry(size_t size) {
-    return Wire(size).Put(0, WireOf(kStart)).U8(24, 1).U8(28, 2).Text(32, "a").Text(48, "b").Text(64, "192.168.1.2");
+    return Wire(size)
+        .Put(0, WireOf(kStart))
+        .U8(24, 1)
+        .U8(28, 2)
+        .Text(32, "a")
+        .Text(48, "b")
+        .Text(64, "192.168.1.2");
 }
 
 size_t InfoSize(const ZAFO_DVR_LOG_RET_V30& entry) {
@@ -32,7 +38,8 @@ size_t InfoSize(const ZAFO_DVR_LOG_RET_V30& entry) {
 TEST_F(SearchTest, TheSelectModeChoosesTypesAndTimes) {
     Serve(kLog, {});
     const Wire bodies[] = {Words({0xFFFF, 0xFFFF}) + AllTime(), Words({5, 0xFFFF}) + AllTime(),
-                           Words({0xFFFF, 0xFFFF}) + Times(), Words({5, 0xFFFF}) + Times(), Wire(56).U32(0, 5)};
+                           Words({0xFFFF, 0xFFFF}) + Times(), Words({5, 0xFFFF}) + Times(),
+                           Wire(56).U32(0, 5)};
     for (int32_t mode = 0; mode < 5; ++mode) {
         Valid(ZAFO_DVR_FindDVRLog(user, mode, 5, 0, &kStart, &kStop));
         EXPECT_EQ(Sent(kLog), bodies[mode]) << mode;
@@ -60,12 +67,20 @@ TEST_F(SearchTest, NewerEntriesAndPeopleCounts) {
     const int32_t handle = ZAFO_DVR_FindDVRLog_V30(user, 0, 0, 0, nullptr, nullptr, 0);
     ZAFO_DVR_LOG_RET older;
     EXPECT_EQ(Await(ZAFO_DVR_FindNextLog, handle, older), 0);
-    EXPECT_EQ(WireOf(First(ZAFO_DVR_FindNextLog_V30, handle)),
-              HostEntry(12072).Text(80, "::").LittleU32(208, kStopSeconds).U8(212, 20).U8(216, 30).U8(220, 5).U8(224, 2).U8(228, 3).Text(232, "iii"));
+    EXPECT_EQ(WireOf(First(ZAFO_DVR_FindNextLog_V30, handle)), HostEntry(12072)
+                                                                   .Text(80, "::")
+                                                                   .LittleU32(208, kStopSeconds)
+                                                                   .U8(212, 20)
+                                                                   .U8(216, 30)
+                                                                   .U8(220, 5)
+                                                                   .U8(224, 2)
+                                                                   .U8(228, 3)
+                                                                   .Text(232, "iii"));
     const auto overlong = First(ZAFO_DVR_FindNextLog_V30, handle);
     EXPECT_EQ(overlong.dwInfoLength, 5000u);
     EXPECT_EQ(InfoSize(overlong), 0u);
-    EXPECT_EQ(WireOf(First(ZAFO_DVR_FindNextPDCInfo, handle)), Wire(312).Put(0, WireOf(kStart) + WireOf(kStop)).U8(48, 30).U8(52, 20));
+    EXPECT_EQ(WireOf(First(ZAFO_DVR_FindNextPDCInfo, handle)),
+              Wire(312).Put(0, WireOf(kStart) + WireOf(kStop)).U8(48, 30).U8(52, 20));
 }
 
 TEST_F(SearchTest, OnlyTheLastSmartEntryOfAFrameMayBeShort) {
@@ -101,13 +116,27 @@ TEST_F(SearchTest, AMatrixEntryHasMoreTextAndOneFirmwareIsRenumbered) {
 }
 
 TEST_F(SearchTest, APanelSearchRewritesItsCondition) {
-    ServeOne(0x111003, Times().Fill(24, 32, 'u').U32(56, 0x0A000001).Words(80, {0x00010002, 0x00030000}).U32(96, 1).Fill(100, 4400, 'i'));
+    ServeOne(0x111003, Times()
+                           .Fill(24, 32, 'u')
+                           .U32(56, 0x0A000001)
+                           .Words(80, {0x00010002, 0x00030000})
+                           .U32(96, 1)
+                           .Fill(100, 4400, 'i'));
     ZAFO_DVR_ALARMHOST_LOG_COND cond{1, 2, {}, {}, {}};
     EXPECT_NO_HANDLE(ZAFO_DVR_FindAlarmHostLog(user, 3, &cond), 17);
     const auto entry = First(ZAFO_DVR_FindNextAlarmHostLog, ZAFO_DVR_FindAlarmHostLog(user, 1, &cond));
     EXPECT_EQ(Sent(0x111003), Wire(60).U32(0, 0x00010002).Put(4, AllTime()));
     EXPECT_EQ(cond.struStopTime.dwYear, 2150u);
-    EXPECT_EQ(WireOf(entry), Wire(12060).Put(0, WireOf(kStart)).Fill(24, 32, 'u').Text(56, "10.0.0.1").Text(72, "::").U8(200, 1).U8(202, 2).U8(204, 3).U8(216, 1).Fill(220, 4400, 'i'));
+    EXPECT_EQ(WireOf(entry), Wire(12060)
+                                 .Put(0, WireOf(kStart))
+                                 .Fill(24, 32, 'u')
+                                 .Text(56, "10.0.0.1")
+                                 .Text(72, "::")
+                                 .U8(200, 1)
+                                 .U8(202, 2)
+                                 .U8(204, 3)
+                                 .U8(216, 1)
+                                 .Fill(220, 4400, 'i'));
     Valid(ZAFO_DVR_FindAlarmHostLog(user, 2, &cond));
     EXPECT_EQ(Sent(0x111003), Wire(60).Put(4, AllTime()));
 }
@@ -119,7 +148,8 @@ TEST_F(SearchTest, FaceRecordsOfAnotherSizeComeEmptyWithAnError) {
     const int32_t matches = ZAFO_DVR_FindFaceMatchAlarm(user, &cond);
     const auto found = First(ZAFO_DVR_FindNextFaceMatchAlarm, matches);
     EXPECT_FLOAT_EQ(found.fSimilarity, 0.875f);
-    EXPECT_EQ(Words({found.dwSize, found.dwField16, found.struBlackList.dwField4, found.dwField364}), Words({448, 3, 4, 5}));
+    EXPECT_EQ(Words({found.dwSize, found.dwField16, found.struBlackList.dwField4, found.dwField364}),
+              Words({448, 3, 4, 5}));
     EXPECT_EQ(WireOf(First(ZAFO_DVR_FindNextFaceMatchAlarm, matches)), Wire(448));
     EXPECT_EQ(ZAFO_DVR_GetLastError(), 6u);
 

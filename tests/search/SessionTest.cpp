@@ -8,7 +8,8 @@ namespace {
 
 Wire Files(uint32_t count, uint32_t firstSize = 0) {
     Wire files(count * 44);
-    for (uint32_t i = 0; i < count; ++i) files.U32(i * 44 + 40, firstSize + i);
+    for (uint32_t i = 0; i < count; ++i)
+        files.U32(i * 44 + 40, firstSize + i);
     return Records(count, files);
 }
 
@@ -37,13 +38,15 @@ TEST_F(SearchTest, TheEndComesOnceAndNoMatchRepeats) {
 
 TEST_F(SearchTest, AFramePastTheCapacityIsDroppedWithAllLaterOnes) {
     Wire frames;
-    for (uint32_t first = 0; first < 3900; first += 100) frames += Files(100, first);
+    for (uint32_t first = 0; first < 3900; first += 100)
+        frames += Files(100, first);
     Serve(kFiles, frames + Files(101, 3900) + Files(1, 3900) + Finished());
     ExpectFilesThen(Valid(FindFile()), 3900, 1003);
 }
 
 TEST_F(SearchTest, AMalformedFrameFailsTheSearchAfterItsKeptRecords) {
-    for (const Wire& bad : {Packet(Wire(2)), Packet(Words({27})), Records(2, Wire(87)), Records(0x40000000, Wire(44))}) {
+    for (const Wire& bad :
+         {Packet(Wire(2)), Packet(Words({27})), Records(2, Wire(87)), Records(0x40000000, Wire(44))}) {
         Serve(kFiles, Files(1) + bad + Files(1, 1) + Finished());
         const int32_t handle = Valid(FindFile());
         ExpectFilesThen(handle, 1, 1004);
@@ -105,7 +108,8 @@ protected:
     bool CallBack(int32_t userId, int32_t handle, const Wire& frames) {
         auto& link = device.Dial(JORM_GetAddrPort(m_address));
         Socket socket = JORM_Accept(m_listener, nullptr, kWaitForever);
-        return Start3GSearch(userId, handle, SearchKind::File, socket, [] { return true; }) && link.Send(frames);
+        return Start3GSearch(userId, handle, SearchKind::File, socket, [] { return true; }) &&
+               link.Send(frames);
     }
 
     int32_t pushUser = -1;
