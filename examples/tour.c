@@ -98,6 +98,26 @@ static ZAFO_DVR_TIME_WORDS SecondsAgo(int seconds) {
     return words;
 }
 
+static ZAFO_BOOL ShowSearch(const Tour* tour) {
+    const ZAFO_DVR_FILE_SEARCH_COND cond = {.dwChannel = tour->device.byFirstChannel,
+                                            .struStartTime = {2024, 1, 1, 0, 0, 0},
+                                            .struStopTime = {2024, 1, 2, 0, 0, 0}};
+    const int32_t search = ZAFO_DVR_FindFile_V30(tour->user, &cond);
+    if (search == ZAFO_INVALID_HANDLE) return Failed("Starting the search");
+    int32_t status;
+    do {
+        ZAFO_DVR_FILE_SEARCH_RET_V30 file;
+        status = ZAFO_DVR_FindNextFile_V30(search, &file);
+        if (status == ZAFO_FIND_RECORD)
+            printf("  %-14s from %02" PRIu32 ":%02" PRIu32 " UTC, %" PRIu32 " bytes\n", file.sFileName,
+                   file.struStartTime.dwHour, file.struStartTime.dwMinute, file.dwFileSize);
+    } while (status == ZAFO_FIND_RECORD || status == ZAFO_FIND_WAITING);
+    ZAFO_DVR_FindClose_V30(search);
+    if (status == ZAFO_FIND_END || status == ZAFO_FIND_NOTHING) return ZAFO_TRUE;
+    puts("  the search broke off");
+    return ZAFO_FALSE;
+}
+
 static ZAFO_BOOL ShowDownload(const Tour* tour) {
     const char* file = "quorvex-tour.tmp";
     const ZAFO_DVR_TIME_WORDS from = SecondsAgo(70), to = SecondsAgo(60);
@@ -122,8 +142,8 @@ static const struct {
     const char* title;
     ZAFO_BOOL (*run)(const Tour* tour);
 } kSteps[] = {
-    {"Device", ShowDevice},      {"Alarms", ShowAlarms},     {"Network", ShowNetwork},
-    {"Live view", ShowLiveView}, {"Download", ShowDownload},
+    {"Device", ShowDevice},      {"Alarms", ShowAlarms}, {"Network", ShowNetwork},
+    {"Live view", ShowLiveView}, {"Search", ShowSearch}, {"Download", ShowDownload},
 };
 
 static ZAFO_BOOL Visit(const char* address, uint16_t port, const char* userName, const char* password) {

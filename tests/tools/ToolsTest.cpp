@@ -1,6 +1,8 @@
 #include <quorvex/tools.h>
 #include <quorvex/work_state.h>
 
+#include "base/protocol/PushModeCarrier.h"
+#include "base/usercontrol/UserCtrl.h"
 #include "support/DeviceTest.h"
 #include "support/TempFolder.h"
 
@@ -114,6 +116,36 @@ TEST_F(ToolsTest, RepliesGoToFilesAndBuffers) {
     }
     EXPECT_EQ(device.LastRequest(0x30009).body, Words({1, 0x00020003}));
     EXPECT_EQ(device.LastRequest(0x215000).body, Words({5}) + Text("x"));
+}
+
+TEST_F(ToolsTest, AConfigurationIsStoredOnEitherRoad) {
+    const Wire content = Pattern(300);
+    const Wire announced = Words({300}) + content;
+    const TempFolder folder;
+    Recorder<Wire> received;
+    device.On(0x20A01, [&](const sim::Request& request, sim::Connection& link) {
+        link.Reply();
+        received.Add(request.body + link.Read(announced.size() - request.body.size()));
+        link.Reply();
+    });
+    EXPECT_OK(ZAFO_DVR_SetConfigFile(user, folder.Write("config", content).c_str()));
+    EXPECT_EQ(received.Next(), announced);
+
+    struct Carrier final : PushModeCarrier {
+        bool SendCommandUseHeartLink(int32_t, uint32_t command, Bytes body, RECV_BUF&) override {
+            request = Words({command}) + body;
+            return true;
+        }
+        bool StopCmsWork(int32_t) override { return true; }
+        Wire request;
+    } carrier;
+    LOGIN_RECORD record = *GetLoginRecord(user);
+    record.device.pushMode = true;
+    record.carrier = &carrier;
+    const int32_t pushUser = *AddUser(record);
+    EXPECT_OK(ZAFO_DVR_SetConfigFile_EX(pushUser, content.data(), 300));
+    EXPECT_EQ(carrier.request, Words({0x20A01}) + announced);
+    EXPECT_OK(ZAFO_DVR_Logout_V30(pushUser));
 }
 
 TEST_F(ToolsTest, CapturesFillTheCallersBuffersWithinTheReply) {
