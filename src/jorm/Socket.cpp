@@ -113,11 +113,12 @@ size_t JORM_SendWithTimeOut(JORM_SOCKET socket, std::span<const uint8_t> data, u
                             const Event* stop) {
     const Deadline deadline(timeoutMs);
     size_t sent = 0;
-    while (sent < data.size() && Await(socket, SocketReady::Writable, deadline, stop)) {
+    // There nearly always is room, so the wait comes only after a send that found none.
+    while (sent < data.size() && !(stop && stop->IsSet())) {
         const int count = os::Send(socket, data.subspan(sent), nullptr, os::Mode::NoWait);
         if (count > 0) {
             sent += count;
-        } else if (count == 0 || !SocketWouldBlock()) {
+        } else if (count == 0 || !SocketWouldBlock() || !Await(socket, SocketReady::Writable, deadline, stop)) {
             break;
         }
         if (deadline.Expired()) break;
