@@ -59,7 +59,10 @@ const ConfigRow* ResolveCall(CONFIG_PARAM& call) {
     const auto device = GetDeviceFacts(call.userId);
     if (!device) return nullptr;
     call.device = *device;
-    return ConfigCommandTableChain(call.command, call.device);
+    const ConfigRow* row = ConfigCommandTableChain(call.command, call.device);
+    if (!row || !(call.isGet && row->setOnly)) return row;
+    SetLastError(ZAFO_ERR_PARAMETER);
+    return nullptr;
 }
 
 }  // namespace quorvex
