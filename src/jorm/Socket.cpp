@@ -118,7 +118,8 @@ size_t JORM_SendWithTimeOut(JORM_SOCKET socket, std::span<const uint8_t> data, u
         const int count = os::Send(socket, data.subspan(sent), nullptr, os::Mode::NoWait);
         if (count > 0) {
             sent += count;
-        } else if (count == 0 || !SocketWouldBlock() || !Await(socket, SocketReady::Writable, deadline, stop)) {
+        } else if (count == 0 || !SocketWouldBlock() ||
+                   !Await(socket, SocketReady::Writable, deadline, stop)) {
             break;
         }
         if (deadline.Expired()) break;

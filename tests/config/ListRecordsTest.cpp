@@ -72,7 +72,8 @@ TEST_F(ListRecords, DiagnosisLoopPacksItsFlagsAndKnowsOneVersion) {
     items[0].dwField72[66] = 5;
     device.Reply(0x116231, Words({1}));
     ASSERT_OK(SetItems(user, ZAFO_CFG_SET_VQD_LOOP, group, items));
-    EXPECT_EQ(device.LastRequest(0x116231).body.Slice(80), Wire(956).U16(0, 956).U32(8, 0x80000000).U32(308, 5));
+    EXPECT_EQ(device.LastRequest(0x116231).body.Slice(80),
+              Wire(956).U16(0, 956).U32(8, 0x80000000).U32(308, 5));
 
     device.Reply(0x116230, Wire(956).U16(0, 956).U8(2, 1) + Words({1}));
     EXPECT_FAILS(GetItems(user, ZAFO_CFG_GET_VQD_LOOP, group, items), ZAFO_ERR_VERSION_MISMATCH);
@@ -81,7 +82,8 @@ TEST_F(ListRecords, DiagnosisLoopPacksItsFlagsAndKnowsOneVersion) {
 TEST_F(ListRecords, AHostIsAnAddressOrAText) {
     Login({.loginBytes = {{65, 0x02}}});
     const Wire head = Wire(508).U16(0, 508);
-    device.Reply(0x116282, Wire(head).U32(8, 0x0A000001) + Wire(head).Text(8, "camera").U8(253, 1) + Words({1, 1}));
+    device.Reply(0x116282,
+                 Wire(head).U32(8, 0x0A000001) + Wire(head).Text(8, "camera").U8(253, 1) + Words({1, 1}));
     const uint32_t channels[] = {0x01020304, 5};
     ZAFO_DVR_CFG6162 items[2];
     ASSERT_OK(GetItems(user, ZAFO_CFG_GET_6162, channels, items));
@@ -96,8 +98,8 @@ TEST_F(ListRecords, MonitorRecordPointsAtItsDataAndChecksItsLength) {
     const auto record = std::make_unique<ZAFO_DVR_MONITOR_RECORD>();
     const auto get = [&](const Wire& reply) {
         device.Reply(0x115112, reply);
-        return ZAFO_DVR_GetDeviceConfig(user, ZAFO_CFG_GET_MONITOR_RECORD, 1, &condition, sizeof condition, nullptr,
-                                        record.get(), sizeof *record);
+        return ZAFO_DVR_GetDeviceConfig(user, ZAFO_CFG_GET_MONITOR_RECORD, 1, &condition, sizeof condition,
+                                        nullptr, record.get(), sizeof *record);
     };
     const Wire reply = Wire(76).U32(0, 72).U32(36, 3) + Text("abc");
     ASSERT_OK(get(reply));
@@ -128,7 +130,8 @@ TEST_F(ListRecords, EachStreamTypeHasItsOwnModeByte) {
 }
 
 TEST_F(ListRecords, AnOlderDeviceKeepsAllStreamsInOneRecord) {
-    const Wire stored = Wire(116).U32(0, 116).U8(4, 1).U32(12, 100).U8(32, 1).U8(60, 1).U32(68, 300).U8(88, 1).U32(96, 200);
+    const Wire stored =
+        Wire(116).U32(0, 116).U8(4, 1).U32(12, 100).U8(32, 1).U8(60, 1).U32(68, 300).U8(88, 1).U32(96, 200);
     device.Store(0x110040, 0x110041, stored, 4);
     ZAFO_DVR_MULTI_STREAM_COND conditions[] = {{112, kStream, 1}, {112, kStream, 7}};
     ZAFO_DVR_MULTI_STREAM_CFG items[2];

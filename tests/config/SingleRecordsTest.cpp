@@ -81,7 +81,8 @@ TEST_F(SingleRecords, BlocksAreWiderForTheCaller) {
     device.Reply(0x111150, Wire(880).U32(0, 880).U8(32 + 31 * 16, 1).U8(544 + 15 * 16, 2).U8(800, 3));
     ZAFO_DVR_CFG1280 cfg;
     ASSERT_OK(GetRecord(user, ZAFO_CFG_GET_1280, cfg));
-    EXPECT_EQ(WireOf(cfg), Wire(1840).LittleU32(0, 1840).U8(32 + 31 * 36, 1).U8(1184 + 15 * 36, 2).U8(1760, 3));
+    EXPECT_EQ(WireOf(cfg),
+              Wire(1840).LittleU32(0, 1840).U8(32 + 31 * 36, 1).U8(1184 + 15 * 36, 2).U8(1760, 3));
 }
 
 TEST_F(SingleRecords, SomeWantTheirExactSizeAndSendNoLength) {

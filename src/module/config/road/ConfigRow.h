@@ -78,7 +78,7 @@ struct ConfigRow {
     Converter record;
     Channel channel = Channel::NotSent;
     Fit fit = Fit::AtLeast;
-    bool setOnly = false;  // a get is a parameter error, before any traffic
+    bool setOnly = false;        // a get is a parameter error, before any traffic
     bool shortReply = false;     // the missing bytes read as zero
     uint8_t getRequestFlag = 0;  // for the request header
     uint8_t setRequestFlag = 0;

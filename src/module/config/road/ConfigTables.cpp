@@ -8,6 +8,16 @@ namespace quorvex {
 extern const ConfigTable kIdentityTable;
 extern const ConfigTable kIpDevicesTable;
 extern const ConfigTable kNetworkTable;
+extern const ConfigTable kDiagnosisTable;
+extern const ConfigTable kChannelSourceTable;
+extern const ConfigTable kMultiStreamTable;
+extern const ConfigTable kDetectionTable;
+extern const ConfigTable kPresetTable;
+extern const ConfigTable kPeripheralTable;
+extern const ConfigTable kCalendarTable;
+extern const ConfigTable kSettings6000Table;
+extern const ConfigTable kSettings3000Table;
+extern const ConfigTable kSettings1200Table;
 extern const ConfigTable kStreamTable;
 extern const ConfigTable kTrafficTable;
 extern const ConfigTable kVcaEventsTable;
@@ -17,8 +27,10 @@ namespace {
 
 // No command is in two tables, so their order doesn't matter.
 constexpr const ConfigTable* kTables[] = {
-    &kIdentityTable, &kIpDevicesTable, &kNetworkTable, &kStreamTable,
-    &kTrafficTable,  &kVcaEventsTable, &kVcaTable,
+    &kIdentityTable,     &kIpDevicesTable,    &kNetworkTable,      &kDiagnosisTable,  &kChannelSourceTable,
+    &kMultiStreamTable,  &kDetectionTable,    &kPresetTable,       &kPeripheralTable, &kCalendarTable,
+    &kSettings6000Table, &kSettings3000Table, &kSettings1200Table, &kStreamTable,     &kTrafficTable,
+    &kVcaEventsTable,    &kVcaTable,
 };
 
 bool Names(const ConfigRow& row, uint32_t command) {

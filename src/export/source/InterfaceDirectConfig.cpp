@@ -1,0 +1,68 @@
+#include <quorvex/direct_config.h>
+
+#include "base/wire/DeviceRequest.h"
+#include "export/ExportFrame.h"
+#include "module/config/direct/DirectSettings.h"
+
+using namespace quorvex;
+
+namespace {
+
+constexpr uint32_t kGetRtsp = 0x20C02;
+constexpr uint32_t kSetRtsp = 0x20C03;
+constexpr uint32_t kGetTransparent = 0xFF1111;
+constexpr uint32_t kSetTransparent = 0xFF2222;
+
+}  // namespace
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetScaleCFG(int32_t lUserID, uint32_t* lpScale) {
+    return DeviceCall(lUserID, [&] { return GetOldScale(lUserID, lpScale); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetScaleCFG(int32_t lUserID, uint32_t dwScale) {
+    return DeviceCall(lUserID, [&] { return SetOldScale(lUserID, dwScale != 0); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetScaleCFG_V30(int32_t lUserID, ZAFO_DVR_SCALE_CFG* lpScale) {
+    return DeviceCall(lUserID, [&] { return Required(lpScale) && GetScale(lUserID, *lpScale); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetScaleCFG_V30(int32_t lUserID, const ZAFO_DVR_SCALE_CFG* lpScale) {
+    return DeviceCall(lUserID, [&] { return Required(lpScale) && SetScale(lUserID, *lpScale); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetRtspConfig(int32_t lUserID, uint32_t /*dwUnused*/, ZAFO_DVR_RTSP_CFG* lpRtsp,
+                                           uint32_t dwBufferSize) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kGetRtsp)
+            .Read(ConvertRtspCfg, MutableBytesAt(lpRtsp, dwBufferSize), ShortReply::ZeroFilled);
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetRtspConfig(int32_t lUserID, uint32_t /*dwUnused*/,
+                                           const ZAFO_DVR_RTSP_CFG* lpRtsp, uint32_t dwBufferSize) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kSetRtsp)
+            .Records(ConvertRtspCfg, BytesAt(lpRtsp, dwBufferSize), 1)
+            .Send();
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetTransparentParam(int32_t lUserID, const void* lpInBuffer, uint32_t dwInLength,
+                                                 void* lpOutBuffer, uint32_t dwOutBufferSize) {
+    return DeviceCall(lUserID, [&]() -> bool {
+        const MutableBytes output = MutableBytesAt(lpOutBuffer, dwOutBufferSize);
+        if (output.empty()) return Fail(ZAFO_ERR_PARAMETER);
+        return SimpleCommandToDvr(lUserID, kGetTransparent, BytesAt(lpInBuffer, dwInLength), output)
+            .has_value();
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetTransparentParam(int32_t lUserID, const void* lpInBuffer,
+                                                 uint32_t dwInLength) {
+    return DeviceCall(lUserID, [&]() -> bool {
+        const Bytes input = BytesAt(lpInBuffer, dwInLength);
+        if (input.empty()) return Fail(ZAFO_ERR_PARAMETER);
+        return SimpleCommandToDvr(lUserID, kSetTransparent, input);
+    });
+}

@@ -1,0 +1,34 @@
+#include <quorvex/config/settings6000.h>
+
+static_assert(sizeof(ZAFO_DVR_CFG6001) == 40);
+static_assert(sizeof(ZAFO_DVR_CFG6005) == 12);
+static_assert(sizeof(ZAFO_DVR_CFG6008) == 68);
+static_assert(sizeof(ZAFO_DVR_CFG6009) == 52);
+static_assert(sizeof(ZAFO_DVR_CFG6012) == 276);
+static_assert(sizeof(ZAFO_DVR_CFG6013_ENTRY) == 16);
+static_assert(sizeof(ZAFO_DVR_CFG6013) == 1028);
+static_assert(sizeof(ZAFO_DVR_CFG6100) == 84);
+static_assert(sizeof(ZAFO_DVR_CFG6101) == 2564);
+static_assert(sizeof(ZAFO_DVR_CFG6102) == 1284);
+static_assert(sizeof(ZAFO_DVR_DEFAULT_VIDEO_COND) == 44);
+static_assert(sizeof(ZAFO_DVR_CFG6105) == 36);
+static_assert(sizeof(ZAFO_DVR_CFG6109) == 68);
+static_assert(sizeof(ZAFO_DVR_CFG6111) == 360);
+static_assert(sizeof(ZAFO_DVR_CFG6113) == 80);
+static_assert(sizeof(ZAFO_DVR_CFG6114) == 272);
+static_assert(sizeof(ZAFO_DVR_CFG6116) == 812);
+static_assert(sizeof(ZAFO_DVR_CFG6124) == 132);
+static_assert(sizeof(ZAFO_DVR_CFG6126) == 580);
+static_assert(sizeof(ZAFO_DVR_CFG6127) == 200);
+static_assert(sizeof(ZAFO_DVR_CFG6130) == 392);
+static_assert(sizeof(ZAFO_DVR_CFG6132) == 136);
+static_assert(sizeof(ZAFO_DVR_CFG6134) == 132);
+static_assert(sizeof(ZAFO_DVR_CFG6136) == 36);
+static_assert(sizeof(ZAFO_DVR_CFG6140) == 36);
+static_assert(sizeof(ZAFO_DVR_COND6147) == 44);
+static_assert(sizeof(ZAFO_DVR_CFG6147) == 1296);
+static_assert(sizeof(ZAFO_DVR_CFG6201) == 68);
+static_assert(sizeof(ZAFO_DVR_CFG6401) == 80);
+static_assert(sizeof(ZAFO_DVR_CONTROL6403) == 48);
+static_assert(sizeof(ZAFO_DVR_COND6405) == 28);
+static_assert(sizeof(ZAFO_DVR_CFG6405) == 40);

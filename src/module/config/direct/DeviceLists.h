@@ -1,0 +1,18 @@
+#pragma once
+
+#include <quorvex/device_lists.h>
+
+#include "base/wire/WireMap.h"
+
+namespace quorvex {
+
+void ConvertFendoInfo(OnWire<256> wire, ZAFO_DVR_FENDO_INFO& info);
+void ConvertFendoUpdateHeader(OnWire<104> wire, ZAFO_DVR_FENDO_UPDATE_HEAD& head);
+void ConvertUpnpNatState(OnWire<1112> wire, ZAFO_DVR_UPNP_NAT_STATE& state);
+void ConvertMobileDevStatus(OnWire<68> wire, ZAFO_DVR_MOBILE_DEV_STATUS& status);
+
+bool GetDiskList(int32_t userId, ZAFO_DVR_DISK_LIST& list);
+bool GetFendoInfoList(int32_t userId, ZAFO_DVR_FENDO_INFO_LIST& list);
+bool GetIpcProtocols(int32_t userId, ZAFO_DVR_IPC_PROTOCOL_LIST& list);
+
+}  // namespace quorvex
