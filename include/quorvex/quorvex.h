@@ -5,8 +5,8 @@
 #include <quorvex/ability.h>
 #include <quorvex/alarm.h>
 #include <quorvex/analysis_alarms.h>
-#include <quorvex/backup.h>
 #include <quorvex/atm.h>
+#include <quorvex/backup.h>
 #include <quorvex/callbacks.h>
 #include <quorvex/capture_alarms.h>
 #include <quorvex/codec.h>
@@ -37,9 +37,9 @@
 #include <quorvex/decoder_sources.h>
 #include <quorvex/decoder_status.h>
 #include <quorvex/device_alarms.h>
-#include <quorvex/download.h>
 #include <quorvex/device_lists.h>
 #include <quorvex/direct_config.h>
+#include <quorvex/download.h>
 #include <quorvex/errors.h>
 #include <quorvex/face.h>
 #include <quorvex/face_records.h>

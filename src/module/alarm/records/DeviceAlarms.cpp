@@ -149,7 +149,7 @@ void ConvertDefendDevAlarm(OnWire<32> wire, ZAFO_DVR_DEFEND_DEV_ALARM& alarm) {
     wire.At(4, alarm.dwField4);
     uint32_t listLength = 0;
     wire.At(28, listLength);
-    alarm.dwCount = listLength / sizeof *alarm.pList;
+    alarm.dwCount = listLength / uint32_t{sizeof *alarm.pList};
 }
 
 void ConvertAlarmMsg4005(OnWire<284> wire, ZAFO_DVR_ALARM_4005_INFO& alarm) {
