@@ -3,6 +3,8 @@
 #include <quorvex/direct_config.h>
 #include <quorvex/record_index.h>
 
+#include <cstring>
+
 #include "support/DeviceTest.h"
 
 namespace quorvex::test {

@@ -30,7 +30,7 @@ TEST_F(ListRecords, AStreamsSourceFollowsItsType) {
     };
     const ZAFO_DVR_STREAM_INFO streams[] = {kStream, kStream, kStream};
     device.Reply(0x116017, sources[0] + sources[1] + sources[2] + Words({1, 1, 1}));
-    ZAFO_DVR_STREAM_SOURCE items[3];
+    ZAFO_DVR_STREAM_SOURCE_CFG items[3];
     ASSERT_OK(GetItems(user, ZAFO_CFG_GET_STREAM_SOURCE, streams, items));
     EXPECT_EQ(WireOf(items[0]).TextAt(124), "10.0.0.1");
     EXPECT_EQ(WireOf(items[0]).Slice(268, 8), Hex("401f 0000 03000000"));

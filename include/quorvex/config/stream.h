@@ -6,7 +6,7 @@
 #include <quorvex/shapes.h>
 
 enum {
-    ZAFO_CFG_GET_STREAM_SOURCE = 6017, /**< ZAFO_DVR_STREAM_SOURCE */
+    ZAFO_CFG_GET_STREAM_SOURCE = 6017, /**< ZAFO_DVR_STREAM_SOURCE_CFG */
     ZAFO_CFG_SET_STREAM_SOURCE = 6018,
     ZAFO_CFG_GET_STREAM_RECORD_PLAN = 6019, /**< ZAFO_DVR_STREAM_RECORD_PLAN */
     ZAFO_CFG_SET_STREAM_RECORD_PLAN = 6020,
@@ -58,12 +58,12 @@ typedef union ZAFO_DVR_STREAM_SOURCE_BODY {
     uint8_t byReserved0[296];
 } ZAFO_DVR_STREAM_SOURCE_BODY;
 
-typedef struct ZAFO_DVR_STREAM_SOURCE {
+typedef struct ZAFO_DVR_STREAM_SOURCE_CFG {
     uint32_t dwSize;
     uint8_t bySourceType;
     uint8_t byReserved5[3];
     ZAFO_DVR_STREAM_SOURCE_BODY uSource;
-} ZAFO_DVR_STREAM_SOURCE;
+} ZAFO_DVR_STREAM_SOURCE_CFG;
 
 typedef struct ZAFO_DVR_PLAN_DAY {
     uint16_t wField0;

@@ -38,7 +38,7 @@ void ConvertSourceType6(OnWire<224> wire, ZAFO_DVR_STREAM_SOURCE_TYPE6& source) 
     wire.Text(208, source.sField208);
 }
 
-void ConvertStreamSrcInfo(OnWire<260> wire, ZAFO_DVR_STREAM_SOURCE& source) {
+void ConvertStreamSrcInfo(OnWire<260> wire, ZAFO_DVR_STREAM_SOURCE_CFG& source) {
     wire.SizeWord(source, {.logAs = "ConvertStreamSrcInfo", .logsCount = true});
     wire.At(4, source.bySourceType);
     switch (source.bySourceType) {
