@@ -20,6 +20,7 @@
 #include <quorvex/config/diagnosis.h>
 #include <quorvex/config/identity.h>
 #include <quorvex/config/ipdevices.h>
+#include <quorvex/config/matrix.h>
 #include <quorvex/config/multistream.h>
 #include <quorvex/config/network.h>
 #include <quorvex/config/peripherals.h>
@@ -32,6 +33,7 @@
 #include <quorvex/config/vca.h>
 #include <quorvex/config/vca_events.h>
 #include <quorvex/config/vca_rules.h>
+#include <quorvex/config/wall.h>
 #include <quorvex/config/wireless_items.h>
 #include <quorvex/decoder_ability.h>
 #include <quorvex/decoder_sources.h>
@@ -47,6 +49,7 @@
 #include <quorvex/listen.h>
 #include <quorvex/log_search.h>
 #include <quorvex/login.h>
+#include <quorvex/matrix_resources.h>
 #include <quorvex/panel_alarms.h>
 #include <quorvex/playback.h>
 #include <quorvex/player.h>

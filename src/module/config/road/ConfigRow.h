@@ -67,6 +67,7 @@ struct BatchForm {
     bool oneRecord = false;     // likewise
     bool statusWords = true;
     bool replyLeadsWithCount = false;  // on a get; the reply to ZAFO_ALL_ITEMS always does
+    bool leadingCountChecked = false;  // against the count that was asked for
     uint32_t allItemsLimit = 0;        // the most items of a ZAFO_ALL_ITEMS reply; 0: there is no such form
     bool alsoSingle = false;           // ZAFO_DVR_GetDVRConfig and ZAFO_DVR_SetDVRConfig reach the row too
 };
@@ -100,6 +101,7 @@ struct RemoteControlRow {
     Converter record;  // empty: the command takes none
     DeviceTest onlyFor = nullptr;
     bool ignoresInput = false;  // without a record: input is passed over rather than refused
+    bool needsInput = false;    // with one: no input is refused rather than sent as an empty body
 };
 
 // What one file adds to the chain. ConfigTables.cpp lists them.

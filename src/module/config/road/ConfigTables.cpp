@@ -22,6 +22,8 @@ extern const ConfigTable kStreamTable;
 extern const ConfigTable kTrafficTable;
 extern const ConfigTable kVcaEventsTable;
 extern const ConfigTable kVcaTable;
+extern const ConfigTable kWallTable;
+extern const ConfigTable kMatrixTable;
 
 namespace {
 
@@ -30,7 +32,7 @@ constexpr const ConfigTable* kTables[] = {
     &kIdentityTable,     &kIpDevicesTable,    &kNetworkTable,      &kDiagnosisTable,  &kChannelSourceTable,
     &kMultiStreamTable,  &kDetectionTable,    &kPresetTable,       &kPeripheralTable, &kCalendarTable,
     &kSettings6000Table, &kSettings3000Table, &kSettings1200Table, &kStreamTable,     &kTrafficTable,
-    &kVcaEventsTable,    &kVcaTable,
+    &kVcaEventsTable,    &kVcaTable,          &kMatrixTable,       &kWallTable,
 };
 
 bool Names(const ConfigRow& row, uint32_t command) {

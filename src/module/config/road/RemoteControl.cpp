@@ -13,6 +13,7 @@ bool RemoteControl(int32_t userId, uint32_t command, Bytes input) {
     const RemoteControlRow* row = device ? FindRemoteControl(command, *device) : nullptr;
     if (!row) return Failure();
     if (!input.empty() && !row->record && !row->ignoresInput) return Fail(ZAFO_ERR_PARAMETER);
+    if (input.empty() && row->needsInput) return Fail(ZAFO_ERR_PARAMETER);
 
     const size_t count = input.empty() ? 0 : 1;
     LogDebug("Remote control dwCommToDVR[%#x] dwDVRReturn[%d]  dwoutBufSize[%d]", row->code.deviceCommand, 0,
