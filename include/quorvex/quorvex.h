@@ -12,6 +12,7 @@
 #include <quorvex/codec.h>
 #include <quorvex/config.h>
 #include <quorvex/config/calendar.h>
+#include <quorvex/config/camera.h>
 #include <quorvex/config/channel_group.h>
 #include <quorvex/config/channel_source.h>
 #include <quorvex/config/compression.h>
@@ -25,16 +26,21 @@
 #include <quorvex/config/network.h>
 #include <quorvex/config/peripherals.h>
 #include <quorvex/config/presets.h>
+#include <quorvex/config/recorder.h>
 #include <quorvex/config/settings1200.h>
 #include <quorvex/config/settings3000.h>
 #include <quorvex/config/settings6000.h>
+#include <quorvex/config/snap.h>
 #include <quorvex/config/stream.h>
 #include <quorvex/config/traffic.h>
 #include <quorvex/config/vca.h>
 #include <quorvex/config/vca_events.h>
 #include <quorvex/config/vca_rules.h>
+#include <quorvex/config/video_trigger.h>
 #include <quorvex/config/wall.h>
+#include <quorvex/config/wifi.h>
 #include <quorvex/config/wireless_items.h>
+#include <quorvex/config/zero_channel.h>
 #include <quorvex/decoder_ability.h>
 #include <quorvex/decoder_sources.h>
 #include <quorvex/decoder_status.h>
@@ -63,6 +69,7 @@
 #include <quorvex/search.h>
 #include <quorvex/serial.h>
 #include <quorvex/shapes.h>
+#include <quorvex/snap_ability.h>
 #include <quorvex/subsystems.h>
 #include <quorvex/tools.h>
 #include <quorvex/types.h>

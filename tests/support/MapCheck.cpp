@@ -49,6 +49,8 @@ std::vector<Wire> Patterns(size_t size) {
         }
     }
     patterns.emplace_back(size);
+    // The version word that a video trigger must carry.
+    if (size >= 2 * sizeof(uint32_t)) patterns.emplace_back(size).U32(sizeof(uint32_t), 0x20000);
     return patterns;
 }
 

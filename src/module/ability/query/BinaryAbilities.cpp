@@ -9,6 +9,7 @@
 #include "base/wire/Converter.h"
 #include "module/ability/query/DecoderAbilityRecords.h"
 #include "module/ability/query/OutputAbilityRecords.h"
+#include "module/config/snap/SnapAbilities.h"
 #include "module/config/vca/ControlRecords.h"
 
 namespace quorvex {
@@ -30,6 +31,8 @@ struct AbilityRow {
 
 // Of the rows of one type, the first that fits holds. The last fits every call.
 constexpr AbilityRow kRows[] = {
+    {.type = ZAFO_ABILITY_SNAP_CAMERA, .record = kMap<ConvertSnapCameraAbility>},
+    {.type = ZAFO_ABILITY_SNAP_301, .record = kMap<ConvertSnapAbility301>},
     {.type = ZAFO_ABILITY_ANALYSIS_100, .record = kMap<ConvertVcaAbility100>},
     {.type = ZAFO_ABILITY_ANALYSIS_110,
      .record = kMap<ConvertVcaAbility110Type7>,

@@ -10,11 +10,11 @@ void ConvertChannelGroup(OnWire<76> wire, ZAFO_DVR_CHANNEL_GROUP& group) {
     wire.At(8, group.dwField8);
 }
 
-void RefuseLaterVersions(WireMap wire) {
+void RefuseLaterVersions(WireMap wire, const char* logAs) {
     uint8_t version = 0;
     if (wire.IsGet()) wire.At(2, version);
     if (version == 0) return;
-    LogDebug("[ConvertVQDLoopDiagCfg] version error");
+    LogDebug("[%s] version error", logAs);
     wire.Refuse();
 }
 

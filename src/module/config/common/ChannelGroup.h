@@ -9,6 +9,6 @@ namespace quorvex {
 
 void ConvertChannelGroup(OnWire<76> wire, ZAFO_DVR_CHANNEL_GROUP& group);
 // After a LengthHead, for a record of which only version 0 is known.
-void RefuseLaterVersions(WireMap wire);
+void RefuseLaterVersions(WireMap wire, const char* logAs = "ConvertVQDLoopDiagCfg");
 
 }  // namespace quorvex

@@ -24,6 +24,12 @@ extern const ConfigTable kVcaEventsTable;
 extern const ConfigTable kVcaTable;
 extern const ConfigTable kWallTable;
 extern const ConfigTable kMatrixTable;
+extern const ConfigTable kCameraTable;
+extern const ConfigTable kRecorderTable;
+extern const ConfigTable kSnapTable;
+extern const ConfigTable kTriggerTable;
+extern const ConfigTable kWifiTable;
+extern const ConfigTable kZeroChannelTable;
 
 namespace {
 
@@ -32,7 +38,8 @@ constexpr const ConfigTable* kTables[] = {
     &kIdentityTable,     &kIpDevicesTable,    &kNetworkTable,      &kDiagnosisTable,  &kChannelSourceTable,
     &kMultiStreamTable,  &kDetectionTable,    &kPresetTable,       &kPeripheralTable, &kCalendarTable,
     &kSettings6000Table, &kSettings3000Table, &kSettings1200Table, &kStreamTable,     &kTrafficTable,
-    &kVcaEventsTable,    &kVcaTable,          &kMatrixTable,       &kWallTable,
+    &kVcaEventsTable,    &kVcaTable,          &kMatrixTable,       &kWallTable,       &kCameraTable,
+    &kRecorderTable,     &kSnapTable,         &kTriggerTable,      &kWifiTable,       &kZeroChannelTable,
 };
 
 bool Names(const ConfigRow& row, uint32_t command) {
