@@ -13,6 +13,7 @@
 #include <quorvex/config.h>
 #include <quorvex/config/calendar.h>
 #include <quorvex/config/camera.h>
+#include <quorvex/config/ccd.h>
 #include <quorvex/config/channel_group.h>
 #include <quorvex/config/channel_source.h>
 #include <quorvex/config/compression.h>

@@ -28,3 +28,4 @@ static_assert(sizeof(ZAFO_DVR_CONTROL6221) == 96);
 static_assert(sizeof(ZAFO_DVR_CONTROL6223) == 212);
 static_assert(sizeof(ZAFO_DVR_CONTROL6225) == 40);
 static_assert(sizeof(ZAFO_DVR_CONTROL6227) == 192);
+static_assert(sizeof(ZAFO_DVR_FC_INFO) == 84);

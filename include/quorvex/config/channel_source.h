@@ -17,7 +17,9 @@ typedef union ZAFO_DVR_HOST_ADDRESS {
     uint8_t byReserved0[144];
 } ZAFO_DVR_HOST_ADDRESS;
 
-/** wSize reads 108, whatever the size of the record, and is not checked. */
+/** wSize reads 108, whatever the size of the record, and is not checked. A device without this list
+ * is served through ZAFO_DVR_CFG134, item by item: wSize is then sizeof this record, which a set demands, and
+ * the call fails only when every item does. */
 typedef struct ZAFO_DVR_CFG6162 {
     uint16_t wSize;
     uint8_t byVersion;

@@ -235,4 +235,14 @@ typedef struct ZAFO_DVR_CONTROL6227 {
     uint8_t byReserved160[32];
 } ZAFO_DVR_CONTROL6227;
 
+typedef struct ZAFO_DVR_FC_INFO {
+    uint32_t dwSize;
+    uint32_t dwField4;
+    uint32_t dwField8;
+    uint32_t dwField12;
+    uint32_t dwField16;
+    char sField20[32];
+    uint8_t byReserved52[32];
+} ZAFO_DVR_FC_INFO;
+
 #endif

@@ -1,6 +1,7 @@
 #include <quorvex/config/channel_source.h>
 
 #include "module/config/road/ConfigRow.h"
+#include "module/config/snap/OlderChannelSource.h"
 
 namespace quorvex {
 namespace {
@@ -29,10 +30,15 @@ void ConvertCfgList6162(OnWire<508> wire, ZAFO_DVR_CFG6162& cfg) {
     }
 }
 
+bool LacksTheList(const DeviceFacts& device) {
+    return (device.info.byte59 & 0x02) == 0;
+}
+
 constexpr ConfigRow kRows[] = {
     {.get = {ZAFO_CFG_GET_6162, 0x116282},
      .set = {ZAFO_CFG_SET_6162, 0x116283},
      .record = kMap<ConvertCfgList6162>,
+     .routine = {ConvertCfg6162Compat, LacksTheList},
      .batch = BatchForm{.condition = kMap<ConvertChanByteList>}},
 };
 

@@ -33,7 +33,7 @@ std::optional<size_t> GetConfig(int32_t userId, uint32_t command, int32_t channe
     if (!row) return Failure();
     if (row->UsesRoutine(call.device)) {
         if (!row->routine.serve(call)) return Failure();
-        return output.size();
+        return row->routine.reportsRecordSize ? row->record.ClientSize() : output.size();
     }
 
     const size_t wireSize = row->record.WireSize();

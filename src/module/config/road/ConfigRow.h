@@ -45,7 +45,8 @@ struct CommandCode {
 // The road has checked that the caller's buffer holds the row's records.
 struct Routine {
     bool (*serve)(const CONFIG_PARAM&) = nullptr;
-    DeviceTest when = nullptr;  // null: on every device
+    DeviceTest when = nullptr;       // null: on every device
+    bool reportsRecordSize = false;  // on a get, as the road does, rather than the size of the buffer
 };
 
 enum class Channel { NotSent, Sent, SentOnGet };

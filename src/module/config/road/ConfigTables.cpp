@@ -30,16 +30,22 @@ extern const ConfigTable kSnapTable;
 extern const ConfigTable kTriggerTable;
 extern const ConfigTable kWifiTable;
 extern const ConfigTable kZeroChannelTable;
+extern const ConfigTable kCcdTable;
+extern const ConfigTable kRecorderControlsTable;
 
 namespace {
 
 // No command is in two tables, so their order doesn't matter.
 constexpr const ConfigTable* kTables[] = {
-    &kIdentityTable,     &kIpDevicesTable,    &kNetworkTable,      &kDiagnosisTable,  &kChannelSourceTable,
-    &kMultiStreamTable,  &kDetectionTable,    &kPresetTable,       &kPeripheralTable, &kCalendarTable,
-    &kSettings6000Table, &kSettings3000Table, &kSettings1200Table, &kStreamTable,     &kTrafficTable,
-    &kVcaEventsTable,    &kVcaTable,          &kMatrixTable,       &kWallTable,       &kCameraTable,
-    &kRecorderTable,     &kSnapTable,         &kTriggerTable,      &kWifiTable,       &kZeroChannelTable,
+    &kIdentityTable,     &kIpDevicesTable,     &kNetworkTable,
+    &kDiagnosisTable,    &kChannelSourceTable, &kMultiStreamTable,
+    &kDetectionTable,    &kPresetTable,        &kPeripheralTable,
+    &kCalendarTable,     &kSettings6000Table,  &kSettings3000Table,
+    &kSettings1200Table, &kStreamTable,        &kTrafficTable,
+    &kVcaEventsTable,    &kVcaTable,           &kMatrixTable,
+    &kWallTable,         &kCameraTable,        &kRecorderTable,
+    &kSnapTable,         &kTriggerTable,       &kWifiTable,
+    &kZeroChannelTable,  &kCcdTable,           &kRecorderControlsTable,
 };
 
 bool Names(const ConfigRow& row, uint32_t command) {

@@ -1,0 +1,5 @@
+#include <quorvex/config/ccd.h>
+
+static_assert(sizeof(ZAFO_DVR_CCD_PARAM) == 152);
+static_assert(sizeof(ZAFO_DVR_VTP_PARAM) == 204);
+static_assert(sizeof(ZAFO_DVR_CFG3001) == 320);

@@ -1,0 +1,138 @@
+#include <quorvex/config/ccd.h>
+#include <quorvex/config/channel_source.h>
+
+#include "support/ConfigCalls.h"
+#include "support/DeviceTest.h"
+
+namespace quorvex::test {
+namespace {
+
+constexpr uint32_t kAbility = 0x11000;
+constexpr uint32_t kGetCcd = 0x111096;
+constexpr uint32_t kSetCcd = 0x111095;
+constexpr uint32_t kGetVtp = 0x1110AF;
+constexpr uint32_t kSetVtp = 0x1110B1;
+
+Wire Ccd() {
+    return Wire(152)
+        .U32(0, 152)
+        .U8(13, 1)
+        .U32(36, 2)
+        .Put(76, Hex("030405"))
+        .U8(119, 6)
+        .U8(124, 7)
+        .Put(129, Hex("08090a 0b0c0d0e"))
+        .Words(136, {15, 16});
+}
+
+Wire Vtp() {
+    return Wire(204).U32(0, 204).U32(8, 17).U32(68, 18);
+}
+
+class Cfg3001 : public DeviceTest {
+protected:
+    Cfg3001() : DeviceTest({.version = 0x02022D51}) {
+        device.Store(kGetCcd, kSetCcd, Ccd());
+        device.Store(kGetVtp, kSetVtp, Vtp());
+    }
+
+    ZAFO_DVR_CFG3001 cfg{};
+};
+
+TEST_F(Cfg3001, IsServedFromTwoOlderRecords) {
+    device.Reply(kAbility, Wire(40).U8(10, 1));
+    ASSERT_OK(GetRecord(user, ZAFO_CFG_GET_3001, cfg));
+    EXPECT_EQ(Wire(&cfg, sizeof cfg), Wire(320)
+                                          .LittleU32(0, 320)
+                                          .U8(13, 1)
+                                          .U8(36, 2)
+                                          .Put(76, Hex("05000304"))
+                                          .U8(142, 6)
+                                          .Put(160, Hex("0b0d0e0c 0f000000 10"))
+                                          .U8(176, 18)
+                                          .Put(220, Hex("0809"))
+                                          .U8(235, 7)
+                                          .U8(239, 10));
+
+    cfg.dwField176[6] = 19;
+    ASSERT_OK(SetRecord(user, ZAFO_CFG_SET_3001, cfg));
+    EXPECT_EQ(device.LastRequest(kSetCcd).body, Ccd());
+    EXPECT_EQ(device.LastRequest(kSetVtp).body, Vtp().U32(92, 19));
+
+    Login({.version = 0x02022D52});
+    device.Reply(0x113001, Wire(320).U32(0, 320).U32(200, 20));
+    ASSERT_OK(GetRecord(user, ZAFO_CFG_GET_3001, cfg));
+    EXPECT_EQ(cfg.dwField176[6], 20u);
+}
+
+TEST_F(Cfg3001, WithoutTheAbilityMirrorsOtherMembers) {
+    ASSERT_OK(GetRecord(user, ZAFO_CFG_GET_3001, cfg));
+    EXPECT_EQ(Wire(&cfg, sizeof cfg).Slice(160, 12), Wire(Hex("ff010000 02000000 00000000")));
+    cfg.byField161 = 21;
+    ASSERT_OK(SetRecord(user, ZAFO_CFG_SET_3001, cfg));
+    EXPECT_EQ(device.LastRequest(kSetCcd).body, Ccd().U8(13, 21).Fill(132, 12, 0));
+}
+
+TEST_F(Cfg3001, NeedsOneOfTheOlderRecords) {
+    device.On(kGetVtp, nullptr);
+    ASSERT_OK(GetRecord(user, ZAFO_CFG_GET_3001, cfg));
+    EXPECT_EQ(cfg.dwField176[0], 0u);
+    ASSERT_OK(SetRecord(user, ZAFO_CFG_SET_3001, cfg));
+    EXPECT_EQ(device.Count(kSetVtp), 0u);
+
+    device.On(kGetCcd, nullptr);
+    device.On(kSetCcd, nullptr);
+    EXPECT_FAILS(GetRecord(user, ZAFO_CFG_GET_3001, cfg), ZAFO_ERR_UNSUPPORTED);
+    EXPECT_FAILS(SetRecord(user, ZAFO_CFG_SET_3001, cfg), ZAFO_ERR_UNSUPPORTED);
+
+    device.Reply(kGetVtp, Vtp());
+    ASSERT_OK(GetRecord(user, ZAFO_CFG_GET_3001, cfg));
+    EXPECT_EQ(cfg.dwField176[0], 18u);
+    EXPECT_OK(SetRecord(user, ZAFO_CFG_SET_3001, cfg));
+}
+
+TEST_F(Cfg3001, WritesNothingAfterAFailure) {
+    EXPECT_FAILS(SetRecord(user, ZAFO_CFG_SET_3001, cfg), ZAFO_ERR_PARAMETER);
+    cfg.dwSize = sizeof cfg;
+    EXPECT_FAILS(ZAFO_DVR_SetDVRConfig(user, ZAFO_CFG_SET_3001, 1, &cfg, 319), ZAFO_ERR_PARAMETER);
+    device.Reply(kGetVtp, Wire(8));
+    EXPECT_FAILS(SetRecord(user, ZAFO_CFG_SET_3001, cfg), ZAFO_ERR_VERSION_MISMATCH);
+    EXPECT_EQ(device.Count(kSetCcd) + device.Count(kSetVtp), 0u);
+}
+
+using OlderChannelSource = DeviceTest;
+
+TEST_F(OlderChannelSource, IsServedItemByItem) {
+    const Wire record = Wire(96)
+                            .Words(0, {96, 1, 0x0200000A, 8000})
+                            .Text(16, "admin")
+                            .Text(48, "key")
+                            .Put(64, Hex("00000002 0003 0004 05"));
+    const uint32_t items[] = {0, 1};
+    uint32_t statuses[2];
+    ZAFO_DVR_CFG6162 cfg[2];
+    EXPECT_FAILS(GetItems(user, ZAFO_CFG_GET_6162, items, cfg, statuses), ZAFO_ERR_UNSUPPORTED);
+
+    device.Store(0x116103, 0x116104, record);
+    ASSERT_OK(GetItems(user, ZAFO_CFG_GET_6162, items, cfg, statuses));
+    EXPECT_EQ(statuses[0], ZAFO_ERR_UNSUPPORTED);
+    EXPECT_EQ(statuses[1], ZAFO_ERR_NONE);
+    EXPECT_EQ(Wire(cfg, sizeof cfg), Wire(588) + Wire(588)
+                                                     .LittleU16(0, 588)
+                                                     .U8(4, 1)
+                                                     .LittleU16(6, 8000)
+                                                     .Text(8, "10.0.0.2")
+                                                     .Text(152, "admin")
+                                                     .Text(184, "key")
+                                                     .Put(328, Hex("0203040005")));
+
+    ASSERT_OK(SetItems(user, ZAFO_CFG_SET_6162, items, cfg, statuses));
+    EXPECT_EQ(statuses[0], ZAFO_ERR_PARAMETER);
+    EXPECT_EQ(device.LastRequest(0x116104).body, record);
+    cfg[1].byAddressKind = 1;
+    ASSERT_OK(SetItems(user, ZAFO_CFG_SET_6162, items, cfg));
+    EXPECT_EQ(device.LastRequest(0x116104).body, Wire(record).U32(8, 0));
+}
+
+}  // namespace
+}  // namespace quorvex::test
