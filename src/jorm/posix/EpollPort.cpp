@@ -1,5 +1,5 @@
 // The completion port. An operation is first tried by the thread that starts it; what would block is left to
-// one thread per port that waits in epoll and runs no callbacks, so a slow callback never stalls the IO.
+// the idle workers, which wait in epoll, so that the thread that receives a block also delivers it.
 #include <sys/epoll.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,16 +7,12 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "jorm/Event.h"
 #include "jorm/Socket.h"
-#include "jorm/Thread.h"
 #include "jorm/posix/IoChannel.h"
 #include "jorm/posix/Posix.h"
 
 namespace quorvex::os {
 namespace {
-
-constexpr int kEventsPerWait = 64;
 
 // The bound descriptors of all ports: starting an operation and closing name only the descriptor.
 class ChannelTable {
@@ -63,16 +59,9 @@ private:
 
 class EpollPort final : public CompletionPort {
 public:
-    ~EpollPort() override {
-        m_stop.Set();
-        m_poller.Join();
-        ChannelTable::Instance().CloseAllOf(*m_queue);
-    }
+    ~EpollPort() override { ChannelTable::Instance().CloseAllOf(*m_queue); }
 
-    bool Start() {
-        return Watch(Descriptor(m_stop.PollHandle()), EPOLLIN) &&
-               m_poller.Start([this] { PollUntilStopped(); });
-    }
+    bool IsUsable() const { return m_queue->IsUsable(); }
 
     bool Bind(JORM_SOCKET handle) override {
         const int descriptor = Descriptor(handle);
@@ -93,7 +82,7 @@ public:
     }
 
     IoOperation Wait() override {
-        auto [operation, file] = m_queue->Pop();
+        auto [operation, file] = m_queue->Pop(OnReady);
         if (operation.kind == IoOperation::Kind::ReadFile || operation.kind == IoOperation::Kind::WriteFile) {
             operation.error = ECANCELED;
             if (const auto channel = file.lock()) channel->TransferFile(operation);
@@ -108,29 +97,19 @@ private:
         return epoll_ctl(m_queue->Epoll(), EPOLL_CTL_ADD, descriptor, &event) == 0;
     }
 
-    void PollUntilStopped() {
-        epoll_event events[kEventsPerWait];
-        while (!m_stop.IsSet()) {
-            const int count =
-                Uninterrupted([&] { return epoll_wait(m_queue->Epoll(), events, kEventsPerWait, -1); });
-            if (count < 0) return;
-            for (int i = 0; i < count; ++i) {
-                // A late event for a number that has been reused only costs its new channel one attempt.
-                if (const auto channel = ChannelTable::Instance().Find(events[i].data.fd)) channel->OnReady();
-            }
-        }
+    // A late event for a number that has been reused only costs its new channel one attempt.
+    static void OnReady(int descriptor) {
+        if (const auto channel = ChannelTable::Instance().Find(descriptor)) channel->OnReady();
     }
 
     const std::shared_ptr<CompletionQueue> m_queue = std::make_shared<CompletionQueue>();
-    Event m_stop;
-    Thread m_poller;
 };
 
 }  // namespace
 
 std::shared_ptr<CompletionPort> CreateCompletionPort(uint32_t /*concurrency*/) {
     auto port = std::make_shared<EpollPort>();
-    return port->Start() ? port : nullptr;
+    return port->IsUsable() ? port : nullptr;
 }
 
 bool StartIo(IoOperation operation) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/epoll.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <unordered_map>
@@ -13,6 +14,9 @@ namespace quorvex::os {
 namespace {
 
 using Kind = IoOperation::Kind;
+
+// A worker that completes operations of its own queue takes one next, so it need wake nobody.
+thread_local const CompletionQueue* t_aboutToTakeFrom = nullptr;
 
 // The open sockets that were offered to an accept. A ticket tells one from a later socket with its number.
 struct PreparedSockets {
@@ -40,26 +44,64 @@ void WithdrawPreparedSocket(int descriptor) {
     Prepared().tickets.erase(descriptor);
 }
 
-CompletionQueue::CompletionQueue() : m_epoll(epoll_create1(EPOLL_CLOEXEC)) {}
+CompletionQueue::CompletionQueue() : m_epoll(epoll_create1(EPOLL_CLOEXEC)), m_waker(eventfd(0, EFD_CLOEXEC)) {
+    // Edge-triggered, so each write wakes one worker and nobody has to read it.
+    epoll_event event{.events = EPOLLIN | EPOLLET, .data = {}};
+    event.data.fd = m_waker;
+    m_usable = epoll_ctl(m_epoll, EPOLL_CTL_ADD, m_waker, &event) == 0;
+}
 
 CompletionQueue::~CompletionQueue() {
-    if (m_epoll >= 0) close(m_epoll);
+    for (const int descriptor : {m_epoll, m_waker}) {
+        if (descriptor >= 0) close(descriptor);
+    }
 }
 
 void CompletionQueue::Push(Entry entry) {
-    {
-        const std::lock_guard lock(m_mutex);
-        m_entries.push_back(std::move(entry));
-    }
-    m_pushed.notify_one();
+    std::unique_lock lock(m_mutex);
+    m_entries.push_back(std::move(entry));
+    const bool wake = m_idle > 0 && t_aboutToTakeFrom != this;
+    lock.unlock();
+    if (wake) WakeOne();
 }
 
-CompletionQueue::Entry CompletionQueue::Pop() {
+CompletionQueue::Entry CompletionQueue::Pop(void (*onReady)(int descriptor)) {
+    for (;;) {
+        if (auto entry = TakeOrGoIdle()) return std::move(*entry);
+        const int descriptor = AwaitReadiness();
+        if (descriptor == m_waker) continue;
+        t_aboutToTakeFrom = this;
+        onReady(descriptor);
+        t_aboutToTakeFrom = nullptr;
+    }
+}
+
+std::optional<CompletionQueue::Entry> CompletionQueue::TakeOrGoIdle() {
     std::unique_lock lock(m_mutex);
-    m_pushed.wait(lock, [this] { return !m_entries.empty(); });
+    if (m_entries.empty()) {
+        ++m_idle;
+        return std::nullopt;
+    }
     Entry entry = std::move(m_entries.front());
     m_entries.pop_front();
+    // Wake-ups merge and some pushes make none, so whoever leaves entries behind passes one on.
+    const bool wake = m_idle > 0 && !m_entries.empty();
+    lock.unlock();
+    if (wake) WakeOne();
     return entry;
+}
+
+// One event at a time: any more would wait behind this thread's callback.
+int CompletionQueue::AwaitReadiness() {
+    epoll_event event{};
+    const int count = epoll_wait(m_epoll, &event, 1, -1);
+    const std::lock_guard lock(m_mutex);
+    --m_idle;
+    return count == 1 ? event.data.fd : m_waker;
+}
+
+void CompletionQueue::WakeOne() {
+    eventfd_write(m_waker, 1);
 }
 
 bool IoChannel::Start(IoOperation& operation) {

@@ -1,10 +1,10 @@
 // Completion-style IO on top of readiness: what one bound descriptor has pending, and where results go.
 #pragma once
 
-#include <condition_variable>
 #include <deque>
 #include <list>
 #include <mutex>
+#include <optional>
 
 #include "jorm/CompletionPort.h"
 
@@ -24,14 +24,23 @@ public:
     CompletionQueue();
     ~CompletionQueue();
 
+    bool IsUsable() const { return m_usable; }
     int Epoll() const { return m_epoll; }
     void Push(Entry entry);
-    Entry Pop();
+    // While there is no entry, waits in epoll and hands each descriptor that becomes ready to `onReady`.
+    Entry Pop(void (*onReady)(int descriptor));
 
 private:
+    // Without an entry, the caller counts as idle until AwaitReadiness returns.
+    std::optional<Entry> TakeOrGoIdle();
+    int AwaitReadiness();
+    void WakeOne();
+
     const int m_epoll;
+    const int m_waker;
+    bool m_usable = false;
     std::mutex m_mutex;
-    std::condition_variable m_pushed;
+    size_t m_idle = 0;
     std::deque<Entry> m_entries;
 };
 
