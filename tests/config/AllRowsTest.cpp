@@ -201,7 +201,9 @@ TEST_F(AllRows, SetSendsTheRecordAndRefusesAShortOne) {
         const RowCalls calls(row, login);
         const Wire records = Repeated(SampleClientRecord(row.record, login.facts).value(), calls.Records());
         Wire expected = calls.RequestHead(false);
-        ASSERT_OK(row.record.ListToWire(records, calls.Records(), expected, login.facts));
+        Wire amended = records;
+        if (row.amendInput) row.amendInput(amended);
+        ASSERT_OK(row.record.ListToWire(amended, calls.Records(), expected, login.facts));
 
         device.Reply(row.set.deviceCommand, calls.StatusWords());
         ASSERT_OK(calls.Set(records));

@@ -129,7 +129,7 @@ TEST_F(ListRecords, EachStreamTypeHasItsOwnModeByte) {
               Wire(116).Words(0, {116, 1}).U8(8, 3) + Wire(116).Words(0, {116, 2}).U8(8, 0x83));
 }
 
-TEST_F(ListRecords, DISABLED_AnOlderDeviceKeepsAllStreamsInOneRecord) {
+TEST_F(ListRecords, AnOlderDeviceKeepsAllStreamsInOneRecord) {
     const Wire stored =
         Wire(116).U32(0, 116).U8(4, 1).U32(12, 100).U8(32, 1).U8(60, 1).U32(68, 300).U8(88, 1).U32(96, 200);
     device.Store(0x110040, 0x110041, stored, 4);

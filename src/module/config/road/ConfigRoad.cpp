@@ -48,6 +48,7 @@ bool SetConfig(int32_t userId, uint32_t command, int32_t channel, Bytes input) {
     const ConfigRow* row = Accept(call);
     if (!row) return Failure();
     if (row->UsesRoutine(call.device)) return row->routine.serve(call);
+    if (row->amendInput) row->amendInput({const_cast<uint8_t*>(input.data()), input.size()});
     return ExchangeSet(call, *row, RequestHead(call, *row), 1, {});
 }
 

@@ -36,6 +36,9 @@ bool IsAtLeast(const DeviceFacts& device) {
     return device.version >= Version;
 }
 
+// The version from which a device has the second picture and user records.
+constexpr uint32_t kDeviceVersion14 = 0x0104155E;
+
 struct CommandCode {
     uint32_t command = 0;  // public; 0 for a direction that the row lacks
     uint32_t deviceCommand = 0;
@@ -87,6 +90,7 @@ struct ConfigRow {
     DeviceTest onlyFor = nullptr;  // of several rows with one command, the first that fits the device holds
     Routine routine;
     std::optional<BatchForm> batch;
+    void (*amendInput)(MutableBytes) = nullptr;  // corrects the caller's own record before a set
 
     bool IsGetCommand(uint32_t command) const { return command == get.command; }
     uint32_t DeviceCommand(uint32_t command) const {

@@ -5,6 +5,12 @@
 
 namespace quorvex {
 
+extern const ConfigTable kCompressionTable;
+extern const ConfigTable kPictureTable;
+extern const ConfigTable kSchedulesTable;
+extern const ConfigTable kServersTable;
+extern const ConfigTable kSettings100Table;
+extern const ConfigTable kUsersTable;
 extern const ConfigTable kIdentityTable;
 extern const ConfigTable kIpDevicesTable;
 extern const ConfigTable kNetworkTable;
@@ -46,6 +52,8 @@ constexpr const ConfigTable* kTables[] = {
     &kWallTable,         &kCameraTable,        &kRecorderTable,
     &kSnapTable,         &kTriggerTable,       &kWifiTable,
     &kZeroChannelTable,  &kCcdTable,           &kRecorderControlsTable,
+    &kCompressionTable,  &kPictureTable,       &kSchedulesTable,
+    &kServersTable,      &kSettings100Table,   &kUsersTable,
 };
 
 bool Names(const ConfigRow& row, uint32_t command) {

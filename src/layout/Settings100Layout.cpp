@@ -1,0 +1,34 @@
+#include <quorvex/config/settings100.h>
+
+static_assert(sizeof(ZAFO_DVR_CFG110) == 400);
+static_assert(sizeof(ZAFO_DVR_CFG1042) == 784);
+static_assert(sizeof(ZAFO_DVR_CFG112_ENTRY) == 12);
+static_assert(sizeof(ZAFO_DVR_CFG112) == 152);
+static_assert(sizeof(ZAFO_DVR_CFG1036) == 492);
+static_assert(sizeof(ZAFO_DVR_CFG120) == 24);
+static_assert(sizeof(ZAFO_DVR_CFG1044) == 288);
+static_assert(sizeof(ZAFO_DVR_CFG122_ENTRY) == 10);
+static_assert(sizeof(ZAFO_DVR_CFG122_WORDS) == 8);
+static_assert(sizeof(ZAFO_DVR_CFG1028_GROUP) == 80);
+static_assert(sizeof(ZAFO_DVR_CFG122) == 36);
+static_assert(sizeof(ZAFO_DVR_CFG1028) == 1372);
+static_assert(sizeof(ZAFO_DVR_CFG128) == 68);
+static_assert(sizeof(ZAFO_DVR_CFG130_ENTRY) == 52);
+static_assert(sizeof(ZAFO_DVR_CFG130) == 212);
+static_assert(sizeof(ZAFO_DVR_CFG1030) == 420);
+static_assert(sizeof(ZAFO_DVR_CFG140) == 92);
+static_assert(sizeof(ZAFO_DVR_CFG1032) == 356);
+static_assert(sizeof(ZAFO_DVR_CFG294) == 12);
+static_assert(sizeof(ZAFO_DVR_CFG1020) == 148);
+static_assert(sizeof(ZAFO_DVR_CFG1050) == 2564);
+static_assert(sizeof(ZAFO_DVR_CFG1052) == 1284);
+static_assert(sizeof(ZAFO_DVR_CFG1054_ENTRY) == 144);
+static_assert(sizeof(ZAFO_DVR_CFG1054) == 4760);
+static_assert(sizeof(ZAFO_DVR_CFG1056_ENTRY) == 76);
+static_assert(sizeof(ZAFO_DVR_CFG1056) == 1224);
+static_assert(sizeof(ZAFO_DVR_CFG1058) == 8);
+static_assert(sizeof(ZAFO_DVR_CFG3201) == 8);
+static_assert(sizeof(ZAFO_DVR_CFG3203) == 12);
+static_assert(sizeof(ZAFO_DVR_CFG6118) == 36);
+static_assert(sizeof(ZAFO_DVR_CFG6120) == 148);
+static_assert(sizeof(ZAFO_DVR_CFG6301) == 40);
