@@ -100,6 +100,57 @@ TEST_F(Cfg3001, WritesNothingAfterAFailure) {
     EXPECT_EQ(device.Count(kSetCcd) + device.Count(kSetVtp), 0u);
 }
 
+using CcdExtension = DeviceTest;
+
+Wire ExtendedCcd() {
+    return Ccd() + Wire(344).U16(0, 344).U8(2, 1).Put(4, Hex("2122")).U8(20, 0x23).U8(33, 0x24);
+}
+
+TEST_F(CcdExtension, TravelsBehindTheRecordAndUnderItsOwnCommands) {
+    Login({.loginBytes = {{65, 0x08}}});
+    device.Store(kGetCcd, kSetCcd, ExtendedCcd(), 4);
+    ZAFO_DVR_CCD_PARAM_EX room[2];
+    uint32_t returned = 0;
+    ASSERT_OK(ZAFO_DVR_GetDVRConfig(user, ZAFO_CFG_GET_CCD_PARAM_EX, 5, room, sizeof room, &returned));
+    EXPECT_EQ(returned, 492u);
+    EXPECT_EQ(room[0].byCorridorMode, 0x23);
+    EXPECT_EQ(room[0].byField169[12], 0x24);
+    const Wire extendedHeader = device.LastRequest(kGetCcd).header;
+
+    device.Reply(0x113008);
+    ASSERT_OK(SetRecord(user, ZAFO_CFG_SET_CCD_PARAM_EX, room[0], 5));
+    EXPECT_EQ(device.LastRequest(0x113008).body, Wire(Hex("00000001 0000000c 2122 000000000000")));
+    EXPECT_EQ(device.LastRequest(0x113208).body.U8At(8), 0x23);
+    EXPECT_EQ(device.LastRequest(kSetCcd).body, Words({5}) + ExtendedCcd());
+
+    ZAFO_DVR_CCD_PARAM plain;
+    device.Reply(kGetCcd, Ccd());
+    ASSERT_OK(GetRecord(user, ZAFO_CFG_GET_CCD_PARAM, plain, 5));
+    EXPECT_EQ(device.LastRequest(kGetCcd).body, Words({5}));
+    EXPECT_EQ(device.LastRequest(kGetCcd).header.U8At(6), 0);
+    EXPECT_EQ(extendedHeader.U8At(6), 1);
+}
+
+TEST_F(CcdExtension, IsGatheredWhenTheDeviceAnswersWithTheShortRecord) {
+    device.Reply(kGetCcd, Ccd());
+    device.Reply(0x113007, Wire(12).U32(0, 12).U8(5, 0x22));
+    ZAFO_DVR_CCD_PARAM_EX cfg;
+    ASSERT_OK(GetRecord(user, ZAFO_CFG_GET_CCD_PARAM_EX, cfg, 5));
+    EXPECT_EQ(device.LastRequest(kGetCcd).body, Wire());
+    EXPECT_EQ(device.LastRequest(0x113207).body, Words({1}));
+    EXPECT_EQ(cfg.dwSize, 492u);
+    EXPECT_EQ(cfg.dwField140, 16u);
+    EXPECT_EQ(cfg.byField153, 0x22);
+
+    device.Reply(0x113207, Wire(8));
+    EXPECT_FAILS(GetRecord(user, ZAFO_CFG_GET_CCD_PARAM_EX, cfg), ZAFO_ERR_VERSION_MISMATCH);
+    device.Reply(kGetCcd, ExtendedCcd().U16(152, 340));
+    EXPECT_FAILS(GetRecord(user, ZAFO_CFG_GET_CCD_PARAM_EX, cfg), ZAFO_ERR_VERSION_MISMATCH);
+    cfg.dwSize = 152;
+    EXPECT_FAILS(SetRecord(user, ZAFO_CFG_SET_CCD_PARAM_EX, cfg), ZAFO_ERR_PARAMETER);
+    EXPECT_EQ(device.Count(0x113008), 0u);
+}
+
 using OlderChannelSource = DeviceTest;
 
 TEST_F(OlderChannelSource, IsServedItemByItem) {

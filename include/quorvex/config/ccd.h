@@ -11,6 +11,8 @@ enum {
     ZAFO_CFG_SET_VTP_PARAM = 1085,
     ZAFO_CFG_GET_3001 = 3001, /**< ZAFO_DVR_CFG3001 */
     ZAFO_CFG_SET_3001 = 3002,
+    ZAFO_CFG_GET_CCD_PARAM_EX = 3368, /**< ZAFO_DVR_CCD_PARAM_EX; per channel */
+    ZAFO_CFG_SET_CCD_PARAM_EX = 3369
 };
 
 typedef struct ZAFO_DVR_CCD_PARAM {
@@ -58,6 +60,60 @@ typedef struct ZAFO_DVR_CCD_PARAM {
     uint32_t dwField140;
     uint8_t byField144[8];
 } ZAFO_DVR_CCD_PARAM;
+
+/** ZAFO_DVR_CCD_PARAM and more. Older devices keep byField152, byField153 and byCorridorMode under commands
+ * of their own, so a set also writes those, on channel 1. */
+typedef struct ZAFO_DVR_CCD_PARAM_EX {
+    uint32_t dwSize;
+    uint8_t byField4[9];
+    uint8_t byField13;
+    uint8_t byReserved14[2];
+    uint32_t dwField16;
+    uint8_t byField20[10];
+    uint8_t byReserved30[2];
+    uint32_t dwField32;
+    uint32_t dwField36;
+    uint32_t dwField40;
+    uint8_t byField44[32];
+    uint8_t byField76;
+    uint8_t byField77;
+    uint8_t byField78;
+    uint8_t byField79[5];
+    uint8_t byField84;
+    uint8_t byField85;
+    uint8_t byReserved86[2];
+    uint32_t dwField88;
+    uint32_t dwField92;
+    uint32_t dwField96;
+    uint32_t dwField100;
+    uint8_t byReserved104[4];
+    uint8_t byField108[8];
+    uint8_t byField116;
+    uint8_t byField117;
+    uint8_t byField118;
+    uint8_t byField119;
+    uint8_t byField120[5];
+    uint8_t byField125;
+    uint8_t byField126;
+    uint8_t byField127;
+    uint8_t byField128;
+    uint8_t byField129;
+    uint8_t byField130;
+    uint8_t byField131;
+    uint8_t byField132;
+    uint8_t byField133;
+    uint8_t byField134;
+    uint8_t byField135;
+    uint32_t dwField136;
+    uint32_t dwField140;
+    uint8_t byField144[8];
+    uint8_t byField152;
+    uint8_t byField153;
+    uint8_t byField154[14];
+    uint8_t byCorridorMode;
+    uint8_t byField169[13];
+    uint8_t byReserved182[310];
+} ZAFO_DVR_CCD_PARAM_EX;
 
 typedef struct ZAFO_DVR_VTP_PARAM {
     uint32_t dwSize;

@@ -11,11 +11,14 @@ namespace quorvex {
 namespace {
 
 constexpr uint32_t kFirstVersionWith3001 = 0x02022D52;
+constexpr uint8_t kWantsExtension = 1;
+constexpr size_t kExtensionVersionAt = 154;
 
 bool HasSensorForEachChannel(const DeviceFacts& device) {
     return (device.info.byte59 & 0x08) != 0;
 }
 
+// What ZAFO_DVR_CCD_PARAM and ZAFO_DVR_CCD_PARAM_EX have in common.
 template <typename Record>
 void MapCcdParam(OnWire<152> wire, Record& cfg) {
     wire.SizeWord(cfg);
@@ -129,6 +132,45 @@ void ConvertCfg3001(OnWire<320> wire, ZAFO_DVR_CFG3001& cfg) {
     wire.At(228, cfg.byField228);
 }
 
+void ConvertCfg3368Compat(OnWire<152> wire, ZAFO_DVR_CCD_PARAM_EX& cfg) {
+    MapCcdParam(wire, cfg);
+}
+
+void ConvertCfg3368(OnWire<496> wire, ZAFO_DVR_CCD_PARAM_EX& cfg) {
+    MapCcdParam(wire.Part<152>(0), cfg);
+    wire.Part<344>(152).WireLengthHead({.version = 1});
+    wire.At(156, cfg.byField152);
+    wire.At(157, cfg.byField153);
+    wire.At(158, cfg.byField154);
+    wire.At(172, cfg.byCorridorMode);
+    wire.At(173, cfg.byField169);
+}
+
+// Only the reply tells whether the device knows the extension.
+bool GetCfg3368(const CONFIG_PARAM& call, const ConfigRow& row, Bytes request) {
+    const size_t size = row.record.WireSize();
+    auto reply = ExchangeGet(call, row, request, size);
+    if (!reply || !CheckReplyLength(call, row, *reply, size)) return Failure();
+    if ((*reply)[kExtensionVersionAt] != 0) return ConvertReply(call, row, *reply, 1, call.output);
+
+    ZAFO_DVR_CCD_PARAM_EX cfg{};
+    return FromWire(ConvertCfg3368Compat, *reply, cfg) && ReadCcdExtension(call.userId, cfg) &&
+           Deliver(call, cfg);
+}
+
+// Nothing tells here, so the extension is written in both ways.
+bool SetCfg3368(const CONFIG_PARAM& call, const ConfigRow& row, Buffer request) {
+    const auto cfg = HeapRecord<ZAFO_DVR_CCD_PARAM_EX>(call.input);
+    if (cfg->dwSize != sizeof *cfg) return Fail(ZAFO_ERR_PARAMETER);
+    return WriteCcdExtension(call.userId, *cfg) && ExchangeSet(call, row, std::move(request), 1, {});
+}
+
+bool ServeCfg3368(const CONFIG_PARAM& call) {
+    const ConfigRow& row = *ConfigCommandTableChain(call.command, call.device);
+    Buffer request = HasSensorForEachChannel(call.device) ? ByteWriter().I32(call.channel).Take() : Buffer();
+    return call.isGet ? GetCfg3368(call, row, request) : SetCfg3368(call, row, std::move(request));
+}
+
 constexpr ConfigRow kRows[] = {
     {.get = {ZAFO_CFG_GET_CCD_PARAM, 0x111096},
      .set = {ZAFO_CFG_SET_CCD_PARAM, 0x111095},
@@ -150,6 +192,13 @@ constexpr ConfigRow kRows[] = {
      .set = {ZAFO_CFG_SET_3001, 0x113002},
      .record = kMap<ConvertCfg3001>,
      .routine = {ConvertCcdParam, IsBelow<kFirstVersionWith3001>}},
+    {.get = {ZAFO_CFG_GET_CCD_PARAM_EX, 0x111096},
+     .set = {ZAFO_CFG_SET_CCD_PARAM_EX, 0x111095},
+     .record = kMap<ConvertCfg3368>,
+     .shortReply = true,
+     .getRequestFlag = kWantsExtension,
+     .setRequestFlag = kWantsExtension,
+     .routine = {.serve = ServeCfg3368, .reportsRecordSize = true}},
 };
 
 }  // namespace

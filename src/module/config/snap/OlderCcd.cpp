@@ -1,6 +1,8 @@
 #include "module/config/snap/OlderCcd.h"
 
 #include <quorvex/ability.h>
+#include <quorvex/config/detection.h>
+#include <quorvex/config/settings100.h>
 #include <quorvex/snap_ability.h>
 
 #include "base/sdklog/SdkLog.h"
@@ -9,6 +11,8 @@
 
 namespace quorvex {
 namespace {
+
+constexpr int32_t kExtensionChannel = 1;
 
 // Bytes that ZAFO_DVR_CFG3001 shares with an older record. They include reserved ones, in which a caller
 // hands back what only the older record names.
@@ -103,6 +107,27 @@ bool SetOldCfg3001(const CONFIG_PARAM& call) {
 
 bool ConvertCcdParam(const CONFIG_PARAM& call) {
     return call.isGet ? GetOldCfg3001(call) : SetOldCfg3001(call);
+}
+
+bool ReadCcdExtension(int32_t userId, ZAFO_DVR_CCD_PARAM_EX& cfg) {
+    ZAFO_DVR_CFG3203 pair{};
+    ZAFO_DVR_CORRIDOR_MODE corridor{};
+    if (!DoneOrUnsupported(ReadConfig(userId, ZAFO_CFG_GET_3203, kExtensionChannel, pair)) ||
+        !DoneOrUnsupported(ReadConfig(userId, ZAFO_CFG_GET_CORRIDOR_MODE, kExtensionChannel, corridor))) {
+        return Failure();
+    }
+    cfg.byField152 = pair.byField4;
+    cfg.byField153 = pair.byField5;
+    cfg.byCorridorMode = corridor.byField4;
+    return true;
+}
+
+bool WriteCcdExtension(int32_t userId, const ZAFO_DVR_CCD_PARAM_EX& cfg) {
+    const ZAFO_DVR_CFG3203 pair{
+        .dwSize = sizeof pair, .byField4 = cfg.byField152, .byField5 = cfg.byField153};
+    const ZAFO_DVR_CORRIDOR_MODE corridor{.dwSize = sizeof corridor, .byField4 = cfg.byCorridorMode};
+    return DoneOrUnsupported(WriteConfig(userId, ZAFO_CFG_SET_3203, kExtensionChannel, pair)) &&
+           DoneOrUnsupported(WriteConfig(userId, ZAFO_CFG_SET_CORRIDOR_MODE, kExtensionChannel, corridor));
 }
 
 }  // namespace quorvex

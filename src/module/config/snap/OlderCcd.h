@@ -10,4 +10,8 @@ namespace quorvex {
 // Serves ZAFO_DVR_CFG3001 through the two older records, of which the device may lack either.
 bool ConvertCcdParam(const CONFIG_PARAM& call);
 
+// The members of the extension that have commands of their own. A command that the device lacks is no error.
+bool ReadCcdExtension(int32_t userId, ZAFO_DVR_CCD_PARAM_EX& cfg);
+bool WriteCcdExtension(int32_t userId, const ZAFO_DVR_CCD_PARAM_EX& cfg);
+
 }  // namespace quorvex
