@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
     }
     ZAFO_DVR_DEVICE_INFO device;
     ZAFO_DVR_Init();
-    const int32_t user = ZAFO_DVR_Login_V30(argv[1], (uint16_t)atoi(argv[2]), argv[3], getenv("QUORVEX_PASSWORD"), &device);
+    const int32_t user =
+        ZAFO_DVR_Login_V30(argv[1], (uint16_t)atoi(argv[2]), argv[3], getenv("QUORVEX_PASSWORD"), &device);
     if (user == ZAFO_INVALID_HANDLE) {
         fprintf(stderr, "%s\n", ZAFO_DVR_GetErrorMsg(NULL));
     } else {

@@ -5,7 +5,5 @@ static_assert(sizeof(ZAFO_DVR_STREAM_SOURCE_TYPE4) == 244);
 static_assert(sizeof(ZAFO_DVR_STREAM_SOURCE_TYPE6) == 224);
 static_assert(sizeof(ZAFO_DVR_STREAM_SOURCE_BODY) == 296);
 static_assert(sizeof(ZAFO_DVR_STREAM_SOURCE_CFG) == 304);
-static_assert(sizeof(ZAFO_DVR_PLAN_DAY) == 4);
-static_assert(sizeof(ZAFO_DVR_PLAN_SEGMENT) == 8);
 static_assert(sizeof(ZAFO_DVR_STREAM_RECORD_PLAN) == 512);
 static_assert(sizeof(ZAFO_DVR_STREAM_RECORD_STATUS) == 20);

@@ -92,6 +92,7 @@ TEST_F(Arming, ACallbackMayCloseItsOwnHandle) {
 
 TEST_F(Arming, ABrokenLinkIsArmedAgain) {
     SpeedUp(100);
+    TolerateSilence(100);
     ZAFO_DVR_SetReconnect(1, ZAFO_TRUE);
     sim::Connection& first = Arm();
     device.Once(kArmV30, sim::HangUp());

@@ -178,6 +178,7 @@ TEST_F(Linking, KeepsASilentLinkAliveAndThenReportsItsLossOnce) {
 
 TEST_F(Linking, ReconnectsUntilTheDeviceIsBack) {
     SpeedUp(50);
+    TolerateSilence(50);
     auto& link = Play(&sink);
     link.Send(Text("before"));
     sink.stream.WaitForSize(6);

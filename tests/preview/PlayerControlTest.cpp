@@ -39,6 +39,7 @@ TEST_F(PlayerControl, FeedsThePlayerAndDropsWhatItKeepsRefusing) {
 
 TEST_F(PlayerControl, ThePlayerOutlastsAReconnectionAndGetsTheNewHeader) {
     SpeedUp(50);
+    TolerateSilence(50);
     auto& link = Show();
     device.Hold(kLiveView, PrivateReply(Head(2)));
     device.Once(kLiveView, sim::Answer(13));

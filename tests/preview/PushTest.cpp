@@ -48,6 +48,7 @@ private:
 
 TEST_F(PushView, IsLostWithItsConnectionAndMovesToTheNext) {
     SpeedUp(50);
+    TolerateSilence(50);
     view = Valid(Offer({}, &sink));
     peer->Send(Text("one"));
     sink.stream.WaitForSize(3);

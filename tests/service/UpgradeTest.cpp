@@ -24,6 +24,7 @@ protected:
 
     int32_t StartOnAlarmHost(const std::string& path) {
         const FastPeriods noPause(1000);
+        TolerateSilence(1000);
         device.Once(kAlarmHostProbe, sim::Answer());
         return ZAFO_DVR_Upgrade(user, path.c_str());
     }

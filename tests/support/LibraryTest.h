@@ -31,6 +31,9 @@ protected:
     // Makes the library's own periods (5 s ticks, the 120 s keep-alive) pass this many times as fast.
     // Call it before starting what is to be hurried.
     void SpeedUp(uint32_t factor) { m_fastPeriods.emplace(factor); }
+    // Keeps a link's limit of silence at its real length under that factor, for a test that is not about
+    // silence and must not lose its link to a slow machine.
+    static void TolerateSilence(uint32_t factor) { ZAFO_DVR_SetRecvTimeOut(5000 * factor); }
 
     // The oldest exception of the type that no earlier wait has returned.
     Exception WaitForException(uint32_t type);

@@ -3,7 +3,7 @@
 #ifndef QUORVEX_CONFIG_STREAM_H
 #define QUORVEX_CONFIG_STREAM_H
 
-#include <quorvex/shapes.h>
+#include <quorvex/config/schedules.h>
 
 enum {
     ZAFO_CFG_GET_STREAM_SOURCE = 6017, /**< ZAFO_DVR_STREAM_SOURCE_CFG */
@@ -65,24 +65,12 @@ typedef struct ZAFO_DVR_STREAM_SOURCE_CFG {
     ZAFO_DVR_STREAM_SOURCE_BODY uSource;
 } ZAFO_DVR_STREAM_SOURCE_CFG;
 
-typedef struct ZAFO_DVR_PLAN_DAY {
-    uint16_t wField0;
-    uint8_t byRecordType;
-    uint8_t byReserved3;
-} ZAFO_DVR_PLAN_DAY;
-
-typedef struct ZAFO_DVR_PLAN_SEGMENT {
-    ZAFO_DVR_TIME_SEGMENT struTime;
-    uint8_t byRecordType;
-    uint8_t byReserved5[3];
-} ZAFO_DVR_PLAN_SEGMENT;
-
 typedef struct ZAFO_DVR_STREAM_RECORD_PLAN {
     uint32_t dwSize;
     uint8_t byReserved4[4];
     uint32_t dwField8;
-    ZAFO_DVR_PLAN_DAY struDay[7];
-    ZAFO_DVR_PLAN_SEGMENT struSegment[7][8];
+    ZAFO_DVR_SCHEDULE_DAY struDay[7];
+    ZAFO_DVR_SCHEDULE_SEGMENT struSegment[7][8];
     uint32_t dwField488[3];
     uint8_t byField500[4];
     uint16_t wField504;

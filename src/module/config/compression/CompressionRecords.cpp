@@ -12,16 +12,6 @@ namespace quorvex {
 namespace {
 
 template <auto MapMode>
-void ConvertStream(OnWire<28> wire, ZAFO_DVR_STREAM_COMPRESSION& stream) {
-    MapMode(wire, 0, stream.byMode);
-    wire.At(1, stream.byField1);
-    wire.At(4, stream.lField4);
-    wire.At(8, stream.dwField8);
-    wire.At(12, stream.wField12);
-    wire.At(14, stream.byField14);
-}
-
-template <auto MapMode>
 void ConvertBasicStream(OnWire<12> wire, ZAFO_DVR_BASIC_STREAM_COMPRESSION& entry) {
     MapMode(wire, 0, entry.byMode);
     wire.At(1, entry.byField1);

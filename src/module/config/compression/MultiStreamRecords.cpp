@@ -10,16 +10,6 @@
 namespace quorvex {
 namespace {
 
-template <auto MapMode>
-void ConvertStream(OnWire<28> wire, ZAFO_DVR_STREAM_COMPRESSION& stream) {
-    MapMode(wire, 0, stream.byMode);
-    wire.At(1, stream.byField1);
-    wire.At(4, stream.lField4);
-    wire.At(8, stream.dwField8);
-    wire.At(12, stream.wField12);
-    wire.At(14, stream.byField14);
-}
-
 void ConvertMutiStreamCompressionParam(OnWire<116> wire, ZAFO_DVR_MULTI_STREAM_CFG& cfg) {
     wire.SizeWord(cfg, kVersionErrorBothWays);
     wire.At(4, cfg.dwStreamType);
@@ -45,7 +35,7 @@ using Conditions = std::vector<ZAFO_DVR_MULTI_STREAM_COND>;
 
 bool GetFromOlderRecord(const CONFIG_PARAM& call, const Conditions& conditions, int32_t channel) {
     ZAFO_DVR_COMPRESSION_CFG older{};
-    if (!ReadConfig(call.userId, 1040, channel, older)) return Failure();
+    if (!ReadConfig(call.userId, ZAFO_CFG_GET_COMPRESSION, channel, older)) return Failure();
     bool anyKnown = false;
     for (size_t i = 0; i < conditions.size(); ++i) {
         ZAFO_DVR_MULTI_STREAM_CFG item{sizeof item, conditions[i].dwStreamType};
@@ -68,12 +58,12 @@ bool SetInOlderRecord(const CONFIG_PARAM& call, const Conditions& conditions, in
 
     ZAFO_DVR_COMPRESSION_CFG older{sizeof older};
     const bool complete = std::count(std::begin(given), std::end(given), nullptr) == 0;
-    if (!complete && !ReadConfig(call.userId, 1040, channel, older)) return Failure();
+    if (!complete && !ReadConfig(call.userId, ZAFO_CFG_GET_COMPRESSION, channel, older)) return Failure();
     for (size_t type = 0; type < std::size(given); ++type) {
         if (given[type]) older.*kSlotOfType[type] = *given[type];
     }
     older.struStream32 = older.struStream4;
-    return WriteConfig(call.userId, 1041, channel, older);
+    return WriteConfig(call.userId, ZAFO_CFG_SET_COMPRESSION, channel, older);
 }
 
 bool ServeOldCfg3216(const CONFIG_PARAM& call) {

@@ -1,4 +1,4 @@
-#include <quorvex/config/schedules.h>
+#include "module/config/schedule/ScheduleRecords.h"
 
 #include <algorithm>
 
@@ -10,18 +10,8 @@
 namespace quorvex {
 namespace {
 
-void ConvertDay(OnWire<4> wire, ZAFO_DVR_SCHEDULE_DAY& entry) {
-    wire.At(0, entry.wField0);
-    MapRecordType(wire, 2, entry.byType);
-}
-
-void ConvertSegment(OnWire<8> wire, ZAFO_DVR_SCHEDULE_SEGMENT& entry) {
-    wire.At(0, entry.struTime);
-    MapRecordType(wire, 4, entry.byType);
-}
-
 void ConvertOlderSegment(OnWire<8> wire, ZAFO_DVR_SCHEDULE_SEGMENT& entry) {
-    ConvertSegment(wire, entry);
+    ConvertScheduleSegment(wire, entry);
     wire.Translate<uint8_t>(
         5, entry.byField5, [](uint8_t value) { return value; }, [](uint8_t) { return 0; });
 }
@@ -29,7 +19,7 @@ void ConvertOlderSegment(OnWire<8> wire, ZAFO_DVR_SCHEDULE_SEGMENT& entry) {
 void ConvertCfg108(OnWire<268> wire, ZAFO_DVR_CFG108& cfg) {
     wire.SizeWord(cfg);
     wire.At(4, cfg.dwField4);
-    wire.At(8, cfg.struDay, ConvertDay);
+    wire.At(8, cfg.struDay, ConvertScheduleDay);
     wire.At(36, cfg.struSegment, ConvertOlderSegment);
     wire.At(260, cfg.dwField260);
     wire.At(264, cfg.dwField264);
@@ -38,8 +28,8 @@ void ConvertCfg108(OnWire<268> wire, ZAFO_DVR_CFG108& cfg) {
 void ConvertCfg1004(OnWire<508> wire, ZAFO_DVR_CFG1004& cfg) {
     wire.SizeWord(cfg);
     wire.At(4, cfg.dwField4);
-    wire.At(8, cfg.struDay, ConvertDay);
-    wire.At(36, cfg.struSegment, ConvertSegment);
+    wire.At(8, cfg.struDay, ConvertScheduleDay);
+    wire.At(36, cfg.struSegment, ConvertScheduleSegment);
     wire.At(484, cfg.dwField484);
     wire.At(488, cfg.dwField488);
     wire.At(492, cfg.dwField492);
@@ -210,5 +200,15 @@ constexpr ConfigRow kRows[] = {
 }  // namespace
 
 extern constexpr ConfigTable kSchedulesTable{.rows = kRows};
+
+void ConvertScheduleDay(OnWire<4> wire, ZAFO_DVR_SCHEDULE_DAY& entry) {
+    wire.At(0, entry.wField0);
+    MapRecordType(wire, 2, entry.byType);
+}
+
+void ConvertScheduleSegment(OnWire<8> wire, ZAFO_DVR_SCHEDULE_SEGMENT& entry) {
+    wire.At(0, entry.struTime);
+    MapRecordType(wire, 4, entry.byType);
+}
 
 }  // namespace quorvex

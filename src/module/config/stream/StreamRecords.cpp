@@ -2,6 +2,7 @@
 
 #include "module/config/common/CommonFields.h"
 #include "module/config/road/ConfigRow.h"
+#include "module/config/schedule/ScheduleRecords.h"
 
 namespace quorvex {
 namespace {
@@ -49,21 +50,11 @@ void ConvertStreamSrcInfo(OnWire<260> wire, ZAFO_DVR_STREAM_SOURCE_CFG& source) 
     }
 }
 
-void ConvertPlanDay(OnWire<4> wire, ZAFO_DVR_PLAN_DAY& day) {
-    wire.At(0, day.wField0);
-    MapRecordType(wire, 2, day.byRecordType);
-}
-
-void ConvertPlanSegment(OnWire<8> wire, ZAFO_DVR_PLAN_SEGMENT& segment) {
-    wire.At(0, segment.struTime);
-    MapRecordType(wire, 4, segment.byRecordType);
-}
-
 void ConvertStreamRecordPlan(OnWire<512> wire, ZAFO_DVR_STREAM_RECORD_PLAN& plan) {
     wire.SizeWord(plan, {.logAs = "ConvertStreamRecordPlan", .logsCount = true});
     wire.At(8, plan.dwField8);
-    wire.At(12, plan.struDay, ConvertPlanDay);
-    wire.At(40, plan.struSegment, ConvertPlanSegment);
+    wire.At(12, plan.struDay, ConvertScheduleDay);
+    wire.At(40, plan.struSegment, ConvertScheduleSegment);
     wire.At(488, plan.dwField488);
     wire.At(500, plan.byField500);
     wire.At(504, plan.wField504);
