@@ -48,6 +48,9 @@
 #include <quorvex/config/wireless_items.h>
 #include <quorvex/config/zero_channel.h>
 #include <quorvex/decoder_ability.h>
+#include <quorvex/decoder_channels.h>
+#include <quorvex/decoder_display.h>
+#include <quorvex/decoder_links.h>
 #include <quorvex/decoder_sources.h>
 #include <quorvex/decoder_status.h>
 #include <quorvex/device_alarms.h>
@@ -63,6 +66,7 @@
 #include <quorvex/login.h>
 #include <quorvex/matrix_resources.h>
 #include <quorvex/panel_alarms.h>
+#include <quorvex/passive_decode.h>
 #include <quorvex/playback.h>
 #include <quorvex/player.h>
 #include <quorvex/preview.h>

@@ -35,6 +35,10 @@ DeviceRequest ValueRequest(int32_t userId, uint32_t command, int32_t channel, ui
     return request.Append(ByteField(static_cast<uint32_t>(channel), 2)).Append(ByteField(value, 2));
 }
 
+void ConvertUnswappedWord(OnWire<4> wire, uint32_t& word) {
+    wire.Raw(0, word);
+}
+
 void ConvertByteValue(OnWire<4> wire, uint32_t& value) {
     wire.As<uint8_t>(0, value);
 }

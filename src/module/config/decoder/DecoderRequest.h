@@ -1,6 +1,7 @@
 // The ways in which a decoder's requests begin with a channel.
 #pragma once
 
+#include "base/error/LastError.h"
 #include "base/wire/DeviceRequest.h"
 
 namespace quorvex {
@@ -17,5 +18,16 @@ DeviceRequest ValueRequest(int32_t userId, uint32_t command, int32_t channel, ui
 
 // A value that travels in the first of four bytes.
 void ConvertByteValue(OnWire<4> wire, uint32_t& value);
+// A word that reaches the caller as its bytes came.
+void ConvertUnswappedWord(OnWire<4> wire, uint32_t& word);
+
+// For the calls that notice a null output only after their command has gone out.
+template <size_t Size, typename Record>
+bool ReadThenStore(DeviceRequest request, RecordMap<Size, Record> map, Record* record,
+                   ShortReply rule = ShortReply::Refused) {
+    if (record) return request.Read(map, record, rule);
+    if (!request.ReadUpTo(Size)) return Failure();
+    return Fail(ZAFO_ERR_PARAMETER);
+}
 
 }  // namespace quorvex

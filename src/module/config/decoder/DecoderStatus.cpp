@@ -9,8 +9,8 @@
 #include "base/error/LastError.h"
 #include "base/protocol/Versions.h"
 #include "base/usercontrol/UserCtrl.h"
-#include "base/wire/DeviceRequest.h"
 #include "module/ability/query/AbilityQuery.h"
+#include "module/config/decoder/DecoderRequest.h"
 #include "module/config/decoder/Resolution.h"
 #include "module/config/decoder/StatusRecords.h"
 
@@ -140,10 +140,7 @@ bool ServeBit(const CONFIG_PARAM& call, uint8_t bits) {
 }  // namespace
 
 bool MatrixGetDeviceStatus(int32_t userId, ZAFO_DVR_MATRIX_DEVICE_STATUS* status) {
-    ZAFO_DVR_MATRIX_DEVICE_STATUS read;
-    if (!DeviceRequest(userId, kGetStatus).Read(ConvertMatrixDeviceStatus, &read)) return Failure();
-    return CopyBytes(MutableBytesAt(status, sizeof read), BytesOf(read)) > 0 ? true
-                                                                             : Fail(ZAFO_ERR_PARAMETER);
+    return ReadThenStore(DeviceRequest(userId, kGetStatus), ConvertMatrixDeviceStatus, status);
 }
 
 bool MatrixGetDeviceStatusV41(int32_t userId, Status* status) {

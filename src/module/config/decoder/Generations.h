@@ -1,0 +1,42 @@
+// Serving a newer record through an older generation's call.
+#pragma once
+
+#include "base/usercontrol/UserCtrl.h"
+#include "base/wire/FormMap.h"
+
+namespace quorvex {
+
+// A user who has just logged out counts as old; the request that follows reports it.
+inline uint32_t DeviceVersionOf(int32_t userId) {
+    return GetDeviceFacts(userId).value_or(DeviceFacts{}).version;
+}
+
+inline bool KnowsV41Commands(int32_t userId) {
+    return (GetDeviceFacts(userId).value_or(DeviceFacts{}).info.byte59 & 0x01) != 0;
+}
+
+// Null for a null or refused record, which the older call then reports as a parameter error.
+template <typename Older, typename Newer>
+std::unique_ptr<Older> Reduced(FormConverter<Older, Newer> form, const Newer* record) {
+    if (!record) return nullptr;
+    auto older = HeapRecord<Older>();
+    if (!ToOlderForm(form, *HeapRecord<Newer>(BytesAt(record, sizeof(Newer))), *older)) return nullptr;
+    return older;
+}
+
+// What becomes of the members that the older record lacks.
+enum class OtherMembers { Cleared, Kept };
+
+// Fills a caller's record from what `read(Older*)` gives.
+template <typename Older, typename Newer, typename Read>
+bool ReadThrough(FormConverter<Older, Newer> form, Newer* record, OtherMembers others, Read read) {
+    if (!record) return Fail(ZAFO_ERR_PARAMETER);
+    const MutableBytes target = MutableBytesAt(record, sizeof(Newer));
+    const auto older = HeapRecord<Older>();
+    const auto newer = HeapRecord<Newer>(others == OtherMembers::Kept ? Bytes(target) : Bytes());
+    if (!read(older.get()) || !ToNewerForm(form, *older, *newer)) return Failure();
+    CopyBytes(target, BytesOf(*newer));
+    return true;
+}
+
+}  // namespace quorvex
