@@ -18,6 +18,7 @@
 #include <quorvex/config/channel_source.h>
 #include <quorvex/config/compression.h>
 #include <quorvex/config/continuous_shoot.h>
+#include <quorvex/config/control2013.h>
 #include <quorvex/config/detection.h>
 #include <quorvex/config/diagnosis.h>
 #include <quorvex/config/identity.h>
@@ -42,6 +43,7 @@
 #include <quorvex/config/vca.h>
 #include <quorvex/config/vca_events.h>
 #include <quorvex/config/vca_rules.h>
+#include <quorvex/config/vcs.h>
 #include <quorvex/config/video_trigger.h>
 #include <quorvex/config/wall.h>
 #include <quorvex/config/wifi.h>
@@ -64,7 +66,11 @@
 #include <quorvex/listen.h>
 #include <quorvex/log_search.h>
 #include <quorvex/login.h>
+#include <quorvex/matrix_control.h>
+#include <quorvex/matrix_plans.h>
 #include <quorvex/matrix_resources.h>
+#include <quorvex/matrix_scenes.h>
+#include <quorvex/matrix_systems.h>
 #include <quorvex/panel_alarms.h>
 #include <quorvex/passive_decode.h>
 #include <quorvex/playback.h>
@@ -86,6 +92,7 @@
 #include <quorvex/upgrade.h>
 #include <quorvex/vca.h>
 #include <quorvex/vca_alarms.h>
+#include <quorvex/vcs.h>
 #include <quorvex/work_state.h>
 
 #endif

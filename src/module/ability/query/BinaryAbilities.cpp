@@ -11,6 +11,7 @@
 #include "module/ability/query/OutputAbilityRecords.h"
 #include "module/config/snap/SnapAbilities.h"
 #include "module/config/vca/ControlRecords.h"
+#include "module/config/vcs/VcsRecords.h"
 
 namespace quorvex {
 namespace {
@@ -31,6 +32,8 @@ struct AbilityRow {
 
 // Of the rows of one type, the first that fits holds. The last fits every call.
 constexpr AbilityRow kRows[] = {
+    {.type = ZAFO_ABILITY_VCS_600, .record = kMap<ConvertVcsAbility600>},
+    {.type = ZAFO_ABILITY_VCS_610, .record = kMap<ConvertVcsAbility610>},
     {.type = ZAFO_ABILITY_SNAP_CAMERA, .record = kMap<ConvertSnapCameraAbility>},
     {.type = ZAFO_ABILITY_SNAP_301, .record = kMap<ConvertSnapAbility301>},
     {.type = ZAFO_ABILITY_ANALYSIS_100, .record = kMap<ConvertVcaAbility100>},

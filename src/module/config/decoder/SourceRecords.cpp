@@ -27,12 +27,13 @@ void ConvertStreamSource(OnWire<60> wire, ZAFO_DVR_STREAM_SOURCE& source) {
     wire.At(44, source.sSecondText);
 }
 
-void ConvertStreamSourceV30(OnWire<248> wire, ZAFO_DVR_STREAM_SOURCE_V30& source, size_t selectorCount) {
+void ConvertStreamSourceV30(OnWire<248> wire, ZAFO_DVR_STREAM_SOURCE_V30& source, size_t selectorCount,
+                            Octets order) {
     wire.At(0, source.byFirstAddressByte);
-    wire.IPv4(4, source.struFirstAddress.sIPv4, Octets::Reversed);
+    wire.IPv4(4, source.struFirstAddress.sIPv4, order);
     wire.At(28, source.wFirstPort);
     wire.At(30, source.byFirstTransport);
-    wire.IPv4(100, source.struAddress.sIPv4, Octets::Reversed);
+    wire.IPv4(100, source.struAddress.sIPv4, order);
     wire.At(124, source.wPort);
     wire.Raw(126, MutableBytes(source.bySelectors).first(selectorCount));
     wire.At(134, source.byField374);
@@ -60,14 +61,17 @@ void ConvertDynamicDecode(OnWire<64> wire, ZAFO_DVR_DYNAMIC_DECODE& decode) {
     wire.At(4, decode.struSource, ConvertStreamSource);
 }
 
-void ConvertDynamicDecodeV30(OnWire<252> wire, ZAFO_DVR_DYNAMIC_DECODE_V30& decode) {
-    ZAFO_DVR_STREAM_SOURCE_V30& source = decode.struSource;
-    wire.SizeWord(decode);
-    ConvertStreamSourceV30(wire.Part<248>(4), source, 5);
+void ConvertDynamicDecodeSource(OnWire<252> wire, ZAFO_DVR_STREAM_SOURCE_V30& source, Octets order) {
+    ConvertStreamSourceV30(wire.Part<248>(4), source, 5, order);
     wire.At(4, source, ConvertFirstAddressDetails);
     wire.IPv6(108, source.struAddress.sIPv6);
     wire.At(137, source.bySelectors[7]);
     wire.At(140, source.sDomain);
+}
+
+void ConvertDynamicDecodeV30(OnWire<252> wire, ZAFO_DVR_DYNAMIC_DECODE_V30& decode) {
+    wire.SizeWord(decode);
+    ConvertDynamicDecodeSource(wire, decode.struSource, Octets::Reversed);
 }
 
 void ConvertDynamicDecodeEx(OnWire<384> wire, ZAFO_DVR_DYNAMIC_DECODE_EX& decode) {

@@ -10,7 +10,10 @@ namespace quorvex {
 
 void ConvertStreamSource(OnWire<60> wire, ZAFO_DVR_STREAM_SOURCE& source);
 // What every record carries of this source: the IPv4 addresses, ports, texts and the leading selectors.
-void ConvertStreamSourceV30(OnWire<248> wire, ZAFO_DVR_STREAM_SOURCE_V30& source, size_t selectorCount);
+void ConvertStreamSourceV30(OnWire<248> wire, ZAFO_DVR_STREAM_SOURCE_V30& source, size_t selectorCount,
+                            Octets order = Octets::Reversed);
+// All that a dynamic-decode record has behind its size word.
+void ConvertDynamicDecodeSource(OnWire<252> wire, ZAFO_DVR_STREAM_SOURCE_V30& source, Octets order);
 void ConvertStreamSourceV41(OnWire<300> wire, ZAFO_DVR_STREAM_SOURCE_V41& source, uint8_t form);
 
 void ConvertDynamicDecode(OnWire<64> wire, ZAFO_DVR_DYNAMIC_DECODE& decode);

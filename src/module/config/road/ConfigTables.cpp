@@ -28,6 +28,7 @@ extern const ConfigTable kStreamTable;
 extern const ConfigTable kTrafficTable;
 extern const ConfigTable kVcaEventsTable;
 extern const ConfigTable kVcaTable;
+extern const ConfigTable kVcsTable;
 extern const ConfigTable kWallTable;
 extern const ConfigTable kMatrixTable;
 extern const ConfigTable kCameraTable;
@@ -54,6 +55,7 @@ constexpr const ConfigTable* kTables[] = {
     &kZeroChannelTable,  &kCcdTable,           &kRecorderControlsTable,
     &kCompressionTable,  &kPictureTable,       &kSchedulesTable,
     &kServersTable,      &kSettings100Table,   &kUsersTable,
+    &kVcsTable,
 };
 
 bool Names(const ConfigRow& row, uint32_t command) {

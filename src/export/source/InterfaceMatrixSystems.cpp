@@ -1,0 +1,147 @@
+#include <quorvex/matrix_systems.h>
+
+#include "export/ExportFrame.h"
+#include "module/config/decoder/SubSystemRecords.h"
+#include "module/config/matrix/ItemLists.h"
+#include "module/config/matrix/MatrixRequests.h"
+#include "module/config/matrix/SystemCalls.h"
+#include "module/config/matrix/SystemRecords.h"
+
+using namespace quorvex;
+
+namespace {
+
+constexpr uint32_t kGetUnitedMatrixInfo = 0x111200;
+constexpr uint32_t kSetUnitedMatrixInfo = 0x111201;
+constexpr uint32_t kGetUnitedMatrixMembers = 0x11120A;
+constexpr uint32_t kGetGatewayInfo = 0x111202;
+constexpr uint32_t kSetGatewayInfo = 0x111203;
+constexpr uint32_t kGetEncodeJoint = 0x111241;
+
+// The device expects as many bytes as the table of boards has.
+constexpr size_t kUnitedMatrixPadding = 24972 - 2692;
+
+constexpr ListCommand kCameraRange{.code = 0x1111E4,
+                                   .timeoutMs = 60000,
+                                   .replyLimit = 2097152,
+                                   .countAt = kRangeCountAt,
+                                   .logAs = "GetCamListInfo"};
+constexpr ListCommand kMonitorRange{.code = 0x1111E6,
+                                    .timeoutMs = 60000,
+                                    .replyLimit = 524288,
+                                    .countAt = kRangeCountAt,
+                                    .logAs = "GetCamListInfo"};
+
+}  // namespace
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetSubSystemInfo(int32_t lUserID,
+                                                    ZAFO_DVR_MATRIX_SUB_SYSTEM_INFO* lpRecord) {
+    return DeviceCall(lUserID, [&] { return ReadSubSystems(lUserID, Cleared(lpRecord)); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetSubSystemInfo(int32_t lUserID,
+                                                    const ZAFO_DVR_MATRIX_SUB_SYSTEM_INFO* lpRecord) {
+    return DeviceCall(lUserID, [&] { return Required(lpRecord) && WriteSubSystems(lUserID, *lpRecord); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetSubSystemInfo_V40(int32_t lUserID,
+                                                        ZAFO_DVR_SUBSYSTEM_TABLE_V40* lpRecord) {
+    return DeviceCall(lUserID,
+                      [&] { return Required(lpRecord) && ReadSubSystemsV40(lUserID, *Cleared(lpRecord)); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetSubSystemInfo_V40(int32_t lUserID,
+                                                        const ZAFO_DVR_SUBSYSTEM_TABLE_V40* lpRecord) {
+    return DeviceCall(lUserID, [&] { return Required(lpRecord) && WriteSubSystemsV40(lUserID, *lpRecord); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetSubDecSystemJoinInfo(int32_t lUserID,
+                                                           ZAFO_DVR_MATRIX_SUB_DEC_JOIN* lpRecord) {
+    return DeviceCall(lUserID,
+                      [&] { return Required(lpRecord) && ReadJoinInfo(lUserID, *Cleared(lpRecord)); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetSubDecSystemJoinInfo_V40(int32_t lUserID,
+                                                               ZAFO_DVR_MATRIX_SUB_DEC_JOIN_V40* lpRecord) {
+    return DeviceCall(lUserID,
+                      [&] { return Required(lpRecord) && ReadJoinInfoV40(lUserID, *Cleared(lpRecord)); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetSubDecSystemJoinInfo_V41(int32_t lUserID,
+                                                               ZAFO_DVR_MATRIX_SUB_DEC_JOIN_V41* lpRecord) {
+    return DeviceCall(lUserID,
+                      [&] { return Required(lpRecord) && ReadJoinInfoV41(lUserID, *Cleared(lpRecord)); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetUnitedMatrixInfo(int32_t lUserID,
+                                                       ZAFO_DVR_MATRIX_UNITED_MATRIX_INFO* lpRecord) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kGetUnitedMatrixInfo, kWait15s)
+            .Read(ConvertUnitedMatrixTable, Cleared(lpRecord));
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetUnitedMatrixInfo(int32_t lUserID,
+                                                       const ZAFO_DVR_MATRIX_UNITED_MATRIX_INFO* lpRecord) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kSetUnitedMatrixInfo, kWait15s)
+            .Record(ConvertUnitedMatrixTable, lpRecord)
+            .Append(Buffer(kUnitedMatrixPadding))
+            .Send();
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetUnitedMatrixInfo(int32_t lUserID, ZAFO_DVR_UNITED_MATRIX_MEMBERS* lpRecord) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kGetUnitedMatrixMembers, kWait15s)
+            .Read(ConvertUnitedMatrixMembers, Cleared(lpRecord));
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetGatewayInfo(int32_t lUserID, ZAFO_DVR_MATRIX_GATEWAY_INFO* lpRecord) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kGetGatewayInfo, kWait15s).Read(ConvertGatewayInfo, Cleared(lpRecord));
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetGatewayInfo(int32_t lUserID,
+                                                  const ZAFO_DVR_MATRIX_GATEWAY_INFO* lpRecord) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kSetGatewayInfo, kWait15s).Record(ConvertGatewayInfo, lpRecord).Send();
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetEncodeJoint(int32_t lUserID, uint32_t dwNumber,
+                                                  ZAFO_DVR_ENCODE_JOINT* lpRecord) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kGetEncodeJoint)
+            .Word(dwNumber)
+            .Read(ConvertEncodeJoint, Cleared(lpRecord));
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetCameraListInfo(int32_t lUserID, uint32_t dwFirst, uint32_t dwSecond,
+                                               ZAFO_DVR_MATRIX_LIST* lpList) {
+    return DeviceCall(lUserID, [&] {
+        return Required(lpList) && Required(lpList->pItems) &&
+               ReadMatrixList(lUserID, kCameraRange, ByteWriter().U32(dwFirst).U32(dwSecond).View(),
+                              ConvertCameraListItem, *lpList);
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetMonitorListInfo(int32_t lUserID, uint32_t dwFirst, uint32_t dwSecond,
+                                                ZAFO_DVR_MATRIX_LIST* lpList) {
+    return DeviceCall(lUserID, [&] {
+        return Required(lpList) && Required(lpList->pItems) &&
+               ReadMatrixList(lUserID, kMonitorRange, ByteWriter().U32(dwFirst).U32(dwSecond).View(),
+                              ConvertMonitorListItem, *lpList);
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetTrunkListInfo(int32_t lUserID, uint32_t dwFirst, uint32_t dwSecond,
+                                              ZAFO_DVR_MATRIX_LIST* lpList, uint32_t* pLength) {
+    return DeviceCallKeepingError(lUserID, [&] {
+        return Required(lpList, pLength) &&
+               ReadTrunkRange(lUserID, ByteWriter().U32(dwFirst).U32(dwSecond).View(), *lpList, *pLength);
+    });
+}

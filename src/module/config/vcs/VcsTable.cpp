@@ -1,0 +1,125 @@
+#include "base/error/LastError.h"
+#include "base/protocol/Versions.h"
+#include "base/wire/DeviceRequest.h"
+#include "module/config/common/Control2013.h"
+#include "module/config/road/BatchRoad.h"
+#include "module/config/road/ConfigRow.h"
+#include "module/config/vcs/VcsRecords.h"
+
+namespace quorvex {
+namespace {
+
+constexpr uint32_t kCommand1657 = 0x30701;
+constexpr uint32_t kMostDisplayOutputs = 4;
+
+// The device expects a word for each item, though the caller gives none.
+bool ServeCfg1657(const CONFIG_PARAM& call) {
+    if (call.isGet) return Fail(ZAFO_ERR_PARAMETER);
+    const Buffer words(call.count * sizeof(uint32_t));
+    auto statuses = DeviceRequest(call.userId, kCommand1657)
+                        .Word(call.count)
+                        .Records(ConvertDeviceIDInfoHostToNet, call.conditions, call.count)
+                        .Append(words)
+                        .ReadUpTo(words.size());
+    if (!statuses) return Failure();
+    statuses->resize(words.size());
+    ConvertStatusList(*statuses, call.statusList);
+    return true;
+}
+
+constexpr BatchForm ByNumber(uint32_t allItemsLimit) {
+    return {.condition = kMap<ConvertWord>,
+            .conditionFit = Fit::AtLeast,
+            .recordFit = Fit::AtLeast,
+            .replyLeadsWithCount = true,
+            .allItemsLimit = allItemsLimit};
+}
+
+constexpr BatchForm kByDevice{
+    .condition = kMap<ConvertDeviceIDInfoHostToNet>, .conditionFit = Fit::AtLeast, .recordFit = Fit::AtLeast};
+constexpr BatchForm kWithoutConditions{.recordFit = Fit::AtLeast};
+constexpr BatchForm kAlone{.recordFit = Fit::AtLeast,
+                           .countWord = BatchForm::CountWord::None,
+                           .oneRecord = true,
+                           .statusWords = false,
+                           .alsoSingle = true};
+
+constexpr ConfigRow kRows[] = {
+    {.get = {ZAFO_CFG_GET_VCS_DEVICE, 0x1119A0},
+     .set = {ZAFO_CFG_SET_VCS_DEVICE, 0x1119A1},
+     .record = kMap<ConvertVcsDeviceCfg>,
+     .channel = Channel::Sent},
+    {.get = {ZAFO_CFG_GET_VCS_WINDOW, 0x1119A3}, .record = kMap<ConvertVcsWindow>, .channel = Channel::Sent},
+    {.get = {ZAFO_CFG_GET_VCS_SCREENS, 0x1119A5},
+     .record = kMap<ConvertVcsScreenAll>,
+     .channel = Channel::Sent},
+    {.set = {ZAFO_CFG_SET_VCS_SCREEN, 0x1119A6}, .record = kMap<ConvertVcsScreen>, .channel = Channel::Sent},
+    {.set = {ZAFO_CFG_SET_1607, 0x1119A7}, .record = kMap<ConvertWord>, .channel = Channel::Sent},
+    {.get = {ZAFO_CFG_GET_VCS_INPUT_SIGNALS, 0x1119A8},
+     .record = kMap<ConvertVcsInputSignalAll>,
+     .channel = Channel::Sent},
+    {.set = {ZAFO_CFG_SET_VCS_INPUT_SIGNAL, 0x1119A9},
+     .record = kMap<ConvertVcsInputSignal>,
+     .channel = Channel::Sent},
+    {.get = {ZAFO_CFG_GET_VCS_OUTPUT, 0x1119AB},
+     .set = {ZAFO_CFG_SET_VCS_OUTPUT, 0x1119AA},
+     .record = kMap<ConvertVcsOutput>,
+     .channel = Channel::Sent},
+    {.get = {ZAFO_CFG_GET_VCS_BASE, 0x111314},
+     .set = {ZAFO_CFG_SET_VCS_BASE, 0x111315},
+     .record = kMap<ConvertVcsBaseCfg>,
+     .channel = Channel::Sent},
+    {.get = {ZAFO_CFG_GET_1614, 0x1119B4}, .record = kMap<ConvertVcsCfg1614>},
+    {.set = {ZAFO_CFG_SET_VCS_PLAN, 0x1119AD}, .record = kMap<ConvertVcsPlan>, .channel = Channel::Sent},
+    {.set = {ZAFO_CFG_SET_1617, 0x1119AE}, .record = kMap<ConvertWord>, .channel = Channel::Sent},
+    {.get = {ZAFO_CFG_GET_VCS_STATUS, 0x1119B1}, .record = kMap<ConvertVcsStatus>, .batch = kAlone},
+    {.get = {ZAFO_CFG_GET_VCS_DISPLAY_OUTPUT, 0x1119B5},
+     .set = {ZAFO_CFG_SET_VCS_DISPLAY_OUTPUT, 0x1119B6},
+     .record = kMap<ConvertVcsDisplayOutput>,
+     .batch = ByNumber(kMostDisplayOutputs)},
+    {.get = {ZAFO_CFG_GET_VCS_DISPLAY_SCREEN, 0x1119B7},
+     .record = kMap<ConvertVcsDisplayScreen>,
+     .batch = ByNumber(ZAFO_VCS_MAX_ITEMS)},
+    {.set = {ZAFO_CFG_SET_VCS_DISPLAY_SCREEN, 0x1119B8},
+     .record = kMap<ConvertVcsDisplayScreen>,
+     .batch = kWithoutConditions},
+    {.get = {ZAFO_CFG_GET_VCS_USER, 0x1119B9},
+     .set = {ZAFO_CFG_SET_VCS_USER, 0x1119BA},
+     .record = kMap<ConvertVcsUser>,
+     .channel = Channel::Sent},
+    {.get = {ZAFO_CFG_GET_1650, 0x1119C2},
+     .set = {ZAFO_CFG_SET_1651, 0x1119C3},
+     .record = kMap<ConvertVcsCfg1650>,
+     .batch = kByDevice},
+    {.get = {ZAFO_CFG_GET_VCS_ADDRESSES, 0x1119C4},
+     .set = {ZAFO_CFG_SET_VCS_ADDRESSES, 0x1119C5},
+     .record = kMap<ConvertVcsAddresses>,
+     .batch = kByDevice},
+    {.get = {ZAFO_CFG_GET_1654, 0x1119C6},
+     .set = {ZAFO_CFG_SET_1655, 0x1119C7},
+     .record = kMap<ConvertVcsCfg1654>,
+     .batch = kByDevice},
+    {.set = {ZAFO_CFG_SET_1656, 0x1119D1}, .record = kMap<ConvertVcsCfg1656>, .batch = kByDevice},
+    {.set = {ZAFO_CFG_SET_1657, kCommand1657}, .routine = {ServeCfg1657}, .batch = kByDevice},
+    {.set = {ZAFO_CFG_SET_VCS_NETWORK_SIGNAL, 0x1119CE},
+     .record = kMap<ConvertVcsNetworkSignal>,
+     .batch = kByDevice},
+    {.set = {ZAFO_CFG_SET_1659, 0x1119CF}, .batch = kByDevice},
+};
+
+constexpr RemoteControlRow kControls[] = {
+    {.code = {ZAFO_CONTROL_1617, 0x1119AE}, .record = kMap<ConvertRemoteCtrl2013>, .needsInput = true},
+    {.code = {ZAFO_CONTROL_VCS_SCREEN, 0x1119BB},
+     .record = kMap<ConvertVcsScreenRemote>,
+     .onlyFor = IsAtLeast<kDeviceVersion41>,
+     .needsInput = true},
+    {.code = {ZAFO_CONTROL_VCS_SCREEN, 0x1119B3},
+     .record = kMap<ConvertOlderScreenRemote>,
+     .needsInput = true},
+};
+
+}  // namespace
+
+extern constexpr ConfigTable kVcsTable{.rows = kRows, .controls = kControls};
+
+}  // namespace quorvex
