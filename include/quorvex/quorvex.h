@@ -26,6 +26,7 @@
 #include <quorvex/config/matrix.h>
 #include <quorvex/config/multistream.h>
 #include <quorvex/config/network.h>
+#include <quorvex/config/panel_lists.h>
 #include <quorvex/config/peripherals.h>
 #include <quorvex/config/picture.h>
 #include <quorvex/config/presets.h>
@@ -62,6 +63,8 @@
 #include <quorvex/errors.h>
 #include <quorvex/face.h>
 #include <quorvex/face_records.h>
+#include <quorvex/file_upload.h>
+#include <quorvex/inquest.h>
 #include <quorvex/jobs.h>
 #include <quorvex/listen.h>
 #include <quorvex/log_search.h>
@@ -77,8 +80,11 @@
 #include <quorvex/player.h>
 #include <quorvex/preview.h>
 #include <quorvex/ptz.h>
+#include <quorvex/raid.h>
 #include <quorvex/record_index.h>
 #include <quorvex/recordings.h>
+#include <quorvex/remote_config.h>
+#include <quorvex/remote_config_records.h>
 #include <quorvex/resolve.h>
 #include <quorvex/screen_picture.h>
 #include <quorvex/sdk.h>

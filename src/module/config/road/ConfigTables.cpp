@@ -25,6 +25,7 @@ extern const ConfigTable kSettings6000Table;
 extern const ConfigTable kSettings3000Table;
 extern const ConfigTable kSettings1200Table;
 extern const ConfigTable kStreamTable;
+extern const ConfigTable kRaidTable;
 extern const ConfigTable kTrafficTable;
 extern const ConfigTable kVcaEventsTable;
 extern const ConfigTable kVcaTable;
@@ -56,6 +57,7 @@ constexpr const ConfigTable* kTables[] = {
     &kCompressionTable,  &kPictureTable,       &kSchedulesTable,
     &kServersTable,      &kSettings100Table,   &kUsersTable,
     &kVcsTable,
+    &kRaidTable,
 };
 
 bool Names(const ConfigRow& row, uint32_t command) {

@@ -1,0 +1,188 @@
+#include <quorvex/inquest.h>
+
+#include "base/usercontrol/UserCtrl.h"
+#include "export/ExportFrame.h"
+#include "module/inquest/InquestCommands.h"
+
+using namespace quorvex;
+
+namespace {
+
+constexpr ShortReply kShortReply = ShortReply::ZeroFilled;
+constexpr CommandOptions kWriterStateWait{.timeoutMs = 60000};
+
+StreamKey KeyAt(const void* bytes) {
+    StreamKey key;
+    CopyBytes(key, BytesAt(bytes, ZAFO_STREAM_KEY_SIZE));
+    return key;
+}
+
+}  // namespace
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestGetCDRWScheme(int32_t lUserID, ZAFO_DVR_INQUEST_CDRW_SCHEME* pScheme) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kInquestGetScheme).Read(ConvertCDRWScheme, pScheme, kShortReply);
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestSetCDRWScheme(int32_t lUserID,
+                                                  const ZAFO_DVR_INQUEST_CDRW_SCHEME* pScheme) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kInquestSetScheme).Record(ConvertCDRWScheme, pScheme).Send();
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestDeleteFile(int32_t lUserID, const ZAFO_DVR_INQUEST_FILE_LIST* pFiles) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kInquestDeleteFiles.plain)
+            .Record(ConvertInquestFileList, pFiles)
+            .Send();
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestDeleteFile_V30(int32_t lUserID, const ZAFO_DVR_INQUEST_ROOM* pRoom,
+                                                   const ZAFO_DVR_INQUEST_FILE_LIST* pFiles) {
+    return DeviceCall(lUserID, [&] {
+        return RoomRequest(lUserID, pRoom, kInquestDeleteFiles).Record(ConvertInquestFileList, pFiles).Send();
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestCDWByFile(int32_t lUserID, const ZAFO_DVR_INQUEST_FILE_LIST* pFiles) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kInquestWriteFiles).Record(ConvertInquestFileList, pFiles).Send();
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestStartCDW(int32_t lUserID, uint32_t dwValue) {
+    return DeviceCall(lUserID,
+                      [&] { return SwitchDiscWriting(lUserID, kInquestStartWriting.plain, dwValue); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestStopCDW(int32_t lUserID, uint32_t dwValue) {
+    return DeviceCall(lUserID,
+                      [&] { return SwitchDiscWriting(lUserID, kInquestStopWriting.plain, dwValue); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestStartCDW_V30(int32_t lUserID, const ZAFO_DVR_INQUEST_ROOM* pRoom,
+                                                 uint32_t dwValue) {
+    return DeviceCall(lUserID,
+                      [&] { return SwitchDiscWriting(lUserID, pRoom, kInquestStartWriting, dwValue); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestStopCDW_V30(int32_t lUserID, const ZAFO_DVR_INQUEST_ROOM* pRoom,
+                                                uint32_t dwValue) {
+    return DeviceCall(lUserID,
+                      [&] { return SwitchDiscWriting(lUserID, pRoom, kInquestStopWriting, dwValue); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestGetCDWState(int32_t lUserID, ZAFO_DVR_INQUEST_CDW_STATE* pState) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kInquestGetWriterState.plain, kWriterStateWait)
+            .Read(ConvertCDWState, pState, kShortReply);
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestGetCDWState_V30(int32_t lUserID, const ZAFO_DVR_INQUEST_ROOM* pRoom,
+                                                    ZAFO_DVR_INQUEST_CDW_STATE* pState) {
+    return DeviceCall(lUserID, [&] {
+        return RoomRequest(lUserID, pRoom, kInquestGetWriterState, kWriterStateWait)
+            .Read(ConvertCDWState, pState, kShortReply);
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestGetPIPStatus(int32_t lUserID, ZAFO_DVR_INQUEST_PIP_STATUS* pStatus) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kInquestGetPip.plain).Read(ConvertPIPStatus, pStatus, kShortReply);
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestSetPIPStatus(int32_t lUserID,
+                                                 const ZAFO_DVR_INQUEST_PIP_STATUS* pStatus) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kInquestSetPip.plain).Record(ConvertPIPStatus, pStatus).Send();
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestGetPIPStatus_V30(int32_t lUserID, const ZAFO_DVR_INQUEST_ROOM* pRoom,
+                                                     ZAFO_DVR_INQUEST_PIP_STATUS* pStatus) {
+    return DeviceCall(lUserID, [&] {
+        return RoomRequest(lUserID, pRoom, kInquestGetPip).Read(ConvertPIPStatus, pStatus, kShortReply);
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestSetPIPStatus_V30(int32_t lUserID, const ZAFO_DVR_INQUEST_ROOM* pRoom,
+                                                     const ZAFO_DVR_INQUEST_PIP_STATUS* pStatus) {
+    return DeviceCall(lUserID, [&] {
+        return RoomRequest(lUserID, pRoom, kInquestSetPip).Record(ConvertPIPStatus, pStatus).Send();
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestGetPIPStatus_V40(int32_t lUserID, const ZAFO_DVR_INQUEST_ROOM* pRoom,
+                                                     ZAFO_DVR_INQUEST_PIP_STATUS_V40* pStatus) {
+    return DeviceCall(lUserID, [&] { return GetPipStatusV40(lUserID, pRoom, pStatus); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestSetPIPStatus_V40(int32_t lUserID, const ZAFO_DVR_INQUEST_ROOM* pRoom,
+                                                     const ZAFO_DVR_INQUEST_PIP_STATUS_V40* pStatus) {
+    return DeviceCall(lUserID, [&] { return SetPipStatusV40(lUserID, pRoom, pStatus); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestCheckSecretKey(int32_t lUserID, uint32_t* pResult) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kInquestCheckKey).Read(ConvertWord, pResult, kShortReply);
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestSetSecretKey(int32_t lUserID, const ZAFO_DVR_INQUEST_SECRET_KEY* pKey) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kInquestSetKey).Record(ConvertInquestSecretKey, pKey).Send();
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestStreamEncrypt(int32_t lUserID, uint32_t dwFirst, uint32_t dwSecond) {
+    return DeviceCall(
+        lUserID, [&] { return DeviceRequest(lUserID, kInquestEncrypt).Word(dwFirst).Word(dwSecond).Send(); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestGetEncryptState(int32_t lUserID, uint32_t dwValue, uint32_t* pState) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kInquestGetEncryption)
+            .Word(dwValue)
+            .Read(ConvertWord, pState, kShortReply);
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestGetSystemInfo(int32_t lUserID, ZAFO_DVR_INQUEST_SYSTEM_INFO* pInfo) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kInquestGetSystemInfo)
+            .Read(ConvertInquestSystemInfo, pInfo, kShortReply);
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestSetSystemInfo(int32_t lUserID,
+                                                  const ZAFO_DVR_INQUEST_SYSTEM_INFO* pInfo) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kInquestSetSystemInfo).Record(ConvertInquestSystemInfo, pInfo).Send();
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestSendMessage(int32_t lUserID, const ZAFO_DVR_INQUEST_ROOM* pRoom,
+                                                const ZAFO_DVR_INQUEST_MESSAGE* pMessage) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kInquestSendMessage)
+            .Record(ConvertInquestRoom, pRoom)
+            .Record(ConvertInquestMessage, pMessage)
+            .Send();
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestGetDeviceVersion(int32_t lUserID,
+                                                     ZAFO_DVR_INQUEST_DEVICE_VERSION* pVersion) {
+    return DeviceCall(lUserID, [&] {
+        return Required(pVersion) && GetInquestVersion(lUserID, MutableBytesAt(pVersion, sizeof *pVersion));
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetSDKSecretKey(int32_t lUserID, const void* pKey) {
+    return DeviceCall(lUserID, [&] { return Required(pKey) && SetStreamKey(lUserID, KeyAt(pKey)); });
+}

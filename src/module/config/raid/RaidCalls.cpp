@@ -1,0 +1,93 @@
+#include "module/config/raid/RaidCalls.h"
+
+#include <iterator>
+
+#include "base/bytes/ByteReader.h"
+#include "base/protocol/Versions.h"
+#include "base/wire/DeviceRequest.h"
+#include "base/wire/FormMap.h"
+#include "module/config/raid/RaidRecords.h"
+
+namespace quorvex {
+namespace {
+
+constexpr uint32_t kGetArrays = 0x111105;
+constexpr uint32_t kCreateVirtualDisk = 0x111111;
+constexpr uint32_t kGetVirtualDisks = 0x111114;
+constexpr uint32_t kGetArraySpace = 0x111116;
+constexpr uint32_t kGetPhysicalDisks = 0x111123;
+constexpr uint32_t kCreateVirtualDiskEx = 0x11621c;
+
+constexpr size_t kCountSize = 4;
+
+template <typename List>
+bool ReadEntries(Bytes reply, size_t count, const Converter& entry, List& list) {
+    if (count > std::size(list.struEntry) || reply.size() != kCountSize + count * entry.WireSize()) {
+        return Fail(ZAFO_ERR_VERSION_MISMATCH);
+    }
+    return count == 0 || entry.ListFromWire(reply.subspan(kCountSize), count, MutableBytesOf(list.struEntry));
+}
+
+template <typename List>
+bool GetList(int32_t userId, uint32_t command, const Converter& entry, List* target) {
+    const auto reply = DeviceRequest(userId, command).ReadUpTo(sizeof(List));
+    if (!reply) return false;
+    const auto list = HeapRecord<List>();
+    list->dwSize = sizeof(List);
+    list->dwCount = ByteReader(*reply).U32();
+    if (!ReadEntries(*reply, list->dwCount, entry, *list)) return false;
+    CopyBytes(MutableBytesAt(target, sizeof(List)), BytesOf(*list));
+    return true;
+}
+
+// A caller's record need not be longer than the form that its kind picks.
+size_t FormSize(uint8_t kind) {
+    if (kind == 1) return sizeof(ZAFO_DVR_VD_PARAM_KIND1);
+    return kind == 2 ? sizeof(ZAFO_DVR_VD_PARAM_KIND2) : offsetof(ZAFO_DVR_VD_PARAM, byReserved28);
+}
+
+}  // namespace
+
+bool GetPhysicalDisks(int32_t userId, ZAFO_DVR_PHYSICAL_DISK_LIST* list) {
+    return GetList(userId, kGetPhysicalDisks, ConvertPhysicalDisk, list);
+}
+
+bool GetArrays(int32_t userId, ZAFO_DVR_ARRAY_LIST* list) {
+    return GetList(userId, kGetArrays, ConvertArray, list);
+}
+
+bool GetVirtualDisks(int32_t userId, ZAFO_DVR_VIRTUAL_DISK_LIST* list) {
+    return GetList(userId, kGetVirtualDisks, ConvertVirtualDisk, list);
+}
+
+bool GetArraySpace(int32_t userId, uint32_t arrayId, ZAFO_DVR_ARRAY_SPACE_LIST* list) {
+    const auto reply = DeviceRequest(userId, kGetArraySpace).Word(arrayId).ReadUpTo(sizeof *list);
+    if (!reply) return false;
+    const MutableBytes target = MutableBytesAt(list, sizeof *list);
+    const auto before = HeapRecord<ZAFO_DVR_ARRAY_SPACE_LIST>(target);
+    ZAFO_DVR_ARRAY_SPACE_LIST after = *before;
+    after.byCount = ByteReader(*reply).U8();
+    if (!ReadEntries(*reply, after.byCount, ConvertArraySpace, after)) return false;
+    // What the device doesn't send stays as the caller left it.
+    for (size_t i = 0; i < after.byCount; ++i) {
+        CopyBytes(after.struEntry[i].byReserved3, before->struEntry[i].byReserved3);
+    }
+    CopyBytes(target, BytesOf(after));
+    return true;
+}
+
+bool CreateVirtualDisk(int32_t userId, const ZAFO_DVR_VD_PARAM* param) {
+    return DeviceRequest(userId, kCreateVirtualDisk).Record(ConvertVDParam, param).Send();
+}
+
+bool CreateVirtualDiskEx(int32_t userId, const ZAFO_DVR_VD_PARAM_EX* param) {
+    DeviceRequest request(userId, kCreateVirtualDiskEx);
+    const bool knowsKinds = request.Device().version >= kDeviceVersion41;
+    const uint8_t kind = knowsKinds ? BytesAt(param, 1)[0] : uint8_t{0};
+    const auto copy = HeapRecord<ZAFO_DVR_VD_PARAM_EX>(
+        BytesAt(param, offsetof(ZAFO_DVR_VD_PARAM_EX, uParam) + FormSize(kind)));
+    if (!knowsKinds) return CreateVirtualDisk(userId, &copy->uParam.struKind0);
+    return request.Record(ConvertVDParamEx, copy.get()).Send();
+}
+
+}  // namespace quorvex
