@@ -24,9 +24,12 @@
 #include <quorvex/config/identity.h>
 #include <quorvex/config/ipdevices.h>
 #include <quorvex/config/matrix.h>
+#include <quorvex/config/mobile.h>
 #include <quorvex/config/multistream.h>
 #include <quorvex/config/network.h>
+#include <quorvex/config/panel.h>
 #include <quorvex/config/panel_lists.h>
+#include <quorvex/config/panel_zones.h>
 #include <quorvex/config/peripherals.h>
 #include <quorvex/config/picture.h>
 #include <quorvex/config/presets.h>
@@ -74,6 +77,8 @@
 #include <quorvex/matrix_resources.h>
 #include <quorvex/matrix_scenes.h>
 #include <quorvex/matrix_systems.h>
+#include <quorvex/mobile.h>
+#include <quorvex/panel.h>
 #include <quorvex/panel_alarms.h>
 #include <quorvex/passive_decode.h>
 #include <quorvex/playback.h>

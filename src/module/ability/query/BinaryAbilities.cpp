@@ -9,6 +9,7 @@
 #include "base/wire/Converter.h"
 #include "module/ability/query/DecoderAbilityRecords.h"
 #include "module/ability/query/OutputAbilityRecords.h"
+#include "module/config/panel/PanelRecords.h"
 #include "module/config/snap/SnapAbilities.h"
 #include "module/config/vca/ControlRecords.h"
 #include "module/config/vcs/VcsRecords.h"
@@ -35,6 +36,7 @@ constexpr AbilityRow kRows[] = {
     {.type = ZAFO_ABILITY_VCS_600, .record = kMap<ConvertVcsAbility600>},
     {.type = ZAFO_ABILITY_VCS_610, .record = kMap<ConvertVcsAbility610>},
     {.type = ZAFO_ABILITY_SNAP_CAMERA, .record = kMap<ConvertSnapCameraAbility>},
+    {.type = ZAFO_ABILITY_ALARM_HOST, .record = kMap<ConvertAlarmHostAbility>},
     {.type = ZAFO_ABILITY_SNAP_301, .record = kMap<ConvertSnapAbility301>},
     {.type = ZAFO_ABILITY_ANALYSIS_100, .record = kMap<ConvertVcaAbility100>},
     {.type = ZAFO_ABILITY_ANALYSIS_110,

@@ -14,6 +14,9 @@ extern const ConfigTable kUsersTable;
 extern const ConfigTable kIdentityTable;
 extern const ConfigTable kIpDevicesTable;
 extern const ConfigTable kNetworkTable;
+extern const ConfigTable kMobileTable;
+extern const ConfigTable kPanelZonesTable;
+extern const ConfigTable kPanelTable;
 extern const ConfigTable kDiagnosisTable;
 extern const ConfigTable kChannelSourceTable;
 extern const ConfigTable kMultiStreamTable;
@@ -46,6 +49,7 @@ namespace {
 // No command is in two tables, so their order doesn't matter.
 constexpr const ConfigTable* kTables[] = {
     &kIdentityTable,     &kIpDevicesTable,     &kNetworkTable,
+    &kMobileTable,       &kPanelZonesTable,    &kPanelTable,
     &kDiagnosisTable,    &kChannelSourceTable, &kMultiStreamTable,
     &kDetectionTable,    &kPresetTable,        &kPeripheralTable,
     &kCalendarTable,     &kSettings6000Table,  &kSettings3000Table,
@@ -56,8 +60,7 @@ constexpr const ConfigTable* kTables[] = {
     &kZeroChannelTable,  &kCcdTable,           &kRecorderControlsTable,
     &kCompressionTable,  &kPictureTable,       &kSchedulesTable,
     &kServersTable,      &kSettings100Table,   &kUsersTable,
-    &kVcsTable,
-    &kRaidTable,
+    &kVcsTable,          &kRaidTable,
 };
 
 bool Names(const ConfigRow& row, uint32_t command) {

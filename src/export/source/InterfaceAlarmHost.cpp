@@ -1,0 +1,214 @@
+#include <quorvex/panel.h>
+
+#include "base/wire/DeviceRequest.h"
+#include "export/ExportFrame.h"
+#include "module/config/panel/PanelRecords.h"
+#include "module/config/panel/ReportModes.h"
+
+using namespace quorvex;
+
+namespace {
+
+constexpr uint32_t kCommandArmZones = 0x1111d2;
+constexpr uint32_t kCommandDisarmZones = 0x1111d3;
+constexpr uint32_t kCommandFirstAssistant = 0x1111d9;
+constexpr uint32_t kCommandSetAirCondition = 0x111222;
+constexpr uint32_t kCommandSetAlarmDeviceUser = 0x111223;
+constexpr uint32_t kCommandGetAlarmDeviceUser = 0x111224;
+constexpr uint32_t kCommandSetKeyboardUser = 0x111225;
+constexpr uint32_t kCommandGetKeyboardUser = 0x111226;
+constexpr uint32_t kCommandSetOperateUser = 0x111227;
+constexpr uint32_t kCommandGetOperateUser = 0x111228;
+constexpr uint32_t kCommandGetProtocolList = 0x11122b;
+constexpr uint32_t kCommandGetBatteryVoltage = 0x111230;
+constexpr uint32_t kCommandGetTypeList = 0x111231;
+constexpr uint32_t kCommandBypassZones = 0x111232;
+constexpr uint32_t kCommandUnbypassZones = 0x111233;
+constexpr uint32_t kCommandSetAlarmHostOut = 0x111234;
+constexpr uint32_t kCommandMatrixAlarmOffMonitor = 0x111239;
+constexpr uint32_t kCommandControlGateway = 0x111244;
+constexpr uint32_t kCommandArmSubSystem = 0x111252;
+constexpr uint32_t kCommandDisarmSubSystem = 0x111253;
+constexpr uint32_t kCommandArrayBypass = 0x111254;
+constexpr uint32_t kCommandArrayBypassResume = 0x111255;
+constexpr uint32_t kCommandClearAlarm = 0x111262;
+
+constexpr uint32_t kAssistantKinds = 4;
+constexpr uint32_t kZoneTimeoutMs = 15000;
+constexpr uint32_t kClearTimeoutMs = 5000;
+
+bool AlarmHostChanCommand(int32_t userId, uint32_t command, const ZAFO_DVR_PANEL_ZONES* zones) {
+    return DeviceRequest(userId, command, {.timeoutMs = kZoneTimeoutMs})
+        .Record(ConvertAlarmHostZoneBits, zones)
+        .Send();
+}
+
+bool AssistantControl(int32_t userId, uint32_t kind, uint32_t value1, uint32_t value2) {
+    if (kind < 1 || kind > kAssistantKinds) return Fail(ZAFO_ERR_PARAMETER);
+    return SendWords(userId, kCommandFirstAssistant + kind - 1, value1, value2);
+}
+
+}  // namespace
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostSetupAlarmChan(int32_t lUserID, const ZAFO_DVR_PANEL_ZONES* lpZones) {
+    return DeviceCall(lUserID, [&] { return AlarmHostChanCommand(lUserID, kCommandArmZones, lpZones); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostCloseAlarmChan(int32_t lUserID, const ZAFO_DVR_PANEL_ZONES* lpZones) {
+    return DeviceCall(lUserID, [&] { return AlarmHostChanCommand(lUserID, kCommandDisarmZones, lpZones); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_BypassAlarmChan(int32_t lUserID, const ZAFO_DVR_PANEL_ZONES* lpZones) {
+    return DeviceCall(lUserID, [&] { return AlarmHostChanCommand(lUserID, kCommandBypassZones, lpZones); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_UnBypassAlarmChan(int32_t lUserID, const ZAFO_DVR_PANEL_ZONES* lpZones) {
+    return DeviceCall(lUserID, [&] { return AlarmHostChanCommand(lUserID, kCommandUnbypassZones, lpZones); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostSubSystemSetupAlarmChan(int32_t lUserID, uint32_t dwSubSystem) {
+    return DeviceCall(lUserID, [&] { return SendWords(lUserID, kCommandArmSubSystem, dwSubSystem); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostSubSystemCloseAlarmChan(int32_t lUserID, uint32_t dwSubSystem) {
+    return DeviceCall(lUserID, [&] { return SendWords(lUserID, kCommandDisarmSubSystem, dwSubSystem); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostArrayBypass(int32_t lUserID) {
+    return DeviceCall(lUserID, [&] { return SimpleCommandToDvr(lUserID, kCommandArrayBypass); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostArrayBypassResume(int32_t lUserID) {
+    return DeviceCall(lUserID, [&] { return SimpleCommandToDvr(lUserID, kCommandArrayBypassResume); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostClearAlarm(int32_t lUserID, uint32_t dwValue) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kCommandClearAlarm, {.timeoutMs = kClearTimeoutMs})
+            .Word(dwValue)
+            .Send();
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostAssistantControl(int32_t lUserID, uint32_t dwKind, uint32_t dwValue1,
+                                                       uint32_t dwValue2) {
+    return DeviceCall(lUserID, [&] { return AssistantControl(lUserID, dwKind, dwValue1, dwValue2); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ControlGateway(int32_t lUserID, uint32_t dwValue1, uint32_t dwValue2) {
+    return DeviceCall(lUserID,
+                      [&] { return SendWords(lUserID, kCommandControlGateway, dwValue1, dwValue2); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetAlarmHostOut(int32_t lUserID, uint32_t dwValue1, uint32_t dwValue2) {
+    return DeviceCall(lUserID,
+                      [&] { return SendWords(lUserID, kCommandSetAlarmHostOut, dwValue1, dwValue2); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixAlarmOffMonitor(int32_t lUserID, uint32_t dwValue1, uint32_t dwValue2) {
+    return DeviceCall(lUserID,
+                      [&] { return SendWords(lUserID, kCommandMatrixAlarmOffMonitor, dwValue1, dwValue2); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetAirCondition(int32_t lUserID, uint32_t dwIndex,
+                                             const ZAFO_DVR_AIR_CONDITION* lpCondition) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kCommandSetAirCondition)
+            .Word(dwIndex)
+            .Record(ConvertAirCondition, lpCondition)
+            .Send();
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetBatteryVoltage(int32_t lUserID, float* lpVoltage) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kCommandGetBatteryVoltage).Read(ConvertVoltage, lpVoltage);
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDeviceTypeList(int32_t lUserID, ZAFO_DVR_PANEL_VALUE_LIST* lpList) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kCommandGetTypeList)
+            .Read(ConvertValueList, lpList, ShortReply::ZeroFilled);
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDeviceProtoList(int32_t lUserID, uint32_t dwType,
+                                                ZAFO_DVR_PANEL_VALUE_LIST* lpList) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kCommandGetProtocolList)
+            .Word(dwType)
+            .Read(ConvertValueList, lpList, ShortReply::ZeroFilled);
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetAlarmDeviceUser(int32_t lUserID, uint32_t dwIndex,
+                                                ZAFO_DVR_ALARM_DEVICE_USER* lpUser) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kCommandGetAlarmDeviceUser)
+            .Word(dwIndex)
+            .Read(ConvertAlarmDeviceUser, lpUser, ShortReply::ZeroFilled);
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetAlarmDeviceUser(int32_t lUserID, uint32_t dwIndex,
+                                                const ZAFO_DVR_ALARM_DEVICE_USER* lpUser) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kCommandSetAlarmDeviceUser)
+            .Word(dwIndex)
+            .Record(ConvertAlarmDeviceUser, lpUser)
+            .Send();
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetKeyboardUser(int32_t lUserID, uint32_t dwIndex,
+                                             ZAFO_DVR_KEYBOARD_USER* lpUser) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kCommandGetKeyboardUser)
+            .Word(dwIndex)
+            .Read(ConvertKeyboardUser, lpUser, ShortReply::ZeroFilled);
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetKeyboardUser(int32_t lUserID, uint32_t dwIndex,
+                                             const ZAFO_DVR_KEYBOARD_USER* lpUser) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kCommandSetKeyboardUser)
+            .Word(dwIndex)
+            .Record(ConvertKeyboardUser, lpUser)
+            .Send();
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetOperateUser(int32_t lUserID, uint32_t dwIndex,
+                                            ZAFO_DVR_OPERATE_USER* lpUser) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kCommandGetOperateUser)
+            .Word(dwIndex)
+            .Read(ConvertOperateUser, lpUser, ShortReply::ZeroFilled);
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetOperateUser(int32_t lUserID, uint32_t dwIndex,
+                                            const ZAFO_DVR_OPERATE_USER* lpUser) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kCommandSetOperateUser)
+            .Word(dwIndex)
+            .Record(ConvertOperateUser, lpUser)
+            .Send();
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostGetReportMode(int32_t lUserID, ZAFO_DVR_REPORT_MODE* lpModes,
+                                                    uint32_t dwSize) {
+    return DeviceCall(lUserID, [&] {
+        return Required(lpModes) && GetReportModes(lUserID, MutableBytesAt(lpModes, dwSize));
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostSetReportMode(int32_t lUserID, uint32_t dwCount,
+                                                    const ZAFO_DVR_REPORT_MODE* lpModes, uint32_t dwSize) {
+    return DeviceCall(lUserID, [&] {
+        return Required(lpModes) && SetReportModes(lUserID, dwCount, BytesAt(lpModes, dwSize));
+    });
+}

@@ -1,0 +1,77 @@
+#include <quorvex/mobile.h>
+
+#include "base/wire/DeviceRequest.h"
+#include "export/ExportFrame.h"
+#include "module/config/mobile/MobileRecords.h"
+#include "module/config/mobile/SmsList.h"
+
+using namespace quorvex;
+
+namespace {
+
+constexpr uint32_t kCommandGetDialParam = 0x111302;
+constexpr uint32_t kCommandSetDialParam = 0x111303;
+constexpr uint32_t kCommandSendSms = 0x111308;
+constexpr uint32_t kCommandGetSmsContent = 0x111309;
+constexpr uint32_t kCommandSpringJpeg = 0x11130C;
+
+// The first `used` bytes of the condition, padded to its size on the wire.
+Buffer DialCondition(const ZAFO_DVR_DIAL_COND* condition, size_t used) {
+    constexpr size_t kWireSize = 8;
+    Buffer bytes(kWireSize);
+    CopyBytes(bytes, BytesAt(condition, used));
+    return bytes;
+}
+
+}  // namespace
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDialParam(int32_t lUserID, const ZAFO_DVR_DIAL_COND* lpCond,
+                                          ZAFO_DVR_DIAL_PARAM* lpParam) {
+    return DeviceCall(lUserID, [&] {
+        return Required(lpCond) && DeviceRequest(lUserID, kCommandGetDialParam)
+                                       .Append(DialCondition(lpCond, 1))
+                                       .Read(ConvertDialParam, lpParam);
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetDialParam(int32_t lUserID, const ZAFO_DVR_DIAL_COND* lpCond,
+                                          const ZAFO_DVR_DIAL_PARAM* lpParam) {
+    return DeviceCall(lUserID, [&] {
+        return Required(lpCond) && DeviceRequest(lUserID, kCommandSetDialParam)
+                                       .Append(DialCondition(lpCond, 2))
+                                       .Record(ConvertDialParam, lpParam)
+                                       .Send();
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetSmsListInfo(int32_t lUserID, const ZAFO_DVR_TIME_COMPACT* lpStart,
+                                            const ZAFO_DVR_TIME_COMPACT* lpStop, ZAFO_DVR_SMS_LIST* lpList) {
+    return DeviceCall(lUserID, [&] {
+        return Required(lpStart, lpStop, lpList) && GetSmsList(lUserID, lpStart, lpStop, lpList);
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SendSms(int32_t lUserID, const ZAFO_DVR_SMS_CONTENT* lpContent) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kCommandSendSms).Record(ConvertSmsContent, lpContent).Send();
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetSmsContent(int32_t lUserID, uint32_t dwMessage,
+                                           ZAFO_DVR_SMS_CONTENT* lpContent) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kCommandGetSmsContent)
+            .Word(dwMessage)
+            .Read(ConvertSmsReply, lpContent, ShortReply::ZeroFilled);
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SpringJPEGPicture(int32_t lUserID, uint32_t dwChannel,
+                                               const ZAFO_DVR_SPRING_JPEG_PARAM* lpParam) {
+    return DeviceCall(lUserID, [&] {
+        return DeviceRequest(lUserID, kCommandSpringJpeg)
+            .Word(dwChannel)
+            .Record(ConvertSpringJpegParam, lpParam)
+            .Send();
+    });
+}

@@ -1,0 +1,42 @@
+#include "module/config/mobile/SmsList.h"
+
+#include "base/bytes/ByteReader.h"
+#include "base/error/LastError.h"
+#include "base/wire/DeviceRequest.h"
+#include "module/config/mobile/MobileRecords.h"
+
+namespace quorvex {
+namespace {
+
+constexpr uint32_t kCommandGetSmsList = 0x111307;
+constexpr Converter kItem = kMap<ConvertSmsItem>;
+constexpr size_t kReplyLimit = 10240;
+constexpr size_t kHeadSize = 16;
+constexpr size_t kCountOffset = 4;
+constexpr size_t kMaxItems = (kReplyLimit - kHeadSize) / kItem.WireSize();
+
+}  // namespace
+
+bool GetSmsList(int32_t userId, const ZAFO_DVR_TIME_COMPACT* start, const ZAFO_DVR_TIME_COMPACT* stop,
+                ZAFO_DVR_SMS_LIST* list) {
+    ZAFO_DVR_SMS_LIST copy{};
+    CopyBytes(MutableBytesOf(copy), BytesAt(list, sizeof copy));
+    if (!copy.pItems) return Fail(ZAFO_ERR_PARAMETER);
+    auto reply = DeviceRequest(userId, kCommandGetSmsList)
+                     .Record(ConvertSmsTime, start)
+                     .Record(ConvertSmsTime, stop)
+                     .ReadUpTo(kReplyLimit);
+    if (!reply) return Failure();
+    if (reply->size() < kHeadSize) reply->resize(kHeadSize);
+
+    copy.dwSize = sizeof copy;
+    copy.dwCount = ByteReader(*reply).At(kCountOffset).U32();
+    CopyBytes(MutableBytesAt(list, sizeof copy), BytesOf(copy));
+    // Callers know a buffer that is too small by a failure without an error.
+    if (copy.dwCount > kMaxItems || copy.dwCount * kItem.ClientSize() >= copy.dwBufferSize)
+        return Fail(ZAFO_ERR_NONE);
+    return kItem.ListFromWire(Bytes(*reply).subspan(kHeadSize), copy.dwCount,
+                              MutableBytesAt(copy.pItems, copy.dwBufferSize));
+}
+
+}  // namespace quorvex

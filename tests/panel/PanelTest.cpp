@@ -1,0 +1,168 @@
+#include <quorvex/ability.h>
+#include <quorvex/config/panel.h>
+#include <quorvex/config/panel_zones.h>
+#include <quorvex/panel.h>
+
+#include "module/config/panel/PanelRecords.h"
+#include "support/ConfigCalls.h"
+#include "support/DeviceTest.h"
+#include "support/MapCheck.h"
+
+namespace quorvex::test {
+namespace {
+
+using Panel = DeviceTest;
+
+TEST_F(Panel, MapsAreSound) {
+    for (const Converter& map :
+         {kMap<ConvertValueList>, kMap<ConvertAlarmDeviceUser>, kMap<ConvertKeyboardUser>,
+          kMap<ConvertOperateUser>, kMap<ConvertAirCondition>, kMap<ConvertAlarmHostAbility>}) {
+        ExpectSoundMap(map);
+    }
+}
+
+TEST_F(Panel, ControlsSendTheirBodies) {
+    ZAFO_DVR_PANEL_ZONES zones{};
+    zones.byZone[0] = zones.byZone[9] = zones.byZone[511] = 1;
+    zones.byZone[2] = 2;
+    const Wire bits = Wire(96).U8(0, 1).U8(1, 2).U8(63, 0x80);
+    const auto expect = [&](uint32_t command, const Wire& body, auto call, auto... arguments) {
+        device.Reply(command);
+        ASSERT_OK(call(user, arguments...));
+        EXPECT_EQ(device.LastRequest(command).body, body) << command;
+    };
+    expect(0x1111d2, bits, ZAFO_DVR_AlarmHostSetupAlarmChan, &zones);
+    expect(0x1111d3, bits, ZAFO_DVR_AlarmHostCloseAlarmChan, &zones);
+    expect(0x111232, bits, ZAFO_DVR_BypassAlarmChan, &zones);
+    expect(0x111233, bits, ZAFO_DVR_UnBypassAlarmChan, &zones);
+    expect(0x111252, Words({3}), ZAFO_DVR_AlarmHostSubSystemSetupAlarmChan, 3u);
+    expect(0x111253, Words({3}), ZAFO_DVR_AlarmHostSubSystemCloseAlarmChan, 3u);
+    expect(0x111254, {}, ZAFO_DVR_AlarmHostArrayBypass);
+    expect(0x111255, {}, ZAFO_DVR_AlarmHostArrayBypassResume);
+    expect(0x111262, Words({7}), ZAFO_DVR_AlarmHostClearAlarm, 7u);
+    expect(0x1111db, Words({1, 2}), ZAFO_DVR_AlarmHostAssistantControl, 3u, 1u, 2u);
+    expect(0x111244, Words({1, 2}), ZAFO_DVR_ControlGateway, 1u, 2u);
+    expect(0x111234, Words({1, 2}), ZAFO_DVR_SetAlarmHostOut, 1u, 2u);
+    expect(0x111239, Words({1, 2}), ZAFO_DVR_MatrixAlarmOffMonitor, 1u, 2u);
+    const ZAFO_DVR_AIR_CONDITION air{.byField6 = 1};
+    expect(0x111222, Words({4, 16, 0x100, 0, 0}), ZAFO_DVR_SetAirCondition, 4u, &air);
+    EXPECT_FAILS(ZAFO_DVR_AlarmHostAssistantControl(user, 5, 1, 2), ZAFO_ERR_PARAMETER);
+    EXPECT_FAILS(ZAFO_DVR_BypassAlarmChan(user, nullptr), ZAFO_ERR_PARAMETER);
+}
+
+TEST_F(Panel, ReadsUsersListsAndVoltage) {
+    ZAFO_DVR_ALARM_DEVICE_USER account;
+    device.Reply(0x111224, Wire(212).U32(0, 212).Put(52, Hex("0a000001")).U8(87, 2));
+    ASSERT_OK(ZAFO_DVR_GetAlarmDeviceUser(user, 1, &account));
+    EXPECT_STREQ(account.struAddress52.sIPv4, "10.0.0.1");
+    EXPECT_EQ(account.byField206[9], 1);
+
+    ZAFO_DVR_OPERATE_USER operatorUser{.dwSize = 100};
+    EXPECT_FAILS(ZAFO_DVR_SetOperateUser(user, 1, &operatorUser), ZAFO_ERR_PARAMETER);
+    device.Reply(0x111228, Wire(116).U32(0, 100));
+    EXPECT_FAILS(ZAFO_DVR_GetOperateUser(user, 1, &operatorUser), ZAFO_ERR_VERSION_MISMATCH);
+
+    ZAFO_DVR_PANEL_VALUE_LIST list;
+    device.Reply(0x111231, Wire(5124).U32(0, 300).U32(5104, 9));
+    ASSERT_OK(ZAFO_DVR_GetDeviceTypeList(user, &list));
+    EXPECT_EQ(list.dwCount, 256u);
+    EXPECT_EQ(list.struEntry[255].dwValue, 9u);
+
+    float volts = 0;
+    device.Reply(0x111230, Words({1500}));
+    ASSERT_OK(ZAFO_DVR_GetBatteryVoltage(user, &volts));
+    EXPECT_FLOAT_EQ(volts, 1.5f);
+}
+
+TEST_F(Panel, ReportModesNeverTrustTheCount) {
+    const Wire mode = Wire(44).U32(0, 44).U8(4, 7);
+    ZAFO_DVR_REPORT_MODE modes[3];
+    device.Reply(0x111260, Hex("03000000") + mode + mode);
+    EXPECT_FAILS(ZAFO_DVR_AlarmHostGetReportMode(user, modes, 88), ZAFO_ERR_BUFFER_TOO_SMALL);
+    EXPECT_FAILS(ZAFO_DVR_AlarmHostGetReportMode(user, modes, 132), ZAFO_ERR_VERSION_MISMATCH);
+    device.Reply(0x111260, Hex("02000000") + mode + mode);
+    ASSERT_OK(ZAFO_DVR_AlarmHostGetReportMode(user, modes, 132));
+
+    device.Reply(0x111261);
+    ASSERT_OK(ZAFO_DVR_AlarmHostSetReportMode(user, 2, modes, 88));
+    EXPECT_EQ(device.LastRequest(0x111261).body, Hex("02000000") + mode + mode);
+    EXPECT_FAILS(ZAFO_DVR_AlarmHostSetReportMode(user, 2, modes, 90), ZAFO_ERR_PARAMETER);
+    EXPECT_FAILS(ZAFO_DVR_AlarmHostSetReportMode(user, 0x40000001, modes, 44), ZAFO_ERR_PARAMETER);
+}
+
+TEST_F(Panel, AbilityInvertsItsNegativeFlags) {
+    ZAFO_DVR_PANEL_ABILITY ability;
+    device.Reply(0x11000, Wire(132).U32(0, 132).U16(50, 0x1000).U8(52, 2).U8(62, 1));
+    ASSERT_OK(ZAFO_DVR_GetDeviceAbility(user, ZAFO_ABILITY_ALARM_HOST, nullptr, 0,
+                                        reinterpret_cast<char*>(&ability), sizeof ability));
+    EXPECT_EQ(ability.byField49, 1);
+    EXPECT_EQ(ToHex(ability.byField50), "010001");
+    EXPECT_EQ(ability.byField53[12], 1);
+    EXPECT_EQ(ability.byField74, 0);
+}
+
+TEST_F(Panel, RowsServeOnlyTheirDirection) {
+    ZAFO_DVR_CFG1180 setting{};
+    EXPECT_FAILS(GetRecord(user, ZAFO_CFG_SET_1180, setting), ZAFO_ERR_PARAMETER);
+    ZAFO_DVR_CFG1192 flags;
+    device.Reply(0x1111d7, Wire(80).U32(0, 80).U32(4, 0x80000001));
+    ASSERT_OK(GetRecord(user, ZAFO_CFG_GET_1193, flags));
+    EXPECT_EQ(WireOf(flags.byField4), Wire(32).U8(0, 1).U8(31, 1));
+    EXPECT_FAILS(SetRecord(user, ZAFO_CFG_GET_2020, ZAFO_DVR_CFG2020{}), ZAFO_ERR_PARAMETER);
+
+    ZAFO_DVR_CFG2032 versioned;
+    device.Reply(0x11127b, Wire(276).U16(0, 276));
+    EXPECT_FAILS(GetRecord(user, ZAFO_CFG_GET_2032, versioned), ZAFO_ERR_VERSION_MISMATCH);
+}
+
+TEST_F(Panel, NewerZoneListTakesASpareStatusWord) {
+    Login({.version = 0x04013049});
+    const uint32_t numbers[] = {5};
+    ZAFO_DVR_CFG2064 zones[] = {{.dwSize = 828}};
+    zones[0].byField540[1] = 1;
+    uint32_t status = 99;
+    for (const Wire& reply : {Words({1}), Words({1, 0})}) {
+        device.Reply(0x111295, reply);
+        ASSERT_OK(SetItems(user, ZAFO_CFG_SET_2065, numbers, zones, &status));
+        EXPECT_EQ(status, 0u);
+    }
+    EXPECT_EQ(device.LastRequest(0x111295).body, Words({1, 5}) + Wire(112).U16(0, 112).U8(2, 1).U32(92, 2));
+    EXPECT_FAILS(SetItems(user, ZAFO_CFG_GET_2064, numbers, zones), ZAFO_ERR_PARAMETER);
+    EXPECT_FAILS(GetItems(user, ZAFO_CFG_SET_2065, numbers, zones), ZAFO_ERR_PARAMETER);
+}
+
+TEST_F(Panel, OlderZoneListTravelsAsReportModes) {
+    Login({.version = 0x04013048});
+    struct {
+        uint32_t count;
+        ZAFO_DVR_CFG2064 zones[2];
+    } all;
+    const auto getAll = [&] {
+        return ZAFO_DVR_GetDeviceConfig(user, ZAFO_CFG_GET_2064, ZAFO_ALL_ITEMS, nullptr, 0, nullptr, &all,
+                                        sizeof all);
+    };
+    const Wire mode = Wire(44).U32(0, 44).U8(28, 7);
+    device.Reply(0x111260, Hex("02000000") + mode);
+    EXPECT_FAILS(getAll(), ZAFO_ERR_VERSION_MISMATCH);
+    device.Reply(0x111260, Hex("02000000") + mode + mode);
+    ASSERT_OK(getAll());
+    EXPECT_EQ(all.count, 2u);
+    EXPECT_EQ(all.zones[1].byField5, 7);
+
+    device.Reply(0x111261);
+    ASSERT_OK(SetItems(user, ZAFO_CFG_SET_2065, all.count, all.zones));
+    EXPECT_EQ(device.LastRequest(0x111261).body, Hex("02000000") + mode + mode);
+}
+
+TEST_F(Panel, OlderPanelsOnlyArmASubsystem) {
+    Login({.version = 0x04012E04});
+    ZAFO_DVR_CONTROL2036 control{.dwSize = 76, .bySubSystem = 3, .dwField40 = 1};
+    device.Reply(0x111252);
+    ASSERT_OK(Control(user, ZAFO_CONTROL_2036, control));
+    EXPECT_EQ(device.LastRequest(0x111252).body, Words({3}));
+    control.dwField40 = 2;
+    EXPECT_FAILS(Control(user, ZAFO_CONTROL_2036, control), ZAFO_ERR_PARAMETER);
+}
+
+}  // namespace
+}  // namespace quorvex::test
