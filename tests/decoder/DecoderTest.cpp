@@ -73,5 +73,45 @@ TEST_F(Decoder, PushesABlockAndRelinks) {
     EXPECT_OK(ZAFO_DVR_MatrixStopPassiveDecode(handle));
 }
 
+TEST_F(Decoder, PushesDatagramsUntilTheDevicePauses) {
+    sim::Socket data = sim::Socket::Udp();
+    device.Hold(0x40538, {}, 1);  // It takes blocks without their being announced.
+    const ZAFO_DVR_PASSIVE_DECODE_PARAM param{
+        .wProtocol = ZAFO_PASSIVE_UDP, .wPort = data.Port(), .byStreamMode = 1};
+    const int32_t handle = Valid(ZAFO_DVR_MatrixStartPassiveDecode(user, 3, &param));
+    auto& link = device.WaitForLink(0x40538);
+    const Wire block = Pattern(10300);
+    ASSERT_OK(ZAFO_DVR_MatrixSendData(handle, block.data(), block.Size32()));
+    EXPECT_EQ(data.ReceiveFrom().value().bytes, block.Slice(0, 10240));
+    EXPECT_EQ(data.ReceiveFrom().value().bytes, block.Slice(10240));
+
+    link.Send(Words({ZAFO_PASSIVE_PAUSED, 0, 0, 0}));
+    EXPECT_TRUE(
+        Eventually([&] { return ZAFO_DVR_MatrixGetPassiveDecodeStatus(handle) == ZAFO_PASSIVE_PAUSED; }));
+    EXPECT_FAILS(ZAFO_DVR_MatrixSendData(handle, block.data(), 1), ZAFO_ERR_DEVICE_BUSY);
+    EXPECT_OK(ZAFO_DVR_MatrixStopPassiveDecode(handle));
+    EXPECT_EQ(device.LastRequest(0x40539).body, Hex("03000000"));
+}
+
+TEST_F(Decoder, ChannelStatesOfAnOlderDeviceComeFromItsStatusRecord) {
+    Login({.version = 0x040028C1, .type = 27, .channels = 40, .firstChannel = 5});
+    device.Reply(0x11000, Wire(196));
+    device.Reply(0x40541, Wire(3492).U32(0, 3492).U8(4 + 52, 7));
+    const uint32_t channels[] = {6, 4, 5 + 32};
+    Wire items(3 * 52);
+    uint32_t statuses[3];
+    ASSERT_OK(ZAFO_DVR_GetDeviceConfig(user, ZAFO_CFG_GET_DECODE_CHANNEL_STATE, 3, channels, sizeof channels,
+                                       statuses, items.data(), items.Size32()));
+    EXPECT_EQ(items, Wire(3 * 52).U8(0, 7).LittleU32(28, 6));
+    EXPECT_EQ(WireOf(statuses), Hex("00000000 11000000 11000000"));
+
+    // The record has 32 channels, however many the login announced.
+    Wire all(4 + 40 * 56);
+    ASSERT_OK(ZAFO_DVR_GetDeviceConfig(user, ZAFO_CFG_GET_DECODE_CHANNEL_STATE, ZAFO_ALL_ITEMS, nullptr, 0,
+                                       nullptr, all.data(), all.Size32()));
+    EXPECT_EQ(all.LittleU32At(0), 32u);
+    EXPECT_EQ(all.LittleU32At(4 + 31 * 52 + 28), 36u);
+}
+
 }  // namespace
 }  // namespace quorvex::test
