@@ -60,7 +60,8 @@ typedef enum ZAFO_MESSAGE_COMMAND {
     ZAFO_MESSAGE_5000 = 0x5000,            /**< ZAFO_DVR_ALARM_5000_INFO */
     ZAFO_MESSAGE_5001 = 0x5001,            /**< ZAFO_DVR_ALARM_5001_INFO */
     ZAFO_MESSAGE_5100 = 0x5100,            /**< ZAFO_DVR_ALARM_5100_INFO */
-    ZAFO_MESSAGE_VQD_DIAGNOSE = 0x6000     /**< ZAFO_DVR_VQD_DIAGNOSE_INFO */
+    ZAFO_MESSAGE_VQD_DIAGNOSE = 0x6000,    /**< ZAFO_DVR_VQD_DIAGNOSE_INFO */
+    ZAFO_MESSAGE_6001 = 0x6001             /**< ZAFO_DVR_ALARM_6001_INFO, in push.h */
 } ZAFO_MESSAGE_COMMAND;
 
 /** Options for the device. With 0 and 1, one that can asks for each ZAFO_MESSAGE_3050 to be acknowledged,

@@ -86,6 +86,7 @@
 #include <quorvex/preview.h>
 #include <quorvex/ptz.h>
 #include <quorvex/raid.h>
+#include <quorvex/push.h>
 #include <quorvex/record_index.h>
 #include <quorvex/recordings.h>
 #include <quorvex/remote_config.h>

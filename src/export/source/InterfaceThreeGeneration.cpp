@@ -1,7 +1,10 @@
 #include <quorvex/mobile.h>
+#include <quorvex/push.h>
 
+#include "base/globalcontrol/GlobalCtrl.h"
 #include "base/wire/DeviceRequest.h"
 #include "export/ExportFrame.h"
+#include "module/cms/PushRequests.h"
 #include "module/config/mobile/MobileRecords.h"
 #include "module/config/mobile/SmsList.h"
 
@@ -73,5 +76,40 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SpringJPEGPicture(int32_t lUserID, uint32_t dwChann
             .Word(dwChannel)
             .Record(ConvertSpringJpegParam, lpParam)
             .Send();
+    });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PreviewRequest(int32_t lUserID, int32_t lChannel,
+                                            const ZAFO_DVR_PUSH_PREVIEW_REQUEST* pRequest,
+                                            ZAFO_DVR_PUSH_PREVIEW_RESULT* pResult) {
+    return LibraryCall(
+        [&] { return Required(pRequest, pResult) && RequestPreview(lUserID, lChannel, *pRequest, *pResult); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PlaybackRequest(int32_t lUserID, ZAFO_DVR_PUSH_PLAYBACK_REQUEST* pRequest) {
+    return LibraryCall([&] { return Required(pRequest) && RequestPlayback(lUserID, *pRequest); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_VoiceRequest(int32_t lUserID, const ZAFO_DVR_PUSH_VOICE_REQUEST* pRequest) {
+    return LibraryCall([&] { return Required(pRequest) && RequestVoice(lUserID, *pRequest); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmSetupRequest(int32_t lUserID, const ZAFO_DVR_PUSH_ALARM_REQUEST* pRequest) {
+    return LibraryCall([&] { return Required(pRequest) && RequestAlarmSetup(lUserID, *pRequest); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ClosePreview(int32_t lUserID, uint32_t dwIdentifier) {
+    return LibraryCall([&] { return RequestPreviewClose(lUserID, dwIdentifier); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ClosePlayBack(int32_t lUserID, uint32_t dwIdentifier) {
+    return LibraryCall([&] { return RequestPlaybackClose(lUserID, dwIdentifier); });
+}
+
+ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPushModeParam(const ZAFO_DVR_PUSH_MODE_PARAM* pParam) {
+    return LibraryCall([&] {
+        if (!Required(pParam)) return false;
+        GetGlobalCtrl().SetPushModeParam(*pParam);
+        return true;
     });
 }
