@@ -82,8 +82,9 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SpringJPEGPicture(int32_t lUserID, uint32_t dwChann
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PreviewRequest(int32_t lUserID, int32_t lChannel,
                                             const ZAFO_DVR_PUSH_PREVIEW_REQUEST* pRequest,
                                             ZAFO_DVR_PUSH_PREVIEW_RESULT* pResult) {
-    return LibraryCall(
-        [&] { return Required(pRequest, pResult) && RequestPreview(lUserID, lChannel, *pRequest, *pResult); });
+    return LibraryCall([&] {
+        return Required(pRequest, pResult) && RequestPreview(lUserID, lChannel, *pRequest, *pResult);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PlaybackRequest(int32_t lUserID, ZAFO_DVR_PUSH_PLAYBACK_REQUEST* pRequest) {

@@ -39,8 +39,11 @@ void ConvertCmsAlarm(OnWire<84> wire, ZAFO_DVR_ALARM_6001_INFO& alarm) {
 
 class Carrier final : public PushModeCarrier {
     bool SendCommandUseHeartLink(int32_t handle, uint32_t command, Bytes body, RECV_BUF& reply) override {
-        return CCmsEngine::With(
-            handle, [&](CCmsSession& session) { return session.SendCommandUseHeartLink(command, body, reply); });
+        // No handle yet, as inside the register callback: that is error 17 even before the first session.
+        if (handle < 0) return Fail(ZAFO_ERR_PARAMETER);
+        return CCmsEngine::With(handle, [&](CCmsSession& session) {
+            return session.SendCommandUseHeartLink(command, body, reply);
+        });
     }
 
     bool StopCmsWork(int32_t handle) override {
@@ -197,9 +200,10 @@ void CCmsSession::ProcessReply(Bytes bytes) {
     const std::lock_guard lock(m_lock);
     if (!m_exchange || m_exchange->reply) return;
     if (frame.Sequence() != m_exchange->sequence || frame.Command() != m_exchange->command) {
-        return LogError("cms success,sequence or command is fault,index[%u], m_struHead.dwSequence[%u], "
-                        "command[%x], m_struHead.dwCommand[%x]!",
-                        m_exchange->sequence, frame.Sequence(), m_exchange->command, frame.Command());
+        return LogError(
+            "cms success,sequence or command is fault,index[%u], m_struHead.dwSequence[%u], "
+            "command[%x], m_struHead.dwCommand[%x]!",
+            m_exchange->sequence, frame.Sequence(), m_exchange->command, frame.Command());
     }
     m_exchange->reply.emplace(bytes.begin(), bytes.end());
     m_replied.notify_all();

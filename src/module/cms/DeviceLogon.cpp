@@ -6,6 +6,7 @@
 #include "base/sdklog/SdkLog.h"
 #include "base/usercontrol/UserCtrl.h"
 #include "base/usercontrol/UserTable.h"
+#include "jorm/ByteOrder.h"
 #include "jorm/crypto/Secrets.h"
 #include "module/cms/CmsSession.h"
 #include "module/messcallback/MsgCallBack.h"
@@ -28,7 +29,7 @@ std::optional<LOGIN_RECORD> ReadRegistration(Bytes body) {
     login.userName = reader.At(8).Text(32);
     login.password = TextOf(*password);
     SetText(info.serialNumber, reader.At(56).Text(48));
-    login.address = JORM_MakeAddrByInt(reader.At(112).U32(), 0);
+    login.address = JORM_MakeAddrByInt(JORM_Htonl(reader.At(112).U32()), 0);
     info.deviceType = static_cast<uint16_t>(reader.At(136).U32());
     info.deviceTypeByte = static_cast<uint8_t>(info.deviceType);
     login.device.version = reader.At(140).U32();
@@ -61,7 +62,8 @@ void AnnounceEarlierLogin(const LOGIN_RECORD& login) {
     ZAFO_DVR_PUSH_DEVICE_INFO device = Describe(login);
     std::shared_ptr<CCmsSession> earlier;
     for (const auto& session : CCmsEngine::All()) {
-        if (IsSameDevice(session->Device(), device) && (!earlier || session->GetUserID() < earlier->GetUserID()))
+        if (IsSameDevice(session->Device(), device) &&
+            (!earlier || session->GetUserID() < earlier->GetUserID()))
             earlier = session;
     }
     if (!earlier) return;

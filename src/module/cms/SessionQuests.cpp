@@ -8,7 +8,6 @@
 #include "base/usercontrol/UserCtrl.h"
 #include "module/alarm/AlarmSession.h"
 #include "module/cms/PushCommands.h"
-#include "module/longcfg/LongCfgSession.h"
 #include "module/messcallback/MsgCallBack.h"
 #include "module/preview/PushPreview.h"
 #include "module/query/NetSearch.h"
@@ -17,7 +16,6 @@
 #include "module/transfer/NetSerial.h"
 #include "module/transfer/NetUpgrade.h"
 #include "module/vod/VodSession.h"
-#include "module/voice/VoiceTalkSession.h"
 
 namespace quorvex {
 namespace {
@@ -115,7 +113,8 @@ bool StartPreview(Quest& quest, const PREVIEW_PARA_EX& para) {
     if (again && !allowed) return quest.Answer(QuestStatus::ReconnectionOff, PreviewReply(-1));
 
     const std::optional<int32_t> started = Preview3GStart(para, quest.socket, [&](int32_t handle) {
-        LogInfo("2010-11-10 success,reconnect: %d,bSupportReconnect = %d, nIndex = %d!", again, allowed, handle);
+        LogInfo("2010-11-10 success,reconnect: %d,bSupportReconnect = %d, nIndex = %d!", again, allowed,
+                handle);
         const QuestStatus status = again ? QuestStatus::Accepted : StatusOf(OfferPreview(para, handle));
         LogInfo("2010-11-10 bReconnect: %d,bSupportReconnect = %d, nIndex = %d,status = %d!", again, allowed,
                 handle, static_cast<int>(status));
@@ -148,7 +147,6 @@ void ReadPlaybackByTime(ByteReader& body, RecordingFacts& facts, ZAFO_DVR_PLAYBA
     offer.uRecording.struByTime.struStartTime = ReadTime(body.At(8));
     offer.uRecording.struByTime.struStopTime = ReadTime(body.At(32));
     facts.totalSize = body.At(56).U32();
-    facts.totalTime = body.At(60).U32();
     facts.head.resize(std::min<size_t>(body.At(64).U32(), kLongestStreamHead));
 }
 
@@ -185,10 +183,6 @@ void ProcessFileSearchQuest(Quest& quest) {
     AttachSearch(quest, __func__);
 }
 
-void ProcessLongCfgQuest(Quest& quest) {
-    Attach(quest, __func__, LongCfg3GStart);
-}
-
 void ProcessUpgradeQuest(Quest& quest) {
     const Buffer refusal = UpgradeReply(false);
     const std::optional<SessionName> name = ReadSessionName(quest, refusal);
@@ -197,8 +191,8 @@ void ProcessUpgradeQuest(Quest& quest) {
         return quest.Answer(QuestStatus::Accepted, UpgradeReply(resumeOffset != 0));
     });
     if (!linked) quest.Answer(QuestStatus::Failed, refusal);
-    LogInfo("ProcessUpgradeQuest out nRet[%d], nUpgradeHandle[%d], nUserID[%d]", linked ? 0 : -1, name->handle,
-            name->userId);
+    LogInfo("ProcessUpgradeQuest out nRet[%d], nUpgradeHandle[%d], nUserID[%d]", linked ? 0 : -1,
+            name->handle, name->userId);
 }
 
 void ProcessPreviewQuest(Quest& quest) {
@@ -218,25 +212,12 @@ void ProcessPlayBackQuest(Quest& quest) {
     Finish(quest, __func__, Admit(quest, whole, para.userId) && VOD3GStart(para, quest.socket, accept));
 }
 
-void ProcessVoiceQuest(Quest& quest) {
-    ByteReader body(quest.Body());
-    const int32_t userId = body.I32();
-    const uint8_t channel = body.At(4).U8();
-    const uint8_t audioType = body.At(8).U8();
-    const auto accept = [&](int32_t handle) {
-        return quest.Answer(
-            StatusOf(GetMsgCallBackInstance().InvokeVoiceResponseCallBack(userId, handle, channel, audioType)));
-    };
-    Finish(quest, __func__,
-           Admit(quest, body.Ok(), userId) &&
-               VoiceTalk3GStart(userId, quest.Command(), audioType, quest.socket, accept));
-}
-
 void ProcessAlarmSetupQuest(Quest& quest) {
     ByteReader body(quest.Body());
     const int32_t userId = body.I32();
     const auto accept = [&](int32_t handle) {
-        return quest.Answer(StatusOf(GetMsgCallBackInstance().InvokeAlarmSetupResponseCallBack(userId, handle)));
+        return quest.Answer(
+            StatusOf(GetMsgCallBackInstance().InvokeAlarmSetupResponseCallBack(userId, handle)));
     };
     Finish(quest, __func__,
            Admit(quest, body.Ok(), userId) && Alarm3GStart(userId, quest.Command(), quest.socket, accept));

@@ -1,4 +1,5 @@
-// The requests with which a registered device opens the link of a session. Each is answered, whatever happens.
+// The requests with which a registered device opens the link of a session. Each is answered, whatever
+// happens.
 #pragma once
 
 #include "module/cms/PushFrame.h"
@@ -11,12 +12,10 @@ void ProcessFormatQuest(Quest& quest);
 void ProcessLogSearchQuest(Quest& quest);
 void ProcessFileSearchQuest(Quest& quest);
 void ProcessUpgradeQuest(Quest& quest);
-void ProcessLongCfgQuest(Quest& quest);
 
 // These start a session and offer it to the application.
 void ProcessPreviewQuest(Quest& quest);
 void ProcessPlayBackQuest(Quest& quest);
-void ProcessVoiceQuest(Quest& quest);
 void ProcessAlarmSetupQuest(Quest& quest);
 void ProcessPicViewQuest(Quest& quest);
 

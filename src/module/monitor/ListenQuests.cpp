@@ -25,8 +25,6 @@ constexpr Route kRoutes[] = {
     {0x30102, ProcessPlayBackQuest},
     {0x30400, ProcessAlarmSetupQuest, false},
     {0x111020, ProcessAlarmSetupQuest, false},
-    {0x30500, ProcessVoiceQuest},
-    {0x111030, ProcessVoiceQuest},
     {0x30600, ProcessSerialQuest, false},
     {0x30b00, ProcessUpgradeQuest, false},
     {0x30c00, ProcessFormatQuest},
@@ -35,8 +33,6 @@ constexpr Route kRoutes[] = {
     {0x111001, ProcessLogSearchQuest, false},
     {0x111002, ProcessLogSearchQuest, false},
     {0x111003, ProcessLogSearchQuest, false},
-    {0x1118a5, ProcessLongCfgQuest},
-    {0x11601e, ProcessLongCfgQuest},
     {0x1119d0, ProcessPicViewQuest, false},
 };
 

@@ -15,12 +15,14 @@ using Carrier = StreamFormat::Carrier;
 constexpr uint8_t kSharedUdpPort = 1;
 constexpr uint8_t kRepairByQos = 1;
 constexpr int32_t kQosMode = 1;
+// A registration names no protocol, and without the private one the data callbacks would get nothing.
+constexpr uint32_t kRegisteredDeviceProtocol = 0x0F0F;
 
 StreamFormat FormatOf(const PREVIEW_PARA_EX& para, const DeviceFacts& device) {
     return {.carrier = para.udp ? Carrier::PushDatagrams : Carrier::CommandLink,
             .standard = ByteReader(para.head).At(8).LittleU16() == kStandardHeadType,
             .head = para.head,
-            .deviceProtocol = device.protocol};
+            .deviceProtocol = device.pushMode ? kRegisteredDeviceProtocol : device.protocol};
 }
 
 std::shared_ptr<CNetPreviewSession> NewPreview(const PREVIEW_PARA_EX& para) {

@@ -1,0 +1,201 @@
+#include <quorvex/quorvex.h>
+
+#include "cms/CmsTest.h"
+#include "support/TempFolder.h"
+
+namespace quorvex::test {
+namespace {
+
+class SessionQuestTest : public CmsTest {
+protected:
+    struct Offer {
+        int32_t handle;
+        Wire record;
+    };
+
+    SessionQuestTest() {
+        device.Serve(Register());
+        ZAFO_DVR_SetPreviewResponseCallBack(OnOffer<ZAFO_DVR_LIVE_VIEW_OFFER>, this);
+        ZAFO_DVR_SetPlaybackResponseCallBack(OnOffer<ZAFO_DVR_PLAYBACK_OFFER>, this);
+        ZAFO_DVR_SetVoiceResponseCallBack(OnVoice, this);
+        ZAFO_DVR_SetAlarmSetupResponseCallBack(OnArming, this);
+        ZAFO_DVR_SetPicViewResponseCallBack(OnPictureView, this);
+    }
+
+    Wire Name(int32_t handle) const { return Wire(6).U32(0, user).U16(4, handle); }
+    Wire Preview() const {
+        return Wire(28).U32(4, user).U16(8, 3).U8(10, 1).U8(17, 6).U32(20, 77).U16(24, 40) + Pattern(40);
+    }
+
+    static void ZAFO_CALL OnData(int32_t, uint32_t, const uint8_t* data, uint32_t size, void* recorder) {
+        ByteRecorder::From(recorder).Add(data, size);
+    }
+    static void ZAFO_CALL OnAlarm(int32_t command, const ZAFO_DVR_ALARMER_INFO*, const void*, uint32_t,
+                                  void* recorder) {
+        Recorder<int32_t>::From(recorder).Add(command);
+    }
+
+    std::atomic<int32_t> verdict = 0;
+    Recorder<Offer> offers;
+    Recorder<int32_t> alarms;
+    ByteRecorder stream;
+
+private:
+    static int32_t Decide(void* context, int32_t handle, const Wire& record) {
+        auto& self = *static_cast<SessionQuestTest*>(context);
+        self.offers.Add({handle, record});
+        return self.verdict;
+    }
+    template <typename Record>
+    static int32_t ZAFO_CALL OnOffer(int32_t, int32_t handle, const Record* offer, void* context) {
+        return Decide(context, handle, WireOf(*offer));
+    }
+    static int32_t ZAFO_CALL OnVoice(int32_t, int32_t handle, uint32_t channel, uint8_t type, void* context) {
+        return Decide(context, handle, Words({channel, type}));
+    }
+    static int32_t ZAFO_CALL OnArming(int32_t, int32_t handle, void* context) {
+        return Decide(context, handle, {});
+    }
+    static int32_t ZAFO_CALL OnPictureView(const ZAFO_DVR_PICTURE_VIEW_OFFER* offer, void* context) {
+        return Decide(context, offer->lHandle, WireOf(*offer));
+    }
+};
+
+TEST_F(SessionQuestTest, EveryRouteRefusesWhatItCannotServe) {
+    verdict = 1;
+    const struct {
+        std::vector<uint32_t> commands;
+        Wire shortest;
+        size_t userAt;
+        int status;
+    } routes[] = {
+        {{0x30100, 0x90413, 0x111040, 0x30600, 0x30b00, 0x30c00, 0x30e00, 0x111000, 0x111003},
+         Name(0),
+         0,
+         33},
+        {{0x30000}, Preview(), 4, 4},
+        {{0x30101}, Wire(160).U16(116, 40), 0, 4},
+        {{0x30102}, Wire(68).U32(64, 5000), 0, 4},
+        {{0x30400, 0x111020}, Wire(4), 0, 4},
+        {{0x1119d0}, Wire(50).U32(44, 2), 4, 4},
+    };
+    for (const auto& route : routes) {
+        for (const uint32_t command : route.commands) {
+            SCOPED_TRACE(sim::CommandName(command));
+            const Wire good = Wire(route.shortest).U32(route.userAt, user);
+            const std::pair<Wire, int> cases[] = {
+                {good.Slice(0, std::max<size_t>(good.size() - 1, 4)), good.size() > 4 ? 14 : 4},
+                {Wire(good).U32(route.userAt, user + 1), 30},
+                {good, route.status}};
+            for (const auto& [body, status] : cases) {
+                offers.Clear();
+                const Call call = Dial(command, body);
+                EXPECT_EQ(call.Status(), status);
+                EXPECT_EQ(call.link.ReadToEnd(), Wire());
+                EXPECT_EQ(offers.Count(), status == 4 ? 1u : 0u);
+            }
+        }
+    }
+    EXPECT_EQ(Dial(0x30000, Preview().U16(24, 0)).Status(), 14);
+    EXPECT_EQ(Dial(0x30000, Preview().U16(24, 101) + Wire(100)).Status(), 14);
+    EXPECT_EQ(Dial(0x30101, Wire(300).U32(0, user).U16(116, 101)).Status(), 14);
+}
+
+TEST_F(SessionQuestTest, ALiveViewStreamsAndMovesToANewLink) {
+    const Call call = Dial(0x30000, Preview());
+    const Offer offer = offers.Next();
+    EXPECT_EQ(call.header + call.body, Words({0xD7C9CEC4, 0x01140180, 0x30000, 0, 4, offer.handle << 16}));
+    EXPECT_EQ(offer.record, Wire(16).U8(0, 3).U8(5, 1).U8(6, 6).U8(12, 77));
+    ASSERT_OK(ZAFO_DVR_SetRealDataCallBack(offer.handle, OnData, &stream));
+    call.link.Send(Text("one"));
+    EXPECT_EQ(stream.WaitForSize(43), Pattern(40) + Text("one"));
+
+    const Wire again = Preview().U8(11, 1).U16(12, offer.handle);
+    EXPECT_EQ(Dial(0x30000, Wire(again).U16(12, offer.handle + 1)).Status(), 33);
+    EXPECT_EQ(Dial(0x30000, again).Status(), 1);
+    EXPECT_TRUE(call.link.WaitForClose());
+    EXPECT_EQ(offers.Count(), 1u);
+    ZAFO_DVR_SetReconnect(5000, ZAFO_FALSE);
+    EXPECT_EQ(Dial(0x30000, again).Status(), 13);
+}
+
+TEST_F(SessionQuestTest, APlaybackIsOfferedAndPlays) {
+    const Wire byName =
+        Wire(120).U32(0, user).Text(4, "f").U32(104, 1000).U16(116, 40) + Pattern(40) + Words({77});
+    const Call call = Dial({.command = 0x30101, .version = 2}, byName);
+    const Offer offer = offers.Next();
+    EXPECT_EQ(offer.record, Wire(152).U8(0, 1).Text(4, "f").U8(104, 77));
+    call.link.Send(Packet(Words({20}) + Pattern(250)));
+    EXPECT_TRUE(Eventually([&] { return ZAFO_DVR_GetPlayBackPos(offer.handle) == 25; }));
+
+    const Wire byTime = Wire(84).U32(0, user).U16(4, 3).U32(8, 20).U32(52, 59).U32(80, 78);
+    for (const uint8_t version : {uint8_t{1}, uint8_t{2}}) {
+        EXPECT_EQ(Dial({.command = 0x30102, .version = version}, byTime).Status(), 1);
+        EXPECT_EQ(offers.Next().record,
+                  Wire(152).U8(0, 2).U8(4, 3).U8(8, 20).U8(52, 59).U8(104, version == 2 ? 78 : 0));
+    }
+}
+
+TEST_F(SessionQuestTest, AnAlarmLinkDeliversUntilTheLogout) {
+    ZAFO_DVR_SetDVRMessageCallBack_V30(OnAlarm, &alarms);
+    const Call call = Dial({.command = 0x111020, .flags = 2}, Words({user}));
+    EXPECT_EQ(call.header.U16At(6), 0x0180);
+    call.link.SendPacket(Words({0x14}) + Wire(24));
+    EXPECT_EQ(alarms.Next(), 0x1100);
+    EXPECT_OK(ZAFO_DVR_Logout_V30(user));
+    EXPECT_TRUE(call.link.WaitForClose());
+}
+
+TEST_F(SessionQuestTest, APictureViewOffersNoMoreDataThanItsRecordHolds) {
+    const Call call =
+        Dial(0x1119d0, Wire(48).U32(4, user).U16(8, 5).Put(12, Pattern(16)).U32(44, 300) + Pattern(300));
+    const Offer offer = offers.Next();
+    EXPECT_EQ(
+        offer.record,
+        Wire(28).LittleU32(0, user).Put(4, Pattern(16)).LittleU32(20, offer.handle).U8(24, 5).U8(26, 132) +
+            Pattern(300).Slice(0, 132));
+    ASSERT_OK(ZAFO_DVR_SetPicViewDataCallBack(offer.handle, OnData, &stream));
+    call.link.SendPacket(Words({1, 42}));
+    EXPECT_EQ(stream.WaitForSize(4), Words({42}));
+}
+
+TEST_F(SessionQuestTest, ASerialLinkIsTakenOnce) {
+    device.Reply(0x30600, Wire());
+    const int32_t handle = Valid(ZAFO_DVR_SerialStart(user, 2, nullptr, nullptr));
+    const Call call = Dial(0x30600, Name(handle));
+    EXPECT_EQ(call.Status(), 1);
+    EXPECT_EQ(Dial(0x30600, Name(handle)).Status(), 33);
+    EXPECT_TRUE(Eventually([&] { return ZAFO_DVR_SerialSend(handle, 7, "x", 1) != ZAFO_FALSE; }));
+    EXPECT_EQ(call.link.ReadPacket(), Words({7}) + Text("x"));
+}
+
+TEST_F(SessionQuestTest, AFormatReportsOverItsLink) {
+    device.Reply(0x30c00, Wire());
+    const int32_t handle = Valid(ZAFO_DVR_FormatDisk(user, 0));
+    Dial(0x30c00, Name(handle)).link.SendPacket(Words({29}));
+    int32_t unused = 0, state = 0;
+    EXPECT_TRUE(Eventually(
+        [&] { return ZAFO_DVR_GetFormatProgress(handle, &unused, &unused, &state) && state == 1; }));
+}
+
+TEST_F(SessionQuestTest, AnUpgradeSendsAfterTheAnswer) {
+    const TempFolder folder;
+    const std::string path = folder.Write("firmware", Wire(100));
+    device.Reply(0x30b00, Words({0}));
+    const Call call = Dial(0x30b00, Name(Valid(ZAFO_DVR_AdapterUpgrade(user, path.c_str()))));
+    EXPECT_EQ(call.body, Wire(4).U8(0, 2));
+    EXPECT_EQ(call.link.Read(104), Words({104}) + Wire(100));
+}
+
+TEST_F(SessionQuestTest, FileAndLogSearchesGetTheirLinks) {
+    const ZAFO_DVR_TIME_WORDS start{2020, 1, 1, 0, 0, 0}, stop{2020, 1, 2, 0, 0, 0};
+    for (const uint32_t command : {0x30100, 0x111040, 0x30e00, 0x111000})
+        device.Reply(command, Wire());
+    const int32_t files = Valid(ZAFO_DVR_FindFile(user, 1, 0, &start, &stop));
+    EXPECT_EQ(Dial(device.Requests().back().command, Name(files)).Status(), 1);
+    const int32_t log = Valid(ZAFO_DVR_FindDVRLog_V30(user, 0, 0, 0, &start, &stop, ZAFO_FALSE));
+    EXPECT_EQ(Dial(0x111000, Name(log)).Status(), 1);
+}
+
+}  // namespace
+}  // namespace quorvex::test
