@@ -85,8 +85,8 @@
 #include <quorvex/player.h>
 #include <quorvex/preview.h>
 #include <quorvex/ptz.h>
-#include <quorvex/raid.h>
 #include <quorvex/push.h>
+#include <quorvex/raid.h>
 #include <quorvex/record_index.h>
 #include <quorvex/recordings.h>
 #include <quorvex/remote_config.h>

@@ -77,6 +77,7 @@ TEST_F(SessionQuestTest, EveryRouteRefusesWhatItCannotServe) {
         {{0x30101}, Wire(160).U16(116, 40), 0, 4},
         {{0x30102}, Wire(68).U32(64, 5000), 0, 4},
         {{0x30400, 0x111020}, Wire(4), 0, 4},
+        {{0x1118a5, 0x11601e}, Name(0), 0, 33},
         {{0x1119d0}, Wire(50).U32(44, 2), 4, 4},
     };
     for (const auto& route : routes) {
@@ -195,6 +196,19 @@ TEST_F(SessionQuestTest, FileAndLogSearchesGetTheirLinks) {
     EXPECT_EQ(Dial(device.Requests().back().command, Name(files)).Status(), 1);
     const int32_t log = Valid(ZAFO_DVR_FindDVRLog_V30(user, 0, 0, 0, &start, &stop, ZAFO_FALSE));
     EXPECT_EQ(Dial(0x111000, Name(log)).Status(), 1);
+}
+
+void ZAFO_CALL OnGps(int32_t, uint32_t type, const void*, uint32_t, void* recorder) {
+    Recorder<int32_t>::From(recorder).Add(static_cast<int32_t>(type));
+}
+
+TEST_F(SessionQuestTest, ARemoteConfigurationReportsOverItsLink) {
+    device.Reply(0x1118a5, Wire());
+    ZAFO_DVR_VEHICLE_GPS_COND cond{.dwMode = 1};
+    cond.uWhen.struMoment.struTime = {2020, 2, 3, 4, 5, 6};
+    const Call call = Dial(0x1118a5, Name(Valid(ZAFO_DVR_GetVehicleGpsInfo(user, &cond, OnGps, &alarms))));
+    call.link.SendPacket(Words({70}));
+    EXPECT_EQ(alarms.Next(), 2);
 }
 
 }  // namespace

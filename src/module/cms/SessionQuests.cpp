@@ -8,6 +8,7 @@
 #include "base/usercontrol/UserCtrl.h"
 #include "module/alarm/AlarmSession.h"
 #include "module/cms/PushCommands.h"
+#include "module/longcfg/LongCfgSession.h"
 #include "module/messcallback/MsgCallBack.h"
 #include "module/preview/PushPreview.h"
 #include "module/query/NetSearch.h"
@@ -181,6 +182,10 @@ void ProcessLogSearchQuest(Quest& quest) {
 
 void ProcessFileSearchQuest(Quest& quest) {
     AttachSearch(quest, __func__);
+}
+
+void ProcessLongCfgQuest(Quest& quest) {
+    Attach(quest, __func__, LongCfg3GStart);
 }
 
 void ProcessUpgradeQuest(Quest& quest) {

@@ -12,6 +12,7 @@ void ProcessFormatQuest(Quest& quest);
 void ProcessLogSearchQuest(Quest& quest);
 void ProcessFileSearchQuest(Quest& quest);
 void ProcessUpgradeQuest(Quest& quest);
+void ProcessLongCfgQuest(Quest& quest);
 
 // These start a session and offer it to the application.
 void ProcessPreviewQuest(Quest& quest);

@@ -33,6 +33,8 @@ constexpr Route kRoutes[] = {
     {0x111001, ProcessLogSearchQuest, false},
     {0x111002, ProcessLogSearchQuest, false},
     {0x111003, ProcessLogSearchQuest, false},
+    {0x1118a5, ProcessLongCfgQuest},
+    {0x11601e, ProcessLongCfgQuest},
     {0x1119d0, ProcessPicViewQuest, false},
 };
 
