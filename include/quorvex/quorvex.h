@@ -6,6 +6,7 @@
 #include <quorvex/alarm.h>
 #include <quorvex/analysis_alarms.h>
 #include <quorvex/atm.h>
+#include <quorvex/audio_transfer.h>
 #include <quorvex/backup.h>
 #include <quorvex/callbacks.h>
 #include <quorvex/capture_alarms.h>
@@ -105,6 +106,7 @@
 #include <quorvex/vca.h>
 #include <quorvex/vca_alarms.h>
 #include <quorvex/vcs.h>
+#include <quorvex/voice.h>
 #include <quorvex/work_state.h>
 
 #endif

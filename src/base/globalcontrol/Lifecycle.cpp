@@ -56,6 +56,7 @@ void ShutDown() {
     // First, because a callback that is still running could be starting a session or logging in.
     StopExceptionDelivery();
     Stop(Service::Listening);
+    Stop(Service::Broadcast);
     Stop(Service::UserTable);
     CloseAllModules();
     Stop(Service::Transport);

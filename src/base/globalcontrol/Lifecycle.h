@@ -17,6 +17,7 @@ uint32_t GetInitCount();
 enum class Service {
     AsyncLogons,  // stopped by every clean-up, also a nested one
     Listening,
+    Broadcast,
     UserTable,
     Transport,
     MessageCallbacks,

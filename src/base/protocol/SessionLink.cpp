@@ -47,7 +47,7 @@ public:
 
 private:
     bool HandleData(Bytes data) {
-        m_silentIntervals = 0;
+        if (m_handlers.dataEndsSilence) m_silentIntervals = 0;
         if (m_handlers.onData) {
             m_handlers.onData(data);
         } else if (m_handlers.onFrame) {

@@ -37,8 +37,9 @@ struct LinkHandlers {
     // Optional, after each silent interval. Returns whether it counts, as it does not in a paused playback.
     std::function<bool()> onSilence;
 
-    uint32_t intervalMs = 0;    // 0: 5 s, or 15 s on a slow network. Nominal: the link applies Period().
-    uint32_t silenceLimit = 0;  // in intervals; 0: as many as make the long time-out
+    uint32_t intervalMs = 0;      // 0: 5 s, or 15 s on a slow network. Nominal: the link applies Period().
+    uint32_t silenceLimit = 0;    // in intervals; 0: as many as make the long time-out
+    bool dataEndsSilence = true;  // false: the limit is on all silent intervals together
 };
 
 // For the few start commands that differ from the rest.

@@ -1,0 +1,62 @@
+#include "module/voice/AudioType.h"
+
+#include <quorvex/codec.h>
+
+#include "base/protocol/CommandRunner.h"
+#include "base/sdklog/SdkLog.h"
+
+namespace quorvex {
+namespace {
+
+constexpr uint32_t kCommandAudioType = 0x110044;
+constexpr size_t kRequestSize = 36;
+constexpr size_t kReplySize = 8;
+constexpr size_t kMpegFrameSize = 576;
+
+std::optional<AudioType> Query(int32_t userId, Bytes request) {
+    uint8_t reply[kReplySize] = {};
+    if (!SimpleCommandToDvr(userId, kCommandAudioType, request, MutableBytes(reply))) return std::nullopt;
+    return AudioTypeOf(reply[0]);
+}
+
+}  // namespace
+
+AudioType AudioTypeOf(uint8_t code) {
+    switch (code) {
+    case ZAFO_AUDIO_G711_MU:
+    case ZAFO_AUDIO_G711_A:
+    case ZAFO_AUDIO_MPEG:
+    case ZAFO_AUDIO_G726: return static_cast<AudioType>(code);
+    default: return ZAFO_AUDIO_G722;
+    }
+}
+
+AudioType GetDeviceAudioType(int32_t userId, uint32_t channelIndex) {
+    return Query(userId, ByteWriter().U32(channelIndex).PadTo(kRequestSize).View()).value_or(ZAFO_AUDIO_G722);
+}
+
+AudioType GetCurrentAudioCompress(int32_t userId) {
+    LogDebug("GetCurrentAudioCompress");
+    const std::optional<AudioType> answer = Query(userId, {});
+    const AudioType type = answer.value_or(ZAFO_AUDIO_G722);
+    LogDebug("out GetCurrentAudioCompress %s%d %d", answer ? "" : "fail ", userId, static_cast<int>(type));
+    return type;
+}
+
+size_t FrameSizeOf(AudioType type) {
+    if (IsG711(type)) return ZAFO_G711_FRAME_SIZE;
+    if (type == ZAFO_AUDIO_MPEG) return kMpegFrameSize;
+    return type == ZAFO_AUDIO_G726 ? ZAFO_G726_FRAME_SIZE : ZAFO_G722_FRAME_SIZE;
+}
+
+IntercomCode IntercomCodeOf(AudioType type) {
+    switch (type) {
+    case ZAFO_AUDIO_G711_MU: return IntercomCode::G711Mu;
+    case ZAFO_AUDIO_G711_A: return IntercomCode::G711A;
+    case ZAFO_AUDIO_MPEG: return IntercomCode::Mpeg;
+    case ZAFO_AUDIO_G726: return IntercomCode::G726;
+    default: return IntercomCode::G722;
+    }
+}
+
+}  // namespace quorvex
