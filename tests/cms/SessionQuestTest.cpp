@@ -1,5 +1,6 @@
 #include <quorvex/quorvex.h>
 
+#include "base/globalcontrol/GlobalCtrl.h"
 #include "cms/CmsTest.h"
 #include "support/TempFolder.h"
 
@@ -15,12 +16,16 @@ protected:
 
     SessionQuestTest() {
         device.Serve(Register());
+        const ZAFO_DVR_PUSH_MODE_PARAM withoutSoundCard{.byUdpSharing = 2, .byApplicationAudio = 1};
+        EXPECT_OK(ZAFO_DVR_SetPushModeParam(&withoutSoundCard));
         ZAFO_DVR_SetPreviewResponseCallBack(OnOffer<ZAFO_DVR_LIVE_VIEW_OFFER>, this);
         ZAFO_DVR_SetPlaybackResponseCallBack(OnOffer<ZAFO_DVR_PLAYBACK_OFFER>, this);
         ZAFO_DVR_SetVoiceResponseCallBack(OnVoice, this);
         ZAFO_DVR_SetAlarmSetupResponseCallBack(OnArming, this);
         ZAFO_DVR_SetPicViewResponseCallBack(OnPictureView, this);
     }
+
+    ~SessionQuestTest() override { GetGlobalCtrl().SetPushModeParam({.byUdpSharing = 2}); }
 
     Wire Name(int32_t handle) const { return Wire(6).U32(0, user).U16(4, handle); }
     Wire Preview() const {
@@ -77,6 +82,7 @@ TEST_F(SessionQuestTest, EveryRouteRefusesWhatItCannotServe) {
         {{0x30101}, Wire(160).U16(116, 40), 0, 4},
         {{0x30102}, Wire(68).U32(64, 5000), 0, 4},
         {{0x30400, 0x111020}, Wire(4), 0, 4},
+        {{0x30500, 0x111030}, Wire(9), 0, 4},
         {{0x1118a5, 0x11601e}, Name(0), 0, 33},
         {{0x1119d0}, Wire(50).U32(44, 2), 4, 4},
     };
@@ -209,6 +215,20 @@ TEST_F(SessionQuestTest, ARemoteConfigurationReportsOverItsLink) {
     const Call call = Dial(0x1118a5, Name(Valid(ZAFO_DVR_GetVehicleGpsInfo(user, &cond, OnGps, &alarms))));
     call.link.SendPacket(Words({70}));
     EXPECT_EQ(alarms.Next(), 2);
+}
+
+TEST_F(SessionQuestTest, ATalkCarriesTheApplicationsAudio) {
+    const Call call = Dial(0x111030, Wire(9).U32(0, user).U8(4, 3));
+    const Offer offer = offers.Next();
+    EXPECT_EQ(offer.record, Words({3, 0}));
+    const std::string audio(80, 'a');
+    // What is sent before the link has been taken over is dropped.
+    EXPECT_TRUE(Eventually([&] {
+        ZAFO_DVR_VoiceComSendData(offer.handle, audio.data(), 80);
+        return !call.link.ReadSome(sim::Duration(20)).empty();
+    }));
+    EXPECT_OK(ZAFO_DVR_StopVoiceCom(offer.handle));
+    EXPECT_TRUE(call.link.WaitForClose());
 }
 
 }  // namespace

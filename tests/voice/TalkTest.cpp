@@ -133,7 +133,7 @@ TEST_F(Talk, RefusedStarts) {
     EXPECT_TRUE(device.WaitForLink(kOldTalk).WaitForClose());
 
     device.Reply(kTalk, 30);
-    EXPECT_NO_HANDLE(ZAFO_DVR_StartVoiceCom_MR_V30(user, 1, nullptr, nullptr), ZAFO_ERR_NOT_LOGGED_IN);
+    EXPECT_NO_HANDLE(ZAFO_DVR_StartVoiceCom_MR_V30(user, 1, nullptr, nullptr), ZAFO_ERR_NO_SUCH_USER);
     EXPECT_EQ(device.Count(kTalk), 4u);
 }
 

@@ -17,6 +17,7 @@
 #include "module/transfer/NetSerial.h"
 #include "module/transfer/NetUpgrade.h"
 #include "module/vod/VodSession.h"
+#include "module/voice/VoiceTalkSession.h"
 
 namespace quorvex {
 namespace {
@@ -215,6 +216,20 @@ void ProcessPlayBackQuest(Quest& quest) {
             StatusOf(GetMsgCallBackInstance().InvokePlaybackResponseCallBack(para.userId, handle, offer)));
     };
     Finish(quest, __func__, Admit(quest, whole, para.userId) && VOD3GStart(para, quest.socket, accept));
+}
+
+void ProcessVoiceQuest(Quest& quest) {
+    ByteReader body(quest.Body());
+    const int32_t userId = body.I32();
+    const uint8_t channel = body.At(4).U8();
+    const uint8_t audioType = body.At(8).U8();
+    const auto accept = [&](int32_t handle) {
+        return quest.Answer(StatusOf(
+            GetMsgCallBackInstance().InvokeVoiceResponseCallBack(userId, handle, channel, audioType)));
+    };
+    Finish(quest, __func__,
+           Admit(quest, body.Ok(), userId) &&
+               VoiceTalk3GStart(userId, quest.Command(), audioType, quest.socket, accept));
 }
 
 void ProcessAlarmSetupQuest(Quest& quest) {

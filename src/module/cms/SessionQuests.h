@@ -17,6 +17,7 @@ void ProcessLongCfgQuest(Quest& quest);
 // These start a session and offer it to the application.
 void ProcessPreviewQuest(Quest& quest);
 void ProcessPlayBackQuest(Quest& quest);
+void ProcessVoiceQuest(Quest& quest);
 void ProcessAlarmSetupQuest(Quest& quest);
 void ProcessPicViewQuest(Quest& quest);
 

@@ -25,6 +25,8 @@ constexpr Route kRoutes[] = {
     {0x30102, ProcessPlayBackQuest},
     {0x30400, ProcessAlarmSetupQuest, false},
     {0x111020, ProcessAlarmSetupQuest, false},
+    {0x30500, ProcessVoiceQuest},
+    {0x111030, ProcessVoiceQuest},
     {0x30600, ProcessSerialQuest, false},
     {0x30b00, ProcessUpgradeQuest, false},
     {0x30c00, ProcessFormatQuest},
