@@ -42,6 +42,20 @@ TEST_F(ListRecords, AStreamsSourceFollowsItsType) {
     EXPECT_EQ(device.LastRequest(0x116018).body.Slice(4 + 3 * 72), sources[0] + sources[1] + sources[2]);
 }
 
+// The set command does not follow the get command: the next number belongs to playback.
+TEST_F(ListRecords, ARecordPlanIsWrittenWithItsOwnCommand) {
+    const Wire plan = Wire(512).U32(0, 512).U32(8, 1).U8(44, 9).U16(504, 30);
+    const ZAFO_DVR_STREAM_INFO streams[] = {kStream};
+    device.Reply(0x116019, plan + Words({1}));
+    ZAFO_DVR_STREAM_RECORD_PLAN items[1];
+    ASSERT_OK(GetItems(user, ZAFO_CFG_GET_STREAM_RECORD_PLAN, streams, items));
+    EXPECT_EQ(items[0].struSegment[0][0].byType, 6);
+
+    device.Reply(0x116020, Words({1}));
+    ASSERT_OK(SetItems(user, ZAFO_CFG_SET_STREAM_RECORD_PLAN, streams, items));
+    EXPECT_EQ(device.LastRequest(0x116020).body, Words({1}) + StreamCondition() + plan);
+}
+
 TEST_F(ListRecords, OneConditionServesAllPresets) {
     const Wire preset = Wire(44).U32(0, 44).U16(8, 1234).U16(12, 5);
     device.Reply(0x11301B, preset + preset + Words({1, 1}));
