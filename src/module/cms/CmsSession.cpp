@@ -134,10 +134,11 @@ std::optional<Buffer> CCmsSession::SendAndWait(uint32_t command, Bytes body) {
         m_replied.wait_for(lock, std::chrono::milliseconds(waitMs),
                            [this] { return m_exchange->reply || IsStopping(); });
     }
-    std::optional<Buffer> reply = std::move(m_exchange->reply);
+    const bool replied = m_exchange->reply.has_value();
+    Buffer reply = replied ? std::move(*m_exchange->reply) : Buffer();
     m_exchange.reset();
 
-    if (reply) return reply;
+    if (replied) return reply;
     if (IsStopping()) return Fail(ZAFO_ERR_CALL_ORDER);
     if (!sent) {
         LogError("SendContentWithoutRecv failed!");
