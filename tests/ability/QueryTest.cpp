@@ -1,7 +1,11 @@
 // ZAFO_DVR_GetDeviceAbility with the parse switch off, and its binary types.
 #include <quorvex/ability.h>
 
+#include "module/ability/query/DecoderAbilityRecords.h"
+#include "module/ability/query/OutputAbilityRecords.h"
+#include "module/config/vcs/VcsRecords.h"
 #include "support/DeviceTest.h"
+#include "support/MapCheck.h"
 
 namespace quorvex::test {
 namespace {
@@ -36,6 +40,35 @@ TEST_F(Query, HandsOnTheRequestAndTheAnswerAsTheyAre) {
         device.Reply(kAbility, 13);
         EXPECT_FAILS(Ask(type, 8), ZAFO_ERR_UNSUPPORTED);
         EXPECT_EQ(output, Wire(8));
+    }
+}
+
+TEST_F(Query, ConvertsTheRecordsOfDecodersAndWalls) {
+    constexpr uint32_t kNewer = 0x04012E05;
+    constexpr uint32_t kOlder = kNewer - 1;
+    const struct {
+        uint32_t type, version, wordSent;
+        Converter map;
+    } cases[] = {
+        {0x200, kNewer, 0x200, ConvertDecoderAbility200}, {0x210, kNewer, 0x210, ConvertDecoderAbility210},
+        {0x211, kNewer, 0x211, ConvertDecoderAbility211}, {0x220, kNewer, 0x220, ConvertDecoderAbility220},
+        {0x240, kNewer, 0x240, ConvertDecoderAbility240}, {0x260, kOlder, 0x200, ConvertDecoderAbility260Old},
+        {0x270, kNewer, 0x270, ConvertDecoderAbility270}, {0x270, kOlder, 0x220, ConvertDecoderAbility270Old},
+        {0x271, kNewer, 0x271, ConvertAbility271},        {0x600, kNewer, 0x600, ConvertVcsAbility600},
+        {0x610, kNewer, 0x610, ConvertVcsAbility610}};
+    for (const auto& [type, version, wordSent, map] : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << type << " on " << version);
+        ExpectSoundMap(map);
+        const Wire answer = SampleWireRecord(map).value();
+        Wire record(map.ClientSize());
+        ASSERT_OK(map.FromWire(answer, record));
+
+        Login({.version = version});
+        device.Reply(kAbility, answer);
+        ASSERT_OK(Ask(type, record.size()));
+        EXPECT_EQ(device.LastRequest(kAbility).body, Words({wordSent}));
+        EXPECT_EQ(output, record);
+        EXPECT_FAILS(Ask(type, record.size() - 1), ZAFO_ERR_BUFFER_TOO_SMALL);
     }
 }
 
