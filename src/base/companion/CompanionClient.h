@@ -3,15 +3,15 @@
 
 #include <memory>
 
+#include "base/baseengine/Closers.h"
 #include "base/companion/CallbackTable.h"
 #include "base/error/LastError.h"
-#include "jorm/Thread.h"
 
 namespace quorvex {
 
-// Lets a reference go on a thread of its own.
+// Lets a reference go on another thread, which the last clean-up waits for.
 inline void ReleaseElsewhere(std::shared_ptr<void> owner) {
-    StartDetachedThread([owner = std::move(owner)]() mutable { owner.reset(); });
+    CloseLater([owner = std::move(owner)]() mutable { owner.reset(); });
 }
 
 // Ending a client waits for the library's threads and may unload their code, so it can't happen on
