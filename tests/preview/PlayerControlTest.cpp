@@ -49,6 +49,24 @@ TEST_F(PlayerControl, ThePlayerOutlastsAReconnectionAndGetsTheNewHeader) {
     EXPECT_EQ(lumora.Count("Vistel_Stop"), 0u);
 }
 
+TEST_F(PlayerControl, AfterASilenceOverUdpThePlayerGetsTheNewStandardHeader) {
+    SpeedUp(50);
+    auto udp = sim::Socket::Udp();
+    const uint16_t offset = static_cast<uint16_t>(udp.Port() - device.Port() - 200 - 6);
+    const auto reply = [&](const Wire& head) { return Words({40}) + head + Words({offset}) + Wire(1, 4); };
+    device.Reply(0x30001, reply(Head(2)));
+    device.Once(0x30001, sim::Answer(reply(Head())));
+    view = Valid(Start({.lChannel = 1, .dwLinkMode = ZAFO_LINK_UDP, .pWindow = kWindow}));
+    EXPECT_EQ(lumora.DataOf("Vistel_OpenStream"), Head());
+    udp.SendTo(udp.ReceiveFrom().value().sender, Rtp(96));
+    EXPECT_EQ(lumora.WaitForCalls("Vistel_InputData").back().data, Rtp(96));
+    lumora.TakeCalls();
+
+    EXPECT_EQ(WaitForException(ZAFO_EXCEPTION_LIVE_VIEW_RECONNECTED).handle, view);
+    EXPECT_EQ(lumora.WaitForCalls("Vistel_InputData").front().data, Head(2));
+    EXPECT_EQ(lumora.Count("Vistel_Stop") + lumora.Count("Vistel_OpenStream"), 0u);
+}
+
 TEST_F(PlayerControl, SettingsMadeDuringAPauseReachTheNextPlayer) {
     Show();
     EXPECT_FAILS(ZAFO_DVR_RealPlayRestart(view, kWindow), ZAFO_ERR_CALL_ORDER);
