@@ -194,6 +194,18 @@ TEST_F(Delivery, AnRtspStreamReachesBothKindsOfCallback) {
     EXPECT_EQ(sink.blocks.WaitForCount(2),
               (std::vector<Sink::Block>{{1, Converted(Head())}, {2, Converted(Rtp(96))}}));
     EXPECT_FAILS(ZAFO_DVR_PTZTrack_EX(view, 1), ZAFO_ERR_UNSUPPORTED);
+
+    // Each save type names the format into which the transform writes the file.
+    for (const auto& [saveType, format] : {std::pair{0u, "1"}, {2u, "5"}, {7u, "2"}, {8u, "8"}}) {
+        const std::string path = folder.Path("saved" + std::to_string(saveType));
+        ASSERT_OK(ZAFO_DVR_SaveRealData_V30(view, saveType, path.c_str()));
+        morvik.TakeCalls();
+        cordane->SendData(0, Rtp(8));
+        const std::string created = morvik.LastCall("MORVIK_Create").text;
+        EXPECT_NE(created.find(std::string("[40], ") + format + ","), std::string::npos) << created;
+        EXPECT_OK(ZAFO_DVR_StopSaveRealData(view));
+        EXPECT_EQ(folder.Read("saved" + std::to_string(saveType)), Converted(Head() + Rtp(8)));
+    }
     EXPECT_OK(ZAFO_DVR_StopRealPlay(view));
 }
 
