@@ -3,6 +3,7 @@
 
 #include "PreviewTest.h"
 #include "companions/Lumora/Control.h"
+#include "companions/Morvik/Control.h"
 #include "support/StandIn.h"
 
 namespace quorvex::test {
@@ -36,6 +37,11 @@ protected:
         EXPECT_FALSE(ZAFO_DVR_StopRealPlay(view));
         EXPECT_EQ(ZAFO_DVR_GetLastError(),
                   GetParam() == End::Cleanup ? ZAFO_ERR_NOT_INITIALIZED : ZAFO_ERR_CALL_ORDER);
+    }
+
+    // The handle is out of the application's reach as soon as the end begins.
+    void EndHasBegun() {
+        EXPECT_TRUE(Eventually([this] { return ZAFO_DVR_SetPlayerBufNumber(view, 1) == ZAFO_FALSE; }));
     }
 
     size_t CountOf(uint32_t type) {
@@ -118,11 +124,33 @@ TEST_P(Lifetime, WaitsForARunningCallbackAndCallsNoMore) {
     link.Send(Text("b"));
 
     auto end = std::async(std::launch::async, [this] { return EndView(); });
-    EXPECT_EQ(end.wait_for(30ms), std::future_status::timeout);
+    EndHasBegun();
+    EXPECT_EQ(end.wait_for(0ms), std::future_status::timeout);
     leave.Open();
     EXPECT_TRUE(end.get());
     EXPECT_EQ(sink.stream.All(), Text("a"));
     EXPECT_TRUE(link.WaitForClose());
+    ExpectGone();
+}
+
+// The converted stream of a standard one comes on the transform library's thread.
+TEST_P(Lifetime, WaitsForARunningConverterCallbackAndCallsNoMore) {
+    StandIn<sim::Morvik> morvik;
+    sink.onBlock = [this](int32_t, uint32_t type) {
+        if (type != ZAFO_STREAM_DATA) return;
+        entered.Open();
+        leave.Wait();
+    };
+    auto& link = Play(&sink, StandardReply());
+    link.Send(Framed(Rtp(96)) + Framed(Rtp(0)) + Text("$"));
+    ASSERT_TRUE(entered.Wait());
+
+    auto end = std::async(std::launch::async, [this] { return EndView(); });
+    EndHasBegun();
+    EXPECT_EQ(end.wait_for(0ms), std::future_status::timeout);
+    leave.Open();
+    EXPECT_TRUE(end.get());
+    EXPECT_EQ(sink.stream.All(), sim::Morvik::Converted(Rtp(96)));
     ExpectGone();
 }
 
