@@ -39,9 +39,22 @@ protected:
                   GetParam() == End::Cleanup ? ZAFO_ERR_NOT_INITIALIZED : ZAFO_ERR_CALL_ORDER);
     }
 
-    // The handle is out of the application's reach as soon as the end begins.
+    // The handle is out of the application's reach as soon as the end begins, or the library once the
+    // clean-up does.
     void EndHasBegun() {
         EXPECT_TRUE(Eventually([this] { return ZAFO_DVR_SetPlayerBufNumber(view, 1) == ZAFO_FALSE; }));
+    }
+
+    // Nothing comes once the end has returned. A stop or a logout closes the handle's callbacks at once,
+    // while the clean-up refuses calls a little before it reaches the live views.
+    void ExpectDeliveredOnly(const Wire& first, sim::Connection& link) {
+        const Wire delivered = sink.stream.All();
+        if (GetParam() != End::Cleanup) {
+            EXPECT_EQ(delivered, first);
+        }
+        EXPECT_TRUE(link.WaitForClose());
+        ExpectGone();
+        EXPECT_EQ(sink.stream.All(), delivered);
     }
 
     size_t CountOf(uint32_t type) {
@@ -128,9 +141,7 @@ TEST_P(Lifetime, WaitsForARunningCallbackAndCallsNoMore) {
     EXPECT_EQ(end.wait_for(0ms), std::future_status::timeout);
     leave.Open();
     EXPECT_TRUE(end.get());
-    EXPECT_EQ(sink.stream.All(), Text("a"));
-    EXPECT_TRUE(link.WaitForClose());
-    ExpectGone();
+    ExpectDeliveredOnly(Text("a"), link);
 }
 
 // The converted stream of a standard one comes on the transform library's thread.
@@ -150,8 +161,7 @@ TEST_P(Lifetime, WaitsForARunningConverterCallbackAndCallsNoMore) {
     EXPECT_EQ(end.wait_for(0ms), std::future_status::timeout);
     leave.Open();
     EXPECT_TRUE(end.get());
-    EXPECT_EQ(sink.stream.All(), sim::Morvik::Converted(Rtp(96)));
-    ExpectGone();
+    ExpectDeliveredOnly(sim::Morvik::Converted(Rtp(96)), link);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, Lifetime, testing::Values(End::Stop, End::Logout, End::Cleanup), NameOf);

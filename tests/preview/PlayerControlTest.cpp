@@ -55,6 +55,7 @@ TEST_F(PlayerControl, ThePlayerOutlastsAReconnectionAndGetsTheNewHeader) {
 
 TEST_F(PlayerControl, AfterASilenceOverUdpThePlayerGetsTheNewStandardHeader) {
     SpeedUp(50);
+    TolerateSilence(3);  // a second or so, for the first datagram to come before the silence
     auto udp = sim::Socket::Udp();
     const uint16_t offset = static_cast<uint16_t>(udp.Port() - device.Port() - 200 - 6);
     const auto reply = [&](const Wire& head) { return Words({40}) + head + Words({offset}) + Wire(1, 4); };
