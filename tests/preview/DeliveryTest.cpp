@@ -108,6 +108,58 @@ TEST_F(Delivery, AStandardStreamIsCutIntoPacketsConvertedAndSaved) {
     EXPECT_NE(created[1].text.find("[40], 5,"), std::string::npos) << created[1].text;
 }
 
+// The device's end of a live view over UDP, which answers the library's greeting.
+class UdpDelivery : public Delivery {
+protected:
+    // Starts `view` on channel 1 with a reply of this head type.
+    void PlayOverUdp(uint8_t headType) {
+        const uint16_t offset = static_cast<uint16_t>(udp.Port() - device.Port() - 200 - 6);
+        device.Reply(0x30001, Words({40}) + Head() + Words({offset}) + Wire(1, headType));
+        view = Valid(Start({.lChannel = 1, .dwLinkMode = ZAFO_LINK_UDP}, &sink));
+        library = udp.ReceiveFrom().value().sender;
+    }
+
+    sim::Socket udp = sim::Socket::Udp();
+    sim::Endpoint library;
+};
+
+TEST_F(UdpDelivery, HandsOnAndSavesEveryDatagram) {
+    PlayOverUdp(0);
+    ASSERT_OK(ZAFO_DVR_SaveRealData(view, folder.Path("saved").c_str()));
+    Wire sent;
+    for (uint32_t seed = 0; seed < 50; ++seed) {
+        const Wire datagram = Pattern(1400, seed);
+        sent = sent + datagram;
+        udp.SendTo(library, datagram);
+        sink.stream.WaitForSize(sent.size());
+    }
+    EXPECT_OK(ZAFO_DVR_StopRealPlay(view));
+    EXPECT_TRUE(sink.stream.All() == sent);
+    EXPECT_TRUE(folder.Read("saved") == Head() + sent);
+}
+
+TEST_F(UdpDelivery, AStandardStreamIsPassedOnConvertedAndSaved) {
+    StandIn<sim::Morvik> morvik;
+    PlayOverUdp(4);
+    ASSERT_OK(ZAFO_DVR_SetStandardDataCallBack(view, Sink::Callback, &second));
+    ASSERT_OK(ZAFO_DVR_SaveRealData(view, folder.Path("saved").c_str()));
+
+    const std::vector<Wire> packets{Rtp(96), Rtp(0), Rtp(8)};
+    for (size_t i = 0; i < packets.size(); ++i) {
+        udp.SendTo(library, packets[i]);
+        second.blocks.WaitForCount(i + 2);
+    }
+    EXPECT_EQ(second.blocks.All(),
+              (std::vector<Sink::Block>{{1, Head()}, {4, Rtp(96)}, {5, Rtp(0)}, {2, Rtp(8)}}));
+    const Wire all = packets[0] + packets[1] + packets[2];
+    EXPECT_EQ(sink.stream.WaitForSize(all.size()), Converted(all));
+    // A device of the private protocol has its standard header handed on as well.
+    EXPECT_EQ(sink.blocks.Next(), Sink::Block(1, Head()));
+    EXPECT_EQ(sink.blocks.Next(), Sink::Block(1, Converted(Head())));
+    EXPECT_OK(ZAFO_DVR_StopRealPlay(view));
+    EXPECT_EQ(folder.Read("saved"), Converted(Head() + all));
+}
+
 TEST_F(Delivery, ACallbackInsideTheConverterMaySetAnother) {
     StandIn<sim::Morvik> morvik;
     morvik->DeliverInline(true);
@@ -142,6 +194,18 @@ TEST_F(Delivery, AnRtspStreamReachesBothKindsOfCallback) {
     EXPECT_EQ(sink.blocks.WaitForCount(2),
               (std::vector<Sink::Block>{{1, Converted(Head())}, {2, Converted(Rtp(96))}}));
     EXPECT_FAILS(ZAFO_DVR_PTZTrack_EX(view, 1), ZAFO_ERR_UNSUPPORTED);
+
+    // Each save type names the format into which the transform writes the file.
+    for (const auto& [saveType, format] : {std::pair{0u, "1"}, {2u, "5"}, {7u, "2"}, {8u, "8"}}) {
+        const std::string path = folder.Path("saved" + std::to_string(saveType));
+        ASSERT_OK(ZAFO_DVR_SaveRealData_V30(view, saveType, path.c_str()));
+        morvik.TakeCalls();
+        cordane->SendData(0, Rtp(8));
+        const std::string created = morvik.LastCall("MORVIK_Create").text;
+        EXPECT_NE(created.find(std::string("[40], ") + format + ","), std::string::npos) << created;
+        EXPECT_OK(ZAFO_DVR_StopSaveRealData(view));
+        EXPECT_EQ(folder.Read("saved" + std::to_string(saveType)), Converted(Head() + Rtp(8)));
+    }
     EXPECT_OK(ZAFO_DVR_StopRealPlay(view));
 }
 

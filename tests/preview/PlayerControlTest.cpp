@@ -41,12 +41,35 @@ TEST_F(PlayerControl, ThePlayerOutlastsAReconnectionAndGetsTheNewHeader) {
     SpeedUp(50);
     TolerateSilence(50);
     auto& link = Show();
-    device.Hold(kLiveView, PrivateReply(Head(2)));
-    device.Once(kLiveView, sim::Answer(13));
+    device.Reply(kLiveView, 13);
     link.HangUp();
+    WaitForException(ZAFO_EXCEPTION_LIVE_VIEW_RECONNECTING);
+    device.HoldUnanswered(kLiveView);
+    auto& attempt = device.WaitForLink(kLiveView);
+    EXPECT_FAILS(ZAFO_DVR_CapturePicture(view, folder.Path("a").c_str()), ZAFO_ERR_CALL_ORDER);
+    attempt.Reply(PrivateReply(Head(2)));
     WaitForException(ZAFO_EXCEPTION_LIVE_VIEW_RECONNECTED);
     EXPECT_EQ(lumora.DataOf("Vistel_InputData").Slice(0, 40), Head(2));
     EXPECT_EQ(lumora.Count("Vistel_Stop"), 0u);
+}
+
+TEST_F(PlayerControl, AfterASilenceOverUdpThePlayerGetsTheNewStandardHeader) {
+    SpeedUp(50);
+    TolerateSilence(3);  // a second or so, for the first datagram to come before the silence
+    auto udp = sim::Socket::Udp();
+    const uint16_t offset = static_cast<uint16_t>(udp.Port() - device.Port() - 200 - 6);
+    const auto reply = [&](const Wire& head) { return Words({40}) + head + Words({offset}) + Wire(1, 4); };
+    device.Reply(0x30001, reply(Head(2)));
+    device.Once(0x30001, sim::Answer(reply(Head())));
+    view = Valid(Start({.lChannel = 1, .dwLinkMode = ZAFO_LINK_UDP, .pWindow = kWindow}));
+    EXPECT_EQ(lumora.DataOf("Vistel_OpenStream"), Head());
+    udp.SendTo(udp.ReceiveFrom().value().sender, Rtp(96));
+    EXPECT_EQ(lumora.WaitForCalls("Vistel_InputData").back().data, Rtp(96));
+    lumora.TakeCalls();
+
+    EXPECT_EQ(WaitForException(ZAFO_EXCEPTION_LIVE_VIEW_RECONNECTED).handle, view);
+    EXPECT_EQ(lumora.WaitForCalls("Vistel_InputData").front().data, Head(2));
+    EXPECT_EQ(lumora.Count("Vistel_Stop") + lumora.Count("Vistel_OpenStream"), 0u);
 }
 
 TEST_F(PlayerControl, SettingsMadeDuringAPauseReachTheNextPlayer) {
@@ -58,6 +81,7 @@ TEST_F(PlayerControl, SettingsMadeDuringAPauseReachTheNextPlayer) {
         lumora.Count("Vistel_Stop") + lumora.Count("Vistel_CloseStream") + lumora.Count("Vistel_FreePort"),
         3u);
     EXPECT_FAILS(ZAFO_DVR_RealPlayPause(view), ZAFO_ERR_CALL_ORDER);
+    EXPECT_FAILS(ZAFO_DVR_CapturePicture(view, folder.Path("a").c_str()), ZAFO_ERR_CALL_ORDER);
     EXPECT_NO_HANDLE(ZAFO_DVR_GetRealPlayerIndex(view), ZAFO_ERR_CALL_ORDER);
     EXPECT_FAILS(ZAFO_DVR_ThrowBFrame(view, 3), ZAFO_ERR_PARAMETER);
     EXPECT_FAILS(ZAFO_DVR_SetShowMode(1, 0x01000000), ZAFO_ERR_PARAMETER);
@@ -100,12 +124,18 @@ TEST_F(PlayerControl, CapturesTheNextOrThePresentPicture) {
     lumora->ShowPicture(0, Text("one"), 3);
     lumora->ShowPicture(0, Text("two"), 3);
     EXPECT_EQ(folder.ReadText("next"), "BMPone");
+    EXPECT_FAILS(ZAFO_DVR_CapturePicture(view, nullptr), ZAFO_ERR_PARAMETER);
+    EXPECT_FAILS(ZAFO_DVR_CapturePicture(view, std::string(257, 'a').c_str()), ZAFO_ERR_PARAMETER);
+    EXPECT_FAILS(ZAFO_DVR_CapturePictureBlock(view, nullptr, 0), ZAFO_ERR_PARAMETER);
 
     EXPECT_FAILS(ZAFO_DVR_SetCapturePictureMode(2), ZAFO_ERR_PARAMETER);
     ASSERT_OK(ZAFO_DVR_SetCapturePictureMode(ZAFO_CAPTURE_JPEG));
     lumora.Output("Vistel_GetPictureSize", {704, 240});
     ASSERT_OK(ZAFO_DVR_CapturePictureBlock(view, folder.Path("now").c_str(), 0));
     EXPECT_EQ(folder.ReadText("now"), "JPEG");
+    ASSERT_OK(ZAFO_DVR_CapturePicture(view, folder.Path("next").c_str()));
+    lumora->ShowPicture(0, Text("three"), 7);
+    EXPECT_EQ(folder.ReadText("next"), "JPEGthree");
     EXPECT_EQ(lumora.LastCall("Vistel_GetJPEG").text, "Vistel_GetJPEG(0, 1351780)");
     lumora.Output("Vistel_GetPictureSize", {65536, 65536});
     EXPECT_FAILS(ZAFO_DVR_CapturePictureBlock(view, folder.Path("huge").c_str(), 0),
