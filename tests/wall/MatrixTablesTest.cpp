@@ -35,6 +35,14 @@ TEST_F(MatrixTables, AddressTextsTravelLastPartFirst) {
                   Hex("03000000") + Wire(100).U32(0, 100).U32(4, wire).U16(28, 8000).U8(99, 0x69));
     }
 
+    // A text that fills its field ends there, whatever follows it.
+    ZAFO_DVR_MATRIX_CODE_SPLITTER full{};
+    std::memcpy(full.struAddress.sIPv4, "1.2.3.0000000000", 16);
+    std::memcpy(full.struAddress.sIPv6, "7", 2);
+    device.Reply(0x40556);
+    ASSERT_OK(ZAFO_DVR_MatrixSetCodeSplitter(user, 1, &full));
+    EXPECT_EQ(device.LastRequest(0x40556).body.U32At(8), 0x00030201u);
+
     device.Reply(0x40561, Wire(100).U32(0, 100).U32(4, 0x4001A8C0).U8(8, 0xEE).U16(28, 80).U8(30, 0x30));
     ZAFO_DVR_MATRIX_CODE_SPLITTER read;
     ASSERT_OK(ZAFO_DVR_GetCodeSplitterAssociate(user, 1, 2, &read));
