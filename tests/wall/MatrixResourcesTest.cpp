@@ -282,5 +282,27 @@ TEST_F(MatrixResources, MonitorsAreAddedAsAList) {
     EXPECT_TRUE(device.Commands().empty());
 }
 
+TEST_F(MatrixResources, AShortReplyIsNoEntry) {
+    ZAFO_DVR_MATRIX_CAMERA camera;
+    ZAFO_DVR_MATRIX_MONITOR monitor;
+    uint8_t status = 0;
+    const struct {
+        uint32_t command;
+        size_t size;
+        std::function<ZAFO_BOOL()> call;
+    } cases[] = {
+        {0x111502, 108, [&] { return ZAFO_DVR_MatrixGetSingleCameraInfo(user, 1, &camera); }},
+        {0x111507, 104, [&] { return ZAFO_DVR_MatrixGetSingleMonitorInfo(user, 1, &monitor); }},
+        {0x111525, 4, [&] { return ZAFO_DVR_MatrixTrunkStatusQuery(user, 1, &status); }},
+    };
+    for (const auto& [command, size, call] : cases) {
+        for (const size_t length : {size_t{0}, size - 1}) {
+            SCOPED_TRACE(testing::Message() << std::hex << command << " " << length);
+            device.Reply(command, Wire(length, 0xAB));
+            EXPECT_FAILS(call(), ZAFO_ERR_VERSION_MISMATCH);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quorvex::test
