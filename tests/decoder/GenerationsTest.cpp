@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <tuple>
 
 #include "support/DeviceTest.h"
 
@@ -304,6 +305,43 @@ TEST_F(Generations, TheOlderStatusKeepsItsOwnLayout) {
     EXPECT_FAILS(ZAFO_DVR_MatrixGetDeviceStatus(user, &status), ZAFO_ERR_PARAMETER);
     device.Reply(0x40541, Wire(3492).U32(0, 3492));
     EXPECT_FAILS(ZAFO_DVR_MatrixGetDeviceStatus(user, nullptr), ZAFO_ERR_PARAMETER);
+}
+
+TEST_F(Generations, OlderDisplaysAreSetInTheFormOfTheDevicesAge) {
+    ZAFO_DVR_MATRIX_DISPLAY_CFG_V40 display{
+        .dwSize = 1, .byField4 = {4, 5}, .byResolutionCode = 3, .byField7 = 7, .dwCount = 2, .byField30 = 0x54};
+    display.byField12[0] = 0x16;
+    display.byField28[0] = 0x52;
+    display.byField28[1] = 0x53;
+    display.byModeSettings[0] = 0x56;
+    display.byEntryValue = 0x92;
+    for (const auto& [version, command, wire] :
+         {std::tuple{kOldest, 0x4053CU, kPlainDisplay}, std::tuple{kV40, 0x111325U, kV40Display}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << version);
+        Login({.version = version, .loginBytes = {{64, 0x40}}});
+        device.Reply(command);
+        ASSERT_OK(ZAFO_DVR_MatrixSetDisplayCfg_V40(user, 0x102, &display));
+        EXPECT_EQ(device.LastRequest(command).body, Hex("00000102") + wire);
+    }
+
+    // Beyond modes 0 and 1 the plain record's settings stay at home, both ways.
+    Login({.version = kV41});
+    ZAFO_DVR_MATRIX_DISPLAY_CFG plain{.dwSize = 48, .byResolutionCode = 5, .byMode = 2, .byField47 = 0x47};
+    plain.byModeSettings[15] = 0x45;
+    device.Reply(0x4053C);
+    ASSERT_OK(ZAFO_DVR_MatrixSetDisplayCfg(user, 0x103, &plain));
+    EXPECT_EQ(device.LastRequest(0x4053C).body, Hex("03000000") + Wire(48).U32(0, 48).U8(6, 5).U8(46, 0x47).U8(47, 2));
+    plain.byMode = 1;
+    ASSERT_OK(ZAFO_DVR_MatrixSetDisplayCfg(user, 0x103, &plain));
+    EXPECT_EQ(device.LastRequest(0x4053C).body.U8At(4 + 45), 0x45);
+    plain.dwSize = 47;
+    EXPECT_FAILS(ZAFO_DVR_MatrixSetDisplayCfg(user, 0x103, &plain), ZAFO_ERR_PARAMETER);
+
+    device.Reply(0x4053B, Wire(48).U32(0, 1).U8(45, 0x45).U8(47, 2));
+    ASSERT_OK(ZAFO_DVR_MatrixGetDisplayCfg(user, 1, &plain));
+    EXPECT_EQ(plain.dwSize, 48u);
+    EXPECT_EQ(plain.byMode, 2);
+    EXPECT_EQ(plain.byModeSettings[15], 0);
 }
 
 }  // namespace
