@@ -92,7 +92,8 @@ TEST_F(Generations, DisplaysTakeTheFormOfTheDevicesAge) {
         device.Reply(getV41, replyTo(getV41));
         ZAFO_DVR_MATRIX_DISPLAY_CFG_V41 newer{.byOutputClass = 9};
         ASSERT_OK(ZAFO_DVR_MatrixGetDisplayCfg_V41(user, 1, &newer));
-        Wire expected = Wire(kV41Display).LittleU32(0, 296).LittleU32(8, kWord1024x768).LittleU32(12, 2).U8(6, 9);
+        Wire expected =
+            Wire(kV41Display).LittleU32(0, 296).LittleU32(8, kWord1024x768).LittleU32(12, 2).U8(6, 9);
         if (getV41 == 0x4053B) expected.U8(92, 0).U8(93, 0);
         EXPECT_EQ(WireOf(newer), expected);
 
@@ -167,7 +168,8 @@ TEST_F(Generations, SubSystemsOfAnOlderDeviceGoThroughThePlainTable) {
 
 TEST_F(Generations, SubSystemsOfANewerDeviceTravelInTheirOwnForm) {
     Login({.version = kV40});
-    const Wire entry = Wire(372).U8(2, 3).U32(8, 0x04030201).U16(32, 8000).U8(312, 0).U8(313, 5).U8(335, 0x35);
+    const Wire entry =
+        Wire(372).U8(2, 3).U32(8, 0x04030201).U16(32, 8000).U8(312, 0).U8(313, 5).U8(335, 0x35);
     device.Reply(0x111320, Wire(44652).U32(0, 44652).Put(4, entry).U8(44651, 0x51));
     const auto table = std::make_unique<ZAFO_DVR_SUBSYSTEM_TABLE_V40>();
     ASSERT_OK(ZAFO_DVR_MatrixGetSubSystemInfo_V40(user, table.get()));
@@ -308,8 +310,12 @@ TEST_F(Generations, TheOlderStatusKeepsItsOwnLayout) {
 }
 
 TEST_F(Generations, OlderDisplaysAreSetInTheFormOfTheDevicesAge) {
-    ZAFO_DVR_MATRIX_DISPLAY_CFG_V40 display{
-        .dwSize = 1, .byField4 = {4, 5}, .byResolutionCode = 3, .byField7 = 7, .dwCount = 2, .byField30 = 0x54};
+    ZAFO_DVR_MATRIX_DISPLAY_CFG_V40 display{.dwSize = 1,
+                                            .byField4 = {4, 5},
+                                            .byResolutionCode = 3,
+                                            .byField7 = 7,
+                                            .dwCount = 2,
+                                            .byField30 = 0x54};
     display.byField12[0] = 0x16;
     display.byField28[0] = 0x52;
     display.byField28[1] = 0x53;
@@ -330,7 +336,8 @@ TEST_F(Generations, OlderDisplaysAreSetInTheFormOfTheDevicesAge) {
     plain.byModeSettings[15] = 0x45;
     device.Reply(0x4053C);
     ASSERT_OK(ZAFO_DVR_MatrixSetDisplayCfg(user, 0x103, &plain));
-    EXPECT_EQ(device.LastRequest(0x4053C).body, Hex("03000000") + Wire(48).U32(0, 48).U8(6, 5).U8(46, 0x47).U8(47, 2));
+    EXPECT_EQ(device.LastRequest(0x4053C).body,
+              Hex("03000000") + Wire(48).U32(0, 48).U8(6, 5).U8(46, 0x47).U8(47, 2));
     plain.byMode = 1;
     ASSERT_OK(ZAFO_DVR_MatrixSetDisplayCfg(user, 0x103, &plain));
     EXPECT_EQ(device.LastRequest(0x4053C).body.U8At(4 + 45), 0x45);

@@ -11,7 +11,8 @@ protected:
     void SetUp() override { Login({.version = 0x04012E04}); }
 
     ZAFO_BOOL Ask(Wire& output) {
-        return ZAFO_DVR_GetDeviceAbility(user, ZAFO_ABILITY_DECODER, nullptr, 0, output.data(), output.Size32());
+        return ZAFO_DVR_GetDeviceAbility(user, ZAFO_ABILITY_DECODER, nullptr, 0, output.data(),
+                                         output.Size32());
     }
 
     // One VGA, one BNC and one HDMI output; codes 0, 1 and 10.

@@ -53,7 +53,8 @@ TEST_F(MatrixControl, SmallCommandsSendTheirValuesInOrder) {
          Hex("01000000 02000000 03000000")},
         {"picture adjust", 0x111207, [](int32_t u) { return ZAFO_DVR_MatrixPicAdjust(u, 0x102, 5, 6); },
          Hex("02000000 00000005 00000006")},
-        {"logo switch", 0x40542, [](int32_t u) { return ZAFO_DVR_LogoSwitch(u, 3, 1); }, Hex("03000000 00000001")},
+        {"logo switch", 0x40542, [](int32_t u) { return ZAFO_DVR_LogoSwitch(u, 3, 1); },
+         Hex("03000000 00000001")},
         {"decode channel", 0x40544, [&](int32_t u) { return ZAFO_DVR_MatrixSetDecChanCfg(u, 2, &channel); },
          Hex("02000000") + Wire(72).U32(0, 72).U8(4, 4).U8(5, 5).U8(71, 71)},
     };

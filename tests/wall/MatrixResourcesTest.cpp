@@ -65,8 +65,8 @@ TEST_F(MatrixResources, EntriesWithAnIndexFollowIt) {
     device.Reply(0x11150F, Wire(uart).U32(0, 72));
     EXPECT_FAILS(ZAFO_DVR_MatrixGetUartParam(user, 2, &port), ZAFO_ERR_VERSION_MISMATCH);
 
-    const Wire resource = Wire(2108).U32(0, 2108).U8(36, 1).U16(38, 0x3839).U32(40, 0x40).U32(2084, 0x2084).U8(
-        2107, 7);
+    const Wire resource =
+        Wire(2108).U32(0, 2108).U8(36, 1).U16(38, 0x3839).U32(40, 0x40).U32(2084, 0x2084).U8(2107, 7);
     device.Reply(0x111517, resource);
     const auto set = std::make_unique<ZAFO_DVR_MATRIX_RESOURCE>();
     ASSERT_OK(ZAFO_DVR_MatrixGetResourceInfo(user, 4, set.get()));
@@ -81,8 +81,8 @@ TEST_F(MatrixResources, EntriesWithAnIndexFollowIt) {
 }
 
 TEST_F(MatrixResources, AGroupsMaskBecomesOneBytePerBit) {
-    const Wire wire = Wire(1080).U32(0, 1080).U16(36, 0x0102).U16(544, 0x0304).U16(546, 5).U32(1056, 0x5).U8(
-        1079, 9);
+    const Wire wire =
+        Wire(1080).U32(0, 1080).U16(36, 0x0102).U16(544, 0x0304).U16(546, 5).U32(1056, 0x5).U8(1079, 9);
     device.Reply(0x11151B, wire);
     const auto group = std::make_unique<ZAFO_DVR_MATRIX_USER_GROUP>();
     ASSERT_OK(ZAFO_DVR_MatrixGetUserGroupInfo(user, 1, group.get()));
@@ -102,7 +102,8 @@ TEST_F(MatrixResources, AGroupsMaskBecomesOneBytePerBit) {
 }
 
 TEST_F(MatrixResources, NamesAndPasswordsAreScrambledOnTheWire) {
-    const Wire wire = Wire(72).U32(0, 72).Text(4, "operator-of-the-matrix").Text(36, "secret").U8(52, 1).U8(71, 2);
+    const Wire wire =
+        Wire(72).U32(0, 72).Text(4, "operator-of-the-matrix").Text(36, "secret").U8(52, 1).U8(71, 2);
     device.Reply(0x111513, wire);
     ZAFO_DVR_MATRIX_USER person;
     ASSERT_OK(ZAFO_DVR_MatrixGetUserInfo(user, 1, &person));
@@ -121,8 +122,8 @@ TEST_F(MatrixResources, NamesAndPasswordsAreScrambledOnTheWire) {
 }
 
 TEST_F(MatrixResources, AMatrixCarriesTheFormThatItsSelectorNames) {
-    const Wire head = Wire(256).U32(0, 256).U32(4, 4).U8(8, 8).U8(41, 0x41).U32(144, 0x144).U32(148, 0x148).U8(
-        255, 0x55);
+    const Wire head =
+        Wire(256).U32(0, 256).U32(4, 4).U8(8, 8).U8(41, 0x41).U32(144, 0x144).U32(148, 0x148).U8(255, 0x55);
     const struct {
         uint8_t form;
         Wire wire;
@@ -204,9 +205,12 @@ TEST_F(MatrixResources, IndexOnlyCommandsSendTheirNumber) {
         uint32_t command;
         ZAFO_BOOL (*call)(int32_t, uint32_t);
     } cases[] = {
-        {0x111505, ZAFO_DVR_MatrixDelCamera},       {0x11150A, ZAFO_DVR_MatrixDelMonitor},
-        {0x11150E, ZAFO_DVR_DelMatrix},             {0x111516, ZAFO_DVR_MatrixDelUser},
-        {0x11151A, ZAFO_DVR_MatrixDelResourceInfo}, {0x11151E, ZAFO_DVR_MatrixDelUserGroup},
+        {0x111505, ZAFO_DVR_MatrixDelCamera},
+        {0x11150A, ZAFO_DVR_MatrixDelMonitor},
+        {0x11150E, ZAFO_DVR_DelMatrix},
+        {0x111516, ZAFO_DVR_MatrixDelUser},
+        {0x11151A, ZAFO_DVR_MatrixDelResourceInfo},
+        {0x11151E, ZAFO_DVR_MatrixDelUserGroup},
     };
     for (const auto& [command, call] : cases) {
         device.Reply(command);
@@ -274,7 +278,8 @@ TEST_F(MatrixResources, MonitorsAreAddedAsAList) {
     monitors[1].dwField36 = 0x36;
     device.Reply(0x111508);
     ASSERT_OK(ZAFO_DVR_MatrixAddMonitor(user, 2, monitors, sizeof monitors));
-    EXPECT_EQ(device.LastRequest(0x111508).body, Words({2}) + Wire(104).U32(0, 104) + Wire(104).U32(36, 0x36));
+    EXPECT_EQ(device.LastRequest(0x111508).body,
+              Words({2}) + Wire(104).U32(0, 104) + Wire(104).U32(36, 0x36));
     device.ClearRequests();
     EXPECT_FAILS(ZAFO_DVR_MatrixAddMonitor(user, 2, monitors, sizeof monitors - 1), ZAFO_ERR_PARAMETER);
     EXPECT_FAILS(ZAFO_DVR_MatrixAddMonitor(user, 0, monitors, sizeof monitors), ZAFO_ERR_PARAMETER);

@@ -21,7 +21,7 @@ TEST_F(MatrixTables, AddressTextsTravelLastPartFirst) {
         const char* text;
         uint32_t wire;
     } cases[] = {
-        {"192.168.1.64", 0x4001A8C0}, {"10.0.0.256", 0}, {"10.0.0", 0}, {"10.0.-1.2", 0}, {"", 0},
+        {"192.168.1.64", 0x4001A8C0},    {"10.0.0.256", 0}, {"10.0.0", 0}, {"10.0.-1.2", 0}, {"", 0},
         {"255.255.255.255", 0xFFFFFFFF},
     };
     for (const auto& [text, wire] : cases) {
@@ -166,8 +166,12 @@ TEST_F(MatrixTables, UnitedMatricesAndGatewaysTravelWhole) {
     ASSERT_OK(ZAFO_DVR_MatrixSetUnitedMatrixInfo(user, matrices.get()));
     EXPECT_EQ(device.LastRequest(0x111201).body, united + Wire(24972 - 2692));
 
-    const Wire gateways = Wire(40996).U32(0, 40996).U16(4 + 40 * 1023, 0x0102).U16(6 + 40 * 1023, 0x0304).U8(
-        8 + 40 * 1023, 0x08).U8(40995, 0x95);
+    const Wire gateways = Wire(40996)
+                              .U32(0, 40996)
+                              .U16(4 + 40 * 1023, 0x0102)
+                              .U16(6 + 40 * 1023, 0x0304)
+                              .U8(8 + 40 * 1023, 0x08)
+                              .U8(40995, 0x95);
     device.Reply(0x111202, gateways);
     const auto table = std::make_unique<ZAFO_DVR_MATRIX_GATEWAY_INFO>();
     ASSERT_OK(ZAFO_DVR_MatrixGetGatewayInfo(user, table.get()));
@@ -186,7 +190,8 @@ TEST_F(MatrixTables, MembersOfAUnitedMatrixAreTwelvePlusOne) {
     const auto element = [](uint8_t mark) {
         return Wire(44).U8(0, mark).U8(7, 7).U32(8, 0x0801).U32(12, 0x04030201).U16(36, 0x2425).U8(43, mark);
     };
-    Wire wire = Wire(608).U32(0, 608).Put(4, element(1)).Put(48 + 44 * 3, element(2)).Put(224 + 44 * 7, element(3));
+    Wire wire =
+        Wire(608).U32(0, 608).Put(4, element(1)).Put(48 + 44 * 3, element(2)).Put(224 + 44 * 7, element(3));
     wire.U8(607, 0x67);
     device.Reply(0x11120A, wire);
     const auto members = std::make_unique<ZAFO_DVR_UNITED_MATRIX_MEMBERS>();
@@ -262,7 +267,8 @@ TEST_F(MatrixTables, RangeQueriesCountEntriesBehindAHeader) {
 
     ZAFO_DVR_MONITOR_LIST_ITEM monitor;
     list = {.pItems = &monitor, .dwItemsSize = sizeof monitor};
-    device.Reply(0x1111E6, Wire(20).U32(16, 1) + Wire(124).U32(4, 4).U32(40, 0x4001A8C0).U16(64, 8000).U8(123, 9));
+    device.Reply(0x1111E6,
+                 Wire(20).U32(16, 1) + Wire(124).U32(4, 4).U32(40, 0x4001A8C0).U16(64, 8000).U8(123, 9));
     ASSERT_OK(ZAFO_DVR_GetMonitorListInfo(user, 1, 2, &list));
     EXPECT_EQ(monitor.dwField4, 4u);
     EXPECT_STREQ(monitor.struAddress.sIPv4, "192.168.1.64");

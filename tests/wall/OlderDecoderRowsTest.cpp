@@ -59,12 +59,13 @@ TEST_F(OlderDecoderRows, ByteStatesBecomeWordsForEachChannel) {
     EXPECT_EQ(WireOf(statuses), Hex("00000000 00000000 11000000"));
 
     Wire all(4 + 3 * 8);
-    ASSERT_OK(ZAFO_DVR_GetDeviceConfig(user, ZAFO_CFG_GET_9116, ZAFO_ALL_ITEMS, nullptr, 0, nullptr, all.data(),
-                                       all.Size32()));
-    EXPECT_EQ(all.Slice(0, 16), Wire().LittleU32(0, 3).LittleU32(4, 0x60).LittleU32(8, 0x61).LittleU32(12, 0x62));
+    ASSERT_OK(ZAFO_DVR_GetDeviceConfig(user, ZAFO_CFG_GET_9116, ZAFO_ALL_ITEMS, nullptr, 0, nullptr,
+                                       all.data(), all.Size32()));
+    EXPECT_EQ(all.Slice(0, 16),
+              Wire().LittleU32(0, 3).LittleU32(4, 0x60).LittleU32(8, 0x61).LittleU32(12, 0x62));
     uint32_t short1[1];
-    EXPECT_FAILS(ZAFO_DVR_GetDeviceConfig(user, ZAFO_CFG_GET_9115, 2, channels, sizeof channels, nullptr, short1,
-                                          sizeof short1),
+    EXPECT_FAILS(ZAFO_DVR_GetDeviceConfig(user, ZAFO_CFG_GET_9115, 2, channels, sizeof channels, nullptr,
+                                          short1, sizeof short1),
                  ZAFO_ERR_PARAMETER);
 }
 

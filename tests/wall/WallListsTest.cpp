@@ -121,11 +121,17 @@ TEST_F(Scenes, WindowsCarryTheSourcesThatTheirModeNames) {
                          .U32(44, 0x08070605)
                          .U16(68, 555)
                          .U8(127, 0x7F);
-    const Wire listed =
-        Wire(2000).U8(0, 2).U16(8, 0x0809).U8(10, 10).U32(12 + 124 * 15 + 8, 0x04030201).U16(12 + 124 * 15 + 64, 9).U8(
-            12 + 124 * 15 + 123, 0x7B).U8(1999, 0x99);
+    const Wire listed = Wire(2000)
+                            .U8(0, 2)
+                            .U16(8, 0x0809)
+                            .U8(10, 10)
+                            .U32(12 + 124 * 15 + 8, 0x04030201)
+                            .U16(12 + 124 * 15 + 64, 9)
+                            .U8(12 + 124 * 15 + 123, 0x7B)
+                            .U8(1999, 0x99);
     const Wire other = Wire(2000).U8(0, 3).U8(5, 5).U8(8, 8).U8(1999, 0x99);
-    const Wire output = Wire(140).U8(0, 1).U8(4, 2).U32(12, 0x0401803C).U8(123, 0x7B).U8(130, 0x82).U16(138, 0x8A);
+    const Wire output =
+        Wire(140).U8(0, 1).U8(4, 2).U32(12, 0x0401803C).U8(123, 0x7B).U8(130, 0x82).U16(138, 0x8A);
     device.Reply(0x111908, head + one + listed + other + output);
 
     const auto windows = std::make_unique<ZAFO_DVR_SCENE_WINDOW[]>(3);
