@@ -165,6 +165,10 @@ TEST_F(MatrixControl, AConfigurationFileIsReadIntoTheCallersBuffer) {
     EXPECT_EQ(length, 100u);
     EXPECT_EQ(buffer.Slice(0, 100), file);
 
+    device.Reply(0x1111EC, Pattern(201));
+    EXPECT_FAILS(ZAFO_DVR_MatrixGetConfigFile(user, &id, buffer.data(), buffer.Size32(), &length),
+                 ZAFO_ERR_BUFFER_TOO_SMALL);
+
     for (const auto& [data, size] : {std::pair<void*, uint32_t>{nullptr, 200}, {buffer.data(), 0}}) {
         EXPECT_FAILS(ZAFO_DVR_MatrixGetConfigFile(user, &id, data, size, &length), ZAFO_ERR_PARAMETER);
     }
