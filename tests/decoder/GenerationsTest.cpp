@@ -3,7 +3,6 @@
 #include <quorvex/decoder_status.h>
 #include <quorvex/matrix_systems.h>
 
-#include <cstring>
 #include <memory>
 #include <tuple>
 
@@ -61,47 +60,51 @@ const Wire kV41Display = Wire(296)
                              .U8(92, 0x92)
                              .U8(93, 0x92);
 
+// A pair of display commands and the form that they carry.
+struct DisplayRoad {
+    uint32_t get, set;
+    const Wire& wire;
+};
+const DisplayRoad kPlainRoad{0x4053B, 0x4053C, kPlainDisplay};
+const DisplayRoad kV40Road{0x111324, 0x111325, kV40Display};
+const DisplayRoad kV41Road{0x111904, 0x111905, kV41Display};
+
 TEST_F(Generations, DisplaysTakeTheFormOfTheDevicesAge) {
     const struct {
         uint32_t version;
-        uint32_t getV40, getV41, setV41;
+        const DisplayRoad& ofV40;
+        const DisplayRoad& ofV41;
     } cases[] = {
-        {kOldest, 0x4053B, 0x4053B, 0x4053C},
-        {kV40, 0x111324, 0x111324, 0x111325},
-        {kBetween, 0x111324, 0x4053B, 0x4053C},  // the newest calls give the middle form to one version only
-        {kV41, 0x111324, 0x111904, 0x111905},
+        {kOldest, kPlainRoad, kPlainRoad},
+        {kV40, kV40Road, kV40Road},
+        {kBetween, kV40Road, kPlainRoad},  // the newest calls give the middle form to one version only
+        {kV41, kV40Road, kV41Road},
     };
-    const auto replyTo = [](uint32_t command) {
-        if (command == 0x4053B) return kPlainDisplay;
-        return command == 0x111324 ? kV40Display : kV41Display;
-    };
-    for (const auto& [version, getV40, getV41, setV41] : cases) {
+    for (const auto& [version, ofV40, ofV41] : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << version);
         Login({.version = version});
-        device.Reply(getV40, replyTo(getV40));
+        device.Reply(ofV40.get, ofV40.wire);
         ZAFO_DVR_MATRIX_DISPLAY_CFG_V40 older;
         ASSERT_OK(ZAFO_DVR_MatrixGetDisplayCfg_V40(user, 1, &older));
-        EXPECT_EQ(device.LastRequest(getV40).body, Hex("01000000"));
+        EXPECT_EQ(device.LastRequest(ofV40.get).body, Hex("01000000"));
         EXPECT_EQ(older.dwSize, sizeof older);
         EXPECT_EQ(older.byResolutionCode, 3);
         EXPECT_EQ(older.dwCount, 2u);
         EXPECT_EQ(older.byField30, 0x54);  // the plain form keeps it behind the mode
         EXPECT_EQ(older.byModeSettings[0], 0x56);
-        EXPECT_EQ(older.byEntryValue, getV40 == 0x4053B ? 0 : 0x92);
+        EXPECT_EQ(older.byEntryValue, &ofV40 == &kPlainRoad ? 0 : 0x92);
 
-        device.Reply(getV41, replyTo(getV41));
+        device.Reply(ofV41.get, ofV41.wire);
         ZAFO_DVR_MATRIX_DISPLAY_CFG_V41 newer{.byOutputClass = 9};
         ASSERT_OK(ZAFO_DVR_MatrixGetDisplayCfg_V41(user, 1, &newer));
         Wire expected =
             Wire(kV41Display).LittleU32(0, 296).LittleU32(8, kWord1024x768).LittleU32(12, 2).U8(6, 9);
-        if (getV41 == 0x4053B) expected.U8(92, 0).U8(93, 0);
+        if (&ofV41 == &kPlainRoad) expected.U8(92, 0).U8(93, 0);
         EXPECT_EQ(WireOf(newer), expected);
 
-        device.Reply(setV41);
-        ZAFO_DVR_MATRIX_DISPLAY_CFG_V41 sent;
-        std::memcpy(&sent, expected.data(), sizeof sent);
-        ASSERT_OK(ZAFO_DVR_MatrixSetDisplayCfg_V41(user, 1, &sent));
-        EXPECT_EQ(device.LastRequest(setV41).body, Hex("01000000") + replyTo(setV41 - 1));
+        device.Reply(ofV41.set);
+        ASSERT_OK(ZAFO_DVR_MatrixSetDisplayCfg_V41(user, 1, &newer));
+        EXPECT_EQ(device.LastRequest(ofV41.set).body, Hex("01000000") + ofV41.wire);
     }
 }
 
