@@ -283,6 +283,7 @@ TEST_F(MatrixResources, MonitorsAreAddedAsAList) {
     device.ClearRequests();
     EXPECT_FAILS(ZAFO_DVR_MatrixAddMonitor(user, 2, monitors, sizeof monitors - 1), ZAFO_ERR_PARAMETER);
     EXPECT_FAILS(ZAFO_DVR_MatrixAddMonitor(user, 0, monitors, sizeof monitors), ZAFO_ERR_PARAMETER);
+    EXPECT_FAILS(ZAFO_DVR_MatrixAddMonitor(user, 0x80000000, monitors, sizeof monitors), ZAFO_ERR_PARAMETER);
     EXPECT_FAILS(ZAFO_DVR_MatrixAddMonitor(user, 1, nullptr, 124), ZAFO_ERR_PARAMETER);
     EXPECT_TRUE(device.Commands().empty());
 }
