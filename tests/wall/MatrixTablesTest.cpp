@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 #include "support/DeviceTest.h"
 
@@ -12,8 +13,8 @@ namespace {
 
 using MatrixTables = DeviceTest;
 
-void SetText(char (&field)[16], const char* text) {
-    std::strncpy(field, text, sizeof field);
+void SetText(char (&field)[16], std::string_view text) {
+    text.copy(field, sizeof field - 1);
 }
 
 TEST_F(MatrixTables, AddressTextsTravelLastPartFirst) {
