@@ -22,6 +22,8 @@ HostileDevice::HostileDevice()
     m_user = ZAFO_DVR_Login_V30(m_device.Address(), Port(), sim::kUser, sim::kPassword, nullptr);
     Check(m_user != ZAFO_INVALID_HANDLE, "the first login succeeds");
     m_device.Intercept([this](const sim::Request&, sim::Connection& link) { Answer(link); });
+    // The leak check at exit must not meet a worker that is just ending: the library's threads end first.
+    std::atexit([] { ZAFO_DVR_Cleanup(); });
 }
 
 void HostileDevice::Answer(sim::Connection& link) {
