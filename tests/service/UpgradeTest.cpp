@@ -174,6 +174,19 @@ TEST_F(UpgradeTest, AnAlarmHostAsksForEachPacketBesideAnotherUpgrade) {
     EXPECT_EQ(device.Count(kAlarmHostUpgrade), 2u);
 }
 
+TEST_F(UpgradeTest, AnAlarmHostGetsAFirmwareOfFortyBytesWithTheRequest) {
+    const Wire firmware = Pattern(40);
+    handle = Valid(StartOnAlarmHost(FileOf(firmware)));
+    sim::Connection& link = device.WaitForLink(kAlarmHostUpgrade);
+    EXPECT_EQ(link.FirstRequest().body, Words({40}) + firmware);
+    link.Send(Report({24, 0, 50}));
+    EXPECT_BECOMES(ZAFO_DVR_GetUpgradeProgress(handle), 50);
+    link.Send(Report({1}));
+    EXPECT_TRUE(link.ReadToEnd().empty());
+    EXPECT_EQ(ZAFO_DVR_GetUpgradeState(handle), 1);
+    EXPECT_EQ(ZAFO_DVR_GetUpgradeProgress(handle), 100);
+}
+
 TEST_F(UpgradeTest, AFileThatShrinksFailsAndSendsNoStaleBytes) {
     const std::string path = FileOf(Pattern(2100));
     handle = Valid(StartOnAlarmHost(path));
