@@ -8,8 +8,6 @@ namespace {
 constexpr uint32_t kExpand = 0x111115;
 constexpr uint32_t kFastConfig = 0x111106;
 constexpr uint32_t kEmailTest = 0x111081;
-constexpr uint32_t kFlowTest = 0x111145;
-constexpr uint32_t kT1Test = 0x118000;
 
 class JobsTest : public ServiceTest {
 protected:

@@ -6,10 +6,7 @@
 namespace quorvex::test {
 namespace {
 
-constexpr uint32_t kFlowTest = 0x111145;
-constexpr uint32_t kT1Test = 0x118000;
 constexpr uint32_t kAdapterUpgrade = 0x30b01;
-constexpr uint32_t kDvcsUpgrade = 0x1119cb;
 constexpr uint32_t kRemoteProgress = 0x111256;
 // The first, and one after each of three new logins.
 constexpr size_t kStartAttempts = 4;

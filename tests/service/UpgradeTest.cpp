@@ -8,7 +8,6 @@ namespace {
 
 constexpr uint32_t kAlarmHostProbe = 0x11124c;
 constexpr uint32_t kAlarmHostUpgrade = 0x11124d;
-constexpr uint32_t kDvcsUpgrade = 0x1119cb;
 
 class UpgradeTest : public ServiceTest {
 protected:
