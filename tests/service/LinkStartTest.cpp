@@ -92,5 +92,77 @@ TEST_F(LinkStartTest, ALogoutEndsTheSessionsOfThatUserOnly) {
     EXPECT_FAILS(ZAFO_DVR_CloseFormatHandle(format), 12);
 }
 
+// How a callback stops its own session, and for those that are not told the handle, which it is.
+struct SelfStop {
+    static SelfStop& Of(void* context) { return *static_cast<SelfStop*>(context); }
+
+    void Stop(int32_t of) { stopped.Add(stop(of) != ZAFO_FALSE); }
+    void StopOwn() { Stop(handle); }
+
+    std::atomic<int32_t> handle = -1;
+    std::function<ZAFO_BOOL(int32_t handle)> stop;
+    Recorder<bool> stopped;
+};
+
+class SelfStopTest : public ServiceTest {
+protected:
+    SelfStop self;
+};
+
+TEST_F(SelfStopTest, ACallbackMayStopItsOwnSession) {
+    const ZAFO_DVR_NETWORK_FLOW_PARAM flow{};
+    const ZAFO_DVR_T1_TEST_PARAM t1{.cbData = [](int32_t, uint32_t, const uint8_t*, uint32_t,
+                                                 void* context) { SelfStop::Of(context).StopOwn(); },
+                                    .pUser = &self};
+    const ZAFO_DVR_DVCS_UPGRADE_PARAM dvcs{56, 1, 2, {}};
+    const struct {
+        const char* name;
+        uint32_t command;
+        std::function<int32_t()> start;
+        std::function<ZAFO_BOOL(int32_t)> stop;
+        Wire report;
+    } cases[] = {
+        {"flow", kFlowTest,
+         [&] {
+             const auto onReport = [](int32_t handle, const ZAFO_DVR_NETWORK_FLOW_REPORT*, void* context) {
+                 SelfStop::Of(context).Stop(handle);
+             };
+             return ZAFO_DVR_StartNetworkFlowTest(user, &flow, onReport, &self);
+         },
+         ZAFO_DVR_StopNetworkFlowTest, Report({1, 2})},
+        {"T1", kT1Test, [&] { return ZAFO_DVR_StartT1Test(user, &t1); }, ZAFO_DVR_StopTT1Test,
+         Packet(Words({0, 0, 0, 1, 0}) + Text("a"))},
+        {"video control system upgrade", kDvcsUpgrade,
+         [&] {
+             const auto onProgress = [](int32_t handle, const ZAFO_DVR_DVCS_UPGRADE_PROGRESS*, uint32_t,
+                                        void* context) { SelfStop::Of(context).Stop(handle); };
+             return ZAFO_DVR_StartUpgrade(user, &dvcs, onProgress, &self);
+         },
+         [&](int32_t handle) { return ZAFO_DVR_StopUpgrade(user, &dvcs, handle); }, Report({24, 10})},
+        {"remote configuration", 0x111256,
+         [&] {
+             const auto onResult = [](uint32_t, const void*, uint32_t, void* context) {
+                 SelfStop::Of(context).StopOwn();
+             };
+             return ZAFO_DVR_StartRemoteConfig(user, 2041, nullptr, 0, onResult, &self);
+         },
+         ZAFO_DVR_StopRemoteConfig, Report({1001, 40})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        device.Hold(c.command);
+        self.stop = c.stop;
+        self.handle = Valid(c.start());
+        sim::Connection& link = device.WaitForLink(c.command);
+        link.Send(c.report + c.report);
+        EXPECT_TRUE(self.stopped.Next());
+        EXPECT_TRUE(link.WaitForClose());
+        // The second report found the session closing.
+        EXPECT_EQ(self.stopped.Count(), 1u);
+        EXPECT_FAILS(c.stop(self.handle), 12);
+        self.stopped.Clear();
+    }
+}
+
 }  // namespace
 }  // namespace quorvex::test
