@@ -156,6 +156,7 @@ TEST_F(JobsTest, T1DataIsCutToItsBlock) {
     const ZAFO_DVR_T1_TEST_PARAM param{.cbData = OnT1Data, .pUser = &received};
     const int32_t silent = Valid(ZAFO_DVR_StartT1Test(user, &param));
     sim::Connection& lost = device.WaitForLink(kT1Test);
+    EXPECT_TRUE(lost.FirstRequest().body.empty());
     const int32_t handle = Valid(ZAFO_DVR_StartT1Test(user, &param));
     EXPECT_EQ(StatusOf(ZAFO_DVR_GetT1TestStatus, handle), 2);
     device.WaitForLink(kT1Test).Send(block(2, 0, "abc") + block(0, 1, "") + Report({0, 0, 0, 4}) +

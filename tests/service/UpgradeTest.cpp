@@ -35,6 +35,7 @@ TEST_F(UpgradeTest, SendsTheFileAndFollowsTheReports) {
     const Wire firmware = Pattern(80000);
     sim::Connection& link = Start(firmware);
     EXPECT_EQ(device.Commands(), (std::vector{kAlarmHostProbe, kIdentify, kUpgrade}));
+    EXPECT_TRUE(link.FirstRequest().body.empty());
     EXPECT_EQ(ZAFO_DVR_GetUpgradeState(handle), 2);
     EXPECT_TRUE(link.Read(80004) == Words({80004}) + firmware);
 
