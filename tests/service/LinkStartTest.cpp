@@ -42,7 +42,7 @@ protected:
     const std::string firmware = FileOf(Pattern(100));
 };
 
-TEST_F(LinkStartTest, AForgottenLoginIsRenewedOnceAndNoMore) {
+TEST_F(LinkStartTest, AForgottenLoginIsRenewedButNotForEver) {
     for (const Kind& kind : Kinds()) {
         SCOPED_TRACE(kind.name);
         device.Hold(kind.command);
@@ -76,7 +76,7 @@ TEST_F(LinkStartTest, ALogoutEndsTheSessionsOfThatUserOnly) {
     for (sim::Connection* link : mine) {
         EXPECT_TRUE(link->WaitForClose());
     }
-    // Each of the other user's sessions still hears its device.
+    // The other user's sessions go on.
     const int32_t format = theirs.front().second;
     theirs.front().first->Send(Report({28, 4, 60}));
     int32_t disk = 0, percent = 0, state = 0;
@@ -86,8 +86,8 @@ TEST_F(LinkStartTest, ALogoutEndsTheSessionsOfThatUserOnly) {
     EXPECT_EQ(theirs[1].first->ReadPacket(), Words({3}) + Text("x"));
 
     EXPECT_OK(ZAFO_DVR_Logout_V30(other));
-    for (const auto& [link, handle] : theirs) {
-        EXPECT_TRUE(link->WaitForClose());
+    for (const auto& session : theirs) {
+        EXPECT_TRUE(session.first->WaitForClose());
     }
     EXPECT_FAILS(ZAFO_DVR_CloseFormatHandle(format), 12);
 }
