@@ -8,8 +8,6 @@ namespace {
 constexpr uint32_t kExpand = 0x111115;
 constexpr uint32_t kFastConfig = 0x111106;
 constexpr uint32_t kEmailTest = 0x111081;
-constexpr uint32_t kFlowTest = 0x111145;
-constexpr uint32_t kT1Test = 0x118000;
 
 class JobsTest : public ServiceTest {
 protected:
@@ -131,6 +129,22 @@ TEST_F(JobsTest, FlowReportsReachTheCallbackUntilTheLinkIsLost) {
     EXPECT_OK(ZAFO_DVR_StopNetworkFlowTest(handle));
 }
 
+TEST_F(JobsTest, SilenceEndsAFlowTestAndAT1Test) {
+    SpeedUp(500);
+    const ZAFO_DVR_NETWORK_FLOW_PARAM param{};
+    const int32_t flow = Valid(ZAFO_DVR_StartNetworkFlowTest(user, &param, nullptr, nullptr));
+    device.WaitForLink(kFlowTest).Send(Report({1, 2}));
+    EXPECT_EQ(exceptions.Next(), (Exception{0x8018, user, flow}));
+
+    const ZAFO_DVR_T1_TEST_PARAM noCallback{};
+    const int32_t t1 = Valid(ZAFO_DVR_StartT1Test(user, &noCallback));
+    device.WaitForLink(kT1Test).Send(Packet(Words({0, 0, 0, 1, 0}) + Text("a")));
+    EXPECT_BECOMES(StatusOf(ZAFO_DVR_GetT1TestStatus, t1), 3);
+    EXPECT_OK(ZAFO_DVR_StopNetworkFlowTest(flow));
+    EXPECT_OK(ZAFO_DVR_StopTT1Test(t1));
+    EXPECT_EQ(exceptions.Count(), 1u);
+}
+
 void ZAFO_CALL OnT1Data(int32_t user, uint32_t type, const uint8_t* data, uint32_t length, void* recorder) {
     Recorder<Wire>::From(recorder).Add(Words({user, type}) + (data ? Wire(data, length) : Text("end")));
 }
@@ -142,6 +156,7 @@ TEST_F(JobsTest, T1DataIsCutToItsBlock) {
     const ZAFO_DVR_T1_TEST_PARAM param{.cbData = OnT1Data, .pUser = &received};
     const int32_t silent = Valid(ZAFO_DVR_StartT1Test(user, &param));
     sim::Connection& lost = device.WaitForLink(kT1Test);
+    EXPECT_TRUE(lost.FirstRequest().body.empty());
     const int32_t handle = Valid(ZAFO_DVR_StartT1Test(user, &param));
     EXPECT_EQ(StatusOf(ZAFO_DVR_GetT1TestStatus, handle), 2);
     device.WaitForLink(kT1Test).Send(block(2, 0, "abc") + block(0, 1, "") + Report({0, 0, 0, 4}) +

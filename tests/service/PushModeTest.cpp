@@ -1,5 +1,6 @@
 // The sessions' side of a device's call-back. The test stands in for the registration and the listening
 // server.
+#include "base/baseengine/ModuleRegistry.h"
 #include "base/protocol/PushModeCarrier.h"
 #include "base/usercontrol/UserCtrl.h"
 #include "module/screenpic/PicView.h"
@@ -96,6 +97,15 @@ TEST_F(PushModeTest, AFailedAnswerEndsTheSession) {
     EXPECT_FAILS(ZAFO_DVR_CloseFormatHandle(handle), 12);
 }
 
+TEST_F(PushModeTest, ALogoutEndsASessionThatAwaitsItsLink) {
+    replies[kFormat] = {};
+    const int32_t handle = Valid(ZAFO_DVR_FormatDisk(pushUser, 0));
+    EXPECT_EQ(GetModuleCounter(ModuleId::Format), 1u);
+    EXPECT_OK(ZAFO_DVR_Logout_V30(pushUser));
+    EXPECT_EQ(GetModuleCounter(ModuleId::Format), 0u);
+    EXPECT_FAILS(ZAFO_DVR_CloseFormatHandle(handle), 12);
+}
+
 TEST_F(PushModeTest, ASerialLinkMayOvertakeTheReplyAndIsNeverMadeAgain) {
     Call call = CallBack();
     replies[kSerial] = {};
@@ -103,6 +113,7 @@ TEST_F(PushModeTest, ASerialLinkMayOvertakeTheReplyAndIsNeverMadeAgain) {
         EXPECT_OK(Serial3GStart(pushUser, request.U16At(4), call.socket, Accept));
     };
     const int32_t handle = Valid(ZAFO_DVR_SerialStart(pushUser, 2, nullptr, nullptr));
+    EXPECT_EQ(requests[kSerial], Wire(8).U32(0, 2).U16(4, handle));
     EXPECT_OK(ZAFO_DVR_SerialSend(handle, 7, "x", 1));
     EXPECT_EQ(call.link.ReadPacket(), Words({7}) + Text("x"));
     call.link.HangUp();

@@ -8,7 +8,6 @@ namespace {
 
 constexpr uint32_t kAlarmHostProbe = 0x11124c;
 constexpr uint32_t kAlarmHostUpgrade = 0x11124d;
-constexpr uint32_t kDvcsUpgrade = 0x1119cb;
 
 class UpgradeTest : public ServiceTest {
 protected:
@@ -36,6 +35,7 @@ TEST_F(UpgradeTest, SendsTheFileAndFollowsTheReports) {
     const Wire firmware = Pattern(80000);
     sim::Connection& link = Start(firmware);
     EXPECT_EQ(device.Commands(), (std::vector{kAlarmHostProbe, kIdentify, kUpgrade}));
+    EXPECT_TRUE(link.FirstRequest().body.empty());
     EXPECT_EQ(ZAFO_DVR_GetUpgradeState(handle), 2);
     EXPECT_TRUE(link.Read(80004) == Words({80004}) + firmware);
 
@@ -172,6 +172,19 @@ TEST_F(UpgradeTest, AnAlarmHostAsksForEachPacketBesideAnotherUpgrade) {
 
     EXPECT_NO_HANDLE(StartOnAlarmHost(FileOf(Pattern(39))), 39);
     EXPECT_EQ(device.Count(kAlarmHostUpgrade), 2u);
+}
+
+TEST_F(UpgradeTest, AnAlarmHostGetsAFirmwareOfFortyBytesWithTheRequest) {
+    const Wire firmware = Pattern(40);
+    handle = Valid(StartOnAlarmHost(FileOf(firmware)));
+    sim::Connection& link = device.WaitForLink(kAlarmHostUpgrade);
+    EXPECT_EQ(link.FirstRequest().body, Words({40}) + firmware);
+    link.Send(Report({24, 0, 50}));
+    EXPECT_BECOMES(ZAFO_DVR_GetUpgradeProgress(handle), 50);
+    link.Send(Report({1}));
+    EXPECT_TRUE(link.ReadToEnd().empty());
+    EXPECT_EQ(ZAFO_DVR_GetUpgradeState(handle), 1);
+    EXPECT_EQ(ZAFO_DVR_GetUpgradeProgress(handle), 100);
 }
 
 TEST_F(UpgradeTest, AFileThatShrinksFailsAndSendsNoStaleBytes) {
