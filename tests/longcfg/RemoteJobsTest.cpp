@@ -1,0 +1,148 @@
+#include <quorvex/quorvex.h>
+
+#include "longcfg/LongJobTest.h"
+
+namespace quorvex::test {
+namespace {
+
+// The handle and what came: a state, or a GPS event with its record.
+struct JobReport {
+    int32_t handle;
+    uint32_t value;
+    Wire data;
+
+    bool operator==(const JobReport&) const = default;
+};
+
+void PrintTo(const JobReport& report, std::ostream* out) {
+    *out << "{" << report.handle << ", " << report.value << ", " << report.data.size() << " bytes}";
+}
+
+void ZAFO_CALL OnState(int32_t handle, uint32_t state, void* user) {
+    Recorder<JobReport>::From(user).Add({handle, state, {}});
+}
+
+void ZAFO_CALL OnGps(int32_t handle, uint32_t type, const void* data, uint32_t length, void* user) {
+    Recorder<JobReport>::From(user).Add({handle, type, data ? Wire(data, length) : Wire()});
+}
+
+class RemoteJobsTest : public ServiceTest {
+protected:
+    // Sends the reports in one piece, and returns the states that their job went through.
+    std::vector<uint32_t> Run(uint32_t deviceCommand, const std::function<int32_t()>& start,
+                              const Wire& reports, size_t expected) {
+        device.Hold(deviceCommand);
+        const int32_t handle = Valid(start());
+        device.WaitForLink(deviceCommand).Send(reports);
+        std::vector<uint32_t> states;
+        for (const JobReport& report : reports_.WaitForCount(expected)) {
+            EXPECT_EQ(report.handle, handle);
+            states.push_back(report.value);
+        }
+        EXPECT_OK(ZAFO_DVR_StopRemoteConfig(handle));
+        states.resize(reports_.Count());
+        reports_.Clear();
+        return states;
+    }
+
+    Recorder<JobReport> reports_;
+};
+
+TEST_F(RemoteJobsTest, FixedStartsSendTheirBody) {
+    device.Hold(0x116015);
+    device.Hold(0x116016);
+    const int32_t pull = Valid(ZAFO_DVR_RaidPullDiskStart(user, 0x01020304, OnState, &reports_));
+    EXPECT_EQ(device.WaitForLink(0x116015).FirstRequest().body, Hex("01020304"));
+    const int32_t scan = Valid(ZAFO_DVR_ScanRaidStart(user, OnState, &reports_));
+    EXPECT_EQ(device.WaitForLink(0x116016).FirstRequest().body, Wire());
+    EXPECT_OK(ZAFO_DVR_CloseLongCfgHandle(pull));
+    EXPECT_OK(ZAFO_DVR_StopRemoteConfig(scan));
+
+    device.Hold(0x116015);
+    const uint32_t number = 0x01020304;
+    EXPECT_OK(ZAFO_DVR_StopRemoteConfig(Valid(ZAFO_DVR_StartRemoteConfig(
+        user, ZAFO_REMOTE_RAID_PULL_DISK, &number, sizeof number, nullptr, nullptr))));
+    EXPECT_EQ(device.LastRequest(0x116015).body, Hex("01020304"));
+    EXPECT_EQ(reports_.Count(), 0u);
+}
+
+TEST_F(RemoteJobsTest, TheDevicesStatusBecomesTheJobsState) {
+    const auto pull = [&] { return ZAFO_DVR_RaidPullDiskStart(user, 1, OnState, &reports_); };
+    const auto scan = [&] { return ZAFO_DVR_ScanRaidStart(user, OnState, &reports_); };
+    auto camera = WithSize<ZAFO_DVR_ACCESS_CAMERA_INFO>();
+    const auto access = [&] { return ZAFO_DVR_SetAccessCameraInfo(user, 1, &camera, OnState, &reports_); };
+    const struct {
+        uint32_t deviceCommand;
+        std::function<int32_t()> start;
+        uint32_t status;
+        std::vector<uint32_t> states;  // a running job goes on to the next report, 2 here
+    } cases[] = {
+        {0x116015, pull, 600, {1}}, {0x116015, pull, 601, {2}},    {0x116015, pull, 602, {3, 2}},
+        {0x116015, pull, 603, {4}}, {0x116015, pull, 604, {5}},    {0x116015, pull, 605, {2}},
+        {0x116016, scan, 700, {1}}, {0x116016, scan, 702, {3, 2}}, {0x116016, scan, 703, {4}},
+        {0x116016, scan, 704, {2}}, {0x116202, access, 500, {1}},  {0x116202, access, 501, {2}},
+        {0x116202, access, 502, {3, 2}}, {0x116202, access, 503, {2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        const uint32_t failed = c.deviceCommand == 0x116016 ? 701 : c.deviceCommand == 0x116015 ? 601 : 501;
+        EXPECT_EQ(Run(c.deviceCommand, c.start, Words({8, c.status}) + Words({8, failed}), c.states.size()),
+                  c.states);
+    }
+}
+
+TEST_F(RemoteJobsTest, ALostLinkFailsAJob) {
+    device.Hold(0x116016);
+    const int32_t handle = Valid(ZAFO_DVR_ScanRaidStart(user, OnState, &reports_));
+    auto& link = device.WaitForLink(0x116016);
+    link.Send(Words({8, 702}));
+    link.HangUp();
+    EXPECT_EQ(reports_.Next(), (JobReport{handle, 3, {}}));
+    EXPECT_EQ(reports_.Next(), (JobReport{handle, 2, {}}));
+    uint32_t state = 0;
+    EXPECT_OK(ZAFO_DVR_GetRemoteConfigState(handle, &state));
+    EXPECT_EQ(state, 2u);
+    EXPECT_OK(ZAFO_DVR_StopRemoteConfig(handle));
+}
+
+TEST_F(RemoteJobsTest, AGpsSearchReportsUntilItsLinkIsLost) {
+    ZAFO_DVR_VEHICLE_GPS_COND cond{.dwMode = ZAFO_GPS_BY_RANGE};
+    cond.uWhen.struRange.struStartTime = {2020, 2, 3, 4, 5, 6};
+    cond.uWhen.struRange.struStopTime = {2020, 2, 3, 4, 5, 7};
+    device.Hold(0x1118a5);
+    const int32_t handle = Valid(ZAFO_DVR_GetVehicleGpsInfo(user, &cond, OnGps, &reports_));
+    auto& link = device.WaitForLink(0x1118a5);
+    EXPECT_EQ(link.FirstRequest().body, Wire(132).Words(0, {0, 2020, 2, 3, 4, 5, 6, 2020, 2, 3, 4, 5, 7}));
+    link.Send(Report({25}) + Packet(Words({20, 1}) + Wire(68).U32(8, 1)));
+    link.HangUp();
+    EXPECT_EQ(reports_.Next(), (JobReport{handle, ZAFO_GPS_SEARCHING, {}}));
+    EXPECT_EQ(reports_.Next(), (JobReport{handle, ZAFO_GPS_RECORD, Wire(68).LittleU32(8, 1)}));
+    EXPECT_EQ(reports_.Next(), (JobReport{handle, ZAFO_GPS_FAILED, {}}));
+    EXPECT_OK(ZAFO_DVR_StopRemoteConfig(handle));
+
+    // A frame that holds fewer positions than it announces gives none of them.
+    device.Hold(0x1118a5);
+    const int32_t second = Valid(ZAFO_DVR_GetVehicleGpsInfo(user, &cond, OnGps, &reports_));
+    device.WaitForLink(0x1118a5).Send(Packet(Words({20, 2}) + Wire(68)) + Report({70}));
+    EXPECT_EQ(reports_.Next(), (JobReport{second, ZAFO_GPS_FAILED, {}}));
+    EXPECT_OK(ZAFO_DVR_StopRemoteConfig(second));
+    EXPECT_EQ(reports_.Count(), 4u);
+
+    auto odd = cond;
+    odd.dwMode = 2;
+    auto backwards = cond;
+    backwards.uWhen.struRange.struStopTime.dwSecond = 5;
+    auto moment = cond;
+    moment.dwMode = ZAFO_GPS_AT_TIME;
+    moment.uWhen.struMoment.struTime.dwMonth = 13;
+    for (const auto* bad : {&odd, &backwards, &moment})
+        EXPECT_NO_HANDLE(ZAFO_DVR_GetVehicleGpsInfo(user, bad, OnGps, &reports_), ZAFO_ERR_PARAMETER);
+    EXPECT_NO_HANDLE(ZAFO_DVR_GetVehicleGpsInfo(user, &cond, nullptr, &reports_), ZAFO_ERR_PARAMETER);
+    EXPECT_NO_HANDLE(ZAFO_DVR_GetVehicleGpsInfo(user, nullptr, OnGps, &reports_), ZAFO_ERR_PARAMETER);
+    EXPECT_NO_HANDLE(ZAFO_DVR_SetAccessCameraInfo(user, 1, nullptr, OnState, &reports_), ZAFO_ERR_PARAMETER);
+    EXPECT_EQ(device.Count(0x1118a5), 2u);
+    EXPECT_EQ(device.Count(0x116202), 0u);
+}
+
+}  // namespace
+}  // namespace quorvex::test
