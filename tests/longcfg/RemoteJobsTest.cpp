@@ -1,6 +1,7 @@
 #include <quorvex/quorvex.h>
 
 #include "longcfg/LongJobTest.h"
+#include "module/longcfg/RemoteCommands.h"
 
 namespace quorvex::test {
 namespace {
@@ -142,6 +143,39 @@ TEST_F(RemoteJobsTest, AGpsSearchReportsUntilItsLinkIsLost) {
     EXPECT_NO_HANDLE(ZAFO_DVR_SetAccessCameraInfo(user, 1, nullptr, OnState, &reports_), ZAFO_ERR_PARAMETER);
     EXPECT_EQ(device.Count(0x1118a5), 2u);
     EXPECT_EQ(device.Count(0x116202), 0u);
+}
+
+// The device and caller sizes of each command's condition and result.
+TEST(RemoteCommandRows, RecordsHaveTheSizesOfTheirCommands) {
+    const struct {
+        uint32_t command, deviceCommand;
+        size_t conditionClient, conditionWire, resultWire, resultClient;
+    } rows[] = {
+        {1717, 0x11152d, 0, 0, 212, 212},    {2034, 0x11127d, 68, 68, 280, 728},
+        {2035, 0x11127e, 68, 68, 164, 612},  {2041, 0x111256, 0, 0, 0, 0},
+        {2042, 0x111257, 0, 0, 0, 0},        {2057, 0x11128d, 80, 80, 72, 72},
+        {2060, 0x111290, 108, 108, 84, 84},  {3236, 0x113025, 76, 76, 136, 136},
+        {3370, 0x113408, 68, 68, 0, 0},      {5080, 0x115075, 0, 0, 0, 0},
+        {5082, 0x115077, 0, 0, 308, 1028},   {5100, 0x115109, 0, 0, 292, 292},
+        {5101, 0x115114, 292, 292, 72, 72},  {6023, 0x11601e, 0, 0, 72, 72},
+        {6161, 0x116281, 156, 36, 148, 148}, {6172, 0x11628a, 292, 260, 2304, 2304},
+        {6174, 0x11628c, 4868, 4868, 6656, 6656}, {6202, 0x116202, 68, 72, 0, 0},
+        {6203, 0x116015, 4, 4, 0, 0},        {6204, 0x116016, 0, 0, 0, 0},
+        {6212, 0x116212, 0, 0, 0, 0},        {6222, 0x116226, 0, 0, 644, 644},
+        {6229, 0x116223, 0, 0, 84, 84},      {6350, 0x30d2f, 24, 24, 124, 124},
+        {6408, 0x116232, 0, 0, 64, 64},      {8016, 0x1118a5, 132, 132, 68, 68},
+    };
+    ASSERT_EQ(AllRemoteCommands().size(), std::size(rows));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.command);
+        const RemoteCommand* command = FindRemoteCommand(row.command);
+        ASSERT_NE(command, nullptr);
+        EXPECT_EQ(command->deviceCommand, row.deviceCommand);
+        EXPECT_EQ(command->condition.ClientSize(), row.conditionClient);
+        EXPECT_EQ(command->condition.WireSize(), row.conditionWire);
+        EXPECT_EQ(command->result.WireSize(), row.resultWire);
+        EXPECT_EQ(command->result.ClientSize(), row.resultClient);
+    }
 }
 
 }  // namespace
