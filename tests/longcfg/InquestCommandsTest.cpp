@@ -278,5 +278,20 @@ TEST_F(InquestCommandsTest, TheStreamKeyIsTheUsersOwnAndStaysHere) {
     EXPECT_TRUE(device.Commands().empty());
 }
 
+TEST_F(InquestCommandsTest, OnlyAnUnsupportedVersionQueryTriesTheDiscWriter) {
+    ZAFO_DVR_INQUEST_DEVICE_VERSION version;
+    std::memset(&version, 0xee, sizeof version);
+    device.Reply(0x30d28, 6, Wire());
+    device.Reply(0x20c00, Wire(368));
+    EXPECT_FAILS(ZAFO_DVR_InquestGetDeviceVersion(user, &version), ZAFO_ERR_VERSION_MISMATCH);
+    EXPECT_EQ(device.Count(0x20c00), 0u);
+    EXPECT_EQ(WireOf(version), Wire(64));
+
+    device.Reply(0x30d28, 13, Wire());
+    device.Reply(0x20c00, 6, Wire());
+    EXPECT_FAILS(ZAFO_DVR_InquestGetDeviceVersion(user, &version), ZAFO_ERR_VERSION_MISMATCH);
+    EXPECT_EQ(device.Count(0x20c00), 1u);
+}
+
 }  // namespace
 }  // namespace quorvex::test

@@ -14,6 +14,12 @@ namespace {
 
 using ConfigFileMemoryTest = DeviceTest;
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 size_t MappedBytes() {
     size_t pages = 0;
     std::ifstream("/proc/self/statm") >> pages;
@@ -22,9 +28,7 @@ size_t MappedBytes() {
 
 // In a child process, whose address space can be made too small without harm to the other threads.
 TEST_F(ConfigFileMemoryTest, AFileTooLargeForTheMemoryIsAnAllocationFailure) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "a sanitizer's allocator ends the process where an allocation fails";
-#else
+    if (kSanitized) GTEST_SKIP() << "a sanitizer's allocator ends the process where an allocation fails";
     GTEST_FLAG_SET(death_test_style, "fast");
     const TempFolder folder;
     const std::string path = folder.Path("config");
@@ -37,7 +41,6 @@ TEST_F(ConfigFileMemoryTest, AFileTooLargeForTheMemoryIsAnAllocationFailure) {
     };
     EXPECT_EXIT(storeInLittleRoom(), testing::ExitedWithCode(ZAFO_ERR_OUT_OF_RESOURCES), "");
     EXPECT_TRUE(device.Commands().empty());
-#endif
 }
 
 }  // namespace
