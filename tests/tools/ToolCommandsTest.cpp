@@ -132,5 +132,13 @@ TEST_F(ToolCommandsTest, TheCallsWithoutAnActionSendNothing) {
     EXPECT_TRUE(device.Commands().empty());
 }
 
+TEST(ToolCommands, NothingWorksBeforeTheLibraryIsInitialised) {
+    const ZAFO_DVR_MANUAL_RECORD_PARAM manual{};
+    for (const auto& action : PlainActions())
+        EXPECT_FAILS(action.call(0), ZAFO_ERR_NOT_INITIALIZED);
+    EXPECT_FAILS(ZAFO_DVR_StartManualRecord(0, &manual), ZAFO_ERR_NOT_INITIALIZED);
+    EXPECT_FAILS(ZAFO_DVR_StartManualRecord(0, nullptr), ZAFO_ERR_NOT_INITIALIZED);
+}
+
 }  // namespace
 }  // namespace quorvex::test
