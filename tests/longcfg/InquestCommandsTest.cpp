@@ -68,9 +68,15 @@ struct Records {
 };
 
 // The same records as the device reads them.
-const Wire kScheme =
-    Wire(368).U32(0, 368).U32(4, 0x01020304).U32(260, 5).U32(264, 6).U32(292, 7).U32(296, 8).U32(300, 9).Fill(
-        304, 64, 0xee);
+const Wire kScheme = Wire(368)
+                         .U32(0, 368)
+                         .U32(4, 0x01020304)
+                         .U32(260, 5)
+                         .U32(264, 6)
+                         .U32(292, 7)
+                         .U32(296, 8)
+                         .U32(300, 9)
+                         .Fill(304, 64, 0xee);
 const Wire kFiles = Wire(812).U32(0, 2).Text(44, "b.mp4").U32(80, 0x100).U32(804, 1).U32(808, 2);
 const Wire kPip = Wire(28).Put(0, Hex("010203")).U8(20, 4).U16(24, 5).U16(26, 6);
 const Wire kKey = Hex("00010203 04050607 08090a0b 0c0d0e0f") + Wire(64);
@@ -112,7 +118,8 @@ TEST_F(InquestCommandsTest, RequestsCarryTheRecordsInTheDevicesForm) {
         {0x30d24, kRoomOnWire + kPip,
          [&](int32_t u) { return ZAFO_DVR_InquestSetPIPStatus_V30(u, &kRoom, &r.pip); }},
         {0x30e14, kKey, [&](int32_t u) { return ZAFO_DVR_InquestSetSecretKey(u, &r.key); }},
-        {0x30e11, Words({1, 0x01020304}), [](int32_t u) { return ZAFO_DVR_InquestStreamEncrypt(u, 1, 0x01020304); }},
+        {0x30e11, Words({1, 0x01020304}),
+         [](int32_t u) { return ZAFO_DVR_InquestStreamEncrypt(u, 1, 0x01020304); }},
         {0x30d26, kInfo, [&](int32_t u) { return ZAFO_DVR_InquestSetSystemInfo(u, &r.info); }},
         {0x30d05, kRoomOnWire + Wire(90).Text(0, "hello"),
          [&](int32_t u) { return ZAFO_DVR_InquestSendMessage(u, &kRoom, &r.message); }},
@@ -146,7 +153,8 @@ TEST_F(InquestCommandsTest, RepliesBecomeTheCallersRecords) {
 
     const Wire state = Wire(124).U32(0, 1).U32(76, 2).U32(92, 3).U8(96, 4).U16(100, 5).Fill(102, 5, 6);
     const Wire stateOnHost =
-        Wire(124).LittleU32(0, 1).LittleU32(76, 2).LittleU32(92, 3).U8(96, 4).LittleU16(100, 5).Fill(102, 5, 6);
+        Wire(124).LittleU32(0, 1).LittleU32(76, 2).LittleU32(92, 3).U8(96, 4).LittleU16(100, 5).Fill(102, 5,
+                                                                                                     6);
     ZAFO_DVR_INQUEST_CDW_STATE writer;
     device.Reply(0x30d0d, Wire(state).Fill(107, 17, 0x55));
     EXPECT_OK(ZAFO_DVR_InquestGetCDWState(user, &writer));
@@ -169,7 +177,8 @@ TEST_F(InquestCommandsTest, RepliesBecomeTheCallersRecords) {
 
     auto pipV40 = std::make_unique<ZAFO_DVR_INQUEST_PIP_STATUS_V40>();
     std::memset(pipV40.get(), 0xee, sizeof *pipV40);
-    device.Reply(0x30d2d, Wire(744).U16(0, 744).U8(4, 1).U8(7, 2).Put(700, Hex("03000000 0004 0005 0006 0007")));
+    device.Reply(0x30d2d,
+                 Wire(744).U16(0, 744).U8(4, 1).U8(7, 2).Put(700, Hex("03000000 0004 0005 0006 0007")));
     EXPECT_OK(ZAFO_DVR_InquestGetPIPStatus_V40(user, &kRoom, pipV40.get()));
     EXPECT_EQ(WireOf(*pipV40), Wire(744).U8(4, 1).U8(7, 2).Put(700, Hex("03000000 0400 0500 0600 0700")));
     EXPECT_EQ(device.LastRequest(0x30d2d).body, kRoomOnWire);
@@ -215,8 +224,16 @@ TEST_F(InquestCommandsTest, OlderRecordersGetThePlainCommandsWithoutTheRoom) {
          [&](int32_t u) { return ZAFO_DVR_InquestDeleteFile_V30(u, &kRoom, &r.files); }},
         {0x30d2a, 0x30d04, kRoomOnWire + Words({9}), Wire().LittleU32(0, 9),
          [](int32_t u) { return ZAFO_DVR_InquestStopCDW_V30(u, &kRoom, 9); }},
-        {0x30d2b, 0x30d0d, kRoomOnWire, {}, [&](int32_t u) { return ZAFO_DVR_InquestGetCDWState_V30(u, &kRoom, &writer); }},
-        {0x30d23, 0x30d0e, kRoomOnWire, {}, [&](int32_t u) { return ZAFO_DVR_InquestGetPIPStatus_V30(u, &kRoom, &pip); }},
+        {0x30d2b,
+         0x30d0d,
+         kRoomOnWire,
+         {},
+         [&](int32_t u) { return ZAFO_DVR_InquestGetCDWState_V30(u, &kRoom, &writer); }},
+        {0x30d23,
+         0x30d0e,
+         kRoomOnWire,
+         {},
+         [&](int32_t u) { return ZAFO_DVR_InquestGetPIPStatus_V30(u, &kRoom, &pip); }},
         {0x30d24, 0x30d0f, kRoomOnWire + kPip, kPip,
          [&](int32_t u) { return ZAFO_DVR_InquestSetPIPStatus_V30(u, &kRoom, &r.pip); }},
     };

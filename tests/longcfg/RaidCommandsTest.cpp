@@ -55,8 +55,10 @@ TEST_F(RaidCommandsTest, RequestsCarryTheirRecordsWithoutALengthWord) {
         {0x111111, diskOnWire, [&](int32_t u) { return ZAFO_DVR_CreateVD(u, &disk); }},
         {0x111112, Words({8}), [](int32_t u) { return ZAFO_DVR_DelVD(u, 8); }},
         {0x111113, Words({9}), [](int32_t u) { return ZAFO_DVR_RepairVD(u, 9); }},
-        {0x111100, Hex("0001 0002 03") + Wire(7), [&](int32_t u) { return ZAFO_DVR_SetSpareDisk(u, &spare); }},
-        {0x11621c, Wire(292).U8(0, 1).Words(4, {6, 7}).Text(12, "sixteen-letters").U32(28, 8).Text(32, "name"),
+        {0x111100, Hex("0001 0002 03") + Wire(7),
+         [&](int32_t u) { return ZAFO_DVR_SetSpareDisk(u, &spare); }},
+        {0x11621c,
+         Wire(292).U8(0, 1).Words(4, {6, 7}).Text(12, "sixteen-letters").U32(28, 8).Text(32, "name"),
          [&](int32_t u) { return ZAFO_DVR_CreateVDEx(u, &kind1); }},
     };
     for (const auto& c : cases) {
@@ -147,19 +149,13 @@ TEST_F(RaidCommandsTest, AListThatDoesNotFitLeavesTheCallersRecord) {
 
 TEST_F(RaidCommandsTest, TheRaidConfigurationTravelsWithItsLengthWord) {
     auto config = Filled<ZAFO_DVR_RAID_CFG>();
-    const Wire onWire = Wire(48)
-                            .U32(0, 48)
-                            .Words(4, {0x00010002, 0x00030004})
-                            .Put(12, Hex("05060708 0009 000a 0b"));
+    const Wire onWire =
+        Wire(48).U32(0, 48).Words(4, {0x00010002, 0x00030004}).Put(12, Hex("05060708 0009 000a 0b"));
     device.Reply(0x111121, Wire(onWire).Fill(21, 27, 0x55));
     EXPECT_OK(GetRecord(user, ZAFO_CFG_GET_RAID, config));
-    EXPECT_EQ(WireOf(config), Wire(48)
-                                  .LittleU32(0, 48)
-                                  .LittleU16(4, 1)
-                                  .LittleU16(6, 2)
-                                  .LittleU16(8, 3)
-                                  .LittleU16(10, 4)
-                                  .Put(12, Hex("05060708 0900 0a00 0b")));
+    EXPECT_EQ(WireOf(config),
+              Wire(48).LittleU32(0, 48).LittleU16(4, 1).LittleU16(6, 2).LittleU16(8, 3).LittleU16(10, 4).Put(
+                  12, Hex("05060708 0900 0a00 0b")));
 
     device.Reply(0x111121, Wire(onWire).U32(0, 47));
     EXPECT_FAILS(GetRecord(user, ZAFO_CFG_GET_RAID, config), ZAFO_ERR_VERSION_MISMATCH);

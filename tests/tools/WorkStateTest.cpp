@@ -44,8 +44,9 @@ TEST_F(WorkStateTest, TheLastOfEveryPartOfTheNewestFormArrives) {
     for (ZAFO_DVR_IPADDR& address : silent.struClient)
         address = {"0.0.0.0", "::"};
     EXPECT_EQ(WireOf(state->struChannel[0]), WireOf(silent));
-    EXPECT_EQ(Words({state->byAlarmIn[159], state->byAlarmIn[158], state->byAlarmOut[95], state->dwField57744}),
-              Words({1, 0, 1, 12}));
+    EXPECT_EQ(
+        Words({state->byAlarmIn[159], state->byAlarmIn[158], state->byAlarmOut[95], state->dwField57744}),
+        Words({1, 0, 1, 12}));
     EXPECT_EQ(Words({state->byFlag[0], state->byFlag[1]}), Words({1, 0}));
     EXPECT_EQ(Wire(state->byReserved57750, 10), Wire(10));
 }
