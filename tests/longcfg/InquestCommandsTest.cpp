@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/usercontrol/UserCtrl.h"
+#include "support/CommandCases.h"
 #include "support/DeviceTest.h"
 
 namespace quorvex::test {
@@ -100,11 +101,7 @@ protected:
 
 TEST_F(InquestCommandsTest, RequestsCarryTheRecordsInTheDevicesForm) {
     const auto& r = records;
-    const struct {
-        uint32_t command;
-        Wire body;
-        std::function<ZAFO_BOOL(int32_t)> call;
-    } cases[] = {
+    const CommandCase cases[] = {
         {0x20c01, kScheme, [&](int32_t u) { return ZAFO_DVR_InquestSetCDRWScheme(u, &r.scheme); }},
         {0x30d0a, kFiles, [&](int32_t u) { return ZAFO_DVR_InquestDeleteFile(u, &r.files); }},
         {0x30d22, kRoomOnWire + kFiles,
@@ -124,16 +121,7 @@ TEST_F(InquestCommandsTest, RequestsCarryTheRecordsInTheDevicesForm) {
         {0x30d05, kRoomOnWire + Wire(90).Text(0, "hello"),
          [&](int32_t u) { return ZAFO_DVR_InquestSendMessage(u, &kRoom, &r.message); }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << std::hex << c.command);
-        device.Reply(c.command, Wire());
-        device.ClearRequests();
-        EXPECT_OK(c.call(user));
-        ASSERT_EQ(device.Commands(), std::vector<uint32_t>{c.command});
-        EXPECT_EQ(device.LastRequest().body, c.body);
-        device.Reply(c.command, 13, Wire());
-        EXPECT_FAILS(c.call(user), ZAFO_ERR_UNSUPPORTED);
-    }
+    ExpectCommandCases(device, user, cases);
 }
 
 TEST_F(InquestCommandsTest, RepliesBecomeTheCallersRecords) {

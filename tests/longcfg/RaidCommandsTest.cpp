@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "support/CommandCases.h"
 #include "support/ConfigCalls.h"
 #include "support/DeviceTest.h"
 
@@ -43,11 +44,7 @@ TEST_F(RaidCommandsTest, RequestsCarryTheirRecordsWithoutALengthWord) {
     kind1.uParam.struKind1 = {6, 7, {}, 8, "name"};
     std::memcpy(kind1.uParam.struKind1.sField8, "sixteen-letters!", 16);
 
-    const struct {
-        uint32_t command;
-        Wire body;
-        std::function<ZAFO_BOOL(int32_t)> call;
-    } cases[] = {
+    const CommandCase cases[] = {
         {0x111101, arrayOnWire, [&](int32_t u) { return ZAFO_DVR_CreateArray(u, &array); }},
         {0x111103, arrayOnWire, [&](int32_t u) { return ZAFO_DVR_RebuildArray(u, &array); }},
         {0x111104, arrayOnWire, [&](int32_t u) { return ZAFO_DVR_MigrateArray(u, &array); }},
@@ -61,16 +58,7 @@ TEST_F(RaidCommandsTest, RequestsCarryTheirRecordsWithoutALengthWord) {
          Wire(292).U8(0, 1).Words(4, {6, 7}).Text(12, "sixteen-letters").U32(28, 8).Text(32, "name"),
          [&](int32_t u) { return ZAFO_DVR_CreateVDEx(u, &kind1); }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << std::hex << c.command);
-        device.Reply(c.command, Wire());
-        device.ClearRequests();
-        EXPECT_OK(c.call(user));
-        ASSERT_EQ(device.Commands(), std::vector<uint32_t>{c.command});
-        EXPECT_EQ(device.LastRequest().body, c.body);
-        device.Reply(c.command, 13, Wire());
-        EXPECT_FAILS(c.call(user), ZAFO_ERR_UNSUPPORTED);
-    }
+    ExpectCommandCases(device, user, cases);
 }
 
 TEST_F(RaidCommandsTest, ListsAreConvertedEntryByEntry) {

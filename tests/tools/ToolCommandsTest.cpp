@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "support/CommandCases.h"
 #include "support/DeviceTest.h"
 
 namespace quorvex::test {
@@ -9,14 +10,8 @@ namespace {
 
 using ToolCommandsTest = DeviceTest;
 
-struct Action {
-    uint32_t command;
-    Wire body;
-    std::function<ZAFO_BOOL(int32_t user)> call;
-};
-
 // The members whose request is their command and a few words.
-std::vector<Action> PlainActions() {
+std::vector<CommandCase> PlainActions() {
     return {
         {0x10200, {}, ZAFO_DVR_TestDVRAlive},
         {0x30A00, {}, ZAFO_DVR_ShutDownDVR},
@@ -48,23 +43,13 @@ std::vector<Action> PlainActions() {
 }
 
 TEST_F(ToolCommandsTest, EachActionSendsItsCommandAndWords) {
-    for (const auto& action : PlainActions()) {
-        SCOPED_TRACE(testing::Message() << std::hex << action.command);
-        device.Reply(action.command, Wire());
-        device.ClearRequests();
-        EXPECT_OK(action.call(user));
-        ASSERT_EQ(device.Commands(), std::vector<uint32_t>{action.command});
-        EXPECT_EQ(device.LastRequest().body, action.body);
-    }
+    ExpectCommandCases(device, user, PlainActions());
 }
 
-TEST_F(ToolCommandsTest, AFailedCommandOrUserIsTheCallsFailure) {
-    for (const auto& action : PlainActions()) {
-        SCOPED_TRACE(testing::Message() << std::hex << action.command);
-        device.Reply(action.command, 13, Wire());
-        EXPECT_FAILS(action.call(user), ZAFO_ERR_UNSUPPORTED);
+TEST_F(ToolCommandsTest, AnActionNeedsALoggedInUser) {
+    for (const auto& action : PlainActions())
         EXPECT_FAILS(action.call(user + 1), ZAFO_ERR_NOT_LOGGED_IN);
-    }
+    EXPECT_TRUE(device.Commands().empty());
 }
 
 TEST_F(ToolCommandsTest, RepliesAreTurnedIntoTheCallersRecords) {
