@@ -191,5 +191,24 @@ TEST(RemoteCommandRows, RecordsHaveTheSizesOfTheirCommands) {
     }
 }
 
+TEST_F(RemoteJobsTest, AStatusJobTakesItsStateFromTheDevice) {
+    const std::pair<Wire, uint32_t> cases[] = {
+        {Report({1000}), 1000},
+        {Report({1001}), 1002},
+        {Report({1002}), 1002},
+        {Report({1030}), 1002},
+        {Report({1003}) + Report({1029}), 1029},
+        {Report({1008}), 1008},
+    };
+    for (const auto& [reports, state] : cases) {
+        device.Hold(0x116212);
+        const int32_t handle = Valid(ZAFO_DVR_StartRemoteConfig(user, 6212, nullptr, 0, nullptr, nullptr));
+        device.WaitForLink(0x116212).Send(reports);
+        uint32_t current = 0;
+        EXPECT_BECOMES((ZAFO_DVR_GetRemoteConfigState(handle, &current), current), state);
+        EXPECT_OK(ZAFO_DVR_StopRemoteConfig(handle));
+    }
+}
+
 }  // namespace
 }  // namespace quorvex::test
