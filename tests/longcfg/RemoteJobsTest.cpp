@@ -210,5 +210,12 @@ TEST_F(RemoteJobsTest, AStatusJobTakesItsStateFromTheDevice) {
     }
 }
 
+// Before any session, so that the engine is not in use.
+TEST_F(RemoteJobsTest, DataNeedsASessionAndABuffer) {
+    EXPECT_FAILS(ZAFO_DVR_SendRemoteConfig(-1, 0, "x", 1), ZAFO_ERR_PARAMETER);
+    EXPECT_FAILS(ZAFO_DVR_SendRemoteConfig(0, 0, "x", 1), ZAFO_ERR_CALL_ORDER);
+    EXPECT_FAILS(ZAFO_DVR_SendRemoteConfig(0, 0, nullptr, 1), ZAFO_ERR_PARAMETER);
+}
+
 }  // namespace
 }  // namespace quorvex::test
