@@ -199,7 +199,10 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetConfigFile_V30(int32_t lUserID, void* p
 /** The same without the length. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetConfigFile_EX(int32_t lUserID, void* pBuffer, uint32_t dwBufferSize);
 
-/** Sends such a file back. One that cannot be read whole is ZAFO_ERR_OPEN_FILE. */
+/**
+ * Sends such a file back. One that cannot be read whole is ZAFO_ERR_OPEN_FILE, one too large for the memory
+ * ZAFO_ERR_OUT_OF_RESOURCES.
+ */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetConfigFile(int32_t lUserID, const char* sPath);
 
 /** The same from a buffer. */

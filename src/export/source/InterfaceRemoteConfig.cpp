@@ -48,10 +48,11 @@ int32_t ZAFO_CALL ZAFO_DVR_GetNextRemoteConfig(int32_t lHandle, void* pRecord, u
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SendRemoteConfig(int32_t lHandle, uint32_t /*dwDataType*/, const void* pData,
                                               uint32_t dwLength) {
-    return LibraryCall([&] {
-        return Required(pData) && CLongCfgEngine::With(lHandle, [&](auto& session) {
-                   return session.SendRemoteConfig(BytesAt(pData, dwLength));
-               });
+    return LibraryCall([&]() -> bool {
+        // Checked before the engine, which may not be in use yet.
+        if (lHandle < 0 || !pData) return Fail(ZAFO_ERR_PARAMETER);
+        return CLongCfgEngine::With(
+            lHandle, [&](auto& session) { return session.SendRemoteConfig(BytesAt(pData, dwLength)); });
     });
 }
 

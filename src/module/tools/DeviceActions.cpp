@@ -1,5 +1,7 @@
 #include "module/tools/DeviceActions.h"
 
+#include <new>
+
 #include "base/protocol/Versions.h"
 #include "base/sdklog/SdkLog.h"
 #include "base/upload/UploadSource.h"
@@ -74,7 +76,13 @@ bool StoreConfig(int32_t userId, Bytes content) {
 bool StoreConfigFile(int32_t userId, const std::string& path) {
     auto file = UploadSource::Open(path);
     if (!file) return Failure();
-    Buffer content(file->Length());
+    Buffer content;
+    // A file that the memory can't hold is an ordinary failure, not a fault of the library.
+    try {
+        content.resize(file->Length());
+    } catch (const std::bad_alloc&) {
+        return Fail(ZAFO_ERR_OUT_OF_RESOURCES);
+    }
     return file->Read(0, content) && StoreConfig(userId, content);
 }
 
