@@ -3,6 +3,8 @@
 #include <quorvex/config/panel_zones.h>
 #include <quorvex/panel.h>
 
+#include <cstring>
+
 #include "module/config/panel/PanelRecords.h"
 #include "support/ConfigCalls.h"
 #include "support/DeviceTest.h"
@@ -74,6 +76,57 @@ TEST_F(Panel, ReadsUsersListsAndVoltage) {
     EXPECT_FLOAT_EQ(volts, 1.5f);
 }
 
+TEST_F(Panel, UsersTravelBehindTheirIndex) {
+    ZAFO_DVR_ALARM_DEVICE_USER account{};
+    std::memcpy(account.byField4, "guard", 5);
+    std::strcpy(account.struAddress52.sIPv4, "10.0.0.1");
+    account.byField206[9] = 1;
+    account.byField206[10] = 2;  // only bit 0 counts
+    device.Reply(0x111223);
+    ASSERT_OK(ZAFO_DVR_SetAlarmDeviceUser(user, 2, &account));
+    EXPECT_EQ(device.LastRequest(0x111223).body,
+              Words({2}) + Wire(212).U32(0, 212).Text(4, "guard").Put(52, Hex("0a000001")).U8(87, 2));
+
+    ZAFO_DVR_KEYBOARD_USER keyboard{.dwField4 = 7};
+    keyboard.byField8[0] = keyboard.byField8[511] = 1;
+    device.Reply(0x111225);
+    ASSERT_OK(ZAFO_DVR_SetKeyboardUser(user, 3, &keyboard));
+    const Wire keyboardWire = Wire(200).U32(0, 200).U32(4, 7).U8(8, 1).U8(71, 0x80);
+    EXPECT_EQ(device.LastRequest(0x111225).body, Words({3}) + keyboardWire);
+    device.Reply(0x111226, keyboardWire);
+    ZAFO_DVR_KEYBOARD_USER read;
+    ASSERT_OK(ZAFO_DVR_GetKeyboardUser(user, 4, &read));
+    EXPECT_EQ(device.LastRequest(0x111226).body, Words({4}));
+    EXPECT_EQ(read.dwSize, sizeof read);
+    EXPECT_EQ(read.dwField4, 7u);
+    EXPECT_EQ(read.byField8[511], 1);
+    device.Reply(0x111226, Wire(keyboardWire).U32(0, 199));
+    EXPECT_FAILS(ZAFO_DVR_GetKeyboardUser(user, 4, &read), ZAFO_ERR_VERSION_MISMATCH);
+
+    ZAFO_DVR_OPERATE_USER operatorUser{.dwSize = sizeof(ZAFO_DVR_OPERATE_USER)};
+    std::memcpy(operatorUser.byField4, "desk", 4);
+    const Wire operatorWire = Wire(116).U32(0, 116).Text(4, "desk");
+    device.Reply(0x111227);
+    ASSERT_OK(ZAFO_DVR_SetOperateUser(user, 5, &operatorUser));
+    EXPECT_EQ(device.LastRequest(0x111227).body, Words({5}) + operatorWire);
+    device.Reply(0x111228, operatorWire);
+    ZAFO_DVR_OPERATE_USER readOperator;
+    ASSERT_OK(ZAFO_DVR_GetOperateUser(user, 6, &readOperator));
+    EXPECT_EQ(WireOf(readOperator), Wire(operatorWire).LittleU32(0, 116));
+}
+
+TEST_F(Panel, ProtocolListIsAskedByType) {
+    ZAFO_DVR_PANEL_VALUE_LIST list;
+    device.Reply(0x11122b, Wire(5124).U32(0, 1).U32(4, 0x12).Text(8, "bus"));
+    ASSERT_OK(ZAFO_DVR_GetDeviceProtoList(user, 9, &list));
+    EXPECT_EQ(device.LastRequest(0x11122b).body, Words({9}));
+    EXPECT_EQ(list.dwSize, sizeof list);
+    EXPECT_EQ(list.dwCount, 1u);
+    EXPECT_EQ(list.struEntry[0].dwValue, 0x12u);
+    EXPECT_STREQ(list.struEntry[0].sText, "bus");
+    EXPECT_EQ(list.struEntry[1].dwValue, 0u);
+}
+
 TEST_F(Panel, ReportModesNeverTrustTheCount) {
     const Wire mode = Wire(44).U32(0, 44).U8(4, 7);
     ZAFO_DVR_REPORT_MODE modes[3];
@@ -113,6 +166,74 @@ TEST_F(Panel, RowsServeOnlyTheirDirection) {
     ZAFO_DVR_CFG2032 versioned;
     device.Reply(0x11127b, Wire(276).U16(0, 276));
     EXPECT_FAILS(GetRecord(user, ZAFO_CFG_GET_2032, versioned), ZAFO_ERR_VERSION_MISMATCH);
+}
+
+// A reply of the wrong size is a version mismatch and a record of the wrong size a parameter error, as
+// throughout the configuration calls.
+TEST_F(Panel, SmallRecordsCheckTheirSizeWords) {
+    ZAFO_DVR_CFG2044 one;
+    device.Reply(0x112001, Wire(20).U32(0, 20).U8(4, 3));
+    ASSERT_OK(GetRecord(user, ZAFO_CFG_GET_2044, one));
+    EXPECT_EQ(device.LastRequest(0x112001).body, Wire());
+    EXPECT_EQ(WireOf(one), Wire(20).LittleU32(0, 20).U8(4, 3));
+    device.Reply(0x112001, Wire(20).U32(0, 21));
+    EXPECT_FAILS(GetRecord(user, ZAFO_CFG_GET_2044, one), ZAFO_ERR_VERSION_MISMATCH);
+    EXPECT_FAILS(SetRecord(user, ZAFO_CFG_SET_2045, ZAFO_DVR_CFG2044{.dwSize = 19}), ZAFO_ERR_PARAMETER);
+    device.Reply(0x112002);
+    ASSERT_OK(SetRecord(user, ZAFO_CFG_SET_2045, ZAFO_DVR_CFG2044{.dwSize = 20, .byField4 = 3}));
+    EXPECT_EQ(device.Count(0x112002), 1u);
+    EXPECT_EQ(device.LastRequest(0x112002).body, Wire(20).U32(0, 20).U8(4, 3));
+
+    ZAFO_DVR_CFG2046 two;
+    device.Reply(0x112003, Wire(44).U32(0, 44).U8(7, 1).U16(8, 0x102).U16(10, 0x304));
+    ASSERT_OK(GetRecord(user, ZAFO_CFG_GET_2046, two));
+    EXPECT_EQ(two.byField7, 1);
+    EXPECT_EQ(two.wField10, 0x304);
+    device.Reply(0x112003, Wire(44).U32(0, 40));
+    EXPECT_FAILS(GetRecord(user, ZAFO_CFG_GET_2046, two), ZAFO_ERR_VERSION_MISMATCH);
+    EXPECT_FAILS(SetRecord(user, ZAFO_CFG_SET_2047, ZAFO_DVR_CFG2046{}), ZAFO_ERR_PARAMETER);
+    EXPECT_EQ(device.Count(0x112004), 0u);
+
+    // One command both ways; a set carries only the first byte.
+    ZAFO_DVR_CFG2048 three;
+    device.Reply(0x111284, Wire(260).U32(0, 260).U8(4, 1).U8(5, 2).U8(6, 3));
+    ASSERT_OK(GetRecord(user, ZAFO_CFG_GET_2048, three, 7));
+    EXPECT_EQ(device.LastRequest(0x111284).body, Words({7}));
+    EXPECT_EQ(ToHex(Wire(&three.byField4, 3)), "010203");
+    ASSERT_OK(SetRecord(user, ZAFO_CFG_GET_2048, three, 7));
+    EXPECT_EQ(device.LastRequest(0x111284).body, Words({7}) + Wire(260).U32(0, 260).U8(4, 1));
+    device.Reply(0x111284, Wire(260).U32(0, 259));
+    EXPECT_FAILS(GetRecord(user, ZAFO_CFG_GET_2048, three), ZAFO_ERR_VERSION_MISMATCH);
+    three.dwSize = 0;
+    EXPECT_FAILS(SetRecord(user, ZAFO_CFG_GET_2048, three), ZAFO_ERR_PARAMETER);
+    EXPECT_EQ(device.Count(0x111284), 3u);
+}
+
+TEST_F(Panel, ReadOnlyFlagRecordsRefuseASet) {
+    ZAFO_DVR_CFG1190 zones{.dwSize = sizeof(ZAFO_DVR_CFG1190)};
+    EXPECT_FAILS(SetRecord(user, ZAFO_CFG_GET_1190, zones), ZAFO_ERR_PARAMETER);
+    ZAFO_DVR_CFG1191 outputs{.dwSize = sizeof(ZAFO_DVR_CFG1191)};
+    EXPECT_FAILS(SetRecord(user, ZAFO_CFG_GET_1191, outputs), ZAFO_ERR_PARAMETER);
+    EXPECT_EQ(device.Count(0x1111d6) + device.Count(0x1111d5), 0u);
+
+    device.Reply(0x1111d6, Wire(340).U32(0, 340).U8(4, 1).U32(260, 0x80000000).U8(327, 0x80));
+    ASSERT_OK(GetRecord(user, ZAFO_CFG_GET_1190, zones));
+    EXPECT_EQ(zones.byField4[0], 1);
+    EXPECT_EQ(zones.byField2052[31], 1);
+    EXPECT_EQ(zones.byField2084[511], 1);
+    device.Reply(0x1111d5, Wire(104).U32(0, 104).U8(4, 0x81));
+    ASSERT_OK(GetRecord(user, ZAFO_CFG_GET_1191, outputs));
+    EXPECT_EQ(ToHex(outputs.byField4), "0100000000000001");
+}
+
+TEST_F(Panel, AbilityOfTheWrongSizeIsRefused) {
+    ZAFO_DVR_PANEL_ABILITY ability;
+    char* const answer = reinterpret_cast<char*>(&ability);
+    device.Reply(0x11000, Wire(132).U32(0, 128));
+    EXPECT_FAILS(ZAFO_DVR_GetDeviceAbility(user, ZAFO_ABILITY_ALARM_HOST, nullptr, 0, answer, sizeof ability),
+                 ZAFO_ERR_VERSION_MISMATCH);
+    EXPECT_FAILS(ZAFO_DVR_GetDeviceAbility(user, ZAFO_ABILITY_ALARM_HOST, nullptr, 0, answer, sizeof ability - 1),
+                 ZAFO_ERR_BUFFER_TOO_SMALL);
 }
 
 TEST_F(Panel, NewerZoneListTakesASpareStatusWord) {
