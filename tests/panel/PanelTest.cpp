@@ -275,6 +275,55 @@ TEST_F(Panel, OlderZoneListTravelsAsReportModes) {
     EXPECT_EQ(device.LastRequest(0x111261).body, Hex("02000000") + mode + mode);
 }
 
+TEST_F(Panel, ZoneListCountsHaveTheirBounds) {
+    Login({.version = 0x04013048});
+    const uint32_t numbers[17] = {};
+    ZAFO_DVR_CFG2064 zones[17] = {};
+    const auto getOld = [&](uint32_t count) {
+        return ZAFO_DVR_GetDeviceConfig(user, ZAFO_CFG_GET_2064, count, numbers, sizeof numbers, nullptr, zones,
+                                        sizeof zones);
+    };
+    EXPECT_FAILS(getOld(17), ZAFO_ERR_PARAMETER);
+    EXPECT_EQ(device.Count(0x111260), 0u);
+    Wire reply = Hex("10000000");
+    for (int i = 0; i < 16; ++i) {
+        reply = reply + Wire(44).U32(0, 44).U8(4, i);
+    }
+    device.Reply(0x111260, reply);
+    ASSERT_OK(getOld(16));
+    EXPECT_EQ(zones[15].byField4, 15);
+    EXPECT_EQ(zones[15].dwSize, sizeof zones[15]);
+
+    Login({.version = 0x04013049});
+    EXPECT_FAILS(ZAFO_DVR_GetDeviceConfig(user, ZAFO_CFG_GET_2064, ZAFO_ALL_ITEMS, nullptr, 0, nullptr, nullptr, 0),
+                 ZAFO_ERR_PARAMETER);
+    struct {
+        uint32_t count;
+        ZAFO_DVR_CFG2064 zones[16];
+    } all;
+    const auto getAll = [&] {
+        return ZAFO_DVR_GetDeviceConfig(user, ZAFO_CFG_GET_2064, ZAFO_ALL_ITEMS, nullptr, 0, nullptr, &all,
+                                        sizeof all);
+    };
+    const Wire entry = Wire(112).U16(0, 112).U8(2, 1).U8(5, 7);
+    device.Reply(0x111294, Words({17}) + entry);
+    EXPECT_FAILS(getAll(), ZAFO_ERR_VERSION_MISMATCH);
+    device.Reply(0x111294, Words({2}) + entry);
+    EXPECT_FAILS(getAll(), ZAFO_ERR_VERSION_MISMATCH);
+    device.Reply(0x111294, Words({2}) + entry + entry);
+    ASSERT_OK(getAll());
+    EXPECT_EQ(all.count, 2u);
+    EXPECT_EQ(all.zones[1].byField5, 7);
+
+    const uint32_t three[] = {1, 2, 3};
+    ZAFO_DVR_CFG2064 written[3] = {{.dwSize = 828}, {.dwSize = 828}, {.dwSize = 828}};
+    uint32_t statuses[3] = {9, 9, 9};
+    device.Reply(0x111295, Words({1, 1, 1, 1}));
+    ASSERT_OK(SetItems(user, ZAFO_CFG_SET_2065, three, written, statuses));
+    EXPECT_EQ(device.LastRequest(0x111295).body.size(), 4u + 12 + 336);
+    EXPECT_EQ(ToHex(Wire(statuses, sizeof statuses)), "000000000000000000000000");
+}
+
 TEST_F(Panel, OlderPanelsOnlyArmASubsystem) {
     Login({.version = 0x04012E04});
     ZAFO_DVR_CONTROL2036 control{.dwSize = 76, .bySubSystem = 3, .dwField40 = 1};
