@@ -23,6 +23,144 @@ TEST_F(Panel, MapsAreSound) {
     }
 }
 
+Wire Sized(size_t size) {
+    return Wire(size).U32(0, size);
+}
+
+struct ReadCase {
+    uint32_t command;
+    uint32_t deviceCommand;
+    Wire reply;
+    size_t clientSize;
+    size_t clientAt;
+    Wire shown;  // the caller's bytes from clientAt
+};
+
+// Fields that change order or width, flags from bits, and bytes that are cleared. Floats and host-order
+// words as they lie in memory on a little-endian machine.
+const ReadCase kReads[] = {
+    {ZAFO_CFG_GET_1181, 0x111220, Sized(188).U32(40, 1500).U32(44, 0xFFFFFF06).U32(64, 0x01020304).U8(72, 9),
+     188, 40, Hex("0000c03f 000080be 00000000 00000000 00000000 00000000 04030201 00000000 09")},
+    {ZAFO_CFG_GET_1183, 0x11122d,
+     Sized(280)
+         .U8(220, 0x81)
+         .U8(221, 1)
+         .U8(222, 2)
+         .U8(223, 3)
+         .U16(224, 0x405)
+         .U8(226, 6)
+         .U8(227, 7)
+         .U16(228, 0x809)
+         .U8(230, 0xA)
+         .Fill(231, 49, 0xEE),
+     728, 668, Hex("0100000000000001 01020a03 0504 0607 0908") + Wire(42)},
+    {ZAFO_CFG_GET_1187, 0x1111d1, Sized(172).U16(36, 0x102).U16(38, 0x304).U16(102, 0x506), 620, 36,
+     Hex("0201 0000 04030000") + Wire(124) + Hex("06050000")},
+    {ZAFO_CFG_GET_1198, 0x111245, Sized(476).Fill(4, 112, 0xEE).U16(452, 0x102).U8(475, 3), 476, 4,
+     Wire(68, 0xEE) + Wire(6) + Wire(6, 0xEE) + Wire(32) + Wire(336) + Hex("0201 0000") + Wire(19) +
+         Hex("03")},
+    {ZAFO_CFG_GET_1204, 0x11125a, Sized(20).U16(18, 0x102), 20, 18, Hex("0102")},
+    {ZAFO_CFG_GET_2001, 0x111250, Sized(120).U8(15, 2).U32(16, 5).U8(39, 4), 664, 15,
+     Hex("02 00000000") + Wire(19) + Hex("04")},
+    {ZAFO_CFG_GET_2001, 0x111250, Sized(120).U8(15, 1).U32(16, 5), 664, 15, Hex("01 05000000")},
+    {ZAFO_CFG_GET_2005, 0x11125c,
+     Sized(744)
+         .U32(4, 136)
+         .Put(8, Hex("0100000a"))
+         .U16(32, 0x102)
+         .Put(656, Hex("0200000a"))
+         .U8(623, 9)
+         .Fill(680, 64, 0xEE),
+     1344, 4, Hex("00010000") + Wire(Hex("31302e302e302e31"))},
+    {ZAFO_CFG_GET_2005, 0x11125c, Sized(744).U16(32, 0x102).Put(656, Hex("0200000a")).U8(623, 9), 1344, 152,
+     Hex("0201")},
+    {ZAFO_CFG_GET_2005, 0x11125c, Sized(744).Put(656, Hex("0200000a")).U8(622, 8).U8(623, 9), 1344, 1102,
+     Hex("08 00") + Wire(32) + Wire(Hex("31302e302e302e32"))},
+    {ZAFO_CFG_GET_2009, 0x111263, Sized(112).Fill(4, 108, 0xEE).U16(44, 0x102), 112, 40,
+     Hex("eeee0000 0201eeee") + Wire(64)},
+    {ZAFO_CFG_GET_2015, 0x111269, Sized(128).Fill(24, 20, 0xEE).U16(28, 0x304).U16(36, 0x506), 128, 24,
+     Hex("ee000000 0403 eeeeeeeeee 00 0605 eeeeeeeeee 00") + Wire(84)},
+    {ZAFO_CFG_GET_2018, 0x11126c, Sized(104).Fill(4, 100, 0xEE), 104, 4,
+     Hex("ee000000") + Wire(48, 0xEE) + Wire(48)},
+    {ZAFO_CFG_GET_2020, 0x11126e, Wire(8).U16(0, 0x102).Fill(2, 6, 0xEE), 8, 0, Hex("0201 eeeeeeeeee 00")},
+    {ZAFO_CFG_GET_2021, 0x11126f, Sized(660).Fill(4, 656, 0xEE), 660, 528, Hex("eeeeeeee") + Wire(128)},
+    {ZAFO_CFG_GET_2030, 0x111277, Sized(848).Fill(4, 844, 0xEE), 848, 224,
+     Hex("eeeeeeeeee 000000") + Wire(104, 0xEE) + Wire(512)},
+    {ZAFO_CFG_GET_2037, 0x111280, Sized(396).U32(136, 0x1020304).U32(264, 0x5060708), 396, 136,
+     Hex("04030201") + Wire(124) + Hex("08070605")},
+    {ZAFO_CFG_GET_2039, 0x111282, Sized(336).U32(12, 1).U32(16, 2).U32(268, 3).U32(272, 4), 336, 12,
+     Hex("01000000 02000000") + Wire(248) + Hex("03000000 04000000")},
+    {ZAFO_CFG_GET_2051, 0x111289, Sized(140).U8(4, 2).U32(20, 0x102).U32(24, 0x304), 140, 20,
+     Hex("02010000 00000000")},
+    {ZAFO_CFG_GET_2053, 0x111287, Sized(196).U8(68, 0x81).Fill(69, 72, 0xEE), 652, 516,
+     Hex("0100000000000001") + Wire(72, 0xEE) + Wire(56)},
+    {ZAFO_CFG_GET_2055, 0x11128b, Sized(104).U16(36, 0x102).U16(38, 0x304).U16(40, 0x506), 104, 36,
+     Hex("0201 0403 0605")},
+    {ZAFO_CFG_GET_2061, 0x111291, Wire(36).U16(0, 36).U8(4, 7), 36, 0, Hex("24000000 07")},
+    {ZAFO_CFG_GET_2063, 0x111293, Sized(80).U32(4, 3).U32(44, 0xFFFFFA24), 80, 4,
+     Hex("03000000") + Wire(36) + Hex("0000c0bf")},
+};
+
+TEST_F(Panel, SettingsReadAsLaidOut) {
+    for (const ReadCase& c : kReads) {
+        SCOPED_TRACE(c.command);
+        device.Reply(c.deviceCommand, c.reply);
+        Wire record(c.clientSize);
+        uint32_t returned = 0;
+        ASSERT_OK(ZAFO_DVR_GetDVRConfig(user, c.command, 1, record.data(),
+                                        static_cast<uint32_t>(record.size()), &returned));
+        if (c.command != ZAFO_CFG_GET_2020) {
+            EXPECT_EQ(record.Slice(0, 4), Wire(4).LittleU32(0, c.clientSize));
+        }
+        EXPECT_EQ(record.Slice(c.clientAt, c.shown.size()), c.shown);
+    }
+}
+
+struct WriteCase {
+    uint32_t command;
+    uint32_t deviceCommand;
+    Wire record;  // the caller's
+    Wire sent;    // behind the channel, where the row sends one
+    bool channel = true;
+};
+
+Wire HostSized(size_t size) {
+    return Wire(size).LittleU32(0, size);
+}
+
+const WriteCase kWrites[] = {
+    {ZAFO_CFG_SET_1180, 0x111221,
+     Wire(188).Put(40, Hex("0000c03f 000080be")).Put(68, Hex("00002040")).LittleU32(64, 0x1020304),
+     Sized(188).U32(40, 1500).U32(44, 0xFFFFFF06).U32(64, 0x1020304).U32(68, 2500)},
+    {ZAFO_CFG_SET_1182, 0x11122c, HostSized(728).U8(678, 5).LittleU16(680, 0x102).Fill(686, 42, 0xEE),
+     Sized(280).U16(224, 0x102).U8(230, 5)},
+    {ZAFO_CFG_SET_1186, 0x1111d0, HostSized(620).LittleU32(40, 0x30201).LittleU32(168, 0x60504),
+     Sized(172).U16(38, 0x201).U16(102, 0x504)},
+    {ZAFO_CFG_SET_1205, 0x11125b, HostSized(20).U8(4, 1).LittleU16(18, 0x102),
+     Sized(20).U8(4, 1).LittleU16(18, 0x102), false},
+    {ZAFO_CFG_SET_2002, 0x111251, HostSized(664).U8(15, 2).LittleU32(16, 5), Sized(120).U8(15, 2)},
+    {ZAFO_CFG_SET_2006, 0x11125d,
+     HostSized(1344).LittleU32(4, 256).Text(8, "10.0.0.1").U8(1103, 9).Fill(1280, 64, 0xEE),
+     Sized(744).U32(4, 136).Put(8, Hex("0100000a")).U32(140, 136).U32(276, 136).U32(412, 136), false},
+    {ZAFO_CFG_SET_2008, 0x11125f, HostSized(1060),
+     Sized(580).U32(4, 136).U32(140, 136).U32(276, 136).U32(412, 136), false},
+    {ZAFO_CFG_SET_2016, 0x11126a, HostSized(128).Fill(24, 20, 0xEE),
+     Sized(128).Put(24, Hex("ee000000 eeee eeeeeeeeee 00 eeee eeeeeeeeee 00"))},
+    {ZAFO_CFG_SET_2033, 0x11127c, HostSized(276).LittleU32(8, 3), Wire(276).U16(0, 276).U8(2, 1).U32(8, 3),
+     false},
+    {ZAFO_CFG_SET_2062, 0x111292, HostSized(36).U8(4, 7), Wire(36).U16(0, 36).U8(2, 1).U8(4, 7)},
+};
+
+TEST_F(Panel, SettingsWriteAsLaidOut) {
+    for (const WriteCase& c : kWrites) {
+        SCOPED_TRACE(c.command);
+        device.Reply(c.deviceCommand);
+        ASSERT_OK(ZAFO_DVR_SetDVRConfig(user, c.command, 7, c.record.data(),
+                                        static_cast<uint32_t>(c.record.size())));
+        EXPECT_EQ(device.LastRequest(c.deviceCommand).body, c.channel ? Words({7}) + c.sent : c.sent);
+    }
+}
+
 TEST_F(Panel, ControlsSendTheirBodies) {
     ZAFO_DVR_PANEL_ZONES zones{};
     zones.byZone[0] = zones.byZone[9] = zones.byZone[511] = 1;
@@ -232,8 +370,9 @@ TEST_F(Panel, AbilityOfTheWrongSizeIsRefused) {
     device.Reply(0x11000, Wire(132).U32(0, 128));
     EXPECT_FAILS(ZAFO_DVR_GetDeviceAbility(user, ZAFO_ABILITY_ALARM_HOST, nullptr, 0, answer, sizeof ability),
                  ZAFO_ERR_VERSION_MISMATCH);
-    EXPECT_FAILS(ZAFO_DVR_GetDeviceAbility(user, ZAFO_ABILITY_ALARM_HOST, nullptr, 0, answer, sizeof ability - 1),
-                 ZAFO_ERR_BUFFER_TOO_SMALL);
+    EXPECT_FAILS(
+        ZAFO_DVR_GetDeviceAbility(user, ZAFO_ABILITY_ALARM_HOST, nullptr, 0, answer, sizeof ability - 1),
+        ZAFO_ERR_BUFFER_TOO_SMALL);
 }
 
 TEST_F(Panel, NewerZoneListTakesASpareStatusWord) {
@@ -280,8 +419,8 @@ TEST_F(Panel, ZoneListCountsHaveTheirBounds) {
     const uint32_t numbers[17] = {};
     ZAFO_DVR_CFG2064 zones[17] = {};
     const auto getOld = [&](uint32_t count) {
-        return ZAFO_DVR_GetDeviceConfig(user, ZAFO_CFG_GET_2064, count, numbers, sizeof numbers, nullptr, zones,
-                                        sizeof zones);
+        return ZAFO_DVR_GetDeviceConfig(user, ZAFO_CFG_GET_2064, count, numbers, sizeof numbers, nullptr,
+                                        zones, sizeof zones);
     };
     EXPECT_FAILS(getOld(17), ZAFO_ERR_PARAMETER);
     EXPECT_EQ(device.Count(0x111260), 0u);
@@ -295,8 +434,9 @@ TEST_F(Panel, ZoneListCountsHaveTheirBounds) {
     EXPECT_EQ(zones[15].dwSize, sizeof zones[15]);
 
     Login({.version = 0x04013049});
-    EXPECT_FAILS(ZAFO_DVR_GetDeviceConfig(user, ZAFO_CFG_GET_2064, ZAFO_ALL_ITEMS, nullptr, 0, nullptr, nullptr, 0),
-                 ZAFO_ERR_PARAMETER);
+    EXPECT_FAILS(
+        ZAFO_DVR_GetDeviceConfig(user, ZAFO_CFG_GET_2064, ZAFO_ALL_ITEMS, nullptr, 0, nullptr, nullptr, 0),
+        ZAFO_ERR_PARAMETER);
     struct {
         uint32_t count;
         ZAFO_DVR_CFG2064 zones[16];
