@@ -1,5 +1,6 @@
 #include <quorvex/ability.h>
 #include <quorvex/config/panel.h>
+#include <quorvex/config/panel_lists.h>
 #include <quorvex/config/panel_zones.h>
 #include <quorvex/panel.h>
 
@@ -462,6 +463,39 @@ TEST_F(Panel, ZoneListCountsHaveTheirBounds) {
     ASSERT_OK(SetItems(user, ZAFO_CFG_SET_2065, three, written, statuses));
     EXPECT_EQ(device.LastRequest(0x111295).body.size(), 4u + 12 + 336);
     EXPECT_EQ(ToHex(Wire(statuses, sizeof statuses)), "000000000000000000000000");
+}
+
+TEST_F(Panel, PointsTravelByInputCondition) {
+    const ZAFO_DVR_INPUT_INFO inputs[2] = {{.dwSize = 80, .byField4 = 1, .dwField8 = 2},
+                                           {.dwSize = 80, .byField4 = 3, .dwField16 = 4}};
+    const Wire conditions =
+        Wire(80).U16(0, 80).U8(2, 1).U8(4, 1).U32(8, 2) + Wire(80).U16(0, 80).U8(2, 1).U8(4, 3).U32(16, 4);
+    // Only a point of mode 1 carries the words from 40 on.
+    const Wire first = Wire(136).U16(0, 136).U8(2, 1).U32(4, 5).U32(40, 6).U8(48, 7).U32(76, 8).U8(104, 1);
+    const Wire second = Wire(136).U16(0, 136).U8(2, 1).U32(40, 6).U8(104, 2);
+    ZAFO_DVR_PANEL_POINT_CFG points[2];
+    uint32_t statuses[2] = {9, 9};
+    device.Reply(0x11128e, first + second + Words({1, 23}));
+    ASSERT_OK(GetItems(user, ZAFO_CFG_GET_2058, inputs, points, statuses));
+    EXPECT_EQ(device.LastRequest(0x11128e).body, Words({2}) + conditions);
+    EXPECT_EQ(points[0].dwSize, sizeof points[0]);
+    EXPECT_EQ(points[0].dwField4, 5u);
+    EXPECT_EQ(points[0].dwField40, 6u);
+    EXPECT_EQ(points[0].byField48, 7);
+    EXPECT_EQ(points[0].dwField76, 8u);
+    EXPECT_EQ(points[1].dwField40, 0u);
+    EXPECT_EQ(statuses[0], 0u);
+    EXPECT_NE(statuses[1], 0u);
+
+    device.Reply(0x11128e, Wire(first).U16(0, 135) + second + Words({1, 1}));
+    EXPECT_FAILS(GetItems(user, ZAFO_CFG_GET_2058, inputs, points, statuses), ZAFO_ERR_VERSION_MISMATCH);
+
+    device.Reply(0x11128f, Words({1, 1}));
+    ASSERT_OK(SetItems(user, ZAFO_CFG_SET_2059, inputs, points, statuses));
+    EXPECT_EQ(device.LastRequest(0x11128f).body, Words({2}) + conditions + first + Wire(second).U32(40, 0));
+    points[1].dwSize = 100;
+    EXPECT_FAILS(SetItems(user, ZAFO_CFG_SET_2059, inputs, points, statuses), ZAFO_ERR_PARAMETER);
+    EXPECT_EQ(device.Count(0x11128f), 1u);
 }
 
 TEST_F(Panel, OlderPanelsOnlyArmASubsystem) {
