@@ -376,6 +376,19 @@ TEST_F(Panel, AbilityOfTheWrongSizeIsRefused) {
         ZAFO_ERR_BUFFER_TOO_SMALL);
 }
 
+// The zone list behind its count, as a get of all the items gives it.
+template <size_t Count>
+struct AllZones {
+    uint32_t count;
+    ZAFO_DVR_CFG2064 zones[Count];
+};
+
+template <size_t Count>
+ZAFO_BOOL GetAllZones(int32_t user, AllZones<Count>& all) {
+    return ZAFO_DVR_GetDeviceConfig(user, ZAFO_CFG_GET_2064, ZAFO_ALL_ITEMS, nullptr, 0, nullptr, &all,
+                                    sizeof all);
+}
+
 TEST_F(Panel, NewerZoneListTakesASpareStatusWord) {
     Login({.version = 0x04013049});
     const uint32_t numbers[] = {5};
@@ -394,14 +407,8 @@ TEST_F(Panel, NewerZoneListTakesASpareStatusWord) {
 
 TEST_F(Panel, OlderZoneListTravelsAsReportModes) {
     Login({.version = 0x04013048});
-    struct {
-        uint32_t count;
-        ZAFO_DVR_CFG2064 zones[2];
-    } all;
-    const auto getAll = [&] {
-        return ZAFO_DVR_GetDeviceConfig(user, ZAFO_CFG_GET_2064, ZAFO_ALL_ITEMS, nullptr, 0, nullptr, &all,
-                                        sizeof all);
-    };
+    AllZones<2> all;
+    const auto getAll = [&] { return GetAllZones(user, all); };
     const Wire mode = Wire(44).U32(0, 44).U8(28, 7);
     device.Reply(0x111260, Hex("02000000") + mode);
     EXPECT_FAILS(getAll(), ZAFO_ERR_VERSION_MISMATCH);
@@ -438,14 +445,8 @@ TEST_F(Panel, ZoneListCountsHaveTheirBounds) {
     EXPECT_FAILS(
         ZAFO_DVR_GetDeviceConfig(user, ZAFO_CFG_GET_2064, ZAFO_ALL_ITEMS, nullptr, 0, nullptr, nullptr, 0),
         ZAFO_ERR_PARAMETER);
-    struct {
-        uint32_t count;
-        ZAFO_DVR_CFG2064 zones[16];
-    } all;
-    const auto getAll = [&] {
-        return ZAFO_DVR_GetDeviceConfig(user, ZAFO_CFG_GET_2064, ZAFO_ALL_ITEMS, nullptr, 0, nullptr, &all,
-                                        sizeof all);
-    };
+    AllZones<16> all;
+    const auto getAll = [&] { return GetAllZones(user, all); };
     const Wire entry = Wire(112).U16(0, 112).U8(2, 1).U8(5, 7);
     device.Reply(0x111294, Words({17}) + entry);
     EXPECT_FAILS(getAll(), ZAFO_ERR_VERSION_MISMATCH);
