@@ -499,6 +499,25 @@ TEST_F(Panel, PointsTravelByInputCondition) {
     EXPECT_EQ(device.Count(0x11128f), 1u);
 }
 
+TEST_F(Panel, StateIsReadByKind) {
+    const uint32_t number = 5;
+    ZAFO_DVR_CFG2050 state;
+    const auto get = [&] {
+        return ZAFO_DVR_GetDeviceConfig(user, ZAFO_CFG_GET_2050, 1, &number, sizeof number, nullptr, &state,
+                                        sizeof state);
+    };
+    // Of kind 1 the word at 68 of the union is left out, and the bytes from 260 are copied.
+    device.Reply(0x111286, Sized(552).U8(4, 1).U32(72, 0x102).U32(76, 0x304).Put(268, Hex("0a0b0c0d0e")));
+    ASSERT_OK(get());
+    EXPECT_EQ(device.LastRequest(0x111286).body, Words({5}));
+    EXPECT_EQ(state.dwSize, sizeof state);
+    EXPECT_EQ(WireOf(state).Slice(72, 8), Hex("02010000 00000000"));
+    EXPECT_EQ(WireOf(state).Slice(268, 5), Hex("0a0b0c0d0e"));
+    device.Reply(0x111286, Sized(552).U8(4, 9).Fill(8, 544, 0xEE));
+    ASSERT_OK(get());
+    EXPECT_EQ(WireOf(state), Wire(552).LittleU32(0, 552).U8(4, 9));
+}
+
 TEST_F(Panel, OlderPanelsOnlyArmASubsystem) {
     Login({.version = 0x04012E04});
     ZAFO_DVR_CONTROL2036 control{.dwSize = 76, .bySubSystem = 3, .dwField40 = 1};
