@@ -1,4 +1,5 @@
 #include <quorvex/ability.h>
+#include <quorvex/config/control2013.h>
 #include <quorvex/config/panel.h>
 #include <quorvex/config/panel_lists.h>
 #include <quorvex/config/panel_zones.h>
@@ -516,6 +517,32 @@ TEST_F(Panel, StateIsReadByKind) {
     device.Reply(0x111286, Sized(552).U8(4, 9).Fill(8, 544, 0xEE));
     ASSERT_OK(get());
     EXPECT_EQ(WireOf(state), Wire(552).LittleU32(0, 552).U8(4, 9));
+}
+
+TEST_F(Panel, ControlsCarryTheirRecords) {
+    Login({.version = 0x04012E05});
+    const Wire sent = Sized(76).U16(36, 0x102).U8(38, 3).U32(40, 2);
+    const std::pair<uint32_t, uint32_t> commands[] = {
+        {ZAFO_CONTROL_2013, 0x111267}, {ZAFO_CONTROL_2014, 0x111268}, {ZAFO_CONTROL_2017, 0x11126b},
+        {ZAFO_CONTROL_2027, 0x111272}, {ZAFO_CONTROL_2028, 0x111254}, {ZAFO_CONTROL_2029, 0x111255}};
+    for (const auto& [command, deviceCommand] : commands) {
+        device.Reply(deviceCommand);
+        ASSERT_OK(
+            Control(user, command,
+                    ZAFO_DVR_CONTROL2013{.dwSize = 76, .wField36 = 0x102, .byField38 = 3, .dwField40 = 2}));
+        EXPECT_EQ(device.LastRequest(deviceCommand).body, sent) << command;
+    }
+    EXPECT_FAILS(Control(user, ZAFO_CONTROL_2013, ZAFO_DVR_CONTROL2013{.dwSize = 75}), ZAFO_ERR_PARAMETER);
+
+    device.Reply(0x11127f);
+    ASSERT_OK(
+        Control(user, ZAFO_CONTROL_2036,
+                ZAFO_DVR_CONTROL2036{.dwSize = 76, .wField36 = 0x102, .bySubSystem = 3, .dwField40 = 2}));
+    EXPECT_EQ(device.LastRequest(0x11127f).body, sent);
+    device.Reply(0x111258);
+    ASSERT_OK(ZAFO_DVR_RemoteControl(user, ZAFO_CONTROL_2043, nullptr, 0));
+    EXPECT_EQ(device.LastRequest(0x111258).body, Wire());
+    EXPECT_EQ(device.Count(0x111267), 1u);
 }
 
 TEST_F(Panel, OlderPanelsOnlyArmASubsystem) {
