@@ -1,6 +1,7 @@
 #include <quorvex/config/mobile.h>
 #include <quorvex/mobile.h>
 
+#include "SettingCases.h"
 #include "module/config/mobile/MobileRecords.h"
 #include "support/ConfigCalls.h"
 #include "support/DeviceTest.h"
@@ -63,16 +64,6 @@ Wire Head(size_t size) {
     return Wire(size).U16(0, size).U8(2, 1);
 }
 
-struct ReadCase {
-    uint32_t command;
-    uint32_t deviceCommand;
-    Wire reply;
-    size_t clientSize;
-    size_t clientAt;
-    Wire shown;  // host-order words as they lie on a little-endian machine
-    bool sized = true;
-};
-
 // The dotted text of an address record, which the IPv6 text follows.
 Wire IPv4Text(std::string_view text) {
     return Wire(16).Text(0, text);
@@ -104,18 +95,9 @@ const ReadCase kReads[] = {
 };
 
 TEST_F(Mobile, SettingsReadAsLaidOut) {
+    ExpectReads(user, device, kReads);
     for (const ReadCase& c : kReads) {
-        SCOPED_TRACE(c.command);
-        device.Reply(c.deviceCommand, c.reply);
-        Wire record(c.clientSize);
-        uint32_t returned = 0;
-        ASSERT_OK(ZAFO_DVR_GetDVRConfig(user, c.command, 1, record.data(),
-                                        static_cast<uint32_t>(record.size()), &returned));
-        EXPECT_EQ(device.LastRequest(c.deviceCommand).body, Wire()) << "no channel";
-        if (c.sized) {
-            EXPECT_EQ(record.Slice(0, 4), Wire(4).LittleU32(0, c.clientSize));
-        }
-        EXPECT_EQ(record.Slice(c.clientAt, c.shown.size()), c.shown);
+        EXPECT_EQ(device.LastRequest(c.deviceCommand).body, Wire()) << "no channel in " << c.command;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "SettingCases.h"
 #include "module/config/panel/PanelRecords.h"
 #include "support/ConfigCalls.h"
 #include "support/DeviceTest.h"
@@ -28,15 +29,6 @@ TEST_F(Panel, MapsAreSound) {
 Wire Sized(size_t size) {
     return Wire(size).U32(0, size);
 }
-
-struct ReadCase {
-    uint32_t command;
-    uint32_t deviceCommand;
-    Wire reply;
-    size_t clientSize;
-    size_t clientAt;
-    Wire shown;  // the caller's bytes from clientAt
-};
 
 // Fields that change order or width, flags from bits, and bytes that are cleared. Floats and host-order
 // words as they lie in memory on a little-endian machine.
@@ -84,7 +76,8 @@ const ReadCase kReads[] = {
      Hex("ee000000 0403 eeeeeeeeee 00 0605 eeeeeeeeee 00") + Wire(84)},
     {ZAFO_CFG_GET_2018, 0x11126c, Sized(104).Fill(4, 100, 0xEE), 104, 4,
      Hex("ee000000") + Wire(48, 0xEE) + Wire(48)},
-    {ZAFO_CFG_GET_2020, 0x11126e, Wire(8).U16(0, 0x102).Fill(2, 6, 0xEE), 8, 0, Hex("0201 eeeeeeeeee 00")},
+    {ZAFO_CFG_GET_2020, 0x11126e, Wire(8).U16(0, 0x102).Fill(2, 6, 0xEE), 8, 0, Hex("0201 eeeeeeeeee 00"),
+     false},
     {ZAFO_CFG_GET_2021, 0x11126f, Sized(660).Fill(4, 656, 0xEE), 660, 528, Hex("eeeeeeee") + Wire(128)},
     {ZAFO_CFG_GET_2030, 0x111277, Sized(848).Fill(4, 844, 0xEE), 848, 224,
      Hex("eeeeeeeeee 000000") + Wire(104, 0xEE) + Wire(512)},
@@ -104,18 +97,7 @@ const ReadCase kReads[] = {
 };
 
 TEST_F(Panel, SettingsReadAsLaidOut) {
-    for (const ReadCase& c : kReads) {
-        SCOPED_TRACE(c.command);
-        device.Reply(c.deviceCommand, c.reply);
-        Wire record(c.clientSize);
-        uint32_t returned = 0;
-        ASSERT_OK(ZAFO_DVR_GetDVRConfig(user, c.command, 1, record.data(),
-                                        static_cast<uint32_t>(record.size()), &returned));
-        if (c.command != ZAFO_CFG_GET_2020) {
-            EXPECT_EQ(record.Slice(0, 4), Wire(4).LittleU32(0, c.clientSize));
-        }
-        EXPECT_EQ(record.Slice(c.clientAt, c.shown.size()), c.shown);
-    }
+    ExpectReads(user, device, kReads);
 }
 
 struct WriteCase {
