@@ -30,16 +30,41 @@ TEST_F(Mobile, DialLengthIsCheckedForVersionOneAlone) {
     EXPECT_EQ(device.LastRequest(0x111303).body, Hex("0102000000000000") + Wire(record).U16(0, 292).U8(2, 1));
 }
 
+TEST_F(Mobile, DialFieldsKeepTheirPlaces) {
+    const ZAFO_DVR_DIAL_COND condition{};
+    ZAFO_DVR_DIAL_PARAM dial;
+    device.Reply(0x111302, Wire(292)
+                               .U16(0, 292)
+                               .U8(2, 1)
+                               .Fill(4, 164, 0xEE)
+                               .U16(18, 0x102)
+                               .Fill(196, 96, 0xDD)
+                               .U16(196, 0x304)
+                               .U16(224, 0x506)
+                               .U16(226, 0x708));
+    ASSERT_OK(ZAFO_DVR_GetDialParam(user, &condition, &dial));
+    const Wire client = WireOf(dial);
+    EXPECT_EQ(client.Slice(0, 4), Wire(4).LittleU32(0, 532));
+    EXPECT_EQ(client.Slice(4, 14), Wire(14, 0xEE));
+    EXPECT_EQ(client.Slice(18, 2), Hex("0201"));
+    EXPECT_EQ(client.Slice(20, 128), Wire(128, 0xEE));
+    EXPECT_EQ(client.Slice(436, 2), Hex("0403"));
+    EXPECT_EQ(client.Slice(438, 26), Wire(26, 0xDD));
+    EXPECT_EQ(client.Slice(464, 4), Hex("0605 0807"));
+    EXPECT_EQ(client.Slice(468, 64), Wire(64, 0xDD));
+}
+
 TEST_F(Mobile, SmsListNeedsRoomToSpare) {
     const ZAFO_DVR_TIME_COMPACT time{2020, 1, 2, 3, 4, 5, 9};
     ZAFO_DVR_SMS_ITEM items[4];
     ZAFO_DVR_SMS_LIST list{.pItems = items, .dwBufferSize = 60};
-    device.Reply(0x111307, Wire(76).U32(4, 3).U32(56, 7));
+    device.Reply(0x111307, Wire(76).U32(4, 3).U32(56, 7).U8(60, 1).U8(67, 2).U16(68, 0x102).U8(75, 3));
     EXPECT_FAILS(ZAFO_DVR_GetSmsListInfo(user, &time, &time, &list), ZAFO_ERR_NONE);
     EXPECT_EQ(list.dwCount, 3u);
     list.dwBufferSize = 61;
     ASSERT_OK(ZAFO_DVR_GetSmsListInfo(user, &time, &time, &list));
     EXPECT_EQ(items[2].dwField0, 7u);
+    EXPECT_EQ(WireOf(items[2]).Slice(4), Hex("01000000 00000002 0201 000000000003"));
     EXPECT_EQ(device.LastRequest(0x111307).body, Hex("07e4010203040500 07e4010203040500"));
 
     device.Reply(0x111307, Wire(56).U32(4, 3));
