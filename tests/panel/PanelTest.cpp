@@ -201,7 +201,7 @@ TEST_F(Panel, ReadsUsersListsAndVoltage) {
 TEST_F(Panel, UsersTravelBehindTheirIndex) {
     ZAFO_DVR_ALARM_DEVICE_USER account{};
     std::memcpy(account.byField4, "guard", 5);
-    std::strcpy(account.struAddress52.sIPv4, "10.0.0.1");
+    SetText(account.struAddress52.sIPv4, "10.0.0.1");
     account.byField206[9] = 1;
     account.byField206[10] = 2;  // only bit 0 counts
     device.Reply(0x111223);
