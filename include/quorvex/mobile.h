@@ -63,11 +63,14 @@ typedef struct ZAFO_DVR_SPRING_JPEG_PARAM {
     uint8_t byField15;
 } ZAFO_DVR_SPRING_JPEG_PARAM;
 
-/** Reads the dial parameters of the mobile link. */
+/** Reads the dial parameters of the mobile link. Every call here answers TRUE or FALSE with the reason in
+ * the last error; a null argument is ZAFO_ERR_PARAMETER. A record of another length is
+ * ZAFO_ERR_VERSION_MISMATCH when its version byte is 1; other versions are taken as they come. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDialParam(int32_t lUserID, const ZAFO_DVR_DIAL_COND* lpCond,
                                                    ZAFO_DVR_DIAL_PARAM* lpParam);
 
-/** Writes the dial parameters of the mobile link. */
+/** Writes the dial parameters of the mobile link. dwSize must be the record's size, else ZAFO_ERR_PARAMETER
+ * and nothing is sent. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetDialParam(int32_t lUserID, const ZAFO_DVR_DIAL_COND* lpCond,
                                                    const ZAFO_DVR_DIAL_PARAM* lpParam);
 

@@ -110,7 +110,8 @@ typedef struct ZAFO_DVR_PANEL_ABILITY {
     uint8_t byReserved97[123];
 } ZAFO_DVR_PANEL_ABILITY;
 
-/** Arms the selected zones. */
+/** Arms the selected zones. Every call here answers TRUE or FALSE with the reason in the last error; a null
+ * record is ZAFO_ERR_PARAMETER, and a reply of the wrong size ZAFO_ERR_VERSION_MISMATCH. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostSetupAlarmChan(int32_t lUserID,
                                                               const ZAFO_DVR_PANEL_ZONES* lpZones);
 
@@ -157,45 +158,47 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixAlarmOffMonitor(int32_t lUserID, uin
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetAirCondition(int32_t lUserID, uint32_t dwIndex,
                                                       const ZAFO_DVR_AIR_CONDITION* lpCondition);
 
-/** Reads the voltage of the battery. */
+/** Reads the voltage of the battery, in volts. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetBatteryVoltage(int32_t lUserID, float* lpVoltage);
 
-/** Lists the device types that the panel knows. */
+/** Lists the device types that the panel knows: at most 256, whatever the panel's count says. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDeviceTypeList(int32_t lUserID, ZAFO_DVR_PANEL_VALUE_LIST* lpList);
 
 /** Lists the protocols of one device type. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDeviceProtoList(int32_t lUserID, uint32_t dwType,
                                                          ZAFO_DVR_PANEL_VALUE_LIST* lpList);
 
-/** Reads a user of the panel. */
+/** Reads a user of the panel. dwSize is written. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetAlarmDeviceUser(int32_t lUserID, uint32_t dwIndex,
                                                          ZAFO_DVR_ALARM_DEVICE_USER* lpUser);
 
-/** Writes a user of the panel. */
+/** Writes a user of the panel. dwSize is not read. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetAlarmDeviceUser(int32_t lUserID, uint32_t dwIndex,
                                                          const ZAFO_DVR_ALARM_DEVICE_USER* lpUser);
 
-/** Reads a keyboard user. */
+/** Reads a keyboard user. dwSize is written. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetKeyboardUser(int32_t lUserID, uint32_t dwIndex,
                                                       ZAFO_DVR_KEYBOARD_USER* lpUser);
 
-/** Writes a keyboard user. */
+/** Writes a keyboard user. dwSize is not read. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetKeyboardUser(int32_t lUserID, uint32_t dwIndex,
                                                       const ZAFO_DVR_KEYBOARD_USER* lpUser);
 
-/** Reads an operator. */
+/** Reads an operator. dwSize is written. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetOperateUser(int32_t lUserID, uint32_t dwIndex,
                                                      ZAFO_DVR_OPERATE_USER* lpUser);
 
-/** Writes an operator. */
+/** Writes an operator. dwSize must be the record's size, else ZAFO_ERR_PARAMETER. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetOperateUser(int32_t lUserID, uint32_t dwIndex,
                                                      const ZAFO_DVR_OPERATE_USER* lpUser);
 
-/** Reads the report modes into dwSize bytes; ZAFO_ERR_BUFFER_TOO_SMALL if they do not fit. */
+/** Reads the report modes into dwSize bytes; ZAFO_ERR_BUFFER_TOO_SMALL if they do not fit, and
+ * ZAFO_ERR_VERSION_MISMATCH if the panel sends fewer than it counts or one of another size. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostGetReportMode(int32_t lUserID, ZAFO_DVR_REPORT_MODE* lpModes,
                                                              uint32_t dwSize);
 
-/** Writes up to 255 report modes. dwSize must be exactly their size in bytes. */
+/** Writes up to 255 report modes. dwSize must be exactly their size in bytes, else ZAFO_ERR_PARAMETER; a mode
+ * whose dwSize is not its size is ZAFO_ERR_VERSION_MISMATCH. Nothing is sent then. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostSetReportMode(int32_t lUserID, uint32_t dwCount,
                                                              const ZAFO_DVR_REPORT_MODE* lpModes,
                                                              uint32_t dwSize);

@@ -104,6 +104,23 @@ TEST_F(Arming, ABrokenLinkIsArmedAgain) {
     EXPECT_EQ(Push(device.WaitForLink(kArmV30), kMotion).size(), 1u);
 }
 
+TEST_F(Arming, AClosePutsAnEndToTheWaitForTheNextArming) {
+    SpeedUp(100);
+    TolerateSilence(100);
+    ZAFO_DVR_SetReconnect(600000, ZAFO_TRUE);  // never scaled: a close that waited would time the test out
+    sim::Connection& first = Arm();
+    device.On(kArmV30, sim::HangUp());
+    first.HangUp();
+    device.WaitForRequest(kArmV30);
+    device.WaitForRequest(kArmV30);  // the attempt that fails
+    WaitForException(ZAFO_EXCEPTION_ALARM_RECONNECTING);
+    EXPECT_OK(ZAFO_DVR_CloseAlarmChan_V30(handle));
+    for (const Exception& exception : exceptions.All()) {
+        EXPECT_NE(exception.type, ZAFO_EXCEPTION_ALARM_RECONNECTED);
+    }
+    EXPECT_EQ(device.Count(kArmV30), 2u);
+}
+
 TEST_F(Arming, WithoutReconnectionSilenceIsReportedAgainAndAgain) {
     SpeedUp(500);
     ZAFO_DVR_SetReconnect(5000, ZAFO_FALSE);
