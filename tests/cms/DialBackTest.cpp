@@ -30,6 +30,7 @@ protected:
         ZAFO_DVR_SetPlaybackResponseCallBack(OnOffer<ZAFO_DVR_PLAYBACK_OFFER>, this);
         ZAFO_DVR_SetVoiceResponseCallBack(OnVoice, this);
         ZAFO_DVR_SetAlarmSetupResponseCallBack(OnArming, this);
+        ZAFO_DVR_SetPicViewResponseCallBack(OnPictureView, this);
     }
 
     ~DialBackTest() override { GetGlobalCtrl().SetPushModeParam({.byUdpSharing = 2}); }
@@ -87,6 +88,9 @@ private:
     }
     static int32_t ZAFO_CALL OnArming(int32_t, int32_t handle, void* context) {
         return Decide(context, handle, {});
+    }
+    static int32_t ZAFO_CALL OnPictureView(const ZAFO_DVR_PICTURE_VIEW_OFFER* offer, void* context) {
+        return Decide(context, offer->lHandle, WireOf(*offer));
     }
 };
 
@@ -208,6 +212,26 @@ TEST_F(DialBackTest, ATalkAndAnAlarmLinkAreOfferedAndCarryData) {
     EXPECT_EQ(alarms.Next(), 0x1100);
     EXPECT_OK(ZAFO_DVR_Logout_V30(user));
     EXPECT_TRUE(alarm.link.WaitForClose());
+}
+
+TEST_F(DialBackTest, APictureViewIsAskedForAndShown) {
+    DialBack(0x1119d0, [this](const Wire& request) {
+        return Wire(48).U32(4, user).U16(8, request.U16At(28)).U32(44, 2) + Text("ok");
+    });
+    ZAFO_DVR_PIC_VIEW_REQUEST request{
+        .dwSize = sizeof request, .struAddress = {"127.0.0.1", ""}, .wPort = port};
+    ASSERT_OK(ZAFO_DVR_PicViewRequest(user, &request));
+    EXPECT_EQ(device.LastRequest(0x1119d0).body.U16At(28), port);
+
+    const Call call = Answered();
+    EXPECT_EQ(call.Status(), 1);
+    const Offer offer = offers.Next();
+    EXPECT_EQ(offer.record.Slice(24, 6), Wire(6).LittleU16(0, port).LittleU16(2, 2).Text(4, "ok"));
+    ASSERT_OK(ZAFO_DVR_SetPicViewDataCallBack(offer.handle, OnData, &stream));
+    call.link.SendPacket(Words({1, 42}));
+    EXPECT_EQ(stream.WaitForSize(4), Words({42}));
+    EXPECT_OK(ZAFO_DVR_StopScreenPic(offer.handle));
+    EXPECT_TRUE(call.link.WaitForClose());
 }
 
 void ZAFO_CALL OnSerial(int32_t, const char* data, uint32_t size, void* recorder) {
