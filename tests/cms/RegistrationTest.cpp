@@ -112,6 +112,21 @@ TEST_F(RegistrationTest, SilenceLosesADeviceAndDataBringsItBack) {
     EXPECT_EQ(WaitForException(ZAFO_EXCEPTION_DEVICE_BACK).user, user);
 }
 
+TEST_F(RegistrationTest, AnIPv6ServerTakesRegistrations) {
+    sim::Device remote({}, {.address = sim::kLoopback6});
+    const uint16_t other = sim::FreePort(sim::kLoopback6);
+    const int32_t server = Valid(ZAFO_DVR_StartListen_V30(sim::kLoopback6, other, nullptr, nullptr));
+    auto& link = remote.Dial(other);
+    link.Send(sim::PushFrame({.command = 0x10000}, Registration()));
+    EXPECT_EQ(link.Read(48).U8At(6), 1);
+    user = WaitForException(ZAFO_EXCEPTION_DEVICE_REGISTERED).user;
+    remote.Serve(link);
+    remote.Reply(kClose);
+    EXPECT_EQ(SendCommand().get(), 0u);
+    EXPECT_OK(ZAFO_DVR_Logout_V30(user));
+    EXPECT_OK(ZAFO_DVR_StopListen_V30(server));
+}
+
 TEST(Heartbeat, LossesFollowTheClassAndTheAgreedTime) {
     const struct {
         uint8_t checkClass;
