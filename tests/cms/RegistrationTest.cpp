@@ -83,6 +83,19 @@ TEST_F(RegistrationTest, OnlyTheSamePasswordAnnouncesAnEarlierLogin) {
     EXPECT_EQ(GetUserCount(), 3u);
 }
 
+TEST_F(RegistrationTest, TheCallbackMayLogOutTheLoginThatARegistrationReplaces) {
+    onRegister = [](int32_t id, auto* heartbeat) {
+        if (!heartbeat) {
+            EXPECT_OK(ZAFO_DVR_Logout_V30(id));
+        }
+        return 0;
+    };
+    auto& first = Register();
+    Register();
+    EXPECT_TRUE(first.WaitForClose());
+    EXPECT_EQ(GetUserCount(), 1u);
+}
+
 TEST_F(RegistrationTest, OnlyTheMatchingReplyCounts) {
     auto& link = Register();
     auto first = SendCommand();
