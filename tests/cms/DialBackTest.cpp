@@ -2,9 +2,8 @@
 // over the registration, and the device answers it and opens the session's link itself.
 #include <quorvex/quorvex.h>
 
-#include "base/globalcontrol/GlobalCtrl.h"
 #include "base/globalcontrol/LocalAddresses.h"
-#include "cms/CmsTest.h"
+#include "cms/PushSessionTest.h"
 #include "support/TempFolder.h"
 
 namespace quorvex::test {
@@ -15,26 +14,8 @@ using Quest = std::function<Wire(const Wire& command)>;
 constexpr ZAFO_DVR_TIME_WORDS kStart{2020, 1, 1, 0, 0, 0};
 constexpr ZAFO_DVR_TIME_WORDS kStop{2020, 1, 2, 0, 0, 0};
 
-class DialBackTest : public CmsTest {
+class DialBackTest : public PushSessionTest {
 protected:
-    struct Offer {
-        int32_t handle;
-        Wire record;
-    };
-
-    DialBackTest() {
-        device.Serve(Register());
-        const ZAFO_DVR_PUSH_MODE_PARAM withoutSoundCard{.byUdpSharing = 2, .byApplicationAudio = 1};
-        EXPECT_OK(ZAFO_DVR_SetPushModeParam(&withoutSoundCard));
-        ZAFO_DVR_SetPreviewResponseCallBack(OnOffer<ZAFO_DVR_LIVE_VIEW_OFFER>, this);
-        ZAFO_DVR_SetPlaybackResponseCallBack(OnOffer<ZAFO_DVR_PLAYBACK_OFFER>, this);
-        ZAFO_DVR_SetVoiceResponseCallBack(OnVoice, this);
-        ZAFO_DVR_SetAlarmSetupResponseCallBack(OnArming, this);
-        ZAFO_DVR_SetPicViewResponseCallBack(OnPictureView, this);
-    }
-
-    ~DialBackTest() override { GetGlobalCtrl().SetPushModeParam({.byUdpSharing = 2}); }
-
     // The device answers the command over its registration with `reply`, then opens a link to the listening
     // server with the request that `quest` builds from the command's body.
     void DialBack(uint32_t command, Quest quest, Wire reply = {}, sim::PushHeader header = {}) {
@@ -58,11 +39,6 @@ protected:
     Quest NameAtEnd() const {
         return [this](const Wire& command) { return Name(command.U16At(command.size() - 4)); };
     }
-    Wire Name(uint16_t handle) const { return Wire(6).U32(0, user).U16(4, handle); }
-
-    static void ZAFO_CALL OnData(int32_t, uint32_t, const uint8_t* data, uint32_t size, void* recorder) {
-        ByteRecorder::From(recorder).Add(data, size);
-    }
 
     // The address that the library chooses for itself is one of this machine's.
     static void SendDatagram(uint16_t port, const Wire& bytes) {
@@ -71,27 +47,6 @@ protected:
     }
 
     Recorder<sim::Connection*> links;
-    Recorder<Offer> offers;
-    ByteRecorder stream;
-
-private:
-    static int32_t Decide(void* context, int32_t handle, const Wire& record) {
-        static_cast<DialBackTest*>(context)->offers.Add({handle, record});
-        return 0;
-    }
-    template <typename Record>
-    static int32_t ZAFO_CALL OnOffer(int32_t, int32_t handle, const Record* offer, void* context) {
-        return Decide(context, handle, WireOf(*offer));
-    }
-    static int32_t ZAFO_CALL OnVoice(int32_t, int32_t handle, uint32_t channel, uint8_t type, void* context) {
-        return Decide(context, handle, Words({channel, type}));
-    }
-    static int32_t ZAFO_CALL OnArming(int32_t, int32_t handle, void* context) {
-        return Decide(context, handle, {});
-    }
-    static int32_t ZAFO_CALL OnPictureView(const ZAFO_DVR_PICTURE_VIEW_OFFER* offer, void* context) {
-        return Decide(context, offer->lHandle, WireOf(*offer));
-    }
 };
 
 // What the device does with a live-view request: it names the channel, the stream, the port of the
@@ -179,14 +134,9 @@ TEST_F(DialBackTest, APlaybackPlaysAndIsClosedByItsIdentifier) {
     EXPECT_TRUE(call.link.WaitForClose());
 }
 
-void ZAFO_CALL OnAlarm(int32_t command, const ZAFO_DVR_ALARMER_INFO*, const void*, uint32_t, void* recorder) {
-    Recorder<int32_t>::From(recorder).Add(command);
-}
-
 TEST_F(DialBackTest, ATalkAndAnAlarmLinkAreOfferedAndCarryData) {
     DialBack(0x111030, [this](const Wire& request) { return Wire(9).U32(0, user).U8(4, request.U8At(0)); });
     DialBack(0x111020, [this](const Wire&) { return Words({user}); });
-    Recorder<int32_t> alarms;
     ZAFO_DVR_SetDVRMessageCallBack_V30(OnAlarm, &alarms);
 
     const ZAFO_DVR_PUSH_VOICE_REQUEST voice{2, {}, {"127.0.0.1", ""}, port};
@@ -195,13 +145,7 @@ TEST_F(DialBackTest, ATalkAndAnAlarmLinkAreOfferedAndCarryData) {
     EXPECT_EQ(talk.Status(), 1);
     const Offer offer = offers.Next();
     EXPECT_EQ(offer.record, Words({2, 0}));
-    const std::string audio(80, 'a');
-    EXPECT_TRUE(Eventually([&] {
-        ZAFO_DVR_VoiceComSendData(offer.handle, audio.data(), 80);
-        return !talk.link.ReadSome(sim::Duration(20)).empty();
-    }));
-    EXPECT_OK(ZAFO_DVR_StopVoiceCom(offer.handle));
-    EXPECT_TRUE(talk.link.WaitForClose());
+    ExpectAudioReaches(offer.handle, talk.link);
 
     const ZAFO_DVR_PUSH_ALARM_REQUEST arming{{"127.0.0.1", ""}, port};
     ASSERT_OK(ZAFO_DVR_AlarmSetupRequest(user, &arming));
@@ -252,10 +196,6 @@ TEST_F(DialBackTest, ASerialLinkCarriesBothWays) {
     EXPECT_TRUE(call.link.WaitForClose());
 }
 
-void ZAFO_CALL OnGps(int32_t, uint32_t type, const void*, uint32_t, void* recorder) {
-    Recorder<uint32_t>::From(recorder).Add(type);
-}
-
 TEST_F(DialBackTest, AFormatAndARemoteConfigurationReportOverTheirLinks) {
     DialBack(0x30c00, NameAtEnd());
     DialBack(0x1118a5, NameAtEnd());
@@ -265,12 +205,11 @@ TEST_F(DialBackTest, AFormatAndARemoteConfigurationReportOverTheirLinks) {
     EXPECT_TRUE(Eventually(
         [&] { return ZAFO_DVR_GetFormatProgress(format, &unused, &unused, &state) && state == 1; }));
 
-    Recorder<uint32_t> reports;
     ZAFO_DVR_VEHICLE_GPS_COND cond{.dwMode = 1};
     cond.uWhen.struMoment.struTime = {2020, 2, 3, 4, 5, 6};
-    Valid(ZAFO_DVR_GetVehicleGpsInfo(user, &cond, OnGps, &reports));
+    Valid(ZAFO_DVR_GetVehicleGpsInfo(user, &cond, OnReport, &alarms));
     Answered().link.SendPacket(Words({70}));
-    EXPECT_EQ(reports.Next(), 2u);
+    EXPECT_EQ(alarms.Next(), 2);
 }
 
 TEST_F(DialBackTest, SearchesDeliverTheirResults) {
