@@ -1,6 +1,5 @@
 #include <quorvex/quorvex.h>
 
-#include "base/globalcontrol/GlobalCtrl.h"
 #include "cms/PushSessionTest.h"
 #include "support/TempFolder.h"
 
