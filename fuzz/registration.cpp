@@ -39,7 +39,22 @@ sim::Wire Registration() {
         .Text(56, "SN");
 }
 
-// Until the answer to a notice sent behind the input, unless the input left a frame open.
+// Zeros that complete the frame that the input leaves open, unless it is too long to wait for.
+sim::Wire Completion(const uint8_t* data, size_t size) {
+    constexpr size_t kHeadSize = 20;
+    constexpr size_t kLongestFrame = 0x10000;
+    sim::Wire stream(data, size);
+    for (size_t at = 0; at < stream.size();) {
+        if (stream.size() - at < kHeadSize) stream = stream + sim::Wire(at + kHeadSize - stream.size());
+        const size_t length = kHeadSize + stream.U32At(at + 16);
+        if (length > kLongestFrame) break;
+        if (stream.size() - at < length) stream = stream + sim::Wire(at + length - stream.size());
+        at += length;
+    }
+    return stream.Slice(size);
+}
+
+// Until the answer to a notice sent behind the input. A frame too long for the link leaves it unanswered.
 void AwaitNoticeAnswer(sim::Connection& link) {
     while (const auto frame = link.ReadRequest(sim::Duration(100))) {
         if (frame->sequence == kNoticeMark) return;
@@ -60,6 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::thread command([user] { ZAFO_DVR_ClosePreview(user, 7); });
     fuzz::Check(link.Read(24).size() == 24, "the command goes out on the link");
     link.Send(std::span(data, size));
+    link.Send(Completion(data, size));
     link.Send(sim::PushFrame({.command = 0x10200, .sequence = kNoticeMark}));
     AwaitNoticeAnswer(link);
 
