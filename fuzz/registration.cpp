@@ -39,24 +39,26 @@ sim::Wire Registration() {
         .Text(56, "SN");
 }
 
-// Zeros that complete the frame that the input leaves open, unless it is too long to wait for.
-sim::Wire Completion(const uint8_t* data, size_t size) {
+// Zeros that complete the frame that the input leaves open. None for a frame too long for the link, which
+// then reads no further.
+std::optional<sim::Wire> Completion(const uint8_t* data, size_t size) {
     constexpr size_t kHeadSize = 20;
-    constexpr size_t kLongestFrame = 0x10000;
+    constexpr size_t kLongestFrame = 0x200000;
     sim::Wire stream(data, size);
     for (size_t at = 0; at < stream.size();) {
         if (stream.size() - at < kHeadSize) stream = stream + sim::Wire(at + kHeadSize - stream.size());
         const size_t length = kHeadSize + stream.U32At(at + 16);
-        if (length > kLongestFrame) break;
+        if (length > kLongestFrame) return std::nullopt;
         if (stream.size() - at < length) stream = stream + sim::Wire(at + length - stream.size());
         at += length;
     }
     return stream.Slice(size);
 }
 
-// Until the answer to a notice sent behind the input. A frame too long for the link leaves it unanswered.
+// Until the answer to a notice sent behind the input.
 void AwaitNoticeAnswer(sim::Connection& link) {
-    while (const auto frame = link.ReadRequest(sim::Duration(100))) {
+    link.Send(sim::PushFrame({.command = 0x10200, .sequence = kNoticeMark}));
+    while (const auto frame = link.ReadRequest()) {
         if (frame->sequence == kNoticeMark) return;
     }
 }
@@ -75,9 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::thread command([user] { ZAFO_DVR_ClosePreview(user, 7); });
     fuzz::Check(link.Read(24).size() == 24, "the command goes out on the link");
     link.Send(std::span(data, size));
-    link.Send(Completion(data, size));
-    link.Send(sim::PushFrame({.command = 0x10200, .sequence = kNoticeMark}));
-    AwaitNoticeAnswer(link);
+    if (const std::optional<sim::Wire> completion = Completion(data, size)) {
+        link.Send(*completion);
+        AwaitNoticeAnswer(link);
+    }
 
     ZAFO_DVR_Logout_V30(user);
     command.join();
