@@ -1,6 +1,7 @@
 #include <future>
 
 #include "base/usercontrol/UserCtrl.h"
+#include "base/usercontrol/UserTable.h"
 #include "cms/CmsTest.h"
 #include "module/cms/Heartbeat.h"
 
@@ -67,6 +68,21 @@ TEST_F(RegistrationTest, ARefusalIsAnsweredAndLeavesNoUser) {
         EXPECT_TRUE(call.link.WaitForClose());
         EXPECT_EQ(notices.Count(), row.size == 152 ? 1u : 0u);
         EXPECT_EQ(GetUserCount(), 0u);
+    }
+}
+
+TEST_F(RegistrationTest, AFullUserTableRefusesWithoutAUser) {
+    std::vector<int32_t> taken;
+    while (const std::optional<int32_t> id = AddUser({})) {
+        taken.push_back(*id);
+    }
+    const Call call = Dial(0x10000, Registration());
+    EXPECT_EQ(call.Status(), 33);
+    EXPECT_EQ(call.body.U32At(4), 0xFFFFFFFFu);
+    EXPECT_TRUE(call.link.WaitForClose());
+    EXPECT_EQ(notices.Count(), 0u);
+    for (const int32_t id : taken) {
+        RemoveUser(*FindUser(id));
     }
 }
 
