@@ -112,6 +112,18 @@ TEST_F(RegistrationTest, TheCallbackMayLogOutTheLoginThatARegistrationReplaces) 
     EXPECT_EQ(GetUserCount(), 1u);
 }
 
+TEST_F(RegistrationTest, TheCallbackMayStopTheServerThatTheDeviceRegisteredAt) {
+    onRegister = [this](int32_t, auto* heartbeat) {
+        if (heartbeat) {
+            EXPECT_OK(ZAFO_DVR_StopListen_V30(server));
+        }
+        return 0;
+    };
+    device.Serve(Register());
+    device.Reply(kClose);
+    EXPECT_EQ(SendCommand().get(), 0u);
+}
+
 TEST_F(RegistrationTest, OnlyTheMatchingReplyCounts) {
     auto& link = Register();
     auto first = SendCommand();
@@ -144,7 +156,7 @@ TEST_F(RegistrationTest, SilenceLosesADeviceAndDataBringsItBack) {
 TEST_F(RegistrationTest, AnIPv6ServerTakesRegistrations) {
     sim::Device remote({}, {.address = sim::kLoopback6});
     const uint16_t other = sim::FreePort(sim::kLoopback6);
-    const int32_t server = Valid(ZAFO_DVR_StartListen_V30(sim::kLoopback6, other, nullptr, nullptr));
+    const int32_t ipv6 = Valid(ZAFO_DVR_StartListen_V30(sim::kLoopback6, other, nullptr, nullptr));
     auto& link = remote.Dial(other);
     link.Send(sim::PushFrame({.command = 0x10000}, Registration()));
     EXPECT_EQ(link.Read(48).U8At(6), 1);
@@ -153,7 +165,7 @@ TEST_F(RegistrationTest, AnIPv6ServerTakesRegistrations) {
     remote.Reply(kClose);
     EXPECT_EQ(SendCommand().get(), 0u);
     EXPECT_OK(ZAFO_DVR_Logout_V30(user));
-    EXPECT_OK(ZAFO_DVR_StopListen_V30(server));
+    EXPECT_OK(ZAFO_DVR_StopListen_V30(ipv6));
 }
 
 TEST(Heartbeat, LossesFollowTheClassAndTheAgreedTime) {
