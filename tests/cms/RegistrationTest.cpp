@@ -143,6 +143,20 @@ TEST_F(RegistrationTest, OnlyTheMatchingReplyCounts) {
     EXPECT_EQ(SendCommand().get(), 10u);
 }
 
+TEST_F(RegistrationTest, CommandsFromManyThreadsTakeTurns) {
+    device.Serve(Register());
+    device.Reply(kClose);
+    std::vector<std::future<uint32_t>> commands;
+    for (int i = 0; i < 8; ++i)
+        commands.push_back(SendCommand());
+    for (auto& command : commands)
+        EXPECT_EQ(command.get(), 0u);
+    std::vector<uint32_t> sequences;
+    for (const sim::Request& request : device.Requests())
+        sequences.push_back(request.sequence);
+    EXPECT_EQ(sequences, (std::vector<uint32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
 TEST_F(RegistrationTest, SilenceLosesADeviceAndDataBringsItBack) {
     SpeedUp(500);
     auto& link = Register();
