@@ -4,15 +4,13 @@
 
 #include "base/globalcontrol/LocalAddresses.h"
 #include "cms/PushSessionTest.h"
+#include "search/SearchTest.h"
 #include "support/TempFolder.h"
 
 namespace quorvex::test {
 namespace {
 
 using Quest = std::function<Wire(const Wire& command)>;
-
-constexpr ZAFO_DVR_TIME_WORDS kStart{2020, 1, 1, 0, 0, 0};
-constexpr ZAFO_DVR_TIME_WORDS kStop{2020, 1, 2, 0, 0, 0};
 
 class DialBackTest : public PushSessionTest {
 protected:
@@ -221,28 +219,22 @@ TEST_F(DialBackTest, SearchesDeliverTheirResults) {
     fileLink.link.Send(Packet(Words({27, 2}) + Wire(88).Text(0, "a").U32(40, 5).Text(44, "b").U32(84, 6)) +
                        Packet(Words({26})));
     ZAFO_DVR_FILE_SEARCH_RET file{};
-    std::vector<std::pair<std::string, uint32_t>> found;
-    int32_t status = 0;
-    while (Eventually([&] { return (status = ZAFO_DVR_FindNextFile(files, &file)) != ZAFO_FIND_WAITING; }) &&
-           status == ZAFO_FIND_RECORD) {
-        found.emplace_back(file.sFileName, file.dwFileSize);
+    for (const auto& [name, size] : {std::pair("a", 5u), std::pair("b", 6u)}) {
+        ASSERT_EQ(Await(ZAFO_DVR_FindNextFile, files, file), ZAFO_FIND_RECORD);
+        EXPECT_STREQ(file.sFileName, name);
+        EXPECT_EQ(file.dwFileSize, size);
     }
-    EXPECT_EQ(status, ZAFO_FIND_END);
-    EXPECT_EQ(found, (std::vector<std::pair<std::string, uint32_t>>{{"a", 5}, {"b", 6}}));
+    EXPECT_EQ(Await(ZAFO_DVR_FindNextFile, files, file), ZAFO_FIND_END);
 
     const int32_t log = Valid(ZAFO_DVR_FindDVRLog_V30(user, 0, 0, 0, &kStart, &kStop, ZAFO_FALSE));
     const Call logLink = Answered();
     EXPECT_EQ(logLink.Status(), 1);
     logLink.link.Send(Packet(Words({27, 1}) + Wire(4492).U32(4, 1).U32(8, 2)) + Packet(Words({26})));
     ZAFO_DVR_LOG_RET_V30 entry{};
-    EXPECT_TRUE(
-        Eventually([&] { return (status = ZAFO_DVR_FindNextLog_V30(log, &entry)) != ZAFO_FIND_WAITING; }));
-    EXPECT_EQ(status, ZAFO_FIND_RECORD);
+    ASSERT_EQ(Await(ZAFO_DVR_FindNextLog_V30, log, entry), ZAFO_FIND_RECORD);
     EXPECT_EQ(entry.dwMajorType, 1u);
     EXPECT_EQ(entry.dwMinorType, 2u);
-    EXPECT_TRUE(
-        Eventually([&] { return (status = ZAFO_DVR_FindNextLog_V30(log, &entry)) != ZAFO_FIND_WAITING; }));
-    EXPECT_EQ(status, ZAFO_FIND_END);
+    EXPECT_EQ(Await(ZAFO_DVR_FindNextLog_V30, log, entry), ZAFO_FIND_END);
 }
 
 TEST_F(DialBackTest, AnUpgradeResumesWhereTheDeviceStopped) {
