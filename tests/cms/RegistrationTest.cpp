@@ -69,6 +69,11 @@ TEST_F(RegistrationTest, ARefusalIsAnsweredAndLeavesNoUser) {
         EXPECT_EQ(notices.Count(), row.size == 152 ? 1u : 0u);
         EXPECT_EQ(GetUserCount(), 0u);
     }
+    ASSERT_OK(ZAFO_DVR_SetRegisterCallBack(nullptr, nullptr));
+    const Call call = Dial(0x10000, Registration());
+    EXPECT_EQ(call.Status(), 3);
+    EXPECT_TRUE(call.link.WaitForClose());
+    EXPECT_EQ(GetUserCount(), 0u);
 }
 
 TEST_F(RegistrationTest, AFullUserTableRefusesWithoutAUser) {
