@@ -27,7 +27,7 @@ protected:
 
     CmsTest() {
         EXPECT_OK(ZAFO_DVR_SetRegisterCallBack(OnRegister, this));
-        Valid(ZAFO_DVR_StartListen_V30(device.Address(), port, nullptr, nullptr));
+        server = Valid(ZAFO_DVR_StartListen_V30(device.Address(), port, nullptr, nullptr));
     }
 
     static Wire Registration(const char* password = "secret", uint32_t version = 0x0300209C) {
@@ -63,6 +63,7 @@ protected:
 
     sim::Device device;
     const uint16_t port = sim::FreePort();
+    int32_t server = -1;
     int32_t user = -1;
     Recorder<Notice> notices;
     std::function<int32_t(int32_t user, ZAFO_DVR_PUSH_HEARTBEAT_PARAM* heartbeat)> onRegister;

@@ -1,6 +1,7 @@
 #include <future>
 
 #include "base/usercontrol/UserCtrl.h"
+#include "base/usercontrol/UserTable.h"
 #include "cms/CmsTest.h"
 #include "module/cms/Heartbeat.h"
 
@@ -68,6 +69,26 @@ TEST_F(RegistrationTest, ARefusalIsAnsweredAndLeavesNoUser) {
         EXPECT_EQ(notices.Count(), row.size == 152 ? 1u : 0u);
         EXPECT_EQ(GetUserCount(), 0u);
     }
+    ASSERT_OK(ZAFO_DVR_SetRegisterCallBack(nullptr, nullptr));
+    const Call call = Dial(0x10000, Registration());
+    EXPECT_EQ(call.Status(), 3);
+    EXPECT_TRUE(call.link.WaitForClose());
+    EXPECT_EQ(GetUserCount(), 0u);
+}
+
+TEST_F(RegistrationTest, AFullUserTableRefusesWithoutAUser) {
+    std::vector<int32_t> taken;
+    while (const std::optional<int32_t> id = AddUser({})) {
+        taken.push_back(*id);
+    }
+    const Call call = Dial(0x10000, Registration());
+    EXPECT_EQ(call.Status(), 33);
+    EXPECT_EQ(call.body.U32At(4), 0xFFFFFFFFu);
+    EXPECT_TRUE(call.link.WaitForClose());
+    EXPECT_EQ(notices.Count(), 0u);
+    for (const int32_t id : taken) {
+        RemoveUser(*FindUser(id));
+    }
 }
 
 TEST_F(RegistrationTest, OnlyTheSamePasswordAnnouncesAnEarlierLogin) {
@@ -81,6 +102,31 @@ TEST_F(RegistrationTest, OnlyTheSamePasswordAnnouncesAnEarlierLogin) {
     EXPECT_EQ(all[2].device.byLogon, 0);
     EXPECT_EQ(all[2].device.dwDeviceType, 0u);
     EXPECT_EQ(GetUserCount(), 3u);
+}
+
+TEST_F(RegistrationTest, TheCallbackMayLogOutTheLoginThatARegistrationReplaces) {
+    onRegister = [](int32_t id, auto* heartbeat) {
+        if (!heartbeat) {
+            EXPECT_OK(ZAFO_DVR_Logout_V30(id));
+        }
+        return 0;
+    };
+    auto& first = Register();
+    Register();
+    EXPECT_TRUE(first.WaitForClose());
+    EXPECT_EQ(GetUserCount(), 1u);
+}
+
+TEST_F(RegistrationTest, TheCallbackMayStopTheServerThatTheDeviceRegisteredAt) {
+    onRegister = [this](int32_t, auto* heartbeat) {
+        if (heartbeat) {
+            EXPECT_OK(ZAFO_DVR_StopListen_V30(server));
+        }
+        return 0;
+    };
+    device.Serve(Register());
+    device.Reply(kClose);
+    EXPECT_EQ(SendCommand().get(), 0u);
 }
 
 TEST_F(RegistrationTest, OnlyTheMatchingReplyCounts) {
@@ -102,6 +148,20 @@ TEST_F(RegistrationTest, OnlyTheMatchingReplyCounts) {
     EXPECT_EQ(SendCommand().get(), 10u);
 }
 
+TEST_F(RegistrationTest, CommandsFromManyThreadsTakeTurns) {
+    device.Serve(Register());
+    device.Reply(kClose);
+    std::vector<std::future<uint32_t>> commands;
+    for (int i = 0; i < 8; ++i)
+        commands.push_back(SendCommand());
+    for (auto& command : commands)
+        EXPECT_EQ(command.get(), 0u);
+    std::vector<uint32_t> sequences;
+    for (const sim::Request& request : device.Requests())
+        sequences.push_back(request.sequence);
+    EXPECT_EQ(sequences, (std::vector<uint32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
 TEST_F(RegistrationTest, SilenceLosesADeviceAndDataBringsItBack) {
     SpeedUp(500);
     auto& link = Register();
@@ -110,6 +170,21 @@ TEST_F(RegistrationTest, SilenceLosesADeviceAndDataBringsItBack) {
     link.Send(sim::PushFrame({.command = 0x10200, .sequence = 5}));
     EXPECT_EQ(link.Read(20), Words({0xD7C9CEC4, 0x01140101, 0x10200, 5, 0}));
     EXPECT_EQ(WaitForException(ZAFO_EXCEPTION_DEVICE_BACK).user, user);
+}
+
+TEST_F(RegistrationTest, AnIPv6ServerTakesRegistrations) {
+    sim::Device remote({}, {.address = sim::kLoopback6});
+    const uint16_t other = sim::FreePort(sim::kLoopback6);
+    const int32_t ipv6 = Valid(ZAFO_DVR_StartListen_V30(sim::kLoopback6, other, nullptr, nullptr));
+    auto& link = remote.Dial(other);
+    link.Send(sim::PushFrame({.command = 0x10000}, Registration()));
+    EXPECT_EQ(link.Read(48).U8At(6), 1);
+    user = WaitForException(ZAFO_EXCEPTION_DEVICE_REGISTERED).user;
+    remote.Serve(link);
+    remote.Reply(kClose);
+    EXPECT_EQ(SendCommand().get(), 0u);
+    EXPECT_OK(ZAFO_DVR_Logout_V30(user));
+    EXPECT_OK(ZAFO_DVR_StopListen_V30(ipv6));
 }
 
 TEST(Heartbeat, LossesFollowTheClassAndTheAgreedTime) {

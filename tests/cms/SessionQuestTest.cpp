@@ -1,68 +1,15 @@
 #include <quorvex/quorvex.h>
 
-#include "base/globalcontrol/GlobalCtrl.h"
-#include "cms/CmsTest.h"
+#include "cms/PushSessionTest.h"
 #include "support/TempFolder.h"
 
 namespace quorvex::test {
 namespace {
 
-class SessionQuestTest : public CmsTest {
+class SessionQuestTest : public PushSessionTest {
 protected:
-    struct Offer {
-        int32_t handle;
-        Wire record;
-    };
-
-    SessionQuestTest() {
-        device.Serve(Register());
-        const ZAFO_DVR_PUSH_MODE_PARAM withoutSoundCard{.byUdpSharing = 2, .byApplicationAudio = 1};
-        EXPECT_OK(ZAFO_DVR_SetPushModeParam(&withoutSoundCard));
-        ZAFO_DVR_SetPreviewResponseCallBack(OnOffer<ZAFO_DVR_LIVE_VIEW_OFFER>, this);
-        ZAFO_DVR_SetPlaybackResponseCallBack(OnOffer<ZAFO_DVR_PLAYBACK_OFFER>, this);
-        ZAFO_DVR_SetVoiceResponseCallBack(OnVoice, this);
-        ZAFO_DVR_SetAlarmSetupResponseCallBack(OnArming, this);
-        ZAFO_DVR_SetPicViewResponseCallBack(OnPictureView, this);
-    }
-
-    ~SessionQuestTest() override { GetGlobalCtrl().SetPushModeParam({.byUdpSharing = 2}); }
-
-    Wire Name(int32_t handle) const { return Wire(6).U32(0, user).U16(4, handle); }
     Wire Preview() const {
         return Wire(28).U32(4, user).U16(8, 3).U8(10, 1).U8(17, 6).U32(20, 77).U16(24, 40) + Pattern(40);
-    }
-
-    static void ZAFO_CALL OnData(int32_t, uint32_t, const uint8_t* data, uint32_t size, void* recorder) {
-        ByteRecorder::From(recorder).Add(data, size);
-    }
-    static void ZAFO_CALL OnAlarm(int32_t command, const ZAFO_DVR_ALARMER_INFO*, const void*, uint32_t,
-                                  void* recorder) {
-        Recorder<int32_t>::From(recorder).Add(command);
-    }
-
-    std::atomic<int32_t> verdict = 0;
-    Recorder<Offer> offers;
-    Recorder<int32_t> alarms;
-    ByteRecorder stream;
-
-private:
-    static int32_t Decide(void* context, int32_t handle, const Wire& record) {
-        auto& self = *static_cast<SessionQuestTest*>(context);
-        self.offers.Add({handle, record});
-        return self.verdict;
-    }
-    template <typename Record>
-    static int32_t ZAFO_CALL OnOffer(int32_t, int32_t handle, const Record* offer, void* context) {
-        return Decide(context, handle, WireOf(*offer));
-    }
-    static int32_t ZAFO_CALL OnVoice(int32_t, int32_t handle, uint32_t channel, uint8_t type, void* context) {
-        return Decide(context, handle, Words({channel, type}));
-    }
-    static int32_t ZAFO_CALL OnArming(int32_t, int32_t handle, void* context) {
-        return Decide(context, handle, {});
-    }
-    static int32_t ZAFO_CALL OnPictureView(const ZAFO_DVR_PICTURE_VIEW_OFFER* offer, void* context) {
-        return Decide(context, offer->lHandle, WireOf(*offer));
     }
 };
 
@@ -204,15 +151,11 @@ TEST_F(SessionQuestTest, FileAndLogSearchesGetTheirLinks) {
     EXPECT_EQ(Dial(0x111000, Name(log)).Status(), 1);
 }
 
-void ZAFO_CALL OnGps(int32_t, uint32_t type, const void*, uint32_t, void* recorder) {
-    Recorder<int32_t>::From(recorder).Add(static_cast<int32_t>(type));
-}
-
 TEST_F(SessionQuestTest, ARemoteConfigurationReportsOverItsLink) {
     device.Reply(0x1118a5, Wire());
     ZAFO_DVR_VEHICLE_GPS_COND cond{.dwMode = 1};
     cond.uWhen.struMoment.struTime = {2020, 2, 3, 4, 5, 6};
-    const Call call = Dial(0x1118a5, Name(Valid(ZAFO_DVR_GetVehicleGpsInfo(user, &cond, OnGps, &alarms))));
+    const Call call = Dial(0x1118a5, Name(Valid(ZAFO_DVR_GetVehicleGpsInfo(user, &cond, OnReport, &alarms))));
     call.link.SendPacket(Words({70}));
     EXPECT_EQ(alarms.Next(), 2);
 }
@@ -221,14 +164,7 @@ TEST_F(SessionQuestTest, ATalkCarriesTheApplicationsAudio) {
     const Call call = Dial(0x111030, Wire(9).U32(0, user).U8(4, 3));
     const Offer offer = offers.Next();
     EXPECT_EQ(offer.record, Words({3, 0}));
-    const std::string audio(80, 'a');
-    // What is sent before the link has been taken over is dropped.
-    EXPECT_TRUE(Eventually([&] {
-        ZAFO_DVR_VoiceComSendData(offer.handle, audio.data(), 80);
-        return !call.link.ReadSome(sim::Duration(20)).empty();
-    }));
-    EXPECT_OK(ZAFO_DVR_StopVoiceCom(offer.handle));
-    EXPECT_TRUE(call.link.WaitForClose());
+    ExpectAudioReaches(offer.handle, call.link);
 }
 
 }  // namespace
