@@ -188,6 +188,73 @@ TEST_F(PlaybackTest, OneTokenTiesALabelToItsID) {
     EXPECT_EQ(device.LastRequest(0x111154).body, sent.Slice(0, 16) + Wire(20));
 }
 
+TEST_F(PlaybackTest, InReverseTheProgressCountsDown) {
+    StandIn<sim::Lumora> lumora;
+    device.Hold(0x30123, Words({1000, 60, 1500, 40}) + head);
+    const int32_t handle = Valid(ZAFO_DVR_PlayBackReverseByName(user, "ch01", &lumora));
+    auto& link = device.WaitForLink(0x30123);
+    EXPECT_EQ(link.FirstRequest().body, Text("ch01"));
+    EXPECT_EQ(lumora.Count("Vistel_ReversePlay"), 1u);
+    link.Send(FrameOf(20, Pattern(250)));
+    EXPECT_TRUE(Reaches(handle, 75));
+    ASSERT_OK(Control(handle, ZAFO_PLAY_SET_POSITION, 30));
+    EXPECT_EQ(link.WaitForRequest(0x30105).body, Words({30}));
+    link.WaitForRequest(0x30108);
+    EXPECT_EQ(ZAFO_DVR_GetPlayBackPos(handle), 30);
+    link.Send(FrameOf(20, Pattern(100)));
+    EXPECT_TRUE(Reaches(handle, 20));
+    EXPECT_FAILS(ZAFO_DVR_PlayBackControl_V40(handle, ZAFO_PLAY_TURN_REVERSE, &from, 0, nullptr, nullptr),
+                 12);
+    lumora.Answer("Vistel_GetSourceBufferRemain", 0xFFFFFFFF);
+    link.Send(FrameOf(21));
+    EXPECT_TRUE(Reaches(handle, 0)) << "a finished reverse playback reads 0";
+    EXPECT_FAILS(ZAFO_DVR_PlayBackControl_V40(handle, ZAFO_PLAY_TURN_FORWARD, &from, 0, nullptr, nullptr),
+                 73);
+    EXPECT_OK(ZAFO_DVR_StopPlayBack(handle));
+}
+
+TEST_F(PlaybackTest, LocksByNameAndByStream) {
+    for (const uint32_t command : {0x30112, 0x30113, 0x30118, 0x30119})
+        device.Reply(command, Words({0}) + span);
+    const std::string longest(100, 'a');
+    ASSERT_OK(ZAFO_DVR_LockFileByName(user, longest.c_str()));
+    EXPECT_EQ(device.LastRequest(0x30112).body, Text(longest));
+    ASSERT_OK(ZAFO_DVR_UnlockFileByName(user, "b"));
+    EXPECT_EQ(device.LastRequest(0x30113).body, Text("b"));
+    EXPECT_FAILS(ZAFO_DVR_UnlockFileByName(user, (longest + "a").c_str()), 17);
+
+    ZAFO_DVR_LOCK_NAME_COND named{"clip", 0x01020304};
+    std::string(32, 'n').copy(named.sFileName, 32);
+    ASSERT_OK(ZAFO_DVR_LockFileByNameV40(user, ZAFO_FALSE, &named));
+    EXPECT_EQ(device.LastRequest(0x30113).body, Wire(548).Fill(0, 32, 'n').U32(32, 0x01020304));
+    ASSERT_OK(ZAFO_DVR_LockFileByNameV40(user, ZAFO_TRUE, &named));
+    EXPECT_EQ(device.Count(0x30112), 2u);
+    EXPECT_FAILS(ZAFO_DVR_LockFileByNameV40(user, ZAFO_TRUE, nullptr), 17);
+
+    ZAFO_DVR_LOCK_STREAM_COND cond{144, from, to, {72, "cam", 3, {}}, 1, 2, 3, {4, 5, 6, 7, 8}, {}};
+    ZAFO_DVR_LOCK_TIME_RANGE range{.dwSize = 72};
+    const Wire sent = Wire(144)
+                          .U32(0, 144)
+                          .Put(4, span)
+                          .U32(52, 72)
+                          .Text(56, "cam")
+                          .U32(88, 3)
+                          .Words(124, {1, 2})
+                          .U16(132, 3)
+                          .Put(134, Hex("0405060708"));
+    for (const uint32_t command : {0x30118, 0x30119}) {
+        const auto call =
+            command == 0x30118 ? ZAFO_DVR_LockStreamFileByTime : ZAFO_DVR_UnlockStreamFileByTime;
+        range.struStartTime = {};
+        ASSERT_OK(call(user, &cond, &range));
+        EXPECT_EQ(device.LastRequest(command).body, sent);
+        EXPECT_EQ(WireOf(range.struStartTime), WireOf(from));
+    }
+    cond.dwSize = 143;
+    EXPECT_FAILS(ZAFO_DVR_LockStreamFileByTime(user, &cond, &range), 17);
+    EXPECT_EQ(device.Count(0x30118), 1u);
+}
+
 TEST_F(PlaybackTest, LocksASpan) {
     device.Reply(0x30114, Words({0}) + span);
     ZAFO_DVR_LOCK_TIME_COND cond{76, from, to, 1, 2, 3, 4, {5}, {}};

@@ -2,6 +2,8 @@
 #include <quorvex/backup.h>
 #include <quorvex/download.h>
 
+#include <cstring>
+
 #include "vod/VodTest.h"
 
 namespace quorvex::test {
@@ -40,6 +42,52 @@ TEST_F(TransferTest, BackupRecordsAreCheckedAndCut) {
     EXPECT_NO_HANDLE(ZAFO_DVR_Backup(user, 1, &names, sizeof names - 1), 17);
     const ZAFO_DVR_INQUEST_RESUME_COND resume{.dwField0 = 3};
     EXPECT_NO_HANDLE(ZAFO_DVR_InquestResumeEvent(user, &resume), 17);
+}
+
+TEST_F(TransferTest, PicturesEventsAndTheFifthKindAreSentInTheirDeviceForm) {
+    for (const uint32_t command : {0x1110e2, 0x30d2c, 0x116118})
+        device.Reply(command);
+
+    ZAFO_DVR_BACKUP_PICTURE_COND pictures{.dwSize = 1, .dwField4 = 2};
+    auto& last = pictures.struPicture[49];
+    std::string(64, 'p').copy(last.sFileName, 64);
+    last.dwField88 = 0x0a0b0c0d;
+    std::memset(last.byField92, 9, sizeof last.byField92);
+    std::memset(last.byReserved132, 5, sizeof last.byReserved132);
+    pictures.byField8208[31] = 6;
+    pictures.byReserved8240 = 5;
+    pictures.byField8241 = 7;
+    EXPECT_OK(ZAFO_DVR_StopBackup(Valid(ZAFO_DVR_BackupPicture(user, &pictures))));
+    const Wire sentPictures = device.LastRequest(0x1110e2).body;
+    ASSERT_EQ(sentPictures.size(), 7276u);
+    EXPECT_EQ(sentPictures.Slice(0, 8), Words({7276, 2}));
+    EXPECT_EQ(sentPictures.Slice(8 + 49 * 144, 64), Wire(64, 'p'));
+    EXPECT_EQ(sentPictures.Slice(8 + 49 * 144 + 68),
+              Wire(144).U32(0, 0x0a0b0c0d).Fill(4, 40, 9).U8(107, 6).U8(109, 7));
+    EXPECT_NO_HANDLE(ZAFO_DVR_Backup(user, ZAFO_BACKUP_PICTURES, &pictures, sizeof pictures - 1), 17);
+
+    ZAFO_DVR_INQUEST_RESUME_COND resume{.dwField0 = 2};
+    auto& entry = resume.struEntry[1];
+    entry.dwField0[11] = 11;
+    entry.byField48 = 1;
+    entry.byField49 = 2;
+    entry.wField50 = 0x0304;
+    entry.dwField52 = 0x05060708;
+    std::memset(entry.byReserved56, 9, sizeof entry.byReserved56);
+    EXPECT_OK(ZAFO_DVR_InquestStopResume(Valid(ZAFO_DVR_InquestResumeEvent(user, &resume))));
+    EXPECT_EQ(device.LastRequest(0x30d2c).body,
+              Wire(364).U32(0, 2).U32(84 + 44, 11).Put(84 + 48, Hex("0102 0304 05060708")));
+
+    ZAFO_DVR_BACKUP_KIND5_COND fifth{.dwSize = 3};
+    fifth.byField4[0] = 1;
+    fifth.byField36[127] = 2;
+    fifth.byField164 = 3;
+    fifth.byField165 = 4;
+    fifth.byReserved166[0] = 5;
+    EXPECT_OK(ZAFO_DVR_StopBackup(Valid(ZAFO_DVR_Backup(user, ZAFO_BACKUP_KIND5, &fifth, sizeof fifth))));
+    EXPECT_EQ(device.LastRequest(0x116118).body,
+              Wire(196).U32(0, 196).U8(4, 1).U8(163, 2).U8(164, 3).U8(165, 4));
+    EXPECT_NO_HANDLE(ZAFO_DVR_Backup(user, 6, &fifth, sizeof fifth), 17);
 }
 
 TEST_F(TransferTest, ADownloadReplacesTheFileAndTellsHowItEnded) {
