@@ -83,6 +83,19 @@ TEST_F(LifetimeTest, LogoutAndCleanupEndAStartThatWaitsForItsAnswer) {
     ASSERT_OK(ZAFO_DVR_Init());
 }
 
+TEST_F(LifetimeTest, AStopMeetsTheSeekThatItFollows) {
+    device.Hold(kByTime, Wire(28).U32(0, 1000).U32(24, 40));
+    for (uint32_t percent = 0; percent < 20; ++percent) {
+        const int32_t handle = Play();
+        auto& link = device.WaitForLink(kByTime);
+        link.Send(headFrame + FrameOf(20, Pattern(10)));
+        ASSERT_OK(ZAFO_DVR_PlayBackControl(handle, ZAFO_PLAY_SET_POSITION, percent, nullptr));
+        ASSERT_OK(ZAFO_DVR_StopPlayBack(handle));
+        EXPECT_TRUE(link.WaitForClose());
+    }
+    EXPECT_EQ(exceptions.Count(), 0u);
+}
+
 void ZAFO_CALL LogOut(int32_t, uint32_t type, const uint8_t*, uint32_t, void* user) {
     if (type == ZAFO_STREAM_DATA) ZAFO_DVR_Logout_V30(*static_cast<int32_t*>(user));
 }

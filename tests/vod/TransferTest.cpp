@@ -90,6 +90,28 @@ TEST_F(TransferTest, PicturesEventsAndTheFifthKindAreSentInTheirDeviceForm) {
     EXPECT_NO_HANDLE(ZAFO_DVR_Backup(user, 6, &fifth, sizeof fifth), 17);
 }
 
+TEST_F(TransferTest, LogoutEndsBackupsAndDownloadsQuietly) {
+    device.Hold(0x1110e1);
+    device.Hold(0x11628b, Words({200}));
+    const ZAFO_DVR_BACKUP_TIME_COND cond{3, from, to, {}, 4, 5, 6, {}};
+    const int32_t backup = Valid(ZAFO_DVR_BackupByTime(user, &cond));
+    auto& backupLink = device.WaitForLink(0x1110e1);
+    const int32_t download = Valid(ZAFO_DVR_StartDownload(user, 1, nullptr, 0, folder.Path("a").c_str()));
+    auto& downloadLink = device.WaitForLink(0x11628b);
+    backupLink.Send(FrameOf(50));
+    downloadLink.Send(FrameOf(20, Pattern(100)));
+    uint32_t progress = 0;
+    EXPECT_TRUE(
+        Eventually([&] { return ZAFO_DVR_GetDownloadState(download, &progress) == 2 && progress == 50; }));
+    ASSERT_OK(ZAFO_DVR_Logout_V30(user));
+    EXPECT_TRUE(backupLink.WaitForClose());
+    EXPECT_TRUE(downloadLink.WaitForClose());
+    EXPECT_FAILS(ZAFO_DVR_GetBackupProgress(backup, &progress), 12);
+    EXPECT_NO_HANDLE(ZAFO_DVR_GetDownloadState(download, &progress), 12);
+    EXPECT_EQ(folder.Read("a"), Pattern(100));
+    EXPECT_EQ(exceptions.Count(), 0u);
+}
+
 TEST_F(TransferTest, ADownloadReplacesTheFileAndTellsHowItEnded) {
     const struct {
         size_t sent;
