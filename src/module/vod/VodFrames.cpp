@@ -80,6 +80,8 @@ void CNetVODSession::OnTotalSize(ByteReader payload) {
 
 void CNetVODSession::OnAllFilesEnded() {
     LogDebug("[%d] PLAYBACK_ALLFILEEND", Handle());
+    // The head is written when the file opens, before any block could report its loss.
+    if (IsDownload(m_type) && !m_output.IsFileIntact()) return BreakOff(ZAFO_ERR_WRITE_FILE);
     m_link.Mute();
     m_allFilesEnded = true;
     if (m_player.MarkEnd()) {

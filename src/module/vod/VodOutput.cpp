@@ -38,6 +38,11 @@ bool VodOutput::CloseFile() {
     return wasOpen;
 }
 
+bool VodOutput::IsFileIntact() {
+    const std::lock_guard lock(m_lock);
+    return m_fileIntact;
+}
+
 void VodOutput::SetPlayDataCallBack(Slot which, ZAFO_PLAY_DATA_CALLBACK callback, void* user) {
     auto& slot = which == Slot::First ? m_first : m_second;
     std::unique_lock lock(m_lock);

@@ -24,6 +24,8 @@ public:
     bool PlayBackSaveData(const std::string& path);
     // False, without an error, when no file is open.
     bool CloseFile();
+    // False once a write to the open file has failed.
+    bool IsFileIntact();
 
     void SetPlayDataCallBack(Slot which, ZAFO_PLAY_DATA_CALLBACK callback, void* user);
     void Deliver(uint32_t dataType, Bytes data = {});

@@ -37,6 +37,15 @@ TEST_F(FailedWriteTest, EndsADownloadButNotAPlayback) {
     EXPECT_EQ(exceptions.Count(), 1u);
 }
 
+TEST_F(FailedWriteTest, ADownloadWhoseHeadWasNotWrittenCannotFinish) {
+    device.Hold(0x30101, Words({1000, 60, 1500, 40}) + Pattern(40).U8(0, 'H'));
+    const int32_t handle = Valid(ZAFO_DVR_GetFileByName(user, "ch01", kFullDisk));
+    device.WaitForLink(0x30101).Send(FrameOf(21));
+    EXPECT_EQ(WaitForException(ZAFO_EXCEPTION_PLAYBACK).handle, handle);
+    EXPECT_EQ(ZAFO_DVR_GetDownloadPos(handle), 200);
+    EXPECT_OK(ZAFO_DVR_StopGetFile(handle));
+}
+
 TEST_F(FailedWriteTest, FailsAFileDownload) {
     device.Hold(0x11628b, Words({200}));
     const int32_t handle = Valid(ZAFO_DVR_StartDownload(user, 1, nullptr, 0, kFullDisk));
