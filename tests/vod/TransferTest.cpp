@@ -3,6 +3,7 @@
 #include <quorvex/download.h>
 
 #include <cstring>
+#include <future>
 
 #include "vod/VodTest.h"
 
@@ -110,6 +111,31 @@ TEST_F(TransferTest, LogoutEndsBackupsAndDownloadsQuietly) {
     EXPECT_NO_HANDLE(ZAFO_DVR_GetDownloadState(download, &progress), 12);
     EXPECT_EQ(folder.Read("a"), Pattern(100));
     EXPECT_EQ(exceptions.Count(), 0u);
+}
+
+TEST_F(TransferTest, LogoutEndsAStartThatWaitsForItsAnswer) {
+    // So that only the logout can end the wait.
+    TolerateSilence(100);
+    const ZAFO_DVR_BACKUP_TIME_COND cond{3, from, to, {}, 4, 5, 6, {}};
+    const std::string path = folder.Path("a");
+    const struct {
+        uint32_t command;
+        std::function<int32_t()> start;
+    } cases[] = {
+        {0x1110e1, [&] { return ZAFO_DVR_BackupByTime(user, &cond); }},
+        {0x11628b, [&] { return ZAFO_DVR_StartDownload(user, 1, nullptr, 0, path.c_str()); }},
+    };
+    for (const auto& each : cases) {
+        device.HoldUnanswered(each.command);
+        std::future<int32_t> start = std::async(std::launch::async, each.start);
+        auto& link = device.WaitForLink(each.command);
+        ASSERT_OK(ZAFO_DVR_Logout_V30(user));
+        EXPECT_TRUE(link.WaitForClose());
+        ASSERT_EQ(start.wait_for(kPatience), std::future_status::ready);
+        EXPECT_EQ(start.get(), -1);
+        Login();
+    }
+    EXPECT_FALSE(folder.Has("a"));
 }
 
 TEST_F(TransferTest, ADownloadReplacesTheFileAndTellsHowItEnded) {
