@@ -8,7 +8,6 @@
 namespace quorvex::test {
 namespace {
 
-constexpr uint32_t kByTime = 0x30102;
 // A block that a full player refuses this often has had its 40 s.
 constexpr size_t kAllAttempts = 4000;
 
@@ -26,14 +25,12 @@ protected:
     static bool Ends(std::future<int32_t>& start) {
         return start.wait_for(kPatience) == std::future_status::ready && start.get() == -1;
     }
-
-    const Wire headFrame = FrameOf(19, Words({0, 60, 1500, 40}) + Pattern(40).U8(0, 'H'));
 };
 
 TEST_F(LifetimeTest, AFullPlayerHoldsUpNoSeekStopOrLogout) {
     StandIn<sim::Lumora> lumora;
     lumora.Answer("Vistel_InputData", 0);
-    device.Hold(kByTime, Wire(28).U32(0, 1000).U32(24, 40));
+    device.Hold(kByTime, spanReply);
     const struct {
         const char* name;
         std::function<void(int32_t handle, sim::Connection& link)> interrupt;
@@ -84,7 +81,7 @@ TEST_F(LifetimeTest, LogoutAndCleanupEndAStartThatWaitsForItsAnswer) {
 }
 
 TEST_F(LifetimeTest, AStopMeetsTheSeekThatItFollows) {
-    device.Hold(kByTime, Wire(28).U32(0, 1000).U32(24, 40));
+    device.Hold(kByTime, spanReply);
     for (uint32_t percent = 0; percent < 20; ++percent) {
         const int32_t handle = Play();
         auto& link = device.WaitForLink(kByTime);
@@ -101,7 +98,7 @@ void ZAFO_CALL LogOut(int32_t, uint32_t type, const uint8_t*, uint32_t, void* us
 }
 
 TEST_F(LifetimeTest, ACallbackMayLogOutAndCleanupEndsWhatIsLeft) {
-    device.Hold(kByTime, Wire(28).U32(0, 1000).U32(24, 40));
+    device.Hold(kByTime, spanReply);
     const int32_t handle = Play();
     auto& link = device.WaitForLink(kByTime);
     ASSERT_OK(ZAFO_DVR_SetPlayDataCallBack(handle, LogOut, &user));
@@ -110,7 +107,7 @@ TEST_F(LifetimeTest, ACallbackMayLogOutAndCleanupEndsWhatIsLeft) {
     EXPECT_NO_HANDLE(ZAFO_DVR_GetPlayBackPos(handle), 12);
 
     Login();
-    device.Hold(kByTime, Wire(28).U32(0, 1000).U32(24, 40));
+    device.Hold(kByTime, spanReply);
     Play();
     auto& next = device.WaitForLink(kByTime);
     next.Send(headFrame);

@@ -5,9 +5,6 @@
 namespace quorvex::test {
 namespace {
 
-constexpr uint32_t kByName = 0x30101;
-constexpr uint32_t kByTime = 0x30102;
-
 class PlaybackTest : public VodTest {
 protected:
     PlaybackTest() {
@@ -28,8 +25,6 @@ protected:
         return Valid(ZAFO_DVR_PlayBackByTime(user, 3, &from, &to, window));
     }
 
-    const Wire head = Pattern(40).U8(0, 'H');
-    const Wire headFrame = FrameOf(19, Words({0, 60, 1500, 40}) + head);
     ByteRecorder received;
 };
 

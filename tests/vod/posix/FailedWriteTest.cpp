@@ -7,11 +7,10 @@ namespace quorvex::test {
 namespace {
 
 constexpr char kFullDisk[] = "/dev/full";
-constexpr uint32_t kByTime = 0x30102;
 
 class FailedWriteTest : public VodTest {
 protected:
-    FailedWriteTest() { device.Hold(kByTime, Wire(28).U32(0, 1000).U32(24, 40)); }
+    FailedWriteTest() { device.Hold(kByTime, spanReply); }
 
     static bool Reaches(int32_t handle, int32_t position) {
         return Eventually([&] { return ZAFO_DVR_GetPlayBackPos(handle) == position; });
@@ -38,9 +37,9 @@ TEST_F(FailedWriteTest, EndsADownloadButNotAPlayback) {
 }
 
 TEST_F(FailedWriteTest, ADownloadWhoseHeadWasNotWrittenCannotFinish) {
-    device.Hold(0x30101, Words({1000, 60, 1500, 40}) + Pattern(40).U8(0, 'H'));
+    device.Hold(kByName, Words({1000, 60, 1500, 40}) + head);
     const int32_t handle = Valid(ZAFO_DVR_GetFileByName(user, "ch01", kFullDisk));
-    device.WaitForLink(0x30101).Send(FrameOf(21));
+    device.WaitForLink(kByName).Send(FrameOf(21));
     EXPECT_EQ(WaitForException(ZAFO_EXCEPTION_PLAYBACK).handle, handle);
     EXPECT_EQ(ZAFO_DVR_GetDownloadPos(handle), 200);
     EXPECT_OK(ZAFO_DVR_StopGetFile(handle));
