@@ -29,6 +29,12 @@ TEST_F(TransferTest, ABackupKeepsItsFinalStatusAndReportsALostLink) {
     WaitForException(ZAFO_EXCEPTION_BACKUP);
     EXPECT_OK(ZAFO_DVR_GetBackupProgress(lost, &status));
     EXPECT_EQ(status, 400u);
+
+    const int32_t garbled = Valid(ZAFO_DVR_BackupByTime(user, &cond));
+    device.WaitForLink(0x1110e1).Send(FrameOf(50) + Packet(Wire(2)) + FrameOf(100));
+    EXPECT_EQ(WaitForException(ZAFO_EXCEPTION_BACKUP).handle, garbled);
+    EXPECT_OK(ZAFO_DVR_GetBackupProgress(garbled, &status));
+    EXPECT_EQ(status, 400u);
 }
 
 TEST_F(TransferTest, BackupRecordsAreCheckedAndCut) {
