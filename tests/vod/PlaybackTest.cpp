@@ -25,7 +25,14 @@ protected:
         return Valid(ZAFO_DVR_PlayBackByTime(user, 3, &from, &to, window));
     }
 
+    struct Drawing {
+        static void ZAFO_CALL Callback(int32_t handle, void* context, void* user) {
+            decltype(drawn)::From(user).Add({handle, context});
+        }
+    };
+
     ByteRecorder received;
+    Recorder<std::pair<int32_t, void*>> drawn;
 };
 
 TEST_F(PlaybackTest, DownloadSavesAndDeliversWhatWasSent) {
@@ -168,6 +175,49 @@ TEST_F(PlaybackTest, ThePlayerGetsEarlyControlsAndPlaysOut) {
     EXPECT_TRUE(Reaches(handle, 100));
     EXPECT_OK(ZAFO_DVR_StopPlayBack(handle));
     EXPECT_EQ(lumora.Count("Vistel_CloseStream"), 1u);
+}
+
+TEST_F(PlaybackTest, SoundDrawingAndCapturesReachThePlayer) {
+    StandIn<sim::Lumora> lumora;
+    const int32_t handle = PlaySpan(&lumora);
+    auto& link = device.WaitForLink(kByTime);
+    const uint16_t volume = 5;
+    const uint32_t skipped = 1;
+    ASSERT_OK(Control(handle, ZAFO_PLAY_SOUND_ON));
+    ASSERT_OK(ZAFO_DVR_PlayBackControl_V40(handle, ZAFO_PLAY_SET_VOLUME, &volume, 0, nullptr, nullptr));
+    ASSERT_OK(ZAFO_DVR_PlayBackControl_V40(handle, ZAFO_PLAY_SKIP_B_FRAMES, &skipped, 0, nullptr, nullptr));
+    EXPECT_FAILS(ZAFO_DVR_PlayBackCaptureFile(handle, folder.Path("early").c_str()), 41);
+    EXPECT_FAILS(ZAFO_DVR_RigisterPlayBackDrawFun(handle, Drawing::Callback, &drawn), 12);
+    lumora.TakeCalls();
+    link.Send(headFrame);
+    lumora.WaitForCalls("Vistel_SetVolume");
+    const int32_t port = ZAFO_DVR_GetPlayBackPlayerIndex(handle);
+    const std::string on = "(" + std::to_string(port);
+    Texts applied = lumora.TakeCalls();
+    std::erase_if(applied, [](const std::string& call) {
+        return call.find("Sound") == std::string::npos && call.find("Volume") == std::string::npos &&
+               call.find("BFrame") == std::string::npos;
+    });
+    EXPECT_EQ(applied, (Texts{"Vistel_ThrowBFrameNum" + on + ", 1)", "Vistel_PlaySound" + on + ")",
+                              "Vistel_SetVolume" + on + ", 5)"}));
+
+    ASSERT_OK(ZAFO_DVR_PlayBackCaptureFile(handle, folder.Path("next").c_str()));
+    lumora->ShowPicture(port, Text("unfit"), 2);
+    lumora->ShowPicture(port, Text("one"), 3);
+    lumora->ShowPicture(port, Text("two"), 3);
+    EXPECT_EQ(folder.ReadText("next"), "BMPone");
+    ASSERT_OK(Control(handle, ZAFO_PLAY_PAUSE));
+    EXPECT_FAILS(ZAFO_DVR_PlayBackCaptureFile(handle, folder.Path("paused").c_str()), 12);
+
+    ASSERT_OK(ZAFO_DVR_RigisterPlayBackDrawFun(handle, Drawing::Callback, &drawn));
+    int context = 0;
+    lumora->Draw(port, &context);
+    EXPECT_EQ(drawn.Next(), std::pair(handle, static_cast<void*>(&context)));
+    lumora.Answer("Vistel_GetSpecialData", (3 << 26) | (1 << 22) | (21 << 17) | (7 << 12) | (43 << 6) | 5);
+    ZAFO_DVR_TIME_WORDS time{};
+    ASSERT_OK(ZAFO_DVR_GetPlayBackOsdTime(handle, &time));
+    EXPECT_EQ(WireOf(time), WireOf(ZAFO_DVR_TIME_WORDS{2003, 1, 21, 7, 43, 5}));
+    EXPECT_OK(ZAFO_DVR_StopPlayBack(handle));
 }
 
 TEST_F(PlaybackTest, OneTokenTiesALabelToItsID) {
