@@ -220,6 +220,17 @@ TEST_F(PlaybackTest, SoundDrawingAndCapturesReachThePlayer) {
     EXPECT_OK(ZAFO_DVR_StopPlayBack(handle));
 }
 
+TEST_F(PlaybackTest, WithoutThePlayerLibraryAWindowCannotBeServed) {
+    ASSERT_OK(ZAFO_DVR_LoadAdditionalLib(ZAFO_LIBRARY_PLAYER, "no/such"));
+    int window = 0;
+    EXPECT_NO_HANDLE(ZAFO_DVR_PlayBackByName(user, "ch01", &window), 64);
+    const int32_t handle = PlaySpan(&window);
+    device.WaitForLink(kByTime).Send(headFrame + FrameOf(21));
+    EXPECT_EQ(WaitForException(ZAFO_EXCEPTION_PLAYBACK).handle, handle);
+    EXPECT_EQ(ZAFO_DVR_GetPlayBackPos(handle), 200);
+    EXPECT_OK(ZAFO_DVR_StopPlayBack(handle));
+}
+
 TEST_F(PlaybackTest, OneTokenTiesALabelToItsID) {
     const int32_t handle = PlaySpan();
     auto& link = device.WaitForLink(kByTime);
