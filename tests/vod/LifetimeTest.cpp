@@ -11,6 +11,12 @@ namespace {
 // A block that a full player refuses this often has had its 40 s.
 constexpr size_t kAllAttempts = 4000;
 
+struct HeldHead {
+    Gate entered;
+    Gate release;
+    Recorder<uint32_t> types;
+};
+
 class LifetimeTest : public VodTest {
 protected:
     int32_t Play(ZAFO_HWND window = nullptr) {
@@ -25,6 +31,8 @@ protected:
     static bool Ends(std::future<int32_t>& start) {
         return start.wait_for(kPatience) == std::future_status::ready && start.get() == -1;
     }
+
+    HeldHead held;
 };
 
 TEST_F(LifetimeTest, AFullPlayerHoldsUpNoSeekStopOrLogout) {
@@ -91,6 +99,30 @@ TEST_F(LifetimeTest, AStopMeetsTheSeekThatItFollows) {
         EXPECT_TRUE(link.WaitForClose());
     }
     EXPECT_EQ(exceptions.Count(), 0u);
+}
+
+void ZAFO_CALL HoldTheHead(int32_t, uint32_t type, const uint8_t*, uint32_t, void* user) {
+    auto& held = *static_cast<HeldHead*>(user);
+    if (type != ZAFO_STREAM_HEADER) return;
+    held.entered.Open();
+    held.release.Wait();
+}
+
+void ZAFO_CALL RecordType(int32_t, uint32_t type, const uint8_t*, uint32_t, void* user) {
+    static_cast<HeldHead*>(user)->types.Add(type);
+}
+
+TEST_F(LifetimeTest, ACallbackSetWhileTheHeadIsDeliveredGetsItOnce) {
+    device.Hold(kByTime, spanReply);
+    const int32_t handle = Play();
+    auto& link = device.WaitForLink(kByTime);
+    ASSERT_OK(ZAFO_DVR_SetPlayDataCallBack(handle, HoldTheHead, &held));
+    link.Send(headFrame + FrameOf(20, Pattern(10)));
+    ASSERT_TRUE(held.entered.Wait());
+    ASSERT_OK(ZAFO_DVR_SetPlayDataCallBack_V40(handle, RecordType, &held));
+    held.release.Open();
+    EXPECT_EQ(held.types.WaitForCount(2), (std::vector<uint32_t>{ZAFO_STREAM_HEADER, ZAFO_STREAM_DATA}));
+    EXPECT_OK(ZAFO_DVR_StopPlayBack(handle));
 }
 
 void ZAFO_CALL LogOut(int32_t, uint32_t type, const uint8_t*, uint32_t, void* user) {

@@ -46,7 +46,7 @@ void CNetVODSession::OnHead(ByteReader payload) {
         return BreakOff(LastError());
     }
     if (!m_output.SaveHead(head) && IsDownload(m_type)) return BreakOff(ZAFO_ERR_WRITE_FILE);
-    m_output.Deliver(ZAFO_STREAM_HEADER, head);
+    m_output.DeliverHead();
 }
 
 void CNetVODSession::OnData(Bytes data) {
