@@ -88,15 +88,27 @@ TEST_F(LifetimeTest, LogoutAndCleanupEndAStartThatWaitsForItsAnswer) {
     ASSERT_OK(ZAFO_DVR_Init());
 }
 
-TEST_F(LifetimeTest, AStopMeetsTheSeekThatItFollows) {
-    device.Hold(kByTime, spanReply);
-    for (uint32_t percent = 0; percent < 20; ++percent) {
-        const int32_t handle = Play();
-        auto& link = device.WaitForLink(kByTime);
-        link.Send(headFrame + FrameOf(20, Pattern(10)));
-        ASSERT_OK(ZAFO_DVR_PlayBackControl(handle, ZAFO_PLAY_SET_POSITION, percent, nullptr));
-        ASSERT_OK(ZAFO_DVR_StopPlayBack(handle));
-        EXPECT_TRUE(link.WaitForClose());
+TEST_F(LifetimeTest, AStopLogoutOrCleanupMeetsTheSeekThatItFollows) {
+    enum class End { Stop, Logout, Cleanup };
+    for (const End end : {End::Stop, End::Logout, End::Cleanup}) {
+        for (uint32_t percent = 0; percent < 10; ++percent) {
+            device.Hold(kByTime, spanReply);
+            const int32_t handle = Play();
+            auto& link = device.WaitForLink(kByTime);
+            link.Send(headFrame + FrameOf(20, Pattern(10)));
+            ASSERT_OK(ZAFO_DVR_PlayBackControl(handle, ZAFO_PLAY_SET_POSITION, percent, nullptr));
+            if (end == End::Stop) {
+                ASSERT_OK(ZAFO_DVR_StopPlayBack(handle));
+            } else if (end == End::Logout) {
+                ASSERT_OK(ZAFO_DVR_Logout_V30(user));
+                Login();
+            } else {
+                ASSERT_OK(ZAFO_DVR_Cleanup());
+                ASSERT_OK(ZAFO_DVR_Init());
+                Login();
+            }
+            EXPECT_TRUE(link.WaitForClose());
+        }
     }
     EXPECT_EQ(exceptions.Count(), 0u);
 }
