@@ -93,6 +93,40 @@ TEST_F(PlaybackTest, RefusesBadStarts) {
     }
 }
 
+TEST_F(PlaybackTest, ControlsRefuseWhatTheDeviceOrTheSessionCannotTake) {
+    Login({.version = 0x0300209B});
+    const int32_t handle = PlaySpan();
+    auto& link = device.WaitForLink(kByTime);
+    const uint32_t three = 3;
+    EXPECT_FAILS(Control(handle, ZAFO_PLAY_START, 5), 23);
+    EXPECT_FAILS(ZAFO_DVR_PlayBackControl_V40(handle, ZAFO_PLAY_SET_TIME, &from, 0, nullptr, nullptr), 23);
+    EXPECT_FAILS(Control(handle, ZAFO_PLAY_SET_POSITION, 101), 17);
+    EXPECT_FAILS(ZAFO_DVR_PlayBackControl_V40(handle, ZAFO_PLAY_SKIP_B_FRAMES, &three, 0, nullptr, nullptr),
+                 17);
+    EXPECT_FAILS(ZAFO_DVR_StopPlayBackSave(handle), 12);
+    EXPECT_OK(Control(handle, ZAFO_PLAY_START));
+    EXPECT_EQ(link.WaitForRequest(0x30103).body, Words({0}));
+    EXPECT_OK(Control(handle, ZAFO_PLAY_SET_POSITION, 100));
+    EXPECT_EQ(link.WaitForRequest(0x30105).body, Words({100}));
+    EXPECT_OK(ZAFO_DVR_StopPlayBack(handle));
+}
+
+TEST_F(PlaybackTest, ADownloadWhoseSaveWasStoppedIsStoppedOnlyAsAPlayback) {
+    const std::string path = folder.Path("a");
+    EXPECT_NO_HANDLE(
+        ZAFO_DVR_GetFileByTime(user, 3, &from, &to, (path + std::string(257 - path.size(), 'x')).c_str()),
+        17);
+    const int32_t handle = Valid(
+        ZAFO_DVR_GetFileByTime(user, 3, &from, &to, (path + std::string(256 - path.size(), 'x')).c_str()));
+    device.WaitForLink(kByTime);
+    ASSERT_OK(ZAFO_DVR_StopPlayBackSave(handle));
+    EXPECT_NO_HANDLE(ZAFO_DVR_GetPlayBackPos(-1), 17);
+    EXPECT_FALSE(ZAFO_DVR_StopGetFile(handle));
+    EXPECT_EQ(ZAFO_DVR_GetLastError(), 17u) << "no error of its own";
+    EXPECT_EQ(ZAFO_DVR_GetDownloadPos(handle), 0);
+    EXPECT_OK(ZAFO_DVR_StopPlayBack(handle));
+}
+
 TEST_F(PlaybackTest, ABrokenFrameEndsItForGood) {
     for (const Wire& frame :
          {Packet(Wire(2)), FrameOf(19, Wire(55).U32(12, 40)), FrameOf(19, Wire(57).U32(12, 41)),
