@@ -175,6 +175,7 @@ TEST_F(TransferTest, ARefusedDownloadLeavesTheFolderAsItWas) {
     EXPECT_EQ(ZAFO_DVR_StartDownload(user, 0, &cond, 44, path.c_str()), -1);
     EXPECT_EQ(device.Count(0x11612c), 2u);
     EXPECT_NO_HANDLE(ZAFO_DVR_StartDownload(user, 0, nullptr, 44, path.c_str()), 17);
+    EXPECT_NO_HANDLE(ZAFO_DVR_StartDownload(user, 2, &cond, 44, path.c_str()), 17);
     cond.dwSize = 40;
     EXPECT_NO_HANDLE(ZAFO_DVR_StartDownload(user, 0, &cond, 44, path.c_str()), 6);
     EXPECT_EQ(folder.ReadText("old"), "kept");
