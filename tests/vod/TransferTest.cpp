@@ -1,6 +1,7 @@
 // Backups on the device, and downloads of the files that it offers.
 #include <quorvex/backup.h>
 #include <quorvex/download.h>
+#include <quorvex/search.h>
 
 #include <cstring>
 #include <future>
@@ -140,6 +141,26 @@ TEST_F(TransferTest, LogoutEndsAStartThatWaitsForItsAnswer) {
         ASSERT_EQ(start.wait_for(kPatience), std::future_status::ready);
         EXPECT_EQ(start.get(), -1);
         Login();
+    }
+    EXPECT_FALSE(folder.Has("a"));
+}
+
+TEST_F(TransferTest, EachStartGivesUpOnADeviceThatKeepsForgettingTheLogin) {
+    const ZAFO_DVR_BACKUP_TIME_COND cond{3, from, to, {}, 4, 5, 6, {}};
+    const std::string path = folder.Path("a");
+    const struct {
+        uint32_t command;
+        std::function<int32_t()> start;
+    } cases[] = {
+        {kByTime, [&] { return ZAFO_DVR_PlayBackByTime(user, 3, &from, &to, nullptr); }},
+        {0x30100, [&] { return ZAFO_DVR_FindFile(user, 3, 0, &from, &to); }},
+        {0x1110e1, [&] { return ZAFO_DVR_BackupByTime(user, &cond); }},
+        {0x11628b, [&] { return ZAFO_DVR_StartDownload(user, 1, nullptr, 0, path.c_str()); }},
+    };
+    for (const auto& each : cases) {
+        device.Reply(each.command, 30);
+        EXPECT_NO_HANDLE(each.start(), 47);
+        EXPECT_EQ(device.Count(each.command), 4u) << "the first request and three after new logins";
     }
     EXPECT_FALSE(folder.Has("a"));
 }
