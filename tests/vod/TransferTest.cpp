@@ -165,6 +165,23 @@ TEST_F(TransferTest, EachStartGivesUpOnADeviceThatKeepsForgettingTheLogin) {
     EXPECT_FALSE(folder.Has("a"));
 }
 
+TEST_F(TransferTest, SilenceEndsABackupAndADownload) {
+    SpeedUp(50);
+    device.Hold(0x1110e1);
+    device.Hold(0x11628b, Words({200}));
+    const ZAFO_DVR_BACKUP_TIME_COND cond{3, from, to, {}, 4, 5, 6, {}};
+    const int32_t backup = Valid(ZAFO_DVR_BackupByTime(user, &cond));
+    const int32_t download = Valid(ZAFO_DVR_StartDownload(user, 1, nullptr, 0, folder.Path("a").c_str()));
+    device.WaitForLink(0x1110e1).Send(FrameOf(50));
+    device.WaitForLink(0x11628b).Send(FrameOf(20, Pattern(100)));
+    EXPECT_EQ(WaitForException(ZAFO_EXCEPTION_BACKUP).handle, backup);
+    uint32_t progress = 0;
+    EXPECT_OK(ZAFO_DVR_GetBackupProgress(backup, &progress));
+    EXPECT_EQ(progress, 400u);
+    EXPECT_TRUE(Eventually([&] { return ZAFO_DVR_GetDownloadState(download, &progress) == 3; }));
+    EXPECT_EQ(progress, 50u);
+}
+
 TEST_F(TransferTest, ADownloadReplacesTheFileAndTellsHowItEnded) {
     const struct {
         size_t sent;
