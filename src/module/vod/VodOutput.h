@@ -1,5 +1,5 @@
 // Where a playback's stream goes beside the player: the save file and the application's two callbacks. Each
-// gets the head before any data, however late it joins.
+// gets the head once and before any data, however late it joins.
 #pragma once
 
 #include <quorvex/playback.h>
