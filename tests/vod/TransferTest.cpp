@@ -11,13 +11,31 @@
 namespace quorvex::test {
 namespace {
 
-using TransferTest = VodTest;
+class TransferTest : public VodTest {
+protected:
+    struct Start {
+        uint32_t command;
+        std::function<int32_t()> call;
+    };
+
+    // One start of each kind that waits for its device's answer.
+    std::vector<Start> Starts() {
+        return {
+            {kByTime, [this] { return ZAFO_DVR_PlayBackByTime(user, 3, &from, &to, nullptr); }},
+            {0x30100, [this] { return ZAFO_DVR_FindFile(user, 3, 0, &from, &to); }},
+            {0x1110e1, [this] { return ZAFO_DVR_BackupByTime(user, &backupCond); }},
+            {0x11628b, [this] { return ZAFO_DVR_StartDownload(user, 1, nullptr, 0, localFile.c_str()); }},
+        };
+    }
+
+    const ZAFO_DVR_BACKUP_TIME_COND backupCond{3, from, to, {}, 4, 5, 6, {}};
+    const std::string localFile = folder.Path("a");
+};
 
 TEST_F(TransferTest, ABackupKeepsItsFinalStatusAndReportsALostLink) {
     device.Hold(0x1110e1);
-    const ZAFO_DVR_BACKUP_TIME_COND cond{3, from, to, {}, 4, 5, 6, {}};
     uint32_t status = 0;
-    const int32_t finished = Valid(ZAFO_DVR_BackupByTime(user, &cond));
+    const int32_t finished = Valid(ZAFO_DVR_BackupByTime(user, &backupCond));
     auto& link = device.WaitForLink(0x1110e1);
     EXPECT_EQ(link.FirstRequest().body, Wire(124).U32(0, 3).Put(4, span).U32(84, 0x04000506));
     link.Send(FrameOf(50) + FrameOf(100) + FrameOf(7));
@@ -25,13 +43,13 @@ TEST_F(TransferTest, ABackupKeepsItsFinalStatusAndReportsALostLink) {
     EXPECT_OK(ZAFO_DVR_GetBackupProgress(finished, &status));
     EXPECT_EQ(status, 100u);
 
-    const int32_t lost = Valid(ZAFO_DVR_BackupByTime(user, &cond));
+    const int32_t lost = Valid(ZAFO_DVR_BackupByTime(user, &backupCond));
     device.WaitForLink(0x1110e1).HangUp();
     WaitForException(ZAFO_EXCEPTION_BACKUP);
     EXPECT_OK(ZAFO_DVR_GetBackupProgress(lost, &status));
     EXPECT_EQ(status, 400u);
 
-    const int32_t garbled = Valid(ZAFO_DVR_BackupByTime(user, &cond));
+    const int32_t garbled = Valid(ZAFO_DVR_BackupByTime(user, &backupCond));
     device.WaitForLink(0x1110e1).Send(FrameOf(50) + Packet(Wire(2)) + FrameOf(100));
     EXPECT_EQ(WaitForException(ZAFO_EXCEPTION_BACKUP).handle, garbled);
     EXPECT_OK(ZAFO_DVR_GetBackupProgress(garbled, &status));
@@ -101,10 +119,9 @@ TEST_F(TransferTest, PicturesEventsAndTheFifthKindAreSentInTheirDeviceForm) {
 TEST_F(TransferTest, LogoutEndsBackupsAndDownloadsQuietly) {
     device.Hold(0x1110e1);
     device.Hold(0x11628b, Words({200}));
-    const ZAFO_DVR_BACKUP_TIME_COND cond{3, from, to, {}, 4, 5, 6, {}};
-    const int32_t backup = Valid(ZAFO_DVR_BackupByTime(user, &cond));
+    const int32_t backup = Valid(ZAFO_DVR_BackupByTime(user, &backupCond));
     auto& backupLink = device.WaitForLink(0x1110e1);
-    const int32_t download = Valid(ZAFO_DVR_StartDownload(user, 1, nullptr, 0, folder.Path("a").c_str()));
+    const int32_t download = Valid(ZAFO_DVR_StartDownload(user, 1, nullptr, 0, localFile.c_str()));
     auto& downloadLink = device.WaitForLink(0x11628b);
     backupLink.Send(FrameOf(50));
     downloadLink.Send(FrameOf(20, Pattern(100)));
@@ -123,18 +140,9 @@ TEST_F(TransferTest, LogoutEndsBackupsAndDownloadsQuietly) {
 TEST_F(TransferTest, LogoutEndsAStartThatWaitsForItsAnswer) {
     // So that only the logout can end the wait.
     TolerateSilence(100);
-    const ZAFO_DVR_BACKUP_TIME_COND cond{3, from, to, {}, 4, 5, 6, {}};
-    const std::string path = folder.Path("a");
-    const struct {
-        uint32_t command;
-        std::function<int32_t()> start;
-    } cases[] = {
-        {0x1110e1, [&] { return ZAFO_DVR_BackupByTime(user, &cond); }},
-        {0x11628b, [&] { return ZAFO_DVR_StartDownload(user, 1, nullptr, 0, path.c_str()); }},
-    };
-    for (const auto& each : cases) {
+    for (const Start& each : Starts()) {
         device.HoldUnanswered(each.command);
-        std::future<int32_t> start = std::async(std::launch::async, each.start);
+        std::future<int32_t> start = std::async(std::launch::async, each.call);
         auto& link = device.WaitForLink(each.command);
         ASSERT_OK(ZAFO_DVR_Logout_V30(user));
         EXPECT_TRUE(link.WaitForClose());
@@ -146,20 +154,9 @@ TEST_F(TransferTest, LogoutEndsAStartThatWaitsForItsAnswer) {
 }
 
 TEST_F(TransferTest, EachStartGivesUpOnADeviceThatKeepsForgettingTheLogin) {
-    const ZAFO_DVR_BACKUP_TIME_COND cond{3, from, to, {}, 4, 5, 6, {}};
-    const std::string path = folder.Path("a");
-    const struct {
-        uint32_t command;
-        std::function<int32_t()> start;
-    } cases[] = {
-        {kByTime, [&] { return ZAFO_DVR_PlayBackByTime(user, 3, &from, &to, nullptr); }},
-        {0x30100, [&] { return ZAFO_DVR_FindFile(user, 3, 0, &from, &to); }},
-        {0x1110e1, [&] { return ZAFO_DVR_BackupByTime(user, &cond); }},
-        {0x11628b, [&] { return ZAFO_DVR_StartDownload(user, 1, nullptr, 0, path.c_str()); }},
-    };
-    for (const auto& each : cases) {
+    for (const Start& each : Starts()) {
         device.Reply(each.command, 30);
-        EXPECT_NO_HANDLE(each.start(), 47);
+        EXPECT_NO_HANDLE(each.call(), 47);
         EXPECT_EQ(device.Count(each.command), 4u) << "the first request and three after new logins";
     }
     EXPECT_FALSE(folder.Has("a"));
@@ -169,9 +166,8 @@ TEST_F(TransferTest, SilenceEndsABackupAndADownload) {
     SpeedUp(50);
     device.Hold(0x1110e1);
     device.Hold(0x11628b, Words({200}));
-    const ZAFO_DVR_BACKUP_TIME_COND cond{3, from, to, {}, 4, 5, 6, {}};
-    const int32_t backup = Valid(ZAFO_DVR_BackupByTime(user, &cond));
-    const int32_t download = Valid(ZAFO_DVR_StartDownload(user, 1, nullptr, 0, folder.Path("a").c_str()));
+    const int32_t backup = Valid(ZAFO_DVR_BackupByTime(user, &backupCond));
+    const int32_t download = Valid(ZAFO_DVR_StartDownload(user, 1, nullptr, 0, localFile.c_str()));
     device.WaitForLink(0x1110e1).Send(FrameOf(50));
     device.WaitForLink(0x11628b).Send(FrameOf(20, Pattern(100)));
     EXPECT_EQ(WaitForException(ZAFO_EXCEPTION_BACKUP).handle, backup);
