@@ -33,6 +33,7 @@ protected:
     }
 
     HeldHead held;
+    Recorder<std::pair<ZAFO_BOOL, uint32_t>> cleanups;
 };
 
 TEST_F(LifetimeTest, AFullPlayerHoldsUpNoSeekStopOrLogout) {
@@ -135,6 +136,24 @@ TEST_F(LifetimeTest, ACallbackSetWhileTheHeadIsDeliveredGetsItOnce) {
     held.release.Open();
     EXPECT_EQ(held.types.WaitForCount(2), (std::vector<uint32_t>{ZAFO_STREAM_HEADER, ZAFO_STREAM_DATA}));
     EXPECT_OK(ZAFO_DVR_StopPlayBack(handle));
+}
+
+void ZAFO_CALL CleanUp(int32_t, uint32_t type, const uint8_t*, uint32_t, void* user) {
+    if (type != ZAFO_STREAM_DATA) return;
+    const ZAFO_BOOL done = ZAFO_DVR_Cleanup();
+    static_cast<Recorder<std::pair<ZAFO_BOOL, uint32_t>>*>(user)->Add({done, ZAFO_DVR_GetLastError()});
+}
+
+TEST_F(LifetimeTest, ACallbackIsRefusedTheCleanupAndPlaysOn) {
+    device.Hold(kByTime, spanReply);
+    const int32_t handle = Play();
+    auto& link = device.WaitForLink(kByTime);
+    ASSERT_OK(ZAFO_DVR_SetPlayDataCallBack(handle, CleanUp, &cleanups));
+    link.Send(headFrame + FrameOf(20, Pattern(10)));
+    EXPECT_EQ(cleanups.Next(), std::pair(ZAFO_FALSE, uint32_t{12}));
+    EXPECT_EQ(ZAFO_DVR_GetPlayBackPos(handle), 1);
+    EXPECT_OK(ZAFO_DVR_StopPlayBack(handle));
+    EXPECT_TRUE(link.WaitForClose());
 }
 
 void ZAFO_CALL LogOut(int32_t, uint32_t type, const uint8_t*, uint32_t, void* user) {
