@@ -1,3 +1,5 @@
+#include <future>
+
 #include "base/protocol/PushModeCarrier.h"
 #include "base/usercontrol/UserCtrl.h"
 #include "module/query/NetSearch.h"
@@ -89,6 +91,26 @@ TEST_F(SearchTest, HandlesEndWithTheirCloseOrTheLogout) {
     EXPECT_OK(ZAFO_DVR_Logout_V30(user));
     ZAFO_DVR_FILE_SEARCH_RET file;
     EXPECT_NO_HANDLE(ZAFO_DVR_FindNextFile(second, &file), 12);
+}
+
+TEST_F(SearchTest, LogoutAndCleanupEndAStartThatWaitsForItsAnswer) {
+    // So that only the logout or the clean-up can end the wait.
+    TolerateSilence(100);
+    for (const bool cleanup : {false, true}) {
+        SCOPED_TRACE(cleanup ? "cleanup" : "logout");
+        device.HoldUnanswered(kFiles);
+        std::future<int32_t> start = std::async(std::launch::async, [this] { return FindFile(); });
+        auto& link = device.WaitForLink(kFiles);
+        ASSERT_OK(cleanup ? ZAFO_DVR_Cleanup() : ZAFO_DVR_Logout_V30(user));
+        EXPECT_TRUE(link.WaitForClose());
+        ASSERT_EQ(start.wait_for(kPatience), std::future_status::ready);
+        EXPECT_EQ(start.get(), -1);
+        if (cleanup) {
+            ASSERT_OK(ZAFO_DVR_Init());
+        } else {
+            Login();
+        }
+    }
 }
 
 // Stands in for the registration and the listening server.

@@ -5,9 +5,6 @@
 namespace quorvex::test {
 namespace {
 
-constexpr uint32_t kByName = 0x30101;
-constexpr uint32_t kByTime = 0x30102;
-
 class PlaybackTest : public VodTest {
 protected:
     PlaybackTest() {
@@ -28,9 +25,14 @@ protected:
         return Valid(ZAFO_DVR_PlayBackByTime(user, 3, &from, &to, window));
     }
 
-    const Wire head = Pattern(40).U8(0, 'H');
-    const Wire headFrame = FrameOf(19, Words({0, 60, 1500, 40}) + head);
+    struct Drawing {
+        static void ZAFO_CALL Callback(int32_t handle, void* context, void* user) {
+            decltype(drawn)::From(user).Add({handle, context});
+        }
+    };
+
     ByteRecorder received;
+    Recorder<std::pair<int32_t, void*>> drawn;
 };
 
 TEST_F(PlaybackTest, DownloadSavesAndDeliversWhatWasSent) {
@@ -89,6 +91,40 @@ TEST_F(PlaybackTest, RefusesBadStarts) {
         device.Reply(kByName, reply);
         EXPECT_NO_HANDLE(ZAFO_DVR_PlayBackByName(user, "a", nullptr), 11);
     }
+}
+
+TEST_F(PlaybackTest, ControlsRefuseWhatTheDeviceOrTheSessionCannotTake) {
+    Login({.version = 0x0300209B});
+    const int32_t handle = PlaySpan();
+    auto& link = device.WaitForLink(kByTime);
+    const uint32_t three = 3;
+    EXPECT_FAILS(Control(handle, ZAFO_PLAY_START, 5), 23);
+    EXPECT_FAILS(ZAFO_DVR_PlayBackControl_V40(handle, ZAFO_PLAY_SET_TIME, &from, 0, nullptr, nullptr), 23);
+    EXPECT_FAILS(Control(handle, ZAFO_PLAY_SET_POSITION, 101), 17);
+    EXPECT_FAILS(ZAFO_DVR_PlayBackControl_V40(handle, ZAFO_PLAY_SKIP_B_FRAMES, &three, 0, nullptr, nullptr),
+                 17);
+    EXPECT_FAILS(ZAFO_DVR_StopPlayBackSave(handle), 12);
+    EXPECT_OK(Control(handle, ZAFO_PLAY_START));
+    EXPECT_EQ(link.WaitForRequest(0x30103).body, Words({0}));
+    EXPECT_OK(Control(handle, ZAFO_PLAY_SET_POSITION, 100));
+    EXPECT_EQ(link.WaitForRequest(0x30105).body, Words({100}));
+    EXPECT_OK(ZAFO_DVR_StopPlayBack(handle));
+}
+
+TEST_F(PlaybackTest, ADownloadWhoseSaveWasStoppedIsStoppedOnlyAsAPlayback) {
+    const std::string path = folder.Path("a");
+    EXPECT_NO_HANDLE(
+        ZAFO_DVR_GetFileByTime(user, 3, &from, &to, (path + std::string(257 - path.size(), 'x')).c_str()),
+        17);
+    const int32_t handle = Valid(
+        ZAFO_DVR_GetFileByTime(user, 3, &from, &to, (path + std::string(256 - path.size(), 'x')).c_str()));
+    device.WaitForLink(kByTime);
+    ASSERT_OK(ZAFO_DVR_StopPlayBackSave(handle));
+    EXPECT_NO_HANDLE(ZAFO_DVR_GetPlayBackPos(-1), 17);
+    EXPECT_FALSE(ZAFO_DVR_StopGetFile(handle));
+    EXPECT_EQ(ZAFO_DVR_GetLastError(), 17u) << "no error of its own";
+    EXPECT_EQ(ZAFO_DVR_GetDownloadPos(handle), 0);
+    EXPECT_OK(ZAFO_DVR_StopPlayBack(handle));
 }
 
 TEST_F(PlaybackTest, ABrokenFrameEndsItForGood) {
@@ -175,6 +211,60 @@ TEST_F(PlaybackTest, ThePlayerGetsEarlyControlsAndPlaysOut) {
     EXPECT_EQ(lumora.Count("Vistel_CloseStream"), 1u);
 }
 
+TEST_F(PlaybackTest, SoundDrawingAndCapturesReachThePlayer) {
+    StandIn<sim::Lumora> lumora;
+    const int32_t handle = PlaySpan(&lumora);
+    auto& link = device.WaitForLink(kByTime);
+    const uint16_t volume = 5;
+    const uint32_t skipped = 1;
+    ASSERT_OK(Control(handle, ZAFO_PLAY_SOUND_ON));
+    ASSERT_OK(ZAFO_DVR_PlayBackControl_V40(handle, ZAFO_PLAY_SET_VOLUME, &volume, 0, nullptr, nullptr));
+    ASSERT_OK(ZAFO_DVR_PlayBackControl_V40(handle, ZAFO_PLAY_SKIP_B_FRAMES, &skipped, 0, nullptr, nullptr));
+    EXPECT_FAILS(ZAFO_DVR_PlayBackCaptureFile(handle, folder.Path("early").c_str()), 41);
+    EXPECT_FAILS(ZAFO_DVR_RigisterPlayBackDrawFun(handle, Drawing::Callback, &drawn), 12);
+    lumora.TakeCalls();
+    link.Send(headFrame);
+    lumora.WaitForCalls("Vistel_SetVolume");
+    const int32_t port = ZAFO_DVR_GetPlayBackPlayerIndex(handle);
+    const std::string on = "(" + std::to_string(port);
+    Texts applied = lumora.TakeCalls();
+    std::erase_if(applied, [](const std::string& call) {
+        return call.find("Sound") == std::string::npos && call.find("Volume") == std::string::npos &&
+               call.find("BFrame") == std::string::npos;
+    });
+    EXPECT_EQ(applied, (Texts{"Vistel_ThrowBFrameNum" + on + ", 1)", "Vistel_PlaySound" + on + ")",
+                              "Vistel_SetVolume" + on + ", 5)"}));
+
+    ASSERT_OK(ZAFO_DVR_PlayBackCaptureFile(handle, folder.Path("next").c_str()));
+    lumora->ShowPicture(port, Text("unfit"), 2);
+    lumora->ShowPicture(port, Text("one"), 3);
+    lumora->ShowPicture(port, Text("two"), 3);
+    EXPECT_EQ(folder.ReadText("next"), "BMPone");
+    ASSERT_OK(Control(handle, ZAFO_PLAY_PAUSE));
+    EXPECT_FAILS(ZAFO_DVR_PlayBackCaptureFile(handle, folder.Path("paused").c_str()), 12);
+
+    ASSERT_OK(ZAFO_DVR_RigisterPlayBackDrawFun(handle, Drawing::Callback, &drawn));
+    int context = 0;
+    lumora->Draw(port, &context);
+    EXPECT_EQ(drawn.Next(), std::pair(handle, static_cast<void*>(&context)));
+    lumora.Answer("Vistel_GetSpecialData", (3 << 26) | (1 << 22) | (21 << 17) | (7 << 12) | (43 << 6) | 5);
+    ZAFO_DVR_TIME_WORDS time{};
+    ASSERT_OK(ZAFO_DVR_GetPlayBackOsdTime(handle, &time));
+    EXPECT_EQ(WireOf(time), WireOf(ZAFO_DVR_TIME_WORDS{2003, 1, 21, 7, 43, 5}));
+    EXPECT_OK(ZAFO_DVR_StopPlayBack(handle));
+}
+
+TEST_F(PlaybackTest, WithoutThePlayerLibraryAWindowCannotBeServed) {
+    ASSERT_OK(ZAFO_DVR_LoadAdditionalLib(ZAFO_LIBRARY_PLAYER, "no/such"));
+    int window = 0;
+    EXPECT_NO_HANDLE(ZAFO_DVR_PlayBackByName(user, "ch01", &window), 64);
+    const int32_t handle = PlaySpan(&window);
+    device.WaitForLink(kByTime).Send(headFrame + FrameOf(21));
+    EXPECT_EQ(WaitForException(ZAFO_EXCEPTION_PLAYBACK).handle, handle);
+    EXPECT_EQ(ZAFO_DVR_GetPlayBackPos(handle), 200);
+    EXPECT_OK(ZAFO_DVR_StopPlayBack(handle));
+}
+
 TEST_F(PlaybackTest, OneTokenTiesALabelToItsID) {
     const int32_t handle = PlaySpan();
     auto& link = device.WaitForLink(kByTime);
@@ -186,6 +276,73 @@ TEST_F(PlaybackTest, OneTokenTiesALabelToItsID) {
     const Wire sent = link.WaitForRequest(0x111156).body;
     EXPECT_EQ(sent.Slice(16), Wire(112).U32(0, 112).Put(4, span.Slice(0, 24)).U8(28, 1).Text(32, "gate"));
     EXPECT_EQ(device.LastRequest(0x111154).body, sent.Slice(0, 16) + Wire(20));
+}
+
+TEST_F(PlaybackTest, InReverseTheProgressCountsDown) {
+    StandIn<sim::Lumora> lumora;
+    device.Hold(0x30123, Words({1000, 60, 1500, 40}) + head);
+    const int32_t handle = Valid(ZAFO_DVR_PlayBackReverseByName(user, "ch01", &lumora));
+    auto& link = device.WaitForLink(0x30123);
+    EXPECT_EQ(link.FirstRequest().body, Text("ch01"));
+    EXPECT_EQ(lumora.Count("Vistel_ReversePlay"), 1u);
+    link.Send(FrameOf(20, Pattern(250)));
+    EXPECT_TRUE(Reaches(handle, 75));
+    ASSERT_OK(Control(handle, ZAFO_PLAY_SET_POSITION, 30));
+    EXPECT_EQ(link.WaitForRequest(0x30105).body, Words({30}));
+    link.WaitForRequest(0x30108);
+    EXPECT_EQ(ZAFO_DVR_GetPlayBackPos(handle), 30);
+    link.Send(FrameOf(20, Pattern(100)));
+    EXPECT_TRUE(Reaches(handle, 20));
+    EXPECT_FAILS(ZAFO_DVR_PlayBackControl_V40(handle, ZAFO_PLAY_TURN_REVERSE, &from, 0, nullptr, nullptr),
+                 12);
+    lumora.Answer("Vistel_GetSourceBufferRemain", 0xFFFFFFFF);
+    link.Send(FrameOf(21));
+    EXPECT_TRUE(Reaches(handle, 0)) << "a finished reverse playback reads 0";
+    EXPECT_FAILS(ZAFO_DVR_PlayBackControl_V40(handle, ZAFO_PLAY_TURN_FORWARD, &from, 0, nullptr, nullptr),
+                 73);
+    EXPECT_OK(ZAFO_DVR_StopPlayBack(handle));
+}
+
+TEST_F(PlaybackTest, LocksByNameAndByStream) {
+    for (const uint32_t command : {0x30112, 0x30113, 0x30118, 0x30119})
+        device.Reply(command, Words({0}) + span);
+    const std::string longest(100, 'a');
+    ASSERT_OK(ZAFO_DVR_LockFileByName(user, longest.c_str()));
+    EXPECT_EQ(device.LastRequest(0x30112).body, Text(longest));
+    ASSERT_OK(ZAFO_DVR_UnlockFileByName(user, "b"));
+    EXPECT_EQ(device.LastRequest(0x30113).body, Text("b"));
+    EXPECT_FAILS(ZAFO_DVR_UnlockFileByName(user, (longest + "a").c_str()), 17);
+
+    ZAFO_DVR_LOCK_NAME_COND named{"clip", 0x01020304};
+    std::string(32, 'n').copy(named.sFileName, 32);
+    ASSERT_OK(ZAFO_DVR_LockFileByNameV40(user, ZAFO_FALSE, &named));
+    EXPECT_EQ(device.LastRequest(0x30113).body, Wire(548).Fill(0, 32, 'n').U32(32, 0x01020304));
+    ASSERT_OK(ZAFO_DVR_LockFileByNameV40(user, ZAFO_TRUE, &named));
+    EXPECT_EQ(device.Count(0x30112), 2u);
+    EXPECT_FAILS(ZAFO_DVR_LockFileByNameV40(user, ZAFO_TRUE, nullptr), 17);
+
+    ZAFO_DVR_LOCK_STREAM_COND cond{144, from, to, {72, "cam", 3, {}}, 1, 2, 3, {4, 5, 6, 7, 8}, {}};
+    ZAFO_DVR_LOCK_TIME_RANGE range{.dwSize = 72};
+    const Wire sent = Wire(144)
+                          .U32(0, 144)
+                          .Put(4, span)
+                          .U32(52, 72)
+                          .Text(56, "cam")
+                          .U32(88, 3)
+                          .Words(124, {1, 2})
+                          .U16(132, 3)
+                          .Put(134, Hex("0405060708"));
+    for (const uint32_t command : {0x30118, 0x30119}) {
+        const auto call =
+            command == 0x30118 ? ZAFO_DVR_LockStreamFileByTime : ZAFO_DVR_UnlockStreamFileByTime;
+        range.struStartTime = {};
+        ASSERT_OK(call(user, &cond, &range));
+        EXPECT_EQ(device.LastRequest(command).body, sent);
+        EXPECT_EQ(WireOf(range.struStartTime), WireOf(from));
+    }
+    cond.dwSize = 143;
+    EXPECT_FAILS(ZAFO_DVR_LockStreamFileByTime(user, &cond, &range), 17);
+    EXPECT_EQ(device.Count(0x30118), 1u);
 }
 
 TEST_F(PlaybackTest, LocksASpan) {

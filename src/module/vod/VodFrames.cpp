@@ -46,7 +46,7 @@ void CNetVODSession::OnHead(ByteReader payload) {
         return BreakOff(LastError());
     }
     if (!m_output.SaveHead(head) && IsDownload(m_type)) return BreakOff(ZAFO_ERR_WRITE_FILE);
-    m_output.Deliver(ZAFO_STREAM_HEADER, head);
+    m_output.DeliverHead();
 }
 
 void CNetVODSession::OnData(Bytes data) {
@@ -80,6 +80,8 @@ void CNetVODSession::OnTotalSize(ByteReader payload) {
 
 void CNetVODSession::OnAllFilesEnded() {
     LogDebug("[%d] PLAYBACK_ALLFILEEND", Handle());
+    // The head is written when the file opens, before any block could report its loss.
+    if (IsDownload(m_type) && !m_output.IsFileIntact()) return BreakOff(ZAFO_ERR_WRITE_FILE);
     m_link.Mute();
     m_allFilesEnded = true;
     if (m_player.MarkEnd()) {

@@ -7,6 +7,7 @@ namespace quorvex {
 bool VodOutput::SaveHead(Bytes head) {
     const std::lock_guard lock(m_lock);
     m_head.assign(head.begin(), head.end());
+    ++m_heads;
     return WriteLocked(head);
 }
 
@@ -38,11 +39,19 @@ bool VodOutput::CloseFile() {
     return wasOpen;
 }
 
+bool VodOutput::IsFileIntact() {
+    const std::lock_guard lock(m_lock);
+    return m_fileIntact;
+}
+
 void VodOutput::SetPlayDataCallBack(Slot which, ZAFO_PLAY_DATA_CALLBACK callback, void* user) {
-    auto& slot = which == Slot::First ? m_first : m_second;
+    auto& slot = SlotOf(which);
+    Given given{0, callback, user};
     std::unique_lock lock(m_lock);
-    if (callback && IsHeadPresent(m_head)) {
+    // Again when a newer head came while the callback had the last one.
+    while (callback && IsHeadPresent(m_head) && given.head != m_heads) {
         const Buffer head = m_head;
+        given.head = m_heads;
         lock.unlock();
         m_session.Gate().Run([&] {
             callback(m_session.Handle(), ZAFO_STREAM_HEADER, head.data(), static_cast<uint32_t>(head.size()),
@@ -50,10 +59,31 @@ void VodOutput::SetPlayDataCallBack(Slot which, ZAFO_PLAY_DATA_CALLBACK callback
         });
         lock.lock();
     }
-    // Under the lock, so that a first head can't pass between the look and the store.
+    // Under the lock, so that a first head can't pass between the look and the store, and the head's own
+    // delivery knows what this one had.
     slot.Store(callback, user);
+    m_given[static_cast<size_t>(which)] = given;
     lock.unlock();
     m_session.Gate().Drain(&slot);
+}
+
+bool VodOutput::WasGiven(Slot which, const Given& given) {
+    const std::lock_guard lock(m_lock);
+    return m_given[static_cast<size_t>(which)] == given;
+}
+
+void VodOutput::DeliverHead() {
+    std::unique_lock lock(m_lock);
+    const Buffer head = m_head;
+    const uint64_t number = m_heads;
+    lock.unlock();
+    const auto size = static_cast<uint32_t>(head.size());
+    for (const Slot which : {Slot::First, Slot::Second}) {
+        SlotOf(which).Call([&](ZAFO_PLAY_DATA_CALLBACK callback, void* user) {
+            if (!WasGiven(which, {number, callback, user}))
+                callback(m_session.Handle(), ZAFO_STREAM_HEADER, head.data(), size, user);
+        });
+    }
 }
 
 void VodOutput::Deliver(uint32_t dataType, Bytes data) {

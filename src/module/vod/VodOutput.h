@@ -1,5 +1,5 @@
 // Where a playback's stream goes beside the player: the save file and the application's two callbacks. Each
-// gets the head before any data, however late it joins.
+// gets the head once and before any data, however late it joins.
 #pragma once
 
 #include <quorvex/playback.h>
@@ -24,16 +24,35 @@ public:
     bool PlayBackSaveData(const std::string& path);
     // False, without an error, when no file is open.
     bool CloseFile();
+    // False once a write to the open file has failed.
+    bool IsFileIntact();
 
     void SetPlayDataCallBack(Slot which, ZAFO_PLAY_DATA_CALLBACK callback, void* user);
+    // The kept head, to each callback that has not had it from its setter.
+    void DeliverHead();
     void Deliver(uint32_t dataType, Bytes data = {});
 
 private:
+    // Which head a callback got when it was set.
+    struct Given {
+        uint64_t head = 0;
+        ZAFO_PLAY_DATA_CALLBACK callback = nullptr;
+        void* user = nullptr;
+
+        bool operator==(const Given&) const = default;
+    };
+
     bool WriteLocked(Bytes data);
+    CallbackSlot<ZAFO_PLAY_DATA_CALLBACK>& SlotOf(Slot which) {
+        return which == Slot::First ? m_first : m_second;
+    }
+    bool WasGiven(Slot which, const Given& given);
 
     CBaseSession& m_session;
     std::mutex m_lock;
     Buffer m_head;
+    uint64_t m_heads = 0;  // kept so far
+    Given m_given[2];
     SaveFile m_file;
     bool m_fileIntact = true;
     CallbackSlot<ZAFO_PLAY_DATA_CALLBACK> m_first;
