@@ -22,7 +22,7 @@ constexpr size_t kWord = sizeof(uint32_t);
 class Responder {
 public:
     Responder() {
-        fuzz::Check(ZAFO_DVR_Init(), "the library starts");
+        fuzz::StartLibrary();
         for (const ConfigTable* table : AllConfigTables()) {
             for (const ConfigRow& row : table->rows) {
                 if (row.get.command != 0) m_rows.push_back(&row);

@@ -17,13 +17,11 @@ HostileDevice::HostileDevice()
     : m_rawServer([this](sim::Connection& link) {
           if (!link.ReadSome().empty()) Answer(link);
       }) {
-    Check(ZAFO_DVR_Init(), "the library starts");
+    StartLibrary();
     m_device.StopLogging();
     m_user = ZAFO_DVR_Login_V30(m_device.Address(), Port(), sim::kUser, sim::kPassword, nullptr);
     Check(m_user != ZAFO_INVALID_HANDLE, "the first login succeeds");
     m_device.Intercept([this](const sim::Request&, sim::Connection& link) { Answer(link); });
-    // The leak check at exit must not meet a worker that is just ending: the library's threads end first.
-    std::atexit([] { ZAFO_DVR_Cleanup(); });
 }
 
 void HostileDevice::Answer(sim::Connection& link) {
@@ -43,6 +41,11 @@ sim::Wire HostileDevice::NextPiece() {
     const sim::Wire piece = sim::Text(m_script.substr(0, m_script.find(kSeparator)));
     m_script.erase(0, piece.size() + kSeparator.size());
     return piece;
+}
+
+void StartLibrary() {
+    Check(ZAFO_DVR_Init(), "the library starts");
+    std::atexit([] { ZAFO_DVR_Cleanup(); });
 }
 
 void Check(bool holds, const char* promise) {

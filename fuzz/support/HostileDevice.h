@@ -31,6 +31,10 @@ private:
     int32_t m_user;
 };
 
+// Initialises the library for the rest of the run. It is cleaned up at exit, before the leak check, which
+// must not meet a pool worker that is just ending.
+void StartLibrary();
+
 // Makes a broken promise a finding.
 void Check(bool holds, const char* promise);
 
