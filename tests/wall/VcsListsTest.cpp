@@ -31,7 +31,8 @@ TEST_F(VcsLists, SetsThatTakeNoRecordSendTheirConditions) {
     for (const Case& c : cases) {
         device.Reply(c.deviceCommand, Words({1, 1}));
         uint32_t statuses[2] = {9, 9};
-        ASSERT_OK(ZAFO_DVR_SetDeviceConfig(user, c.command, 2, ids, sizeof ids, statuses, nullptr, 0)) << c.command;
+        ASSERT_OK(ZAFO_DVR_SetDeviceConfig(user, c.command, 2, ids, sizeof ids, statuses, nullptr, 0))
+            << c.command;
         EXPECT_EQ(device.LastRequest(c.deviceCommand).body, c.request) << c.command;
         EXPECT_EQ(statuses[0], 0u);
         EXPECT_EQ(statuses[1], 0u);
@@ -39,10 +40,12 @@ TEST_F(VcsLists, SetsThatTakeNoRecordSendTheirConditions) {
 
     ZAFO_DVR_VCS_DEVICE_ID wrong = DeviceId(7);
     wrong.dwSize = 103;
-    EXPECT_FAILS(ZAFO_DVR_SetDeviceConfig(user, ZAFO_CFG_SET_1657, 1, &wrong, sizeof wrong, nullptr, nullptr, 0),
-                 ZAFO_ERR_PARAMETER);
-    EXPECT_FAILS(ZAFO_DVR_SetDeviceConfig(user, ZAFO_CFG_SET_1657, 2, ids, sizeof ids[0], nullptr, nullptr, 0),
-                 ZAFO_ERR_PARAMETER);
+    EXPECT_FAILS(
+        ZAFO_DVR_SetDeviceConfig(user, ZAFO_CFG_SET_1657, 1, &wrong, sizeof wrong, nullptr, nullptr, 0),
+        ZAFO_ERR_PARAMETER);
+    EXPECT_FAILS(
+        ZAFO_DVR_SetDeviceConfig(user, ZAFO_CFG_SET_1657, 2, ids, sizeof ids[0], nullptr, nullptr, 0),
+        ZAFO_ERR_PARAMETER);
     EXPECT_EQ(device.Count(0x30701), 1u);
 }
 
