@@ -1,5 +1,6 @@
 #include <quorvex/passive_decode.h>
 
+#include <thread>
 #include <vector>
 
 #include "support/DeviceTest.h"
@@ -49,6 +50,32 @@ TEST_F(PassiveDecode, RefusesBlocksOutsideItsBuffer) {
     EXPECT_EQ(link.Read(ZAFO_MAX_PASSIVE_DECODE_BLOCK), Wire(ZAFO_MAX_PASSIVE_DECODE_BLOCK, 0x5A));
     EXPECT_OK(ZAFO_DVR_MatrixStopPassiveDecode(handle));
     EXPECT_FAILS(ZAFO_DVR_MatrixSendData(handle, block.data(), 1), ZAFO_ERR_CALL_ORDER);
+}
+
+TEST_F(PassiveDecode, ABlockGivenUpOnStillGoesOutWholeWhenTheDeviceAsks) {
+    // A tenth of the wait leaves the announcement ample time to go out.
+    SpeedUp(10);
+    TolerateSilence(10);
+    device.Hold(0x40538);
+    const ZAFO_DVR_PASSIVE_DECODE_PARAM param{};
+    const int32_t handle = Valid(ZAFO_DVR_MatrixStartPassiveDecode(user, 3, &param));
+    auto& link = device.WaitForLink(0x40538);
+    const Wire first = Pattern(100);
+    EXPECT_FAILS(ZAFO_DVR_MatrixSendData(handle, first.data(), first.Size32()), ZAFO_ERR_SEND);
+    EXPECT_EQ(link.Read(20), Words({20, 100, 0, 0, 0}));
+    link.Send(Status(ZAFO_PASSIVE_READY));
+    EXPECT_EQ(link.Read(100), first);
+
+    const Wire second = Pattern(50, 1);
+    {
+        const std::jthread decoder([&] {
+            EXPECT_EQ(link.Read(20), Words({20, 50, 0, 0, 0}));
+            link.Send(Status(ZAFO_PASSIVE_READY));
+            EXPECT_EQ(link.Read(50), second);
+        });
+        EXPECT_OK(ZAFO_DVR_MatrixSendData(handle, second.data(), second.Size32()));
+    }
+    EXPECT_OK(ZAFO_DVR_MatrixStopPassiveDecode(handle));
 }
 
 TEST_F(PassiveDecode, StartFailsWhenTheDeviceMustWait) {

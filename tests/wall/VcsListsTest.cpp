@@ -49,5 +49,21 @@ TEST_F(VcsLists, SetsThatTakeNoRecordSendTheirConditions) {
     EXPECT_EQ(device.Count(0x30701), 1u);
 }
 
+// The items of this set follow their count directly; the caller's conditions are neither needed nor sent.
+TEST_F(VcsLists, DisplayScreensFollowTheirCount) {
+    const ZAFO_DVR_VCS_DISPLAY_SCREEN screens[] = {
+        {.dwSize = 28, .wField4 = 0x0102, .byField6 = 3, .dwField8 = 4},
+        {.dwSize = 28, .wField4 = 5, .byField6 = 6, .byField7 = 9, .dwField8 = 7},
+    };
+    device.Reply(0x1119B8, Words({1, 1}));
+    uint32_t statuses[2] = {9, 9};
+    ASSERT_OK(ZAFO_DVR_SetDeviceConfig(user, ZAFO_CFG_SET_VCS_DISPLAY_SCREEN, 2, nullptr, 0, statuses,
+                                       screens, sizeof screens));
+    EXPECT_EQ(device.LastRequest(0x1119B8).body, Words({2}) +
+                                                     Wire(28).U32(0, 28).U16(4, 0x0102).U8(6, 3).U32(8, 4) +
+                                                     Wire(28).U32(0, 28).U16(4, 5).U8(6, 6).U32(8, 7));
+    EXPECT_EQ(statuses[1], 0u);
+}
+
 }  // namespace
 }  // namespace quorvex::test
