@@ -78,6 +78,21 @@ TEST_F(PassiveDecode, ABlockGivenUpOnStillGoesOutWholeWhenTheDeviceAsks) {
     EXPECT_OK(ZAFO_DVR_MatrixStopPassiveDecode(handle));
 }
 
+TEST_F(PassiveDecode, LogoutClosesTheUsersSessions) {
+    device.Hold(0x40538);
+    const ZAFO_DVR_PASSIVE_DECODE_PARAM param{};
+    const int32_t handle = Valid(ZAFO_DVR_MatrixStartPassiveDecode(user, 3, &param));
+    auto& link = device.WaitForLink(0x40538);
+    link.Send(Status(ZAFO_PASSIVE_HEARTBEAT));
+    EXPECT_TRUE(
+        Eventually([&] { return ZAFO_DVR_MatrixGetPassiveDecodeStatus(handle) == ZAFO_PASSIVE_HEARTBEAT; }));
+    ASSERT_OK(ZAFO_DVR_Logout_V30(user));
+    EXPECT_TRUE(link.WaitForClose());
+    EXPECT_FAILS(ZAFO_DVR_MatrixGetPassiveDecodeStatus(handle) != -1, ZAFO_ERR_CALL_ORDER);
+    EXPECT_FAILS(ZAFO_DVR_MatrixStopPassiveDecode(handle), ZAFO_ERR_CALL_ORDER);
+    user = ZAFO_INVALID_HANDLE;
+}
+
 TEST_F(PassiveDecode, StartFailsWhenTheDeviceMustWait) {
     device.Reply(0x40538, 25);
     const ZAFO_DVR_PASSIVE_DECODE_PARAM param{};
