@@ -1,3 +1,4 @@
+#include <quorvex/config.h>
 #include <quorvex/vcs.h>
 
 #include <cstring>
@@ -161,6 +162,68 @@ TEST_F(VcsCalls, AddedSignalAnswersWithThreeWords) {
     EXPECT_FAILS(ZAFO_DVR_AddNetSignal(user, &signal, &result, sizeof result - 1), ZAFO_ERR_PARAMETER);
     device.Reply(0x1119CD, Wire(104).U32(0, 103));
     EXPECT_FAILS(ZAFO_DVR_AddNetSignal(user, &signal, &result, sizeof result), ZAFO_ERR_VERSION_MISMATCH);
+}
+
+// A device of the system, on the wire: its kind picks what fills the area from 320.
+Wire DeviceItem(uint8_t kind, const Wire& area) {
+    return Wire(1780)
+        .U32(0, 1780)
+        .Words(4, {1, 2})
+        .U8(14, kind)
+        .Text(32, "dev")
+        .Put(68 + 4, Hex("0A010203"))
+        .U16(68 + 76, 8000)
+        .Text(272, "tail")
+        .Put(320, area)
+        .U32(1728, 9);
+}
+
+TEST_F(VcsCalls, DeviceListFillsEachDeviceByItsKind) {
+    Wire parts(1408);
+    for (uint8_t k = 0; k < 16; ++k)
+        parts.U32(88 * k, 88).U8(88 * k + 4, k).Fill(88 * k + 5, 3, 0xEE).Text(88 * k + 8, "part");
+    const Wire signal = Wire(352).U32(0, 352).Text(4, "door").U32(36, 252).Put(36 + 104, Hex("0A020304"));
+    device.Reply(0x1119C1, Words({2}) + DeviceItem(1, parts) + DeviceItem(5, signal));
+    Wire items(2 * 2500, 0xEE);
+    ZAFO_DVR_VCS_DEVICE_LIST list{.pItems = items.data(), .dwItemsSize = items.Size32()};
+    ASSERT_OK(ZAFO_DVR_GetDevList(user, &list));
+    EXPECT_EQ(list.dwItemSize, 2500u);
+    EXPECT_EQ(list.dwCount, 2u);
+    const Wire first = items.Slice(0, 2500);
+    EXPECT_EQ(first.LittleU32At(0), 2500u);
+    EXPECT_EQ(first.LittleU32At(8), 2u);
+    EXPECT_EQ(first.U8At(14), 1);
+    EXPECT_EQ(first.TextAt(32), "dev");
+    EXPECT_EQ(first.LittleU32At(64), 464u);
+    EXPECT_EQ(first.TextAt(64 + 8), "10.1.2.3");
+    EXPECT_EQ(first.LittleU16At(64 + 440), 8000);
+    EXPECT_EQ(first.LittleU32At(528), 464u);
+    EXPECT_EQ(first.TextAt(992), "tail");
+    EXPECT_EQ(first.Slice(1040 + 88 * 15, 12), Wire(12).LittleU32(0, 88).U8(4, 15).Text(8, "part"));
+    EXPECT_EQ(first.LittleU32At(2448), 9u);
+    EXPECT_EQ(first.Slice(2452), Wire(48));
+    const Wire second = items.Slice(2500);
+    EXPECT_EQ(second.LittleU32At(1040), 592u);
+    EXPECT_EQ(second.TextAt(1044), "door");
+    EXPECT_EQ(second.TextAt(1040 + 36 + 4 + 220), "10.2.3.4");  // first part first, as in every signal
+
+    device.Reply(0x1119C1, Words({1}) + DeviceItem(1, Wire(parts).U32(88 * 3, 87)));
+    EXPECT_FAILS(ZAFO_DVR_GetDevList(user, &list), ZAFO_ERR_VERSION_MISMATCH);
+}
+
+TEST_F(VcsCalls, ScreenRemoteControlTakesTheNewerFormFromItsVersion) {
+    const ZAFO_DVR_VCS_SCREEN_REMOTE remote{80, {1, 2, 3, 4}, 4, {5, 6}};
+    device.Reply(0x1119BB);
+    ASSERT_OK(ZAFO_DVR_RemoteControl(user, ZAFO_CONTROL_VCS_SCREEN, &remote, sizeof remote));
+    EXPECT_EQ(device.LastRequest(0x1119BB).body,
+              Wire(80).U16(0, 80).U8(2, 1).Put(4, Hex("01020304")).U32(8, 4).Put(12, Hex("0506")));
+    EXPECT_FAILS(ZAFO_DVR_RemoteControl(user, ZAFO_CONTROL_VCS_SCREEN, &remote, sizeof remote - 1),
+                 ZAFO_ERR_PARAMETER);
+    ZAFO_DVR_VCS_SCREEN_REMOTE wrong = remote;
+    wrong.dwSize = 81;
+    EXPECT_FAILS(ZAFO_DVR_RemoteControl(user, ZAFO_CONTROL_VCS_SCREEN, &wrong, sizeof wrong),
+                 ZAFO_ERR_PARAMETER);
+    EXPECT_EQ(device.Count(0x1119BB), 1u);
 }
 
 }  // namespace
