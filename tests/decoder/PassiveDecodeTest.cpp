@@ -1,4 +1,6 @@
+#include <quorvex/callbacks.h>
 #include <quorvex/passive_decode.h>
+#include <quorvex/sdk.h>
 
 #include <thread>
 #include <vector>
@@ -91,6 +93,20 @@ TEST_F(PassiveDecode, LogoutClosesTheUsersSessions) {
     EXPECT_FAILS(ZAFO_DVR_MatrixGetPassiveDecodeStatus(handle) != -1, ZAFO_ERR_CALL_ORDER);
     EXPECT_FAILS(ZAFO_DVR_MatrixStopPassiveDecode(handle), ZAFO_ERR_CALL_ORDER);
     user = ZAFO_INVALID_HANDLE;
+}
+
+TEST_F(PassiveDecode, ALostLinkWithoutReconnectionIsReported) {
+    ZAFO_DVR_SetReconnect(10, ZAFO_FALSE);
+    device.Hold(0x40538);
+    const ZAFO_DVR_PASSIVE_DECODE_PARAM param{};
+    const int32_t handle = Valid(ZAFO_DVR_MatrixStartPassiveDecode(user, 3, &param));
+    device.WaitForLink(0x40538).HangUp();
+    EXPECT_EQ(WaitForException(ZAFO_EXCEPTION_PASSIVE_DECODE),
+              (Exception{ZAFO_EXCEPTION_PASSIVE_DECODE, user, handle}));
+    EXPECT_EQ(device.Count(0x40538), 1u);  // no second link
+    // The session waits for its stop.
+    EXPECT_OK(ZAFO_DVR_MatrixStopPassiveDecode(handle));
+    ZAFO_DVR_SetReconnect(5000, ZAFO_TRUE);
 }
 
 TEST_F(PassiveDecode, StartFailsWhenTheDeviceMustWait) {
