@@ -1,6 +1,8 @@
 #include <quorvex/config.h>
 #include <quorvex/config/vcs.h>
 
+#include <string_view>
+
 #include "support/DeviceTest.h"
 
 namespace quorvex::test {
@@ -149,6 +151,38 @@ TEST_F(VcsRecords, DisplayOutputsTravelByNumber) {
     ASSERT_OK(ZAFO_DVR_SetDeviceConfig(user, ZAFO_CFG_SET_VCS_DISPLAY_OUTPUT, 1, &number, sizeof number,
                                        &status, item.data(), item.Size32()));
     EXPECT_EQ(device.LastRequest(0x1119B6).body, Words({1, 6}) + output);
+}
+
+Wire Screen(std::string_view name) {
+    Wire screen = Wire(9912).U32(0, 9912).Text(8, name).Text(9896, "end");
+    for (size_t i = 0; i < 224; ++i)
+        screen.U32(40 + 44 * i, 44);
+    return screen;
+}
+
+TEST_F(VcsRecords, AnOlderDeviceMayHaveScreensThatDoNotConvert) {
+    Wire all =
+        Wire(158600).U32(0, 158600).Put(4, Screen("first")).Put(4 + 9912, Screen("second").U32(40, 43));
+    all.Put(4 + 9912 * 2, Screen("third")).U32(158596, 7);
+    for (size_t k = 3; k < 16; ++k)
+        all.Put(4 + 9912 * k, Screen("more"));
+    device.Reply(0x1119A5, all);
+    Wire record(158600);
+    uint32_t returned = 0;
+    EXPECT_FAILS(
+        ZAFO_DVR_GetDVRConfig(user, ZAFO_CFG_GET_VCS_SCREENS, 1, record.data(), record.Size32(), &returned),
+        ZAFO_ERR_VERSION_MISMATCH);
+
+    Login({.version = 0x04012E04});
+    device.Reply(0x1119A5, all);
+    record = Get(ZAFO_CFG_GET_VCS_SCREENS, 158600);
+    EXPECT_EQ(record.LittleU32At(0), 158600u);
+    EXPECT_EQ(record.TextAt(4 + 8), "first");
+    EXPECT_EQ(record.LittleU32At(4 + 40), 44u);
+    EXPECT_EQ(record.TextAt(4 + 9896), "end");
+    EXPECT_EQ(record.Slice(4 + 9912, 9912), Wire(9912));
+    EXPECT_EQ(record.TextAt(4 + 9912 * 2 + 8), "third");
+    EXPECT_EQ(record.Slice(158596), Hex("00000007"));  // copied as it came
 }
 
 }  // namespace
