@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/bytes/ByteReader.h"
 #include "base/globalcontrol/GlobalCtrl.h"
 #include "base/globalcontrol/Period.h"
 #include "base/protocol/DeviceStatus.h"
@@ -20,7 +19,6 @@ constexpr uint32_t kStatusNotPermitted = 5;
 constexpr uint32_t kStatusMustWait = 25;
 
 constexpr uint32_t kAnnouncementSize = 20;
-constexpr size_t kStatusRecordSize = 16;
 constexpr size_t kPacketSize = 10240;
 constexpr uint32_t kSendBufferFactor = 64;
 constexpr int kSilenceLimit = 6;
@@ -113,7 +111,7 @@ void CPassiveDecodeSession::EnlargeSendBuffer() {
 }
 
 bool CPassiveDecodeSession::Listen() {
-    m_unread.clear();
+    m_records.Forget();
     m_nTimeDegree = 0;
     // The silence is counted here, because a pause or a decode error does not end it.
     const auto onSilence = [this] {
@@ -145,12 +143,7 @@ void CPassiveDecodeSession::LoseLink() {
 }
 
 void CPassiveDecodeSession::RecvDataCallBack(Bytes data) {
-    m_unread.insert(m_unread.end(), data.begin(), data.end());
-    Bytes rest = m_unread;
-    for (; rest.size() >= kStatusRecordSize; rest = rest.subspan(kStatusRecordSize)) {
-        OnStatus(static_cast<int32_t>(ByteReader(rest).U32()), static_cast<int>(data.size()));
-    }
-    m_unread = Buffer(rest.begin(), rest.end());
+    m_records.Feed(data, [&](int32_t status) { OnStatus(status, static_cast<int>(data.size())); });
 }
 
 void CPassiveDecodeSession::OnStatus(int32_t status, int length) {

@@ -7,6 +7,7 @@
 
 #include "base/baseengine/BaseModule.h"
 #include "base/protocol/SessionLink.h"
+#include "module/matrix/StatusRecords.h"
 
 namespace quorvex {
 
@@ -56,7 +57,7 @@ private:
     std::atomic<bool> m_direct = false;  // blocks go unannounced
 
     // The receiving thread's own.
-    Buffer m_unread;
+    StatusRecordReader m_records;
     int m_nTimeDegree = 0;
     uint32_t m_errorCount = 0;
 
