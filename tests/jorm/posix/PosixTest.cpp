@@ -1,4 +1,8 @@
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <net/if.h>
+#include <net/if_arp.h>
+#include <netpacket/packet.h>
 #include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -12,6 +16,7 @@
 #include "jorm/SocketOptions.h"
 #include "jorm/Thread.h"
 #include "jorm/Time.h"
+#include "jorm/posix/Interfaces.h"
 #include "support/Hex.h"
 #include "support/Recorder.h"
 #include "support/TempFolder.h"
@@ -155,6 +160,64 @@ TEST(PosixFiles, ReportLargeSizesHiddenNamesAndLinks) {
     ASSERT_EQ(symlink("nowhere", folder.Path("link").c_str()), 0);
     EXPECT_EQ(ListDirectory(folder.Path()).at(0).info.type, FileType::Link);
     EXPECT_FALSE(File("/dev/full", kFileWrite).Write(Hex("01")));
+}
+
+// As the C library gives a link address: with room for one longer than sockaddr_ll holds.
+struct LinkAddress {
+    LinkAddress(uint16_t type, std::vector<uint8_t> address) {
+        link.sll_family = AF_PACKET;
+        link.sll_hatype = type;
+        link.sll_halen = static_cast<uint8_t>(address.size());
+        std::memcpy(link.sll_addr, address.data(), address.size());
+    }
+    sockaddr* Get() { return reinterpret_cast<sockaddr*>(&link); }
+
+    sockaddr_ll link{};
+    uint8_t beyond[24]{};
+};
+
+template <typename Address>
+Address IpAddress(int family, const char* text) {
+    Address address{};
+    reinterpret_cast<sockaddr&>(address).sa_family = static_cast<sa_family_t>(family);
+    inet_pton(family, text,
+              family == AF_INET ? static_cast<void*>(&reinterpret_cast<sockaddr_in&>(address).sin_addr)
+                                : &reinterpret_cast<sockaddr_in6&>(address).sin6_addr);
+    return address;
+}
+
+TEST(PosixAdapters, AHardwareAddressTooLongToListLeavesOnlyItselfOut) {
+    const std::vector<uint8_t> ethernetAddress = {2, 0, 0, 0, 0, 7};
+    LinkAddress infiniband(ARPHRD_INFINIBAND, std::vector<uint8_t>(20, 0xab));
+    LinkAddress ethernet(ARPHRD_ETHER, ethernetAddress);
+    auto address = IpAddress<sockaddr_in>(AF_INET, "10.9.8.7");
+    auto mask = IpAddress<sockaddr_in>(AF_INET, "255.0.0.0");
+    auto loopback = IpAddress<sockaddr_in>(AF_INET, "127.0.0.1");
+    auto address6 = IpAddress<sockaddr_in6>(AF_INET6, "fe80::7");
+    char ib0[] = "ib0", lo[] = "lo", eth7[] = "eth7", alias[] = "eth7:1";
+    const auto ip = [](auto& any) { return reinterpret_cast<sockaddr*>(&any); };
+    ifaddrs entries[5] = {
+        {.ifa_name = ib0, .ifa_flags = IFF_UP, .ifa_addr = infiniband.Get()},
+        {.ifa_name = lo, .ifa_flags = IFF_UP | IFF_LOOPBACK, .ifa_addr = ip(loopback)},
+        {.ifa_name = eth7, .ifa_flags = IFF_UP, .ifa_addr = ethernet.Get()},
+        {.ifa_name = ib0, .ifa_flags = IFF_UP, .ifa_addr = ip(address), .ifa_netmask = ip(mask)},
+        {.ifa_name = alias, .ifa_flags = IFF_UP, .ifa_addr = ip(address6)},
+    };
+    for (size_t i = 0; i + 1 < std::size(entries); ++i)
+        entries[i].ifa_next = &entries[i + 1];
+
+    const std::vector<JORM_ADAPTER_INFO> adapters = os::AdaptersOf(entries);
+    ASSERT_EQ(adapters.size(), 2u);
+    EXPECT_EQ(adapters[0].name, "ib0");
+    EXPECT_EQ(adapters[0].type, uint32_t{ARPHRD_INFINIBAND});
+    EXPECT_TRUE(adapters[0].hardwareAddress.empty());
+    ASSERT_EQ(adapters[0].addresses.size(), 1u);
+    EXPECT_EQ(adapters[0].addresses[0].address, "10.9.8.7");
+    EXPECT_EQ(adapters[0].addresses[0].mask, "255.0.0.0");
+    EXPECT_EQ(adapters[1].name, "eth7");
+    EXPECT_EQ(adapters[1].hardwareAddress, ethernetAddress);
+    EXPECT_EQ(adapters[1].addresses6,
+              (std::vector<IPv6Bytes>{{0xfe, 0x80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7}}));
 }
 
 }  // namespace
