@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <net/if.h>
 #include <net/if_arp.h>
+#include <netinet/tcp.h>
 #include <netpacket/packet.h>
 #include <pthread.h>
 #include <sys/resource.h>
@@ -119,6 +120,51 @@ TEST(PosixSockets, JoinAndLeaveAGroup) {
     EXPECT_TRUE(JORM_JoinMultiCastGroup(socket, LocalAddressOf(socket), group));
     EXPECT_TRUE(JORM_LeaveMultiCastGroup(socket, LocalAddressOf(socket), group));
     EXPECT_FALSE(JORM_LeaveMultiCastGroup(socket, LocalAddressOf(socket), group));
+}
+
+template <typename Value>
+Value SystemOption(JORM_SOCKET socket, int level, int name) {
+    Value value{};
+    socklen_t length = sizeof value;
+    getsockopt(static_cast<int>(socket), level, name, &value, &length);
+    return value;
+}
+
+TEST(PosixSockets, OptionsAreTheSystemsOwn) {
+    const Socket v4 = Socket::Udp(kFamilyIPv4);
+    const Socket v6 = Socket::Udp(kFamilyIPv6);
+    const Socket stream = Socket::Tcp(kFamilyIPv4);
+    ASSERT_TRUE(JORM_SetMultiCastTTL(v4, 7) && JORM_SetTOS(v4, 0x10) && JORM_SetBroadCast(v4) &&
+                JORM_SetReuseAddr(v4, true));
+    ASSERT_TRUE(JORM_SetHopLimit(v6, 5) && JORM_SetMultiCastHops(v6, 6) && JORM_SetNoDelay(stream, true));
+    const struct {
+        JORM_SOCKET socket;
+        int level, name, expected;
+    } cases[] = {
+        {v4, IPPROTO_IP, IP_MULTICAST_TTL, 7},    {v4, IPPROTO_IP, IP_TOS, 0x10},
+        {v4, SOL_SOCKET, SO_BROADCAST, 1},        {v4, SOL_SOCKET, SO_REUSEADDR, 1},
+        {v6, IPPROTO_IPV6, IPV6_UNICAST_HOPS, 5}, {v6, IPPROTO_IPV6, IPV6_MULTICAST_HOPS, 6},
+        {stream, IPPROTO_TCP, TCP_NODELAY, 1},
+    };
+    for (const auto& [socket, level, name, expected] : cases) {
+        EXPECT_EQ(SystemOption<int>(socket, level, name), expected) << level << ' ' << name;
+    }
+    EXPECT_EQ(JORM_GetTOS(v4), 0x10);
+    EXPECT_EQ(JORM_GetHopLimit(v6), 5);
+
+    // Whole tenths of a second, which the kernel keeps exactly in ticks of its clock.
+    ASSERT_TRUE(JORM_SetTimeOut(stream, 1500, 2200));
+    const auto sendLimit = SystemOption<timeval>(stream, SOL_SOCKET, SO_SNDTIMEO);
+    const auto receiveLimit = SystemOption<timeval>(stream, SOL_SOCKET, SO_RCVTIMEO);
+    EXPECT_EQ(std::pair(sendLimit.tv_sec, sendLimit.tv_usec), std::pair(time_t{1}, suseconds_t{500000}));
+    EXPECT_EQ(std::pair(receiveLimit.tv_sec, receiveLimit.tv_usec),
+              std::pair(time_t{2}, suseconds_t{200000}));
+
+    ASSERT_TRUE(JORM_LingerOn(stream, 3));
+    const auto lingering = SystemOption<linger>(stream, SOL_SOCKET, SO_LINGER);
+    EXPECT_EQ(std::pair(lingering.l_onoff, lingering.l_linger), std::pair(1, 3));
+    ASSERT_TRUE(JORM_LingerOff(stream));
+    EXPECT_EQ(SystemOption<linger>(stream, SOL_SOCKET, SO_LINGER).l_onoff, 0);
 }
 
 TEST(PosixAsyncIO, AnAcceptNeverOverwritesAReusedDescriptor) {
