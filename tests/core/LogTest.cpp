@@ -1,5 +1,7 @@
 #include "base/sdklog/LogFile.h"
 #include "base/sdklog/SdkLog.h"
+#include "jorm/Debug.h"
+#include "jorm/Runtime.h"
 #include "support/LibraryTest.h"
 #include "support/TempFolder.h"
 
@@ -44,6 +46,22 @@ TEST_F(Log, WritesEveryQueuedLineBeforeTheFileIsSwitchedOff) {
     EXPECT_TRUE(Shape(written) == expected);
     EXPECT_EQ(WriteSdkLog(LogLevel::Info, "x"), LogResult::AboveLevel);
     EXPECT_EQ(WriteSdkLog(LogLevel::Debug, "x"), LogResult::NoTarget);
+}
+
+// The information level is the highest, so that every line is written.
+TEST_F(Log, TheRuntimeSwitchesOnlyTheFileOnForEveryLevelAndThenStopsAll) {
+    static std::string debugged;
+    debugged.clear();
+    SetDebugSink([](const char* text) { debugged += text; });
+    ZAFO_DVR_SetLogPrintAction(ZAFO_LOG_ERROR, 0, 0, 0, 0);
+    JORM_SetLogOutput(kLogToFile, folder.Path().c_str());
+    LogDebug("detail");
+    LogInfo("chatter");
+    JORM_SetLogOutput(0, nullptr);
+    LogError("after");
+
+    EXPECT_EQ(Shape(OnlyFile()), "SDK V#.#.#.##\n" + Line("DBG", "detail") + Line("INF", "chatter"));
+    EXPECT_EQ(debugged, "");
 }
 
 TEST_F(Log, RefusesWhatIsTooLong) {

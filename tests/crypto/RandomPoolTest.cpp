@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "jorm/Event.h"
+#include "jorm/Thread.h"
 #include "jorm/crypto/Rsa.h"
 #include "support/Hex.h"
 
@@ -56,6 +58,22 @@ TEST_F(RsaKeys, DifferFromPairToPair) {
     ASSERT_TRUE(RsaGenerateKeyPair(publicKey, privateKey, {508, true}));
     ASSERT_TRUE(RsaGenerateKeyPair(other, privateKey, {508, true}));
     EXPECT_NE(publicKey.modulus, other.modulus);
+
+    // The clocks alone would give pairs made in the same millisecond the same seed.
+    Event go;
+    std::array<RsaPublicKey, 2> together{};
+    std::array<Thread, 2> makers;
+    for (size_t i = 0; i < makers.size(); ++i) {
+        makers[i].Start([&, i] {
+            RsaPrivateKey secret;
+            go.Wait();
+            EXPECT_TRUE(RsaGenerateKeyPair(together[i], secret, {508, true}));
+        });
+    }
+    go.Set();
+    for (Thread& maker : makers)
+        maker.Join();
+    EXPECT_NE(together[0].modulus, together[1].modulus);
 }
 
 }  // namespace

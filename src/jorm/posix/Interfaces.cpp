@@ -9,6 +9,7 @@
 #include "jorm/Adapters.h"
 #include "jorm/Debug.h"
 #include "jorm/Text.h"
+#include "jorm/posix/Interfaces.h"
 #include "jorm/posix/Posix.h"
 #include "jorm/posix/ProcFile.h"
 
@@ -74,6 +75,14 @@ uint32_t BitsPerSecond(const std::string& name) {
 
 }  // namespace
 
+std::vector<JORM_ADAPTER_INFO> os::AdaptersOf(const ifaddrs* first) {
+    Adapters adapters;
+    for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
+        if (!(entry->ifa_flags & IFF_LOOPBACK)) AddAddress(AdapterNamed(adapters, entry->ifa_name), *entry);
+    }
+    return adapters;
+}
+
 // DHCP is a user program's affair here: the kernel knows neither the flag nor the server.
 std::optional<Adapters> JORM_GetAdapterInfo() {
     ifaddrs* first = nullptr;
@@ -82,10 +91,7 @@ std::optional<Adapters> JORM_GetAdapterInfo() {
         return std::nullopt;
     }
     const std::unique_ptr<ifaddrs, void (*)(ifaddrs*)> owner(first, freeifaddrs);
-    Adapters adapters;
-    for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
-        if (!(entry->ifa_flags & IFF_LOOPBACK)) AddAddress(AdapterNamed(adapters, entry->ifa_name), *entry);
-    }
+    Adapters adapters = os::AdaptersOf(first);
     AddGateways(adapters);
     return adapters;
 }

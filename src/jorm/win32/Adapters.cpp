@@ -1,12 +1,8 @@
-#include "jorm/Adapters.h"
+#include "jorm/win32/Adapters.h"
 
 #include <cstring>
 
 #include "jorm/Debug.h"
-#include "jorm/win32/Win32.h"
-
-// Needs the types of Winsock.
-#include <iphlpapi.h>
 
 namespace quorvex {
 namespace {
@@ -68,7 +64,9 @@ std::vector<IPv6Bytes> IPv6AddressesOf(const std::string& name, const IP_ADAPTER
     return addresses;
 }
 
-JORM_ADAPTER_INFO ToAdapter(const IP_ADAPTER_INFO& system, const IP_ADAPTER_ADDRESSES* ipv6Adapters) {
+}  // namespace
+
+JORM_ADAPTER_INFO os::AdapterOf(const IP_ADAPTER_INFO& system, const IP_ADAPTER_ADDRESSES* ipv6Adapters) {
     const size_t hardwareLength =
         system.AddressLength <= JORM_MAX_ADAPTER_ADDRESS_LEN ? system.AddressLength : 0;
     const std::string name = FieldText(system.AdapterName);
@@ -84,8 +82,6 @@ JORM_ADAPTER_INFO ToAdapter(const IP_ADAPTER_INFO& system, const IP_ADAPTER_ADDR
             .addresses6 = IPv6AddressesOf(name, ipv6Adapters)};
 }
 
-}  // namespace
-
 std::optional<std::vector<JORM_ADAPTER_INFO>> JORM_GetAdapterInfo() {
     SystemList<IP_ADAPTER_INFO> ipv4;
     const ULONG result = ipv4.Read(GetAdaptersInfo);
@@ -99,7 +95,7 @@ std::optional<std::vector<JORM_ADAPTER_INFO>> JORM_GetAdapterInfo() {
 
     std::vector<JORM_ADAPTER_INFO> adapters;
     for (const IP_ADAPTER_INFO* node = ipv4.First(); node; node = node->Next) {
-        if (node->Type != MIB_IF_TYPE_LOOPBACK) adapters.push_back(ToAdapter(*node, ipv6.First()));
+        if (node->Type != MIB_IF_TYPE_LOOPBACK) adapters.push_back(os::AdapterOf(*node, ipv6.First()));
     }
     return adapters;
 }

@@ -1,4 +1,9 @@
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <net/if.h>
+#include <net/if_arp.h>
+#include <netinet/tcp.h>
+#include <netpacket/packet.h>
 #include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -12,6 +17,7 @@
 #include "jorm/SocketOptions.h"
 #include "jorm/Thread.h"
 #include "jorm/Time.h"
+#include "jorm/posix/Interfaces.h"
 #include "support/Hex.h"
 #include "support/Recorder.h"
 #include "support/TempFolder.h"
@@ -116,6 +122,51 @@ TEST(PosixSockets, JoinAndLeaveAGroup) {
     EXPECT_FALSE(JORM_LeaveMultiCastGroup(socket, LocalAddressOf(socket), group));
 }
 
+template <typename Value>
+Value SystemOption(JORM_SOCKET socket, int level, int name) {
+    Value value{};
+    socklen_t length = sizeof value;
+    getsockopt(static_cast<int>(socket), level, name, &value, &length);
+    return value;
+}
+
+TEST(PosixSockets, OptionsAreTheSystemsOwn) {
+    const Socket v4 = Socket::Udp(kFamilyIPv4);
+    const Socket v6 = Socket::Udp(kFamilyIPv6);
+    const Socket stream = Socket::Tcp(kFamilyIPv4);
+    ASSERT_TRUE(JORM_SetMultiCastTTL(v4, 7) && JORM_SetTOS(v4, 0x10) && JORM_SetBroadCast(v4) &&
+                JORM_SetReuseAddr(v4, true));
+    ASSERT_TRUE(JORM_SetHopLimit(v6, 5) && JORM_SetMultiCastHops(v6, 6) && JORM_SetNoDelay(stream, true));
+    const struct {
+        JORM_SOCKET socket;
+        int level, name, expected;
+    } cases[] = {
+        {v4, IPPROTO_IP, IP_MULTICAST_TTL, 7},    {v4, IPPROTO_IP, IP_TOS, 0x10},
+        {v4, SOL_SOCKET, SO_BROADCAST, 1},        {v4, SOL_SOCKET, SO_REUSEADDR, 1},
+        {v6, IPPROTO_IPV6, IPV6_UNICAST_HOPS, 5}, {v6, IPPROTO_IPV6, IPV6_MULTICAST_HOPS, 6},
+        {stream, IPPROTO_TCP, TCP_NODELAY, 1},
+    };
+    for (const auto& [socket, level, name, expected] : cases) {
+        EXPECT_EQ(SystemOption<int>(socket, level, name), expected) << level << ' ' << name;
+    }
+    EXPECT_EQ(JORM_GetTOS(v4), 0x10);
+    EXPECT_EQ(JORM_GetHopLimit(v6), 5);
+
+    // Whole tenths of a second, which the kernel keeps exactly in ticks of its clock.
+    ASSERT_TRUE(JORM_SetTimeOut(stream, 1500, 2200));
+    const auto sendLimit = SystemOption<timeval>(stream, SOL_SOCKET, SO_SNDTIMEO);
+    const auto receiveLimit = SystemOption<timeval>(stream, SOL_SOCKET, SO_RCVTIMEO);
+    EXPECT_EQ(std::pair(sendLimit.tv_sec, sendLimit.tv_usec), std::pair(time_t{1}, suseconds_t{500000}));
+    EXPECT_EQ(std::pair(receiveLimit.tv_sec, receiveLimit.tv_usec),
+              std::pair(time_t{2}, suseconds_t{200000}));
+
+    ASSERT_TRUE(JORM_LingerOn(stream, 3));
+    const auto lingering = SystemOption<linger>(stream, SOL_SOCKET, SO_LINGER);
+    EXPECT_EQ(std::pair(lingering.l_onoff, lingering.l_linger), std::pair(1, 3));
+    ASSERT_TRUE(JORM_LingerOff(stream));
+    EXPECT_EQ(SystemOption<linger>(stream, SOL_SOCKET, SO_LINGER).l_onoff, 0);
+}
+
 TEST(PosixAsyncIO, AnAcceptNeverOverwritesAReusedDescriptor) {
     Recorder<uint32_t> errors;
     const JORM_HANDLE queue = JORM_AsyncIO_CreateQueueEx(1);
@@ -155,6 +206,64 @@ TEST(PosixFiles, ReportLargeSizesHiddenNamesAndLinks) {
     ASSERT_EQ(symlink("nowhere", folder.Path("link").c_str()), 0);
     EXPECT_EQ(ListDirectory(folder.Path()).at(0).info.type, FileType::Link);
     EXPECT_FALSE(File("/dev/full", kFileWrite).Write(Hex("01")));
+}
+
+// As the C library gives a link address: with room for one longer than sockaddr_ll holds.
+struct LinkAddress {
+    LinkAddress(uint16_t type, std::vector<uint8_t> address) {
+        link.sll_family = AF_PACKET;
+        link.sll_hatype = type;
+        link.sll_halen = static_cast<uint8_t>(address.size());
+        std::memcpy(link.sll_addr, address.data(), address.size());
+    }
+    sockaddr* Get() { return reinterpret_cast<sockaddr*>(&link); }
+
+    sockaddr_ll link{};
+    uint8_t beyond[24]{};
+};
+
+template <typename Address>
+Address IpAddress(int family, const char* text) {
+    Address address{};
+    reinterpret_cast<sockaddr&>(address).sa_family = static_cast<sa_family_t>(family);
+    inet_pton(family, text,
+              family == AF_INET ? static_cast<void*>(&reinterpret_cast<sockaddr_in&>(address).sin_addr)
+                                : &reinterpret_cast<sockaddr_in6&>(address).sin6_addr);
+    return address;
+}
+
+TEST(PosixAdapters, AHardwareAddressTooLongToListLeavesOnlyItselfOut) {
+    const std::vector<uint8_t> ethernetAddress = {2, 0, 0, 0, 0, 7};
+    LinkAddress infiniband(ARPHRD_INFINIBAND, std::vector<uint8_t>(20, 0xab));
+    LinkAddress ethernet(ARPHRD_ETHER, ethernetAddress);
+    auto address = IpAddress<sockaddr_in>(AF_INET, "10.9.8.7");
+    auto mask = IpAddress<sockaddr_in>(AF_INET, "255.0.0.0");
+    auto loopback = IpAddress<sockaddr_in>(AF_INET, "127.0.0.1");
+    auto address6 = IpAddress<sockaddr_in6>(AF_INET6, "fe80::7");
+    char ib0[] = "ib0", lo[] = "lo", eth7[] = "eth7", alias[] = "eth7:1";
+    const auto ip = [](auto& any) { return reinterpret_cast<sockaddr*>(&any); };
+    ifaddrs entries[5] = {
+        {.ifa_name = ib0, .ifa_flags = IFF_UP, .ifa_addr = infiniband.Get()},
+        {.ifa_name = lo, .ifa_flags = IFF_UP | IFF_LOOPBACK, .ifa_addr = ip(loopback)},
+        {.ifa_name = eth7, .ifa_flags = IFF_UP, .ifa_addr = ethernet.Get()},
+        {.ifa_name = ib0, .ifa_flags = IFF_UP, .ifa_addr = ip(address), .ifa_netmask = ip(mask)},
+        {.ifa_name = alias, .ifa_flags = IFF_UP, .ifa_addr = ip(address6)},
+    };
+    for (size_t i = 0; i + 1 < std::size(entries); ++i)
+        entries[i].ifa_next = &entries[i + 1];
+
+    const std::vector<JORM_ADAPTER_INFO> adapters = os::AdaptersOf(entries);
+    ASSERT_EQ(adapters.size(), 2u);
+    EXPECT_EQ(adapters[0].name, "ib0");
+    EXPECT_EQ(adapters[0].type, uint32_t{ARPHRD_INFINIBAND});
+    EXPECT_TRUE(adapters[0].hardwareAddress.empty());
+    ASSERT_EQ(adapters[0].addresses.size(), 1u);
+    EXPECT_EQ(adapters[0].addresses[0].address, "10.9.8.7");
+    EXPECT_EQ(adapters[0].addresses[0].mask, "255.0.0.0");
+    EXPECT_EQ(adapters[1].name, "eth7");
+    EXPECT_EQ(adapters[1].hardwareAddress, ethernetAddress);
+    EXPECT_EQ(adapters[1].addresses6,
+              (std::vector<IPv6Bytes>{{0xfe, 0x80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7}}));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // What the Windows side has to bring about by itself.
 #include <winsock2.h>
 
+#include <cstring>
 #include <future>
 
 #include "../Loopback.h"
 #include "jorm/Select.h"
 #include "jorm/SocketOptions.h"
+#include "jorm/win32/Adapters.h"
 
 namespace quorvex::test {
 namespace {
@@ -54,6 +56,23 @@ TEST(Winsock, StaysStartedWhileASocketIsOpen) {
     JORM_Fini();
     ASSERT_EQ(JORM_Send(link.client, kOneByte), 1);
     EXPECT_EQ(ReceiveExactly(link.server, 1), Buffer{7});
+}
+
+TEST(WindowsAdapters, AHardwareAddressTooLongToListLeavesOnlyItselfOut) {
+    IP_ADAPTER_INFO system{};
+    std::strcpy(system.AdapterName, "{7}");
+    std::memset(system.Address, 0xab, sizeof system.Address);
+    system.AddressLength = sizeof system.Address + 1;
+    std::strcpy(system.IpAddressList.IpAddress.String, "10.9.8.7");
+    std::strcpy(system.IpAddressList.IpMask.String, "255.0.0.0");
+    const JORM_ADAPTER_INFO adapter = os::AdapterOf(system, nullptr);
+    EXPECT_EQ(adapter.name, "{7}");
+    EXPECT_TRUE(adapter.hardwareAddress.empty());
+    ASSERT_EQ(adapter.addresses.size(), 1u);
+    EXPECT_EQ(adapter.addresses[0].address, "10.9.8.7");
+
+    system.AddressLength = 6;
+    EXPECT_EQ(os::AdapterOf(system, nullptr).hardwareAddress, std::vector<uint8_t>(6, 0xab));
 }
 
 }  // namespace
