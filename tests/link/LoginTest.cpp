@@ -197,14 +197,14 @@ TEST_F(LoginTest, SpeaksFromTheChosenLocalAddress) {
     const std::string chosen = texts[count - 1];
     ASSERT_OK(ZAFO_DVR_SetValidIP(count - 1, ZAFO_TRUE));
 
-    std::vector<std::string> peers;
+    Recorder<std::string> peers;
     device.On(0x20100, [&](const sim::Request&, sim::Connection& link) {
-        peers.push_back(link.Peer().address);
+        peers.Add(link.Peer().address);
         link.Reply();
     });
     const int32_t user = Valid(LogIn(device));
     EXPECT_OK(SimpleCommandToDvr(user, 0x20100));
-    EXPECT_EQ(peers, std::vector{chosen});
+    EXPECT_EQ(peers.All(), std::vector{chosen});
 
     // Least significant byte first, in the login header and in the command's.
     const uint32_t address = JORM_Ntohl(*JORM_GetAddr4(*JORM_MakeAddr(kFamilyIPv4, chosen, 0)));
