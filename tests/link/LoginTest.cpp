@@ -140,6 +140,8 @@ TEST_F(LoginTest, EndsWithAnErrorWhateverTheDeviceAnswers) {
         {sim::Answer(1000, Text("YWJj")), 1, 4},
         {sim::Answer(100, Text(sim::Base64(Wire(65, 'x')))), 11, 1},
         {sim::Answer(100, Text("YWJ")), 11, 1},
+        {sim::Answer(100), 11, 1},
+        {sim::Answer(100, Text("\r\n")), 11, 1},
         {sim::SendRawAndHangUp(Words({32, 0, 100, 0})), 73, 1},
         {sim::Answer(39), 1, 2},
         {sim::Answer(6, {}, 0x04012E05), 6, 1},
