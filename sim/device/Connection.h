@@ -53,6 +53,7 @@ public:
     void HandOver() { m_handedOver = true; }
     bool IsHandedOver() const { return m_handedOver; }
     bool TakeHandOver() { return m_handedOver.exchange(false); }
+    Endpoint Peer() const { return m_socket.Peer(); }
     // The request that the connection began with.
     Request FirstRequest() const;
 

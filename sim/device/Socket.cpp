@@ -131,6 +131,12 @@ uint16_t Socket::Port() const {
     return address.ToEndpoint().port;
 }
 
+Endpoint Socket::Peer() const {
+    Address address;
+    if (const auto descriptor = Borrow()) getpeername(descriptor->handle, &address.any, &address.size);
+    return address.ToEndpoint();
+}
+
 void Socket::Listen() {
     const auto descriptor = Borrow();
     if (!descriptor || listen(descriptor->handle, SOMAXCONN) != 0) throw std::runtime_error("cannot listen");

@@ -52,6 +52,8 @@ public:
     Socket(Socket&& other) noexcept : m_descriptor(std::move(other.m_descriptor)) {}
 
     uint16_t Port() const;
+    // Where a connection comes from.
+    Endpoint Peer() const;
     void Listen();
     std::optional<Socket> Accept(Duration timeout = kPatience);
 

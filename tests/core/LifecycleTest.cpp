@@ -5,6 +5,7 @@
 #include "base/error/Exceptions.h"
 #include "base/globalcontrol/CompanionLibrary.h"
 #include "base/globalcontrol/GlobalCtrl.h"
+#include "base/globalcontrol/LocalAddresses.h"
 #include "export/ExportFrame.h"
 #include "support/LibraryTest.h"
 
@@ -55,6 +56,14 @@ TEST(Lifecycle, TheLastCleanupRestoresMostSettings) {
     EXPECT_OK(ZAFO_DVR_LoadAdditionalLib(ZAFO_LIBRARY_QOS, "a/b"));
     settings.SetShowMode({1, 0xFF00FF});
     settings.SetPushModeParam({1, 1, {9}});
+    EXPECT_OK(ZAFO_DVR_SetRecvTimeOut(2000));
+    settings.EnableRelogon(false);
+    settings.SetCapturePictureMode(1);
+    settings.SetNetworkEnvironment(true);
+    settings.SetAudioMode(true);
+    // Without an address besides the loopback, there is no choice to forget.
+    const bool bound = ZAFO_DVR_SetValidIP(0, ZAFO_TRUE);
+    EXPECT_EQ(GetLocalAddresses().IsValidIPSet(), bound);
     ASSERT_OK(ZAFO_DVR_Cleanup());
 
     ASSERT_OK(ZAFO_DVR_Init());
@@ -65,6 +74,12 @@ TEST(Lifecycle, TheLastCleanupRestoresMostSettings) {
     EXPECT_EQ(settings.GetShowMode().mode, 0u);
     EXPECT_EQ(settings.GetShowMode().colourKey, 0xFF00FFu);
     EXPECT_EQ(WireOf(settings.GetPushModeParam()), Wire(20).U8(0, 1).U8(1, 1));
+    EXPECT_EQ(settings.GetRecvTimeOut(), 5000u);
+    EXPECT_TRUE(settings.IsRelogonEnabled());
+    EXPECT_EQ(settings.GetCapturePictureMode(), 0u);
+    EXPECT_FALSE(settings.GetNetworkEnvironment());
+    EXPECT_FALSE(settings.IsAudioShareMode());
+    EXPECT_FALSE(GetLocalAddresses().IsValidIPSet());
     settings.SetPushModeParam({.byUdpSharing = 2});
     ASSERT_OK(ZAFO_DVR_Cleanup());
 }

@@ -3,7 +3,9 @@
 #include <future>
 
 #include "base/bytes/Bytes.h"
+#include "base/protocol/CommandRunner.h"
 #include "base/usercontrol/UserCtrl.h"
+#include "jorm/ByteOrder.h"
 #include "support/DeviceTest.h"
 #include "support/TempFolder.h"
 
@@ -138,6 +140,8 @@ TEST_F(LoginTest, EndsWithAnErrorWhateverTheDeviceAnswers) {
         {sim::Answer(1000, Text("YWJj")), 1, 4},
         {sim::Answer(100, Text(sim::Base64(Wire(65, 'x')))), 11, 1},
         {sim::Answer(100, Text("YWJ")), 11, 1},
+        {sim::Answer(100), 11, 1},
+        {sim::Answer(100, Text("\r\n")), 11, 1},
         {sim::SendRawAndHangUp(Words({32, 0, 100, 0})), 73, 1},
         {sim::Answer(39), 1, 2},
         {sim::Answer(6, {}, 0x04012E05), 6, 1},
@@ -171,6 +175,44 @@ TEST_F(LoginTest, RefusesBadArgumentsWithoutConnecting) {
     info.dwAsynchronous = 1;
     EXPECT_NO_HANDLE(ZAFO_DVR_Login_V40(&info, nullptr), 17);
     EXPECT_TRUE(device.Requests().empty());
+}
+
+TEST_F(LoginTest, ResolvesAHostNameAtLoginAndAgainAtReLogin) {
+    // A letter and a dot make it a name to the library; the resolver reads it as 127.0.0.1.
+    const char* name = "127.0x0.0.1";
+    if (!JORM_GetAddrInfo(name)) GTEST_SKIP() << "this system's resolver does not read hexadecimal parts";
+    const int32_t user = Valid(ZAFO_DVR_Login_V30(name, device.Port(), sim::kUser, sim::kPassword, nullptr));
+    EXPECT_EQ(JORM_GetAddrString(GetLoginRecord(user)->address), "127.0.0.1");
+
+    device.Reply(0x20100);
+    device.ForgetLogins();
+    EXPECT_OK(SimpleCommandToDvr(user, 0x20100));
+    EXPECT_EQ(device.Count(kLogin), 2u);
+    EXPECT_OK(ZAFO_DVR_Logout_V30(user));
+}
+
+TEST_F(LoginTest, SpeaksFromTheChosenLocalAddress) {
+    char texts[ZAFO_MAX_LOCAL_ADDRESSES][16];
+    uint32_t count = 0;
+    ASSERT_OK(ZAFO_DVR_GetLocalIP(texts, &count, nullptr));
+    if (count == 0) GTEST_SKIP() << "this computer has no IPv4 address besides the loopback";
+    const std::string chosen = texts[count - 1];
+    ASSERT_OK(ZAFO_DVR_SetValidIP(count - 1, ZAFO_TRUE));
+
+    Recorder<std::string> peers;
+    device.On(0x20100, [&](const sim::Request&, sim::Connection& link) {
+        peers.Add(link.Peer().address);
+        link.Reply();
+    });
+    const int32_t user = Valid(LogIn(device));
+    EXPECT_OK(SimpleCommandToDvr(user, 0x20100));
+    EXPECT_EQ(peers.All(), std::vector{chosen});
+
+    // Least significant byte first, in the login header and in the command's.
+    const uint32_t address = JORM_Ntohl(*JORM_GetAddr4(*JORM_MakeAddr(kFamilyIPv4, chosen, 0)));
+    EXPECT_EQ(device.LastRequest(kLogin).header.Slice(24, 4), Wire(4).LittleU32(0, address));
+    EXPECT_EQ(device.LastRequest(0x20100).header.Slice(16, 4), Wire(4).LittleU32(0, address));
+    EXPECT_OK(ZAFO_DVR_Logout(user));
 }
 
 TEST_F(LoginTest, UsesTheStartOfFieldsThatAreFull) {

@@ -114,7 +114,10 @@ private:
     bool TakeChallenge() {
         if (++m_challenges > kMaxChallenges) return Fail(ZAFO_ERR_WRONG_CREDENTIALS);
         const std::optional<Buffer> challenge = Base64Decode(TextOf(m_reply.Body()));
-        if (!challenge || challenge->size() > kMaxChallengeSize) return Fail(ZAFO_ERR_BAD_DATA);
+        // A text of line breaks alone decodes to nothing, which is no challenge either.
+        if (!challenge || challenge->empty() || challenge->size() > kMaxChallengeSize) {
+            return Fail(ZAFO_ERR_BAD_DATA);
+        }
         m_challenge = TextOf(*challenge);
         m_form = Form::Challenged;
         m_link.linkVersion = kDeviceVersion30;
