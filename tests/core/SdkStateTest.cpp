@@ -1,7 +1,10 @@
+#include <quorvex/listen.h>
+
 #include <cstring>
 
 #include "base/baseengine/BaseModule.h"
 #include "base/usercontrol/UserCtrl.h"
+#include "device/Socket.h"
 #include "support/LibraryTest.h"
 
 namespace quorvex::test {
@@ -54,6 +57,30 @@ TEST_F(SdkState, CountsEachKindInItsOwnWord) {
     ASSERT_OK(ZAFO_DVR_Init());
     EXPECT_OK(ZAFO_DVR_GetSDKState(&load));
     EXPECT_EQ(WordsOf(load), std::vector<uint32_t>(21));
+}
+
+// The listening module counts its servers, and the last clean-up reaches it.
+TEST_F(SdkState, CountsTheListeningServersOfEveryFormUntilCleanup) {
+    const auto listening = [] {
+        ZAFO_DVR_SDK_LOAD load{};
+        EXPECT_OK(ZAFO_DVR_GetSDKState(&load));
+        return load.dwListeningServers;
+    };
+    const uint16_t port = sim::FreePort();
+    ASSERT_OK(ZAFO_DVR_StartListen(sim::kLoopback, port));
+    const int32_t tcp = Valid(ZAFO_DVR_StartListen_V30("127.0.0.2", 0, nullptr, nullptr));
+    Valid(ZAFO_DVR_StartServer("127.0.0.3", 0, ZAFO_SERVER_UDP));
+    EXPECT_EQ(listening(), 3u);
+    EXPECT_OK(ZAFO_DVR_StopListen_V30(tcp));
+    EXPECT_EQ(listening(), 2u);
+
+    ASSERT_OK(ZAFO_DVR_Cleanup());
+    ASSERT_OK(ZAFO_DVR_Init());
+    EXPECT_EQ(listening(), 0u);
+    EXPECT_FAILS(ZAFO_DVR_StopListen_V30(0), ZAFO_ERR_CALL_ORDER);
+    EXPECT_OK(ZAFO_DVR_StartListen(sim::kLoopback, port));
+    EXPECT_EQ(listening(), 1u);
+    EXPECT_OK(ZAFO_DVR_StopListen());
 }
 
 TEST_F(SdkState, GivesTheLimits) {
