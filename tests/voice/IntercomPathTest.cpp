@@ -151,6 +151,20 @@ TEST_F(IntercomPath, BroadcastDevicesComeAndGo) {
     EXPECT_TRUE(first.WaitForClose());
 }
 
+// Unlike a talk's, a broadcast link's silences count only in a row.
+TEST_F(IntercomPath, BroadcastDevicesLiveWhileTheyAnswer) {
+    SpeedUp(100);
+    const int32_t handle = Valid(ZAFO_DVR_AddDVR_V30(user, 1));
+    auto& link = device.WaitForLink(kTalk);
+    // Each gap is one of the six intervals that make the limit.
+    for (int gap = 0; gap < 12; ++gap) {
+        link.Send(Block(Wire(8)));
+        ASSERT_FALSE(link.WaitForClose(sim::Duration(55))) << gap;
+    }
+    EXPECT_TRUE(link.WaitForClose());
+    EXPECT_EQ(WaitForException(ZAFO_EXCEPTION_VOICE), (Exception{0x8001, user, handle}));
+}
+
 TEST_F(IntercomPath, BroadcastTakesAHundredDevices) {
     std::set<int32_t> handles;
     for (int i = 0; i < 100; ++i)
