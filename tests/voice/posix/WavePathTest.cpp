@@ -149,6 +149,11 @@ TEST_F(WavePath, TheMicrophoneHasOneOwner) {
 
     const int32_t silent = Valid(ZAFO_DVR_StartVoiceCom_MR(user, nullptr, nullptr));
     EXPECT_FAILS(ZAFO_DVR_SetVoiceComClientVolume(silent, 1), ZAFO_ERR_CALL_ORDER);
+
+    // The clean-up ends the capture, and with it the hold on the microphone.
+    EXPECT_OK(ZAFO_DVR_Cleanup());
+    EXPECT_OK(ZAFO_DVR_Init());
+    EXPECT_OK(ZAFO_DVR_ClientAudioStart());
 }
 
 TEST_F(WavePath, ThereIsNoMpegCodec) {
