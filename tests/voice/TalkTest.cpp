@@ -19,6 +19,7 @@ TEST_F(Talk, NamesTheChannelAndChoosesTheCommandByVersion) {
 
     Login({.version = 0x0300209B});
     Start(0);
+    EXPECT_EQ(device.LastRequest(kAudioType).body, Wire(36).U32(0, 0xFFFFFFFF));
     EXPECT_EQ(device.LastRequest(kOldTalk).body, Words({-1}));
 }
 
