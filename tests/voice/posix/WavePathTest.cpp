@@ -155,8 +155,10 @@ TEST_F(WavePath, BroadcastCarriesAToneToDevicesOfEveryCoding) {
         const Wire& pcm;
         double purity;
     } listeners[] = {
-        {muLaw, {1, 8000, 320, 640}, 2, narrow, 0.99}, {aLaw, {2, 8000, 320, 640}, 2, narrow, 0.99},
-        {g726, kCodings[3], 1, narrow, 0.9},           {g722, kCodings[0], 1, tone, 0.9},
+        {muLaw, {1, 8000, 320, 640}, 2, narrow, 0.99},
+        {aLaw, {2, 8000, 320, 640}, 2, narrow, 0.99},
+        {g726, kCodings[3], 1, narrow, 0.9},
+        {g722, kCodings[0], 1, tone, 0.9},
         {mpeg, kCodings[0], 1, tone, 0.9},
     };
     for (const auto& [link, coding, headerWord, pcm, purity] : listeners) {
