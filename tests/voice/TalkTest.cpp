@@ -33,6 +33,8 @@ TEST_F(Talk, SendsEachFrameAsItWasQueued) {
     EXPECT_FAILS(Send(talk, Wire(1021)), ZAFO_ERR_PARAMETER);
     EXPECT_FAILS(ZAFO_DVR_VoiceComSendData(talk, "x", 0xFFFFFFFD), ZAFO_ERR_PARAMETER);
     EXPECT_FAILS(ZAFO_DVR_VoiceComSendData(talk, nullptr, 80), ZAFO_ERR_PARAMETER);
+    // Without a speaker on the intercom path there is no volume, and no error of its own.
+    EXPECT_FAILS(ZAFO_DVR_SetVoiceComClientVolume(talk, 1), ZAFO_ERR_PARAMETER);
 
     auto& link = device.WaitForLink(kTalk);
     EXPECT_EQ(link.Read(expected.size()), expected);
