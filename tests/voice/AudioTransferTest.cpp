@@ -124,6 +124,24 @@ TEST_F(AudioTransfer, ARefusalAnUnknownCodeOrAShortMessageFailsIt) {
     }
 }
 
+TEST_F(AudioTransfer, AStopEndsItHalfWay) {
+    const int32_t upload = Valid(Upload(Pattern(2500)));
+    auto& uploadLink = device.WaitForLink(kUpload);
+    uploadLink.SendPacket(Words({3}));
+    EXPECT_EQ(uploadLink.ReadPacket(), Pattern(1024));
+    EXPECT_EQ(ZAFO_DVR_StopUploadFile(upload), 1);
+    EXPECT_EQ(uploadLink.ReadToEnd(), Wire());
+
+    const int32_t download = Valid(Download());
+    auto& downloadLink = device.WaitForLink(kDownload);
+    downloadLink.Send(Data(Pattern(300)));
+    EXPECT_TRUE(Eventually([&] { return ZAFO_DVR_GetDownloadFileProgress(download) == 30; }));
+    EXPECT_OK(ZAFO_DVR_StopDownloadFile(download));
+    EXPECT_TRUE(downloadLink.WaitForClose());
+    EXPECT_EQ(folder.Read("in.wav"), Pattern(300));
+    EXPECT_NO_HANDLE(ZAFO_DVR_GetDownloadFileState(download), ZAFO_ERR_CALL_ORDER);
+}
+
 TEST_F(AudioTransfer, SilenceFailsIt) {
     SpeedUp(200);
     EXPECT_EQ(Result(Valid(Upload(Wire(100)))), kFailed);
