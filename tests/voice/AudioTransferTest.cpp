@@ -15,6 +15,21 @@ void ZAFO_CALL Collect(int32_t, uint32_t, const uint8_t* data, uint32_t length, 
     ByteRecorder::From(recorder).Add(data, length);
 }
 
+// Asks after its own download and ends it.
+struct Stopper {
+    static void ZAFO_CALL OnData(int32_t, uint32_t, const uint8_t* data, uint32_t length, void* user) {
+        Stopper& stopper = *static_cast<Stopper*>(user);
+        stopper.received.Add(data, length);
+        EXPECT_EQ(ZAFO_DVR_GetDownloadFileProgress(stopper.handle), 0)
+            << "a block counts once it is handed on";
+        EXPECT_OK(ZAFO_DVR_StopDownloadFile(stopper.handle));
+        EXPECT_NO_HANDLE(ZAFO_DVR_GetDownloadFileState(stopper.handle), ZAFO_ERR_CALL_ORDER);
+    }
+
+    std::atomic<int32_t> handle = -1;
+    ByteRecorder received;
+};
+
 class AudioTransfer : public DeviceTest {
 protected:
     AudioTransfer() {
@@ -43,6 +58,7 @@ protected:
 
     TempFolder folder;
     ByteRecorder received;
+    Stopper stopper;
 };
 
 TEST_F(AudioTransfer, UploadsOneBlockForEachRequest) {
@@ -122,6 +138,34 @@ TEST_F(AudioTransfer, ARefusalAnUnknownCodeOrAShortMessageFailsIt) {
         EXPECT_EQ(Result(download), kFailed);
         EXPECT_EQ(folder.Read("in.wav"), Wire());
     }
+}
+
+TEST_F(AudioTransfer, AStopEndsItHalfWay) {
+    const int32_t upload = Valid(Upload(Pattern(2500)));
+    auto& uploadLink = device.WaitForLink(kUpload);
+    uploadLink.SendPacket(Words({3}));
+    EXPECT_EQ(uploadLink.ReadPacket(), Pattern(1024));
+    EXPECT_EQ(ZAFO_DVR_StopUploadFile(upload), 1);
+    EXPECT_EQ(uploadLink.ReadToEnd(), Wire());
+
+    const int32_t download = Valid(Download());
+    auto& downloadLink = device.WaitForLink(kDownload);
+    downloadLink.Send(Data(Pattern(300)));
+    EXPECT_TRUE(Eventually([&] { return ZAFO_DVR_GetDownloadFileProgress(download) == 30; }));
+    EXPECT_OK(ZAFO_DVR_StopDownloadFile(download));
+    EXPECT_TRUE(downloadLink.WaitForClose());
+    EXPECT_EQ(folder.Read("in.wav"), Pattern(300));
+    EXPECT_NO_HANDLE(ZAFO_DVR_GetDownloadFileState(download), ZAFO_ERR_CALL_ORDER);
+}
+
+TEST_F(AudioTransfer, ADownloadsCallbackMayStopIt) {
+    const ZAFO_DVR_DOWNLOAD_FILE_PARAM param{
+        .byDestinationKind = 2, .byFileType = 1, .cbData = Stopper::OnData, .pUser = &stopper};
+    stopper.handle = Valid(ZAFO_DVR_StartDownloadFile(user, &param));
+    auto& link = device.WaitForLink(kDownload);
+    link.Send(Data(Pattern(100)) + Data(Pattern(100, 1)));
+    EXPECT_TRUE(link.WaitForClose());
+    EXPECT_EQ(stopper.received.All(), Pattern(100));
 }
 
 TEST_F(AudioTransfer, SilenceFailsIt) {

@@ -1,4 +1,6 @@
 // Talk and broadcast through the intercom library.
+#include <set>
+
 #include "base/usercontrol/UserCtrl.h"
 #include "companions/Sonvale/Control.h"
 #include "module/voice/VoiceTalkSession.h"
@@ -147,6 +149,34 @@ TEST_F(IntercomPath, BroadcastDevicesComeAndGo) {
     EXPECT_FAILS(ZAFO_DVR_DelDVR_V30(100), ZAFO_ERR_PARAMETER);
     EXPECT_OK(ZAFO_DVR_DelDVR(user));
     EXPECT_TRUE(first.WaitForClose());
+}
+
+// Unlike a talk's, a broadcast link's silences count only in a row.
+TEST_F(IntercomPath, BroadcastDevicesLiveWhileTheyAnswer) {
+    SpeedUp(100);
+    const int32_t handle = Valid(ZAFO_DVR_AddDVR_V30(user, 1));
+    auto& link = device.WaitForLink(kTalk);
+    // Each gap is one of the six intervals that make the limit.
+    for (int gap = 0; gap < 12; ++gap) {
+        link.Send(Block(Wire(8)));
+        ASSERT_FALSE(link.WaitForClose(sim::Duration(55))) << gap;
+    }
+    EXPECT_TRUE(link.WaitForClose());
+    EXPECT_EQ(WaitForException(ZAFO_EXCEPTION_VOICE), (Exception{0x8001, user, handle}));
+}
+
+TEST_F(IntercomPath, BroadcastTakesAHundredDevices) {
+    std::set<int32_t> handles;
+    for (int i = 0; i < 100; ++i)
+        handles.insert(Valid(ZAFO_DVR_AddDVR_V30(user, 1)));
+    EXPECT_EQ(handles.size(), 100u);
+    EXPECT_EQ(*handles.rbegin(), 99);
+    EXPECT_NO_HANDLE(ZAFO_DVR_AddDVR_V30(user, 1), ZAFO_ERR_TOO_MANY_SESSIONS);
+    EXPECT_FAILS(ZAFO_DVR_AddDVR(user), ZAFO_ERR_TOO_MANY_SESSIONS);
+    EXPECT_EQ(device.Count(kTalk), 100u);
+
+    EXPECT_OK(ZAFO_DVR_ClientAudioStop());
+    Valid(ZAFO_DVR_AddDVR_V30(user, 1));
 }
 
 }  // namespace

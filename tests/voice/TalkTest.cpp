@@ -19,6 +19,7 @@ TEST_F(Talk, NamesTheChannelAndChoosesTheCommandByVersion) {
 
     Login({.version = 0x0300209B});
     Start(0);
+    EXPECT_EQ(device.LastRequest(kAudioType).body, Wire(36).U32(0, 0xFFFFFFFF));
     EXPECT_EQ(device.LastRequest(kOldTalk).body, Words({-1}));
 }
 
@@ -32,6 +33,8 @@ TEST_F(Talk, SendsEachFrameAsItWasQueued) {
     EXPECT_FAILS(Send(talk, Wire(1021)), ZAFO_ERR_PARAMETER);
     EXPECT_FAILS(ZAFO_DVR_VoiceComSendData(talk, "x", 0xFFFFFFFD), ZAFO_ERR_PARAMETER);
     EXPECT_FAILS(ZAFO_DVR_VoiceComSendData(talk, nullptr, 80), ZAFO_ERR_PARAMETER);
+    // Without a speaker on the intercom path there is no volume, and no error of its own.
+    EXPECT_FAILS(ZAFO_DVR_SetVoiceComClientVolume(talk, 1), ZAFO_ERR_PARAMETER);
 
     auto& link = device.WaitForLink(kTalk);
     EXPECT_EQ(link.Read(expected.size()), expected);

@@ -63,19 +63,30 @@ public:
         return frames;
     }
 
-    Wire Hear(sim::Connection& link, uint32_t headerWord) {
+    Wire Decode(const Wire& frames) {
         Wire heard;
-        for (size_t i = 0; i < kFrames; ++i) {
-            EXPECT_EQ(link.Read(4), Words({headerWord}));
-            const Wire frame = link.Read(m_coding.frameSize);
+        for (size_t at = 0; at < frames.size(); at += m_coding.frameSize) {
+            const Wire frame = frames.Slice(at, m_coding.frameSize);
             Wire pcm(m_coding.pcmSize);
             EXPECT_OK(m_coding.type == 0   ? AudioDecodeG722(m_g722Decoder.get(), frame, pcm)
-                      : m_coding.type == 6 ? AudioDecodeG726(m_g726Decoder.get(), frame, pcm, i == 0)
+                      : m_coding.type == 6 ? AudioDecodeG726(m_g726Decoder.get(), frame, pcm, at == 0)
                                            : AudioDecodeG711(Law(), frame, pcm));
             heard += pcm;
         }
         return heard;
     }
+
+    // The first frames from a link, without their header words.
+    Wire Read(sim::Connection& link, uint32_t headerWord) const {
+        Wire frames;
+        for (size_t i = 0; i < kFrames; ++i) {
+            EXPECT_EQ(link.Read(4), Words({headerWord}));
+            frames += link.Read(m_coding.frameSize);
+        }
+        return frames;
+    }
+
+    Wire Hear(sim::Connection& link, uint32_t headerWord) { return Decode(Read(link, headerWord)); }
 
 private:
     G711Law Law() const { return m_coding.type == 1 ? G711Law::Mu : G711Law::A; }
@@ -102,7 +113,10 @@ TEST_F(WavePath, TalkCarriesAToneEachWayInEveryCoding) {
         const int32_t talk = Valid(ZAFO_DVR_StartVoiceCom_V30(user, 1, ZAFO_TRUE, Ear::Hear, &ear));
         auto& link = device.WaitForLink(kTalk);
         DeviceCodec codec(coding);
-        EXPECT_GT(Purity(codec.Hear(link, 1), 500, coding.rate), 0.9);
+        // Exactly as a codec of its own would code the tone: each stream begins with a reset, and only then.
+        const Wire heard = codec.Read(link, 1);
+        EXPECT_EQ(heard, DeviceCodec(coding).Encode(Tone(500, coding.rate, kFrames * coding.pcmSize)));
+        EXPECT_GT(Purity(codec.Decode(heard), 500, coding.rate), 0.9);
         EXPECT_EQ(ear.microphone.Next(), Tone(500, coding.rate, coding.pcmSize));
 
         const Wire frames = codec.Encode(Tone(750, coding.rate, kFrames * coding.pcmSize));
@@ -111,6 +125,7 @@ TEST_F(WavePath, TalkCarriesAToneEachWayInEveryCoding) {
         for (const Wire& block : ear.device.WaitForCount(kFrames))
             shown += block;
         EXPECT_OK(ZAFO_DVR_StopVoiceCom(talk));
+        EXPECT_EQ(shown, DeviceCodec(coding).Decode(frames));
         EXPECT_GT(Purity(shown, 750, coding.rate), 0.9);
         EXPECT_EQ(sound->Played().Slice(0, shown.size()), shown);
         ear.microphone.Clear();
@@ -127,11 +142,31 @@ TEST_F(WavePath, BroadcastCarriesAToneToDevicesOfEveryCoding) {
     auto& mpeg = AddListener(5);
     ASSERT_OK(ZAFO_DVR_ClientAudioStart_V30(Ear::HearBroadcast, &ear));
     EXPECT_EQ(ear.microphone.Next(), Tone(500, 16000, 1280));
-    EXPECT_GT(Purity(DeviceCodec({1, 8000, 320, 640}).Hear(muLaw, 2), 500, 8000), 0.99);
-    EXPECT_GT(Purity(DeviceCodec({2, 8000, 320, 640}).Hear(aLaw, 2), 500, 8000), 0.99);
-    EXPECT_GT(Purity(DeviceCodec(kCodings[3]).Hear(g726, 1), 500, 8000), 0.9);
-    EXPECT_GT(Purity(DeviceCodec(kCodings[0]).Hear(g722, 1), 500, 16000), 0.9);
-    EXPECT_GT(Purity(DeviceCodec(kCodings[0]).Hear(mpeg, 1), 500, 16000), 0.9);
+
+    // Each coding's stream is that of a codec of its own, on every second sample for 8 kHz.
+    const Wire tone = Tone(500, 16000, kFrames * 1280);
+    Wire narrow(tone.size() / 2);
+    for (size_t i = 0; i < narrow.size() / 2; ++i)
+        SetSample(narrow, i, SampleAt(tone, 2 * i));
+    const struct {
+        sim::Connection& link;
+        Coding coding;
+        uint32_t headerWord;
+        const Wire& pcm;
+        double purity;
+    } listeners[] = {
+        {muLaw, {1, 8000, 320, 640}, 2, narrow, 0.99},
+        {aLaw, {2, 8000, 320, 640}, 2, narrow, 0.99},
+        {g726, kCodings[3], 1, narrow, 0.9},
+        {g722, kCodings[0], 1, tone, 0.9},
+        {mpeg, kCodings[0], 1, tone, 0.9},
+    };
+    for (const auto& [link, coding, headerWord, pcm, purity] : listeners) {
+        SCOPED_TRACE(int{coding.type});
+        const Wire heard = DeviceCodec(coding).Read(link, headerWord);
+        EXPECT_EQ(heard, DeviceCodec(coding).Encode(pcm));
+        EXPECT_GT(Purity(DeviceCodec(coding).Decode(heard), 500, coding.rate), purity);
+    }
 }
 
 TEST_F(WavePath, TheMicrophoneHasOneOwner) {
@@ -149,6 +184,11 @@ TEST_F(WavePath, TheMicrophoneHasOneOwner) {
 
     const int32_t silent = Valid(ZAFO_DVR_StartVoiceCom_MR(user, nullptr, nullptr));
     EXPECT_FAILS(ZAFO_DVR_SetVoiceComClientVolume(silent, 1), ZAFO_ERR_CALL_ORDER);
+
+    // The clean-up ends the capture, and with it the hold on the microphone.
+    EXPECT_OK(ZAFO_DVR_Cleanup());
+    EXPECT_OK(ZAFO_DVR_Init());
+    EXPECT_OK(ZAFO_DVR_ClientAudioStart());
 }
 
 TEST_F(WavePath, ThereIsNoMpegCodec) {
