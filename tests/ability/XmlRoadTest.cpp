@@ -292,6 +292,18 @@ TEST_F(XmlRoad, OnlySomeRefusalsLetATemplateAnswer) {
     EXPECT_EQ(Ask(7), "0");
 }
 
+TEST_F(XmlRoad, WritesItsLinesIntoTheLog) {
+    const TempFolder logs;
+    ASSERT_OK(ZAFO_DVR_SetLogToFile(3, logs.Path().c_str(), ZAFO_FALSE));
+    device.Reply(kAbility, kStatusFor23);
+    EXPECT_EQ(Ask(12), "<UserAbility xmlType='local'>u</UserAbility>");
+    ZAFO_DVR_SetLogToFile(0, nullptr, ZAFO_FALSE);
+    const std::string log = logs.ReadText(logs.Files().at(0));
+    EXPECT_NE(log.find("AbilityAnalyze---UserManager--device not support, return local xml immediately"),
+              std::string::npos)
+        << log;
+}
+
 TEST_F(XmlRoad, AResetLetsATemplateAnswer) {
     if (UnderWine()) GTEST_SKIP() << kWineCannotReset;
     device.On(kAbility, sim::Reset());
