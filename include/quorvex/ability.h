@@ -100,7 +100,8 @@ typedef struct ZAFO_DVR_COMPRESSION_CONDITION {
  *
  * XML comes as the device gives it, without a terminator if it fills the buffer. With byParseAbilities set in
  * ZAFO_DVR_LOCAL_SETTINGS, the library also converts between the two versions of an ability, and completes or
- * replaces answers from its templates; see docs/ability-templates.md.
+ * replaces answers from its templates; see docs/ability-templates.md. It then refuses an answer of types 1-5
+ * and 7-9 that leaves no room for its terminator with ZAFO_ERR_ABILITY_BUFFER.
  *
  * For a device without ZAFO_ABILITY_COMPRESSION or ZAFO_ABILITY_COMPRESSION_EX, the call succeeds with the
  * library's own tables and leaves the device's error as the last error.

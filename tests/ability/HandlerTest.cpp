@@ -1,6 +1,9 @@
 // The ability library alone: documents and records in, documents out.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "ability/Fixtures.h"
 #include "base/bytes/Bytes.h"
 #include "module/ability/AbilityLibrary.h"
@@ -69,6 +72,35 @@ TEST_F(Handler, GivesTemplateSectionsForWhatTheDeviceRefuses) {
         device.type = kTypeWithDefaultTemplate;
         EXPECT_EQ(Refused(type, input), fromDefault.replace(fromDefault.find("local"), 5, "default"));
     }
+}
+
+// They share the device list, the log callback and the archive, which they only read.
+TEST_F(Handler, AnswersRequestsFromManyThreadsAtOnce) {
+    const ABILITY_PARSE_REQUEST requests[] = {
+        {.type = 1, .deviceAnswer = "<BasicCapability/>"},
+        {.type = 8, .deviceResult = 23},
+        {.type = 17,
+         .deviceResult = 23,
+         .input = "<ChannelInputAbility><channelNO>5</channelNO></ChannelInputAbility>"},
+        {.type = 609, .deviceResult = 23, .input = "<DecoderAbility><VoutResource/></DecoderAbility>"},
+    };
+    std::vector<std::string> expected;
+    for (const ABILITY_PARSE_REQUEST& request : requests)
+        expected.push_back(Ask(request));
+
+    std::atomic<int> wrong = 0;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i) {
+        threads.emplace_back([&] {
+            for (int round = 0; round < 10; ++round) {
+                for (size_t k = 0; k < std::size(requests); ++k)
+                    wrong += Ask(requests[k]) != expected[k];
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(Handler, ReportsWhyNoTemplateCanAnswer) {

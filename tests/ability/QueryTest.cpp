@@ -78,7 +78,10 @@ TEST_F(Query, RefusesBadArgumentsWithoutAskingTheDevice) {
     EXPECT_FAILS(ZAFO_DVR_GetDeviceAbility(user, 1, nullptr, 0, nullptr, 8), ZAFO_ERR_PARAMETER);
     EXPECT_FAILS(ZAFO_DVR_GetDeviceAbility(user, 1, nullptr, 0, buffer, 0), ZAFO_ERR_PARAMETER);
     EXPECT_FAILS(ZAFO_DVR_GetDeviceAbility(user, 1, nullptr, 4, buffer, 8), ZAFO_ERR_PARAMETER);
+    EXPECT_FAILS(Ask(0x110, 1024, Wire(3)), ZAFO_ERR_PARAMETER);
+    EXPECT_FAILS(Ask(0x110, 1024), ZAFO_ERR_PARAMETER);
     EXPECT_FAILS(Ask(0x400, kCompressionSize, Wire(3)), ZAFO_ERR_PARAMETER);
+    EXPECT_FAILS(Ask(0x400, kCompressionSize), ZAFO_ERR_PARAMETER);
     EXPECT_FAILS(Ask(0x401, kCompressionSize, Wire(139).LittleU32(24, 116)), ZAFO_ERR_PARAMETER);
     EXPECT_FAILS(Ask(0x401, kCompressionSize, Wire(140)), ZAFO_ERR_PARAMETER);
     EXPECT_FAILS(Ask(0x402, kCompressionSize - 1, Wire(4)), ZAFO_ERR_BUFFER_TOO_SMALL);

@@ -152,6 +152,25 @@ TEST_F(XmlRoad, LetsTheDevicesOwnAnswerStand) {
     EXPECT_EQ(Root(1), "<BasicCapability xmlType='local'");
 }
 
+// Even where the library would shorten it, or build its answer from the template.
+TEST_F(XmlRoad, AnAnswerWithoutRoomForItsTerminatorIsTooLong) {
+    const std::string padding(5000, ' ');
+    for (const auto& [type, answer] : std::vector<std::pair<uint32_t, std::string>>{
+             {1, "<BasicCapability/>"},
+             {2, "<NetworkSetting><Wired>1</Wired></NetworkSetting>" + padding},
+             {4, "<CurrentCompressInfo/>"},
+             {9, "<CAMERAPARA version='2.0'/>"}}) {
+        const std::string full = answer + padding;
+        device.Reply(kAbility, Text(full));
+        const uint32_t size = static_cast<uint32_t>(full.size());
+        EXPECT_EQ(Ask(type, "", size), "1001") << type;
+        EXPECT_EQ(Ask(type, "", size - 1), "43") << type;
+    }
+    const std::string older = "<CAMERAPARA version='1.0'/>" + padding;
+    Knows(5, Text(older));
+    EXPECT_EQ(Ask(9, "", static_cast<uint32_t>(older.size())), "1001");
+}
+
 TEST_F(XmlRoad, CompletesTheAnswersOfOldFirmware) {
     Become(1, 0x01000000, 0xFF000000 + kLastOldBuild);
     Knows(1, Text("<BasicCapability><HardwareCapability><WiFiSupport>3</WiFiSupport></HardwareCapability></"
@@ -271,6 +290,18 @@ TEST_F(XmlRoad, OnlySomeRefusalsLetATemplateAnswer) {
     EXPECT_EQ(Ask(17, "<Unknown/>"), "23");
     device.Reply(kAbility, kStatusWithoutError);
     EXPECT_EQ(Ask(7), "0");
+}
+
+TEST_F(XmlRoad, WritesItsLinesIntoTheLog) {
+    const TempFolder logs;
+    ASSERT_OK(ZAFO_DVR_SetLogToFile(3, logs.Path().c_str(), ZAFO_FALSE));
+    device.Reply(kAbility, kStatusFor23);
+    EXPECT_EQ(Ask(12), "<UserAbility xmlType='local'>u</UserAbility>");
+    ZAFO_DVR_SetLogToFile(0, nullptr, ZAFO_FALSE);
+    const std::string log = logs.ReadText(logs.Files().at(0));
+    EXPECT_NE(log.find("AbilityAnalyze---UserManager--device not support, return local xml immediately"),
+              std::string::npos)
+        << log;
 }
 
 TEST_F(XmlRoad, AResetLetsATemplateAnswer) {

@@ -87,8 +87,14 @@ bool BuildCompressAbilityRequest(const AbilityCall& call, AbilityDevice& device,
     return answer && Deliver(call, *answer);
 }
 
+// The library reads the answer as text, whose terminator must fit the output too.
+bool LeavesRoomForTerminator(const AbilityCall& call, const DeviceReply& reply) {
+    return reply.result != ZAFO_ERR_NONE || reply.body.size() < call.output.size();
+}
+
 // The abilities whose answers the library converts or merges.
 bool ProcessXmlAbility(const AbilityCall& call, DeviceReply reply) {
+    if (!LeavesRoomForTerminator(call, reply)) return Fail(ZAFO_ERR_ABILITY_BUFFER);
     const auto deliverAsItIs = [&] {
         return Deliver(call, DeviceAnswerUnchanged(RequestFor(call, reply.result, reply.body)));
     };
@@ -104,7 +110,10 @@ bool ProcessXmlAbility(const AbilityCall& call, DeviceReply reply) {
             return deliverAsItIs();
     }
 
-    if (reply.result == ZAFO_ERR_UNSUPPORTED) reply = AskOtherVersion(call);
+    if (reply.result == ZAFO_ERR_UNSUPPORTED) {
+        reply = AskOtherVersion(call);
+        if (!LeavesRoomForTerminator(call, reply)) return Fail(ZAFO_ERR_ABILITY_BUFFER);
+    }
     if (encodeAll) return BuildCompressAbilityRequest(call, *device, reply);
     return Deliver(call, AbilityGetAbility(*device, RequestFor(call, reply.result, reply.body)));
 }
