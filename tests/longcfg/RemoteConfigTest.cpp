@@ -171,6 +171,59 @@ TEST_F(RemoteConfigTest, AFullRingHoldsTheDeviceBackButNotTheStop) {
     EXPECT_EQ(link.ReadToEnd(), kEnd);
 }
 
+TEST_F(RemoteConfigTest, ResultsLandAtTheCallersOffsets) {
+    const Wire kind0 = Wire(644)
+                           .U16(0, 644)
+                           .Put(4, Hex("0a000001"))
+                           .Fill(28, 4, 1)
+                           .U16(32, 2024)
+                           .Put(34, Hex("0506 0708 090a"))
+                           .U16(40, 2025)
+                           .Text(48, "name")
+                           .U32(96, 0x01020304)
+                           .Fill(100, 16, 3)
+                           .Text(116, "serial")
+                           .U16(140, 0x0506);
+    Start(6222, 0x116226)
+        .SendPacket(Words({1001, 3}) + kind0 + Wire(kind0).U8(516, 1) + Wire(kind0).U8(516, 2));
+    ZAFO_DVR_N_PLUS_ONE_DEVICE_INFO info;
+    ASSERT_EQ(Next(info), 1000);
+    EXPECT_EQ(WireOf(info), Wire(644)
+                                .LittleU32(0, 644)
+                                .Text(4, "10.0.0.1")
+                                .Text(20, "::")
+                                .Fill(148, 4, 1)
+                                .LittleU16(152, 2024)
+                                .Put(154, Hex("0506 0708 090a"))
+                                .LittleU16(160, 2025)
+                                .Text(168, "name")
+                                .LittleU32(216, 0x01020304)
+                                .Fill(220, 16, 3)
+                                .Text(236, "serial")
+                                .LittleU16(260, 0x0506));
+    ASSERT_EQ(Next(info), 1000);
+    EXPECT_EQ(WireOf(info), Wire(644)
+                                .LittleU32(0, 644)
+                                .Text(4, "10.0.0.1")
+                                .Text(20, "::")
+                                .Fill(148, 2, 1)
+                                .LittleU16(150, 0x0101)
+                                .U8(516, 1));
+    ASSERT_EQ(Next(info), 1000);
+    EXPECT_EQ(WireOf(info), Wire(644).LittleU32(0, 644).U8(516, 2));
+    EXPECT_OK(ZAFO_DVR_StopRemoteConfig(handle));
+
+    Start(6229, 0x116223)
+        .SendPacket(Words({1001, 1}) + Wire(84).U16(0, 84).Words(4, {1, 2, 3, 4}).Text(20, "fc"));
+    ZAFO_DVR_FC_INFO fc;
+    ASSERT_EQ(Next(fc), 1000);
+    EXPECT_EQ(
+        WireOf(fc),
+        Wire(84).LittleU32(0, 84).LittleU32(4, 1).LittleU32(8, 2).LittleU32(12, 3).LittleU32(16, 4).Text(
+            20, "fc"));
+    EXPECT_OK(ZAFO_DVR_StopRemoteConfig(handle));
+}
+
 TEST_F(RemoteConfigTest, ReportsReachTheCallback) {
     Start(2041, 0x111256).Send(Report({1001, 40}) + Report({1001}) + Report({1001, 101}) + Report({1000}));
     EXPECT_EQ(calls.Next(), Call(1, WireOf(40u)));
