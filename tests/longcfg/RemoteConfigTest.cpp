@@ -70,6 +70,7 @@ TEST_F(RemoteConfigTest, ConditionsReachTheDevice) {
         {2060, 0x111290, Wire(108).LittleU32(0, 108).LittleU32(72, 5),
          Wire(108).U16(0, 108).U8(2, 1).U32(72, 5)},
         {5100, 0x115109, Wire(3, 1), {}},
+        {3236, 0x113025, Wire(76, 9).LittleU32(0, 5).Fill(4, 6, 7), Wire(76).U32(0, 5).Fill(4, 6, 7)},
         {5101, 0x115114, Wire(292, 1), Wire(292).Fill(4, 32, 1)},
         {6161, 0x116281, Wire(156).Text(0, "10.0.0.9").LittleU16(144, 2),
          Wire(36).U32(0, 0x0a000009).U16(24, 2)},
@@ -293,8 +294,13 @@ TEST_F(RemoteConfigTest, DataGoesBothWaysUntilAStopEndsAStalledSend) {
 
 TEST_F(RemoteConfigTest, AnUploadSendsTheFileButNotItsPath) {
     for (const Wire& file : {Pattern(100000), Wire()}) {
-        auto& link = Start(6174, 0x11628c, Wire(4868).Text(4608, FileOf(file)));
-        EXPECT_EQ(link.FirstRequest().body.size(), 4608u);
+        auto& link =
+            Start(6174, 0x11628c, Wire(4868).Text(4608, FileOf(file)).Text(76, "abc").LittleU32(108, 3));
+        Wire streams(4608);
+        for (size_t at = 0; at < streams.size(); at += 72) {
+            streams.U32(at, 72);
+        }
+        EXPECT_EQ(link.FirstRequest().body, streams.Text(76, "abc").U32(108, 3));
         EXPECT_EQ(link.Read(file.size() + 4), Packet(file));
         link.SendPacket(Words({1002}) + Wire(6656).U16(104 + 72, 5));
         const Call verdict = calls.Next();
