@@ -203,14 +203,19 @@ TEST_F(DirectCalls, AListMustHoldWhatItCounts) {
         device.Reply(0x1110E5, reply);
         EXPECT_FAILS(ZAFO_DVR_GetDiskList(user, disks.get()), ZAFO_ERR_VERSION_MISMATCH);
     }
+    // What an earlier, longer list left in the caller's record goes.
+    std::memset(disks.get(), 0xFF, sizeof *disks);
     device.Reply(0x1110E5, Wire(108).U32(0, 2).U32(56 + 36, 7));
     ASSERT_OK(ZAFO_DVR_GetDiskList(user, disks.get()));
     EXPECT_EQ(disks->struEntry[1].dwField36, 7u);
+    EXPECT_EQ(WireOf(disks->struEntry[2]), Wire(52));
 
     const auto found = std::make_unique<ZAFO_DVR_FENDO_INFO_LIST>();
+    std::memset(found.get(), 0xFF, sizeof *found);
     device.Reply(0x1110E6, Wire(65540).U32(0, 256).Put(4 + 255 * 256 + 172, Hex("0100000a")));
     ASSERT_OK(ZAFO_DVR_GetFendoInfoList(user, found.get()));
     EXPECT_STREQ(found->struEntry[255].struAddress652.sIPv4, "10.0.0.1");
+    EXPECT_EQ(WireOf(found->byReserved8), Wire(4));
 }
 
 TEST_F(DirectCalls, CameraProtocolsFallBackToTheUsualThree) {
