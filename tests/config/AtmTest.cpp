@@ -67,6 +67,14 @@ TEST_F(Atm, AnOlderDeviceIsWidenedToTheAtmFormAndBack) {
     ASSERT_OK(ZAFO_DVR_GetAtmFrameFormat_V30(user, 1, &format));
     EXPECT_EQ(format.wPort, 8000);
     EXPECT_FAILS(ZAFO_DVR_SetATMPortCFG(user, 0), ZAFO_ERR_PARAMETER);
+
+    // The port alone, without the two zero bytes that follow it.
+    uint16_t port = 0;
+    device.Reply(0x20A06, Hex("1f40"));
+    ASSERT_OK(ZAFO_DVR_GetATMPortCFG(user, &port));
+    EXPECT_EQ(port, 8000);
+    device.Reply(0x20A06, Hex("1f40"));
+    EXPECT_FAILS(ZAFO_DVR_GetAtmFrameFormat_V30(user, 1, &format), ZAFO_ERR_VERSION_MISMATCH);
 }
 
 TEST_F(Atm, AnOlderDeviceIsWidenedToTheNewerFormatAndBack) {
@@ -80,6 +88,65 @@ TEST_F(Atm, AnOlderDeviceIsWidenedToTheNewerFormatAndBack) {
     EXPECT_EQ(device.LastRequest(0x40201).body, OldFormat());
     format.dwSize = 0;
     EXPECT_FAILS(ZAFO_DVR_ClientSetframeformat_V30(user, &format), ZAFO_ERR_PARAMETER);
+}
+
+TEST_F(Atm, FormatsLandAtTheCallersOffsets) {
+    const Wire newer = Wire(228)
+                           .U32(0, 228)
+                           .Put(4, Hex("0100000a"))
+                           .Words(28, {1, 2, 3, 12})
+                           .Text(44, "full of text")
+                           .Words(56, {4, 5, 6, 7, 8, 9})
+                           .Fill(80, 120, 7)
+                           .U16(200, 0x1112)
+                           .U16(202, 0x1314);
+    device.Store(0x110080, 0x110081, Wire(newer).Fill(204, 24, 0xEE));
+    FRAME_FORMAT_RECORD_V30 format;
+    ASSERT_OK(ZAFO_DVR_ClientGetframeformat_V30(user, &format));
+    EXPECT_EQ(WireOf(format), Wire(348)
+                                  .LittleU32(0, 348)
+                                  .Text(4, "10.0.0.1")
+                                  .Text(20, "::")
+                                  .LittleU32(148, 1)
+                                  .LittleU32(152, 2)
+                                  .LittleU32(156, 3)
+                                  .LittleU32(160, 12)
+                                  .Text(164, "full of text")
+                                  .LittleU32(176, 4)
+                                  .LittleU32(180, 5)
+                                  .LittleU32(184, 6)
+                                  .LittleU32(188, 7)
+                                  .LittleU32(192, 8)
+                                  .LittleU32(196, 9)
+                                  .Fill(200, 120, 7)
+                                  .LittleU16(320, 0x1112)
+                                  .LittleU16(322, 0x1314));
+    ASSERT_OK(ZAFO_DVR_ClientSetframeformat_V30(user, &format));
+    EXPECT_EQ(device.LastRequest(0x110081).body, newer);
+
+    device.Store(0x40200, 0x40201, OldFormat());
+    FRAME_FORMAT_RECORD older;
+    ASSERT_OK(ZAFO_DVR_ClientGetframeformat(user, &older));
+    EXPECT_EQ(WireOf(older), Wire(192)
+                                 .LittleU32(0, 192)
+                                 .Text(4, "10.0.0.1")
+                                 .LittleU32(20, 7)
+                                 .LittleU32(24, 2)
+                                 .LittleU32(28, 3)
+                                 .LittleU32(32, 12)
+                                 .Text(36, "full of text")
+                                 .LittleU32(48, 48)
+                                 .LittleU32(52, 52)
+                                 .LittleU32(56, 56)
+                                 .LittleU32(60, 60)
+                                 .LittleU32(64, 64)
+                                 .LittleU32(68, 4)
+                                 .Text(72, "card")
+                                 .Text(120, "last"));
+    ASSERT_OK(ZAFO_DVR_ClientSetframeformat(user, &older));
+    EXPECT_EQ(device.LastRequest(0x40201).body, OldFormat());
+    older.dwSize = 191;
+    EXPECT_FAILS(ZAFO_DVR_ClientSetframeformat(user, &older), ZAFO_ERR_PARAMETER);
 }
 
 TEST_F(Atm, ProtocolsComeFromTheDeviceOrTheLibrary) {

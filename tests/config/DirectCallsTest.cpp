@@ -72,10 +72,122 @@ TEST_F(DirectCalls, ReadTheirReplies) {
     EXPECT_FAILS(ZAFO_DVR_GetMobileDevStatus(user, 1, &mobile), ZAFO_ERR_VERSION_MISMATCH);
 }
 
+// Every field of the replies, at the caller's offsets, written out from the device's layout.
+TEST_F(DirectCalls, RepliesLandAtTheCallersOffsets) {
+    const Wire loopback = Wire(16).U8(15, 1);
+    ZAFO_DVR_UPNP_NAT_STATE upnp;
+    device.Reply(0x11610D, Wire(1112)
+                               .Words(76, {0x01020304, 0x05060708, 9})
+                               .Put(88, Hex("0100000a"))
+                               .Put(92, loopback)
+                               .Put(112, Hex("0200000a")));
+    ASSERT_OK(ZAFO_DVR_GetUpnpNatState(user, &upnp));
+    EXPECT_EQ(WireOf(upnp.struMapping[1]), Wire(316)
+                                               .LittleU32(0, 0x01020304)
+                                               .LittleU16(4, 0x0506)
+                                               .LittleU16(6, 0x0708)
+                                               .LittleU32(8, 9)
+                                               .Text(12, "10.0.0.1")
+                                               .Text(28, "::1")
+                                               .Text(156, "10.0.0.2")
+                                               .Text(172, "::"));
+
+    ZAFO_DVR_MOBILE_DEV_STATUS mobile;
+    device.Reply(0x111071, Wire(68).U32(0, 68).Fill(4, 64, 7));
+    ASSERT_OK(ZAFO_DVR_GetMobileDevStatus(user, 1, &mobile));
+    EXPECT_EQ(WireOf(mobile), Wire(68, 7).LittleU32(0, 68));
+
+    const ZAFO_DVR_RECORD_SPAN_COND cond{68};
+    ZAFO_DVR_RECORD_SPAN span;
+    std::memset(&span, 9, sizeof span);
+    device.Reply(0x116107, Wire(88).Words(0, {88, 2023, 12, 31, 23, 59, 58, 2024}).Text(52, "abcd"));
+    ASSERT_OK(ZAFO_DVR_InquiryRecordTimeSpan(user, 2, &cond, &span));
+    EXPECT_EQ(WireOf(span).Slice(0, 56), Wire(56)
+                                             .LittleU32(0, 88)
+                                             .LittleU32(4, 2023)
+                                             .LittleU32(8, 12)
+                                             .LittleU32(12, 31)
+                                             .LittleU32(16, 23)
+                                             .LittleU32(20, 59)
+                                             .LittleU32(24, 58)
+                                             .LittleU32(28, 2024)
+                                             .Text(52, "abcd"));
+
+    const auto disks = std::make_unique<ZAFO_DVR_DISK_LIST>();
+    device.Reply(0x1110E5, Wire(56).Words(0, {1, 5}).Fill(8, 32, 7).U32(40, 6).Fill(44, 12, 8));
+    ASSERT_OK(ZAFO_DVR_GetDiskList(user, disks.get()));
+    EXPECT_EQ(
+        WireOf(*disks).Slice(0, 60),
+        Wire(60, 7).LittleU32(0, 13320).LittleU32(4, 1).LittleU32(8, 5).LittleU32(44, 6).Fill(48, 12, 0));
+
+    ZAFO_DVR_IPC_PROTOCOL_LIST protocols;
+    device.Reply(0x1110C0,
+                 Wire(1016).U32(0, 1016).U32(984, 49).Text(988, "last").U32(1004, 50).Text(1008, "12345678"));
+    ASSERT_OK(ZAFO_DVR_GetIPCProtoList(user, &protocols));
+    EXPECT_EQ(WireOf(protocols).Slice(988, 28),
+              Wire(28).LittleU32(0, 49).Text(4, "last").Text(20, "12345678"));
+}
+
+TEST_F(DirectCalls, DiscoveryEntriesCarryTheirFields) {
+    const auto found = std::make_unique<ZAFO_DVR_FENDO_INFO_LIST>();
+    const Wire entry = Wire(256)
+                           .Put(0, Hex("0100000a"))
+                           .U16(24, 0x0102)
+                           .U16(26, 0x0304)
+                           .Fill(28, 48, 5)
+                           .Fill(76, 12, 6)
+                           .Fill(88, 4, 7)
+                           .U16(92, 0x0506)
+                           .Fill(94, 4, 8)
+                           .U16(98, 0x0708)
+                           .Put(124, Hex("0300000a"))
+                           .U8(196, 9)
+                           .U8(197, 10)
+                           .Fill(198, 58, 11);
+    device.Reply(0x1110E6, Words({1}) + entry);
+    ASSERT_OK(ZAFO_DVR_GetFendoInfoList(user, found.get()));
+    Wire expected = Wire(956)
+                        .Text(0, "10.0.0.1")
+                        .LittleU16(144, 0x0102)
+                        .LittleU16(146, 0x0304)
+                        .Fill(148, 48, 5)
+                        .Fill(196, 12, 6)
+                        .Fill(208, 4, 7)
+                        .LittleU16(212, 0x0506)
+                        .Fill(214, 4, 8)
+                        .U16(218, 0x0708)
+                        .U8(796, 9)
+                        .U8(797, 10);
+    for (const size_t at : {16, 236, 380, 524, 668}) {
+        expected.Text(at, "::");
+    }
+    for (const size_t at : {220, 508, 652}) {
+        expected.Text(at, "0.0.0.0");
+    }
+    expected.Text(364, "10.0.0.3");
+    EXPECT_EQ(WireOf(found->struEntry[0]), expected);
+    EXPECT_EQ(found->dwSize, 244748u);
+    EXPECT_EQ(found->dwCount, 1u);
+
+    const ZAFO_DVR_FENDO_UPDATE_HEAD head{"0123456789ab"};
+    device.Reply(0x1110E7);
+    ASSERT_OK(ZAFO_DVR_UpdateFendoInfo(user, &head, &found->struEntry[0]));
+    EXPECT_EQ(device.LastRequest(0x1110E7).body.Slice(104), entry.Slice(0, 198) + Wire(58));
+}
+
 TEST_F(DirectCalls, ScaleFollowsTheDevicesGeneration) {
     ZAFO_DVR_SCALE_CFG scale;
     device.Reply(0x110180, Words({20, 1, 2, 0}));
     EXPECT_FAILS(ZAFO_DVR_GetScaleCFG_V30(user, &scale), ZAFO_ERR_VERSION_MISMATCH);
+    EXPECT_EQ(WireOf(scale), Wire(20).LittleU32(0, 20));
+    device.Reply(0x110180, Words({20, 1, 2, 3, 4}));
+    ASSERT_OK(ZAFO_DVR_GetScaleCFG_V30(user, &scale));
+    EXPECT_EQ(WireOf(scale), Wire(20).LittleU32(0, 20).LittleU32(4, 1).LittleU32(8, 2));
+
+    uint32_t oldScale = 0;
+    device.Reply(0x20A04, Words({7}));
+    ASSERT_OK(ZAFO_DVR_GetScaleCFG(user, &oldScale));
+    EXPECT_EQ(oldScale, 7u);
 
     Login({.version = 0x0300209B});
     device.Store(0x20A04, 0x20A05, Words({5}));
@@ -91,14 +203,19 @@ TEST_F(DirectCalls, AListMustHoldWhatItCounts) {
         device.Reply(0x1110E5, reply);
         EXPECT_FAILS(ZAFO_DVR_GetDiskList(user, disks.get()), ZAFO_ERR_VERSION_MISMATCH);
     }
+    // What an earlier, longer list left in the caller's record goes.
+    std::memset(disks.get(), 0xFF, sizeof *disks);
     device.Reply(0x1110E5, Wire(108).U32(0, 2).U32(56 + 36, 7));
     ASSERT_OK(ZAFO_DVR_GetDiskList(user, disks.get()));
     EXPECT_EQ(disks->struEntry[1].dwField36, 7u);
+    EXPECT_EQ(WireOf(disks->struEntry[2]), Wire(52));
 
     const auto found = std::make_unique<ZAFO_DVR_FENDO_INFO_LIST>();
+    std::memset(found.get(), 0xFF, sizeof *found);
     device.Reply(0x1110E6, Wire(65540).U32(0, 256).Put(4 + 255 * 256 + 172, Hex("0100000a")));
     ASSERT_OK(ZAFO_DVR_GetFendoInfoList(user, found.get()));
     EXPECT_STREQ(found->struEntry[255].struAddress652.sIPv4, "10.0.0.1");
+    EXPECT_EQ(WireOf(found->byReserved8), Wire(4));
 }
 
 TEST_F(DirectCalls, CameraProtocolsFallBackToTheUsualThree) {

@@ -70,6 +70,7 @@ TEST_F(RemoteConfigTest, ConditionsReachTheDevice) {
         {2060, 0x111290, Wire(108).LittleU32(0, 108).LittleU32(72, 5),
          Wire(108).U16(0, 108).U8(2, 1).U32(72, 5)},
         {5100, 0x115109, Wire(3, 1), {}},
+        {3236, 0x113025, Wire(76, 9).LittleU32(0, 5).Fill(4, 6, 7), Wire(76).U32(0, 5).Fill(4, 6, 7)},
         {5101, 0x115114, Wire(292, 1), Wire(292).Fill(4, 32, 1)},
         {6161, 0x116281, Wire(156).Text(0, "10.0.0.9").LittleU16(144, 2),
          Wire(36).U32(0, 0x0a000009).U16(24, 2)},
@@ -171,6 +172,59 @@ TEST_F(RemoteConfigTest, AFullRingHoldsTheDeviceBackButNotTheStop) {
     EXPECT_EQ(link.ReadToEnd(), kEnd);
 }
 
+TEST_F(RemoteConfigTest, ResultsLandAtTheCallersOffsets) {
+    const Wire kind0 = Wire(644)
+                           .U16(0, 644)
+                           .Put(4, Hex("0a000001"))
+                           .Fill(28, 4, 1)
+                           .U16(32, 2024)
+                           .Put(34, Hex("0506 0708 090a"))
+                           .U16(40, 2025)
+                           .Text(48, "name")
+                           .U32(96, 0x01020304)
+                           .Fill(100, 16, 3)
+                           .Text(116, "serial")
+                           .U16(140, 0x0506);
+    Start(6222, 0x116226)
+        .SendPacket(Words({1001, 3}) + kind0 + Wire(kind0).U8(516, 1) + Wire(kind0).U8(516, 2));
+    ZAFO_DVR_N_PLUS_ONE_DEVICE_INFO info;
+    ASSERT_EQ(Next(info), 1000);
+    EXPECT_EQ(WireOf(info), Wire(644)
+                                .LittleU32(0, 644)
+                                .Text(4, "10.0.0.1")
+                                .Text(20, "::")
+                                .Fill(148, 4, 1)
+                                .LittleU16(152, 2024)
+                                .Put(154, Hex("0506 0708 090a"))
+                                .LittleU16(160, 2025)
+                                .Text(168, "name")
+                                .LittleU32(216, 0x01020304)
+                                .Fill(220, 16, 3)
+                                .Text(236, "serial")
+                                .LittleU16(260, 0x0506));
+    ASSERT_EQ(Next(info), 1000);
+    EXPECT_EQ(WireOf(info), Wire(644)
+                                .LittleU32(0, 644)
+                                .Text(4, "10.0.0.1")
+                                .Text(20, "::")
+                                .Fill(148, 2, 1)
+                                .LittleU16(150, 0x0101)
+                                .U8(516, 1));
+    ASSERT_EQ(Next(info), 1000);
+    EXPECT_EQ(WireOf(info), Wire(644).LittleU32(0, 644).U8(516, 2));
+    EXPECT_OK(ZAFO_DVR_StopRemoteConfig(handle));
+
+    Start(6229, 0x116223)
+        .SendPacket(Words({1001, 1}) + Wire(84).U16(0, 84).Words(4, {1, 2, 3, 4}).Text(20, "fc"));
+    ZAFO_DVR_FC_INFO fc;
+    ASSERT_EQ(Next(fc), 1000);
+    EXPECT_EQ(
+        WireOf(fc),
+        Wire(84).LittleU32(0, 84).LittleU32(4, 1).LittleU32(8, 2).LittleU32(12, 3).LittleU32(16, 4).Text(
+            20, "fc"));
+    EXPECT_OK(ZAFO_DVR_StopRemoteConfig(handle));
+}
+
 TEST_F(RemoteConfigTest, ReportsReachTheCallback) {
     Start(2041, 0x111256).Send(Report({1001, 40}) + Report({1001}) + Report({1001, 101}) + Report({1000}));
     EXPECT_EQ(calls.Next(), Call(1, WireOf(40u)));
@@ -240,8 +294,13 @@ TEST_F(RemoteConfigTest, DataGoesBothWaysUntilAStopEndsAStalledSend) {
 
 TEST_F(RemoteConfigTest, AnUploadSendsTheFileButNotItsPath) {
     for (const Wire& file : {Pattern(100000), Wire()}) {
-        auto& link = Start(6174, 0x11628c, Wire(4868).Text(4608, FileOf(file)));
-        EXPECT_EQ(link.FirstRequest().body.size(), 4608u);
+        auto& link =
+            Start(6174, 0x11628c, Wire(4868).Text(4608, FileOf(file)).Text(76, "abc").LittleU32(108, 3));
+        Wire streams(4608);
+        for (size_t at = 0; at < streams.size(); at += 72) {
+            streams.U32(at, 72);
+        }
+        EXPECT_EQ(link.FirstRequest().body, streams.Text(76, "abc").U32(108, 3));
         EXPECT_EQ(link.Read(file.size() + 4), Packet(file));
         link.SendPacket(Words({1002}) + Wire(6656).U16(104 + 72, 5));
         const Call verdict = calls.Next();

@@ -43,7 +43,8 @@ void ConvertUpnpMapping(OnWire<76> wire, ZAFO_DVR_UPNP_MAPPING& mapping) {
     wire.Address(36, mapping.struAddress2, Octets::Reversed);
 }
 
-// The reply is a count and exactly that many entries.
+// The reply is a count and exactly that many entries. The entries beyond them are cleared, so that none is
+// left from an earlier, longer list.
 template <typename List>
 bool ReadList(DeviceRequest request, const Converter& entry, List& list) {
     const auto reply = request.ReadUpTo(sizeof(uint32_t) + std::size(list.struEntry) * entry.WireSize());
@@ -52,6 +53,7 @@ bool ReadList(DeviceRequest request, const Converter& entry, List& list) {
     const uint32_t count = reader.U32();
     if (!reader.Ok() || reader.Remaining() != uint64_t{count} * entry.WireSize())
         return Fail(ZAFO_ERR_VERSION_MISMATCH);
+    ZeroBytes(MutableBytesOf(list));
     list.dwSize = sizeof list;
     list.dwCount = count;
     return entry.ListFromWire(reader.Rest(), count, MutableBytesOf(list.struEntry));
