@@ -208,5 +208,33 @@ TEST_F(CardLibrary, AbsentOrWithoutItsFunctions) {
     EXPECT_FAILS(ZAFO_DVR_InitDevice_Card(nullptr), ZAFO_ERR_CARD_FUNCTION);
 }
 
+TEST_F(CardLibrary, APlayerFailsEachCallWhoseFunctionIsMissing) {
+    StandIn<sim::MarloBasic> marlo;
+    ASSERT_OK(ZAFO_DVR_InitDevice_Card(nullptr));
+    const auto player = CreateHardDecodePlayer(1);
+    ASSERT_TRUE(player);
+    marlo.TakeCalls();
+    for (const PlayerOperation& operation : PlayerOperations()) {
+        if (!operation.cardCall) continue;
+        EXPECT_FAILS(operation.run(*player) != Failed, ZAFO_ERR_CARD_FUNCTION) << operation.cardCall;
+    }
+    EXPECT_FAILS(player->Play({}) != Failed, ZAFO_ERR_CARD_FUNCTION);
+    EXPECT_FAILS(player->SetAudioPreview(1) != Failed, ZAFO_ERR_CARD_FUNCTION);
+    EXPECT_FAILS(player->InputData(Wire(8)), ZAFO_ERR_CARD_FUNCTION);
+    EXPECT_FAILS(player->GetSpecialData(), ZAFO_ERR_CARD_FUNCTION);
+    EXPECT_FAILS(player->GetPlayedTime(), ZAFO_ERR_CARD_FUNCTION);
+    EXPECT_FAILS(player->GetPlayPos(), ZAFO_ERR_CARD_FUNCTION);
+    EXPECT_FAILS(player->GetPictureSize(), ZAFO_ERR_CARD_FUNCTION);
+    EXPECT_EQ(marlo.TakeCalls(), Texts{});
+
+    uint32_t handle = 0;
+    EXPECT_EQ(player->GetChannelHandle(handle), Done);
+    EXPECT_EQ(handle, 101u);
+    EXPECT_FAILS(ZAFO_DVR_InitDDraw_Card(1, 2), ZAFO_ERR_CARD_FUNCTION);
+    EXPECT_FAILS(ZAFO_DVR_RefreshSurface_Card(), ZAFO_ERR_CALL_ORDER);
+    EXPECT_FAILS(ZAFO_DVR_ResetDSP_Card(0), ZAFO_ERR_CALL_ORDER);
+    EXPECT_OK(ZAFO_DVR_ReleaseDevice_Card());
+}
+
 }  // namespace
 }  // namespace quorvex::test
