@@ -169,6 +169,18 @@ TEST_F(CardPlayer, TakesFreeChannelsInOrderAndSharesAChosenOne) {
     EXPECT_EQ(CreateHardDecodePlayer(-1)->GetPort(), 2);
 }
 
+TEST_F(CardPlayer, ThePlayerAfterTheSixtyFourthIsRefusedAndHoldsNothing) {
+    std::vector<std::shared_ptr<IPlayerInterface>> players(63);
+    for (auto& each : players) {
+        ASSERT_TRUE(each = CreateHardDecodePlayer(2));
+    }
+    EXPECT_FAILS(CreateHardDecodePlayer(2), ZAFO_ERR_OUT_OF_RESOURCES);
+    players.clear();
+    player = nullptr;
+    EXPECT_OK(ZAFO_DVR_ReleaseDevice_Card());
+    EXPECT_FALSE(IsCardLibraryLoaded());
+}
+
 TEST_F(CardPlayer, ItsDrawCallbackEndsWithIt) {
     int draws = 0;
     player->RigisterDrawFun([&](void* context) { draws += context == this; });
