@@ -169,6 +169,18 @@ TEST_F(CardPlayer, TakesFreeChannelsInOrderAndSharesAChosenOne) {
     EXPECT_EQ(CreateHardDecodePlayer(-1)->GetPort(), 2);
 }
 
+TEST_F(CardPlayer, ThePlayerAfterTheSixtyFourthIsRefusedAndHoldsNothing) {
+    std::vector<std::shared_ptr<IPlayerInterface>> players(63);
+    for (auto& each : players) {
+        ASSERT_TRUE(each = CreateHardDecodePlayer(2));
+    }
+    EXPECT_FAILS(CreateHardDecodePlayer(2), ZAFO_ERR_OUT_OF_RESOURCES);
+    players.clear();
+    player = nullptr;
+    EXPECT_OK(ZAFO_DVR_ReleaseDevice_Card());
+    EXPECT_FALSE(IsCardLibraryLoaded());
+}
+
 TEST_F(CardPlayer, ItsDrawCallbackEndsWithIt) {
     int draws = 0;
     player->RigisterDrawFun([&](void* context) { draws += context == this; });
@@ -206,6 +218,34 @@ TEST_F(CardLibrary, AbsentOrWithoutItsFunctions) {
 
     const AnyStandIn wrongLibrary("Pellow", ZAFO_LIBRARY_DECODE_CARD);
     EXPECT_FAILS(ZAFO_DVR_InitDevice_Card(nullptr), ZAFO_ERR_CARD_FUNCTION);
+}
+
+TEST_F(CardLibrary, APlayerFailsEachCallWhoseFunctionIsMissing) {
+    StandIn<sim::MarloBasic> marlo;
+    ASSERT_OK(ZAFO_DVR_InitDevice_Card(nullptr));
+    const auto player = CreateHardDecodePlayer(1);
+    ASSERT_TRUE(player);
+    marlo.TakeCalls();
+    for (const PlayerOperation& operation : PlayerOperations()) {
+        if (!operation.cardCall) continue;
+        EXPECT_FAILS(operation.run(*player) != Failed, ZAFO_ERR_CARD_FUNCTION) << operation.cardCall;
+    }
+    EXPECT_FAILS(player->Play({}) != Failed, ZAFO_ERR_CARD_FUNCTION);
+    EXPECT_FAILS(player->SetAudioPreview(1) != Failed, ZAFO_ERR_CARD_FUNCTION);
+    EXPECT_FAILS(player->InputData(Wire(8)), ZAFO_ERR_CARD_FUNCTION);
+    EXPECT_FAILS(player->GetSpecialData(), ZAFO_ERR_CARD_FUNCTION);
+    EXPECT_FAILS(player->GetPlayedTime(), ZAFO_ERR_CARD_FUNCTION);
+    EXPECT_FAILS(player->GetPlayPos(), ZAFO_ERR_CARD_FUNCTION);
+    EXPECT_FAILS(player->GetPictureSize(), ZAFO_ERR_CARD_FUNCTION);
+    EXPECT_EQ(marlo.TakeCalls(), Texts{});
+
+    uint32_t handle = 0;
+    EXPECT_EQ(player->GetChannelHandle(handle), Done);
+    EXPECT_EQ(handle, 101u);
+    EXPECT_FAILS(ZAFO_DVR_InitDDraw_Card(1, 2), ZAFO_ERR_CARD_FUNCTION);
+    EXPECT_FAILS(ZAFO_DVR_RefreshSurface_Card(), ZAFO_ERR_CALL_ORDER);
+    EXPECT_FAILS(ZAFO_DVR_ResetDSP_Card(0), ZAFO_ERR_CALL_ORDER);
+    EXPECT_OK(ZAFO_DVR_ReleaseDevice_Card());
 }
 
 }  // namespace

@@ -56,6 +56,12 @@ TEST_F(Camera, EachCommandTakesAllThreeWays) {
         0x30008, Hex("00000001 00 00 80 ff"), [&] { return ZAFO_DVR_SetVideoEffect(user, 1, 0, 1, 6, 11); },
         [&] { return ZAFO_DVR_ClientSetVideoEffect(view, 1, 0, 6, 10); });
 
+    // Only the plain form on the link insists on a stop of 0 or 1.
+    EXPECT_OK(ZAFO_DVR_PTZControlWithSpeed_EX(view, 21, 2, 7));
+    EXPECT_EQ(link.WaitForRequest(0x30203).body, Hex("00000001 ffffffea 00000007"));
+    EXPECT_OK(ZAFO_DVR_TransPTZ_Other(user, 1, "", 0));
+    EXPECT_EQ(device.LastRequest(0x30601).body, Words({2, 1}));
+
     EXPECT_FAILS(ZAFO_DVR_PTZControl_EX(view, 21, 2), ZAFO_ERR_PARAMETER);
     EXPECT_FAILS(ZAFO_DVR_PTZControl(512, 21, 0), ZAFO_ERR_PARAMETER);
     EXPECT_FAILS(ZAFO_DVR_TransPTZ(view, nullptr, 0), ZAFO_ERR_PARAMETER);
@@ -77,6 +83,8 @@ TEST_F(Camera, ReadsACruiseAndTheProtocols) {
     EXPECT_OK(ZAFO_DVR_GetPTZCruise(user, 1, 2, route.data()));
     EXPECT_EQ(route, Pattern(128));
     EXPECT_EQ(device.LastRequest(0x30210).body, Words({1, 2}));
+    device.Reply(0x30210, Pattern(129));
+    EXPECT_FAILS(ZAFO_DVR_GetPTZCruise(user, 1, 2, route.data()), ZAFO_ERR_BUFFER_TOO_SMALL);
 
     ZAFO_DVR_PTZ_PROTOCOL_LIST list{};
     device.Reply(0x111080, Wire(4008).U32(0, 4008).U32(3984, 9).Text(3988, "last").U32(4004, 201));

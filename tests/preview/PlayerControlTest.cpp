@@ -190,5 +190,35 @@ TEST_F(PlayerControl, ShowsOnADecodeCard) {
     EXPECT_OK(ZAFO_DVR_ReleaseDevice_Card());
 }
 
+TEST_F(PlayerControl, ACardRecordNamesTheStreamTheLinkAndTheGroup) {
+    ZAFO_DVR_CARD_LIVEVIEW_INFO info{.lChannel = 3,
+                                     .dwLinkWord = ZAFO_LINK_SUB_STREAM | ZAFO_LINK_TCP,
+                                     .dwDisplayWords = {1, 2, 3, 4, 5, 6}};
+    const auto start = [&] {
+        return ZAFO_DVR_RealPlay_Card_V30(user, &info, -1, 0, ZAFO_TRUE, nullptr, nullptr);
+    };
+    device.Hold(kLiveView, PrivateReply());
+    EXPECT_NO_HANDLE(start(), ZAFO_ERR_LOAD_PLAYER) << "no channel before the cards are initialised";
+    ASSERT_OK(ZAFO_DVR_InitDevice_Card(nullptr));
+    view = Valid(start());
+    EXPECT_EQ(device.LastRequest(kLiveView).body.Slice(0, 8), Words({3, 1}));
+    EXPECT_EQ(marlo.LastCall("HW_Play").text, "HW_Play(100)");
+    EXPECT_OK(ZAFO_DVR_StopRealPlay(view));
+    EXPECT_OK(ZAFO_DVR_ReleaseDevice_Card());
+
+    // The group of all hosts, whose joining is never announced to the network.
+    const uint16_t port = sim::FreePort();
+    info = {.lChannel = port - device.Port() - 600,
+            .dwLinkWord = ZAFO_LINK_MULTICAST,
+            .pMulticastAddress = "224.0.0.1"};
+    device.Reply(0x30002, PrivateReply());
+    view = start();
+    EXPECT_EQ(device.Count(0x30002), 1u);
+    EXPECT_EQ(device.Count(0x110000), 0u) << "the device was asked for its own group";
+    if (view >= 0) {
+        EXPECT_OK(ZAFO_DVR_StopRealPlay(view));
+    }
+}
+
 }  // namespace
 }  // namespace quorvex::test

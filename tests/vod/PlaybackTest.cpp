@@ -81,6 +81,7 @@ TEST_F(PlaybackTest, EachStartSendsItsRequest) {
     Login({.loginBytes = {{62, 2}, {64, 2}}});
     EXPECT_EQ(sent(0x11610a, [&] { return ZAFO_DVR_GetFileByName(user, "ab", path.c_str()); }),
               Wire(Hex("00000002 6162 01")));
+    EXPECT_EQ(sent(0x30123, [&] { return ZAFO_DVR_PlayBackReverseByName(user, "ab", nullptr); }), Text("ab"));
 }
 
 TEST_F(PlaybackTest, RefusesBadStarts) {

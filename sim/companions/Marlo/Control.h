@@ -20,4 +20,11 @@ protected:
     ~Marlo() = default;
 };
 
+// An edition with two channels that lacks every function but those that open and close them. It has no
+// controls.
+struct MarloBasic {
+    static constexpr const char* kName = "MarloBasic";
+    static constexpr uint32_t kLibraryType = Marlo::kLibraryType;
+};
+
 }  // namespace quorvex::sim
