@@ -1,5 +1,5 @@
 # Compiles each public header alone, as strict C99 and as C++.
-file(GLOB headers CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/include/quorvex"
+file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/include/quorvex"
      "${PROJECT_SOURCE_DIR}/include/quorvex/*.h")
 add_library(public_header_check OBJECT)
 foreach(header IN LISTS headers)
