@@ -22,7 +22,7 @@ WELL_KNOWN = {"lUserID", "lHandle", "lChannel", "pUser", "pUserData"}
 # A comment that begins so shares the arguments, result and errors of the export it names, or of the one
 # before it.
 DELEGATES = re.compile(r"^/\*\*\s*(The same|As |Like |Likewise|ZAFO_(DVR|VCA|VPD)_\w+ (for|with|in|of|on|by|without|but|that|to)\b)|"
-                       r"\b(As|as|The same as|the same as|Like|like)\b[^.]*\bZAFO_(DVR|VCA|VPD)_\w+")
+                       r"\b(As|as|The same as|the same as|Like|like|those of|that of)\b[^.]*\bZAFO_(DVR|VCA|VPD)_\w+")
 RESULT_WORDS = re.compile(r"[Rr]eturn|[Gg]ives|-1|result|[Tt]he (handle|count|number|size|length)|"
                           r"\bor -1\b|ZAFO_INVALID_HANDLE|Reserved", re.S)
 THREAD_WORDS = re.compile(r"thread|caller's own|on the caller|synchronous|before (this call|it) returns", re.I)
@@ -102,7 +102,7 @@ def check(include_dir, with_arguments):
                     findings.append(f"{where}: says not on which thread {arg} runs")
                 # A record, a callback or a handle is told of at its type or its family.
                 typed = any(word.startswith("ZAFO_") for word in type_words) or arg.endswith("Handle")
-                if arg in WELL_KNOWN or typed or delegates or re.search(rf"\b{arg}\b", comment):
+                if arg in WELL_KNOWN or typed or delegates or re.search(rf"\b{arg}\b", comment + preamble_here):
                     continue
                 if with_arguments:
                     findings.append(f"{where}: does not name {arg}")
