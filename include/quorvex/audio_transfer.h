@@ -50,8 +50,9 @@ typedef struct ZAFO_DVR_DOWNLOAD_FILE_PARAM {
 } ZAFO_DVR_DOWNLOAD_FILE_PARAM;
 
 /**
- * Uploads the WAV file at sPath, header and all. The device is told the low byte of dwAudioType and the format
- * that a plain 44-byte header states. dwRequestWord opens the request as it is; its meaning is the device's.
+ * Uploads the WAV file at sPath, header and all. The device is told the low byte of dwAudioType and the
+ * format that a plain 44-byte header states. dwRequestWord opens the request as it is; its meaning is the
+ * device's.
  *
  * @return The handle, or ZAFO_INVALID_HANDLE: ZAFO_ERR_OPEN_FILE also for a file of 4 GiB or more.
  */

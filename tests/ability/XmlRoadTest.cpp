@@ -113,7 +113,8 @@ TEST_F(ShippedRoad, WritesItsLinesIntoTheLog) {
     EXPECT_EQ(Root(1), "<BasicCapability xmlType='default'");
     ASSERT_OK(ZAFO_DVR_SetLogToFile(ZAFO_LOG_OFF, nullptr, ZAFO_FALSE));
     ASSERT_EQ(logs.Files().size(), 1u);
-    EXPECT_NE(logs.ReadText(logs.Files()[0]).find("[INF] AbilityAnalyze---SoftHardware--"), std::string::npos);
+    EXPECT_NE(logs.ReadText(logs.Files()[0]).find("[INF] AbilityAnalyze---SoftHardware--"),
+              std::string::npos);
 }
 
 TEST_F(ShippedRoad, ReportsNoValueThatTheDeviceDidNotGive) {
