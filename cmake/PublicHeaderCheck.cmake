@@ -1,5 +1,5 @@
 # Compiles each public header alone, as strict C99 and as C++.
-file(GLOB headers CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/include/quorvex"
+file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/include/quorvex"
      "${PROJECT_SOURCE_DIR}/include/quorvex/*.h")
 add_library(public_header_check OBJECT)
 foreach(header IN LISTS headers)
@@ -12,3 +12,11 @@ endforeach()
 target_include_directories(public_header_check PRIVATE "${PROJECT_SOURCE_DIR}/include")
 target_compile_options(public_header_check PRIVATE -pedantic-errors $<$<COMPILE_LANGUAGE:C>:-Wstrict-prototypes>)
 set_target_properties(public_header_check PROPERTIES C_EXTENSIONS OFF CXX_STANDARD 11)
+
+# And that each export's comment says what the text alone can show it must. Once, on the build machine.
+if(NOT CMAKE_CROSSCOMPILING)
+    find_package(Python3 COMPONENTS Interpreter REQUIRED)
+    add_test(NAME package.HeaderComments
+             COMMAND Python3::Interpreter "${PROJECT_SOURCE_DIR}/tools/check_header_comments.py"
+                     "${PROJECT_SOURCE_DIR}/include/quorvex")
+endif()

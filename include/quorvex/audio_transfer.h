@@ -50,7 +50,9 @@ typedef struct ZAFO_DVR_DOWNLOAD_FILE_PARAM {
 } ZAFO_DVR_DOWNLOAD_FILE_PARAM;
 
 /**
- * Uploads a WAV file, header and all. The device is told the format that a plain 44-byte header states.
+ * Uploads the WAV file at sPath, header and all. The device is told the low byte of dwAudioType and the
+ * format that a plain 44-byte header states. dwRequestWord opens the request as it is; its meaning is the
+ * device's.
  *
  * @return The handle, or ZAFO_INVALID_HANDLE: ZAFO_ERR_OPEN_FILE also for a file of 4 GiB or more.
  */
@@ -62,7 +64,8 @@ ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_StartUploadFile(int32_t lUserID,
                                                     const ZAFO_DVR_UPLOAD_FILE_PARAM* pParam);
 
 /**
- * Downloads into a file. An existing file is emptied only once the device has accepted the request.
+ * Downloads the audio that dwRequestWord names, in the device's meaning, into the file at sPath. An existing
+ * file is emptied only once the device has accepted the request.
  *
  * @return The handle, or ZAFO_INVALID_HANDLE: ZAFO_ERR_OPEN_FILE when the file can't be written.
  */

@@ -139,8 +139,9 @@ typedef void(ZAFO_CALL* ZAFO_MESSAGE_WITH_USER_CALLBACK)(int32_t lCommand, const
 typedef void(ZAFO_CALL* ZAFO_MESSAGE_CALLBACK)(int32_t lCommand, const ZAFO_DVR_ALARMER_INFO* pAlarmer,
                                                const void* pBuffer, uint32_t dwLength, void* pUser);
 
-/** Returns 0 to accept a registration. For a device that is gone, pHeartbeat is NULL and the result ignored.
- */
+/** Returns 0 to accept a registration. It runs on a thread of the listening server that the device registered
+ *  at. For a device that is gone, pHeartbeat is NULL and the result ignored; when the device fell silent or
+ *  closed its link, this comes on a library thread of that device's own. */
 typedef int32_t(ZAFO_CALL* ZAFO_REGISTER_CALLBACK)(int32_t lUserID, const ZAFO_DVR_PUSH_DEVICE_INFO* pDevice,
                                                    ZAFO_DVR_PUSH_HEARTBEAT_PARAM* pHeartbeat, void* pUser);
 

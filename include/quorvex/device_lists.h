@@ -104,7 +104,7 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetUpnpNatState(int32_t lUserID, ZAFO_DVR_
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetMobileDevStatus(int32_t lUserID, uint32_t dwChannel,
                                                          ZAFO_DVR_MOBILE_DEV_STATUS* lpStatus);
 
-/** Another name of ZAFO_DVR_GetDeviceConfig. */
+/** The same as ZAFO_DVR_GetDeviceConfig, under another name. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDeviceStatus(int32_t lUserID, uint32_t dwCommand, uint32_t dwCount,
                                                       const void* lpInBuffer, uint32_t dwInBufferSize,
                                                       uint32_t* lpStatusList, void* lpOutBuffer,

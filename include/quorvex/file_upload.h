@@ -37,7 +37,9 @@ ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_InquestGetUploadState(int32_t lUploadHandle,
 /** Ends the upload and frees the handle. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestUploadClose(int32_t lUploadHandle);
 
-/** Uploads a file with an extra record. A wrong user, type or record is ZAFO_ERR_PARAMETER. */
+/** Uploads the file at sFilePath, with the extra record pExtra of dwExtraLength bytes that dwUploadType
+ * names: a ZAFO_DVR_TRANSFER_COND for ZAFO_UPLOAD_WITH_CONDITION, the only type. A wrong user, type or record
+ * is ZAFO_ERR_PARAMETER. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_UploadFile(int32_t lUserID, uint32_t dwUploadType, const void* pExtra,
                                                uint32_t dwExtraLength, const char* sFilePath);
 

@@ -1,6 +1,7 @@
 /*
  * Searches of a device's logs, people counts, face matches and face databases. They work as those of
- * search.h do, but have handles of their own and keep up to 2000 records.
+ * search.h do, but have handles of their own and keep up to 2000 records: a start returns a handle or -1,
+ * and a poll returns a ZAFO_FIND_ value or -1.
  */
 #ifndef QUORVEX_LOG_SEARCH_H
 #define QUORVEX_LOG_SEARCH_H

@@ -106,6 +106,17 @@ TEST_F(ShippedRoad, GivesSkeletonsOnlyForTheAbilitiesThatAreMerged) {
         EXPECT_EQ(Ask(type, "<PTZAbility/>"), "23");
 }
 
+// The library's start-up hands the ability code the log, so its lines land beside the others.
+TEST_F(ShippedRoad, WritesItsLinesIntoTheLog) {
+    const TempFolder logs;
+    ASSERT_OK(ZAFO_DVR_SetLogToFile(ZAFO_LOG_INFO, logs.Path().c_str(), ZAFO_TRUE));
+    EXPECT_EQ(Root(1), "<BasicCapability xmlType='default'");
+    ASSERT_OK(ZAFO_DVR_SetLogToFile(ZAFO_LOG_OFF, nullptr, ZAFO_FALSE));
+    ASSERT_EQ(logs.Files().size(), 1u);
+    EXPECT_NE(logs.ReadText(logs.Files()[0]).find("[INF] AbilityAnalyze---SoftHardware--"),
+              std::string::npos);
+}
+
 TEST_F(ShippedRoad, ReportsNoValueThatTheDeviceDidNotGive) {
     HasChannelRecords(2);
     for (const std::string channel : {"1", "34"}) {

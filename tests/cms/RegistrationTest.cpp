@@ -44,6 +44,15 @@ TEST_F(RegistrationTest, ADeviceBecomesALoginUntilItIsLoggedOut) {
     EXPECT_TRUE(call.link.WaitForClose());
 }
 
+TEST_F(RegistrationTest, CleanupEndsARegistrationAndTheCommandThatWaitsOnIt) {
+    sim::Connection& link = Register();
+    auto waiting = SendCommand();
+    EXPECT_EQ(link.Read(24).U32At(8), kClose);
+    ASSERT_OK(ZAFO_DVR_Cleanup());
+    EXPECT_NE(waiting.get(), 0u);
+    EXPECT_TRUE(link.WaitForClose());
+}
+
 TEST_F(RegistrationTest, ARefusalIsAnsweredAndLeavesNoUser) {
     const struct {
         size_t size;
