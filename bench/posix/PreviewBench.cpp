@@ -172,7 +172,7 @@ const Benchmark kOneView("live view", [] {
 
 const Benchmark kManyViews("live views", [] {
     constexpr size_t kViews = 512;
-    constexpr size_t kRounds = 5;
+    constexpr size_t kRounds = 7;
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
     files.rlim_cur = files.rlim_max;

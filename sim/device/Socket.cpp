@@ -168,7 +168,8 @@ std::optional<Wire> Socket::Receive(Duration timeout) {
 
 std::optional<size_t> Socket::ReceiveInto(std::span<uint8_t> buffer, Duration timeout) {
     const auto size = Retry(false, timeout, [&](native::Handle handle) {
-        return recv(handle, reinterpret_cast<char*>(buffer.data()), static_cast<native::Length>(buffer.size()), 0);
+        return recv(handle, reinterpret_cast<char*>(buffer.data()),
+                    static_cast<native::Length>(buffer.size()), 0);
     });
     if (!size) return std::nullopt;
     return *size > 0 ? static_cast<size_t>(*size) : 0;

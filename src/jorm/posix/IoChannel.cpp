@@ -113,7 +113,9 @@ void CompletionQueue::WakeOne() {
 }
 
 IoChannel::IoChannel(int descriptor, bool isSocket, std::shared_ptr<CompletionQueue> queue)
-    : m_descriptor(descriptor), m_isSocket(isSocket), m_isStream(isSocket && IsStream(descriptor)),
+    : m_descriptor(descriptor),
+      m_isSocket(isSocket),
+      m_isStream(isSocket && IsStream(descriptor)),
       m_queue(std::move(queue)) {}
 
 bool IoChannel::Start(IoOperation& operation) {
