@@ -13,6 +13,7 @@ namespace {
 constexpr uint32_t kByName = 0x30101;
 constexpr size_t kBlockSize = 32000;
 constexpr size_t kBlocks = 4000;
+constexpr size_t kReceiveBufferSize = 256 << 10;  // the library's
 
 void SendRecording(sim::Connection& link) {
     static const sim::Wire frame = sim::Packet(sim::Words({20}) + sim::Pattern(kBlockSize));
@@ -30,7 +31,7 @@ void Download(int32_t user, const std::string& path) {
 }
 
 const Benchmark kDownload("download", [] {
-    constexpr size_t kRounds = 5;
+    constexpr size_t kRounds = 9;
     constexpr double kMegabytes = kBlocks * kBlockSize / 1e6;
     sim::Device device;
     device.On(kByName, [](const sim::Request&, sim::Connection& link) {
@@ -41,9 +42,19 @@ const Benchmark kDownload("download", [] {
     const std::string path =
         (std::filesystem::temp_directory_path() / ("quorvex-bench-" + std::to_string(device.Port())))
             .string();
+    // Each round writes a new file, and the old one goes before the clock starts: rewriting a truncated
+    // file makes some file systems flush it on close, which would time the disk.
+    const auto fresh = [&](const Work& work) {
+        return [&, work] {
+            JORM_DeleteFile(path);
+            return SecondsOf(work);
+        };
+    };
 
     sim::Socket listener = sim::Socket::Tcp();
     listener.Listen();
+    // The same buffer as the library's, and each receive written as it comes.
+    std::vector<uint8_t> buffer(kReceiveBufferSize);
     const auto bare = [&] {
         sim::Socket socket = sim::Socket::Connect({sim::kLoopback, listener.Port()});
         const std::jthread sender([&] {
@@ -51,10 +62,10 @@ const Benchmark kDownload("download", [] {
             SendRecording(link);
         });
         File file = File::Create(path);
-        for (std::optional<sim::Wire> block; (block = socket.Receive()) && !block->empty();)
-            file.Write(*block);
+        for (std::optional<size_t> count; (count = socket.ReceiveInto(buffer)) && *count > 0;)
+            file.Write({buffer.data(), *count});
     };
-    const Timings timings = Compare([&] { Download(user, path); }, bare, kRounds);
+    const Timings timings = CompareFigures(fresh([&] { Download(user, path); }), fresh(bare), kRounds);
     JORM_DeleteFile(path);
     Report({.what = "download, against bare receive-and-write",
             .unit = "MB/s",

@@ -12,6 +12,8 @@ namespace {
 
 constexpr uint32_t kLiveView = 0x30000;
 constexpr size_t kReceiveBufferSize = 256 << 10;  // the library's
+// The library enlarges a TCP stream's socket buffer so many times.
+constexpr int kSocketBufferFactor = 16;
 constexpr double kMegabyte = 1 << 20;
 
 // The sending ends of some streams, and a count of what their receivers got.
@@ -96,6 +98,11 @@ private:
             .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         const std::unique_ptr<char[]> buffer(new char[kReceiveBufferSize]);
         const int handle = socket(AF_INET, SOCK_STREAM, 0);
+        int socketBuffer = 0;
+        socklen_t length = sizeof socketBuffer;
+        getsockopt(handle, SOL_SOCKET, SO_RCVBUF, &socketBuffer, &length);
+        socketBuffer *= kSocketBufferFactor;
+        setsockopt(handle, SOL_SOCKET, SO_RCVBUF, &socketBuffer, sizeof socketBuffer);
         if (connect(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
             for (ssize_t count; (count = recv(handle, buffer.get(), kReceiveBufferSize, 0)) > 0;) {
                 m_received += static_cast<uint64_t>(count);
@@ -130,12 +137,12 @@ struct Load {
     uint64_t lostBytes;
 };
 
-// Four seconds of 4 Mbit/s on each stream, at 25 frames a second.
+// Two seconds of 4 Mbit/s on each stream, at 25 frames a second.
 Load CarryVideo(Streams& streams) {
     const sim::Wire frame = sim::Pattern(20'000);
     const double before = ReceiverSeconds();
     const sim::Deadline start = sim::After({});
-    for (int number = 0; number < 100; ++number) {
+    for (int number = 0; number < 50; ++number) {
         std::this_thread::sleep_until(start + number * sim::Duration(40));
         streams.SendToAll(frame);
     }
@@ -144,7 +151,7 @@ Load CarryVideo(Streams& streams) {
 }
 
 const Benchmark kOneView("live view", [] {
-    constexpr int kMegabytes = 64;
+    constexpr int kMegabytes = 256;
     constexpr size_t kRounds = 15;
     const sim::Wire block = sim::Pattern(1 << 20);
     const auto flood = [&](Streams& stream) {
@@ -165,6 +172,7 @@ const Benchmark kOneView("live view", [] {
 
 const Benchmark kManyViews("live views", [] {
     constexpr size_t kViews = 512;
+    constexpr size_t kRounds = 7;
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
     files.rlim_cur = files.rlim_max;
@@ -172,20 +180,26 @@ const Benchmark kManyViews("live views", [] {
 
     // The simulated device's share of the memory counts against the library.
     const double residentBefore = ResidentMegabytes();
-    std::optional<LiveViews> views(kViews);
-    const Load load = CarryVideo(*views);
+    LiveViews views(kViews);
+    uint64_t lostBytes = CarryVideo(views).lostBytes;
     const double resident = ResidentMegabytes() - residentBefore;
-    views.reset();
+    // Both stay open, taking turns: idle, neither costs the other processor time.
     BareReaders bare(kViews);
-    const Load baseline = CarryVideo(bare);
+    const Timings timings = CompareFigures(
+        [&] {
+            const Load load = CarryVideo(views);
+            lostBytes += load.lostBytes;
+            return load.seconds;
+        },
+        [&] { return CarryVideo(bare).seconds; }, kRounds);
 
     Report({.what = "512 live views of 4 Mbit/s, bytes lost",
-            .figure = static_cast<double>(load.lostBytes),
+            .figure = static_cast<double>(lostBytes),
             .atMost = 0});
     Report({.what = "their processor time, against bare reader threads",
             .unit = "s",
-            .figure = load.seconds,
-            .baseline = baseline.seconds,
+            .figure = timings.subject,
+            .baseline = timings.baseline,
             .atMost = 1.25});
     Report({.what = "resident memory of each", .unit = "MB", .figure = resident / kViews, .atMost = 0.5});
 });

@@ -96,13 +96,22 @@ double SecondsOf(const Work& work) {
 }
 
 Timings Compare(const Work& subject, const Work& baseline, size_t rounds) {
-    std::vector<double> subjectTimes;
-    std::vector<double> baselineTimes;
+    return CompareFigures([&] { return SecondsOf(subject); }, [&] { return SecondsOf(baseline); }, rounds);
+}
+
+Timings CompareFigures(const Measure& subject, const Measure& baseline, size_t rounds) {
+    // A first untimed round each, so that neither pays for the caches, pages and threads they share.
+    subject();
+    baseline();
+    std::vector<double> subjectFigures;
+    std::vector<double> baselineFigures;
     for (size_t i = 0; i < rounds; ++i) {
-        subjectTimes.push_back(SecondsOf(subject));
-        baselineTimes.push_back(SecondsOf(baseline));
+        // Either goes first as often, so that a drift of the machine favours neither.
+        if (i % 2 == 1) baselineFigures.push_back(baseline());
+        subjectFigures.push_back(subject());
+        if (i % 2 == 0) baselineFigures.push_back(baseline());
     }
-    return {Median(subjectTimes), Median(baselineTimes)};
+    return {Median(subjectFigures), Median(baselineFigures)};
 }
 
 }  // namespace quorvex::bench

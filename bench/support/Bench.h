@@ -34,6 +34,8 @@ void Require(bool succeeded, const char* what);
 int32_t Login(uint16_t port);
 
 using Work = std::function<void()>;
+// A round that yields its own figure, smaller being better.
+using Measure = std::function<double()>;
 
 double SecondsOf(const Work& work);
 
@@ -42,7 +44,10 @@ struct Timings {
     double baseline;
 };
 
-// Median seconds for one call of each. They take turns, so that other load on the machine hits both.
+// Median seconds for one call of each, after an untimed one. They take turns, so that other load on the
+// machine hits both.
 Timings Compare(const Work& subject, const Work& baseline, size_t rounds);
+// The same for figures other than seconds.
+Timings CompareFigures(const Measure& subject, const Measure& baseline, size_t rounds);
 
 }  // namespace quorvex::bench

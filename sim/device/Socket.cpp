@@ -166,11 +166,19 @@ bool Socket::Send(std::span<const uint8_t> bytes, Duration timeout) {
 }
 
 std::optional<Wire> Socket::Receive(Duration timeout) {
-    char chunk[kChunkSize];
-    const auto size =
-        Retry(false, timeout, [&](native::Handle handle) { return recv(handle, chunk, sizeof chunk, 0); });
+    uint8_t chunk[kChunkSize];
+    const std::optional<size_t> size = ReceiveInto(chunk, timeout);
     if (!size) return std::nullopt;
-    return *size > 0 ? Wire(chunk, static_cast<size_t>(*size)) : Wire();
+    return Wire(chunk, *size);
+}
+
+std::optional<size_t> Socket::ReceiveInto(std::span<uint8_t> buffer, Duration timeout) {
+    const auto size = Retry(false, timeout, [&](native::Handle handle) {
+        return recv(handle, reinterpret_cast<char*>(buffer.data()),
+                    static_cast<native::Length>(buffer.size()), 0);
+    });
+    if (!size) return std::nullopt;
+    return *size > 0 ? static_cast<size_t>(*size) : 0;
 }
 
 bool Socket::SendTo(const Endpoint& peer, std::span<const uint8_t> bytes) {

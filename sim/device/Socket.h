@@ -61,6 +61,8 @@ public:
     bool Send(std::span<const uint8_t> bytes, Duration timeout = kPatience);
     // What has arrived: nothing after the time-out, and no bytes once the connection has ended.
     std::optional<Wire> Receive(Duration timeout = kPatience);
+    // The same into the caller's buffer: the count, 0 once the connection has ended.
+    std::optional<size_t> ReceiveInto(std::span<uint8_t> buffer, Duration timeout = kPatience);
 
     bool SendTo(const Endpoint& peer, std::span<const uint8_t> bytes);
     std::optional<Datagram> ReceiveFrom(Duration timeout = kPatience);

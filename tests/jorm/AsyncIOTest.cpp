@@ -46,6 +46,27 @@ TEST_F(AsyncIO, ReceivesWhatComesBeforeOrAfterTheStartAndThenTheEnd) {
     EXPECT_EQ(buffer, Hex("040503"));
 }
 
+// A receive that emptied the socket leaves the next one to wait for the data, which may come before the
+// next receive starts (the pause makes that likely) or after.
+TEST_F(AsyncIO, AReceiveAfterOneThatEmptiedTheSocketTakesWhatComesNext) {
+    Link link;
+    ASSERT_TRUE(Bind(link.client));
+    JORM_Send(link.server, Hex("01"));
+    ASSERT_TRUE(JORM_AsyncIO_Recv(link.client, buffer, Record()));
+    EXPECT_EQ(outcomes.Next(), Outcome(0, 1));
+
+    JORM_Send(link.server, Hex("02"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(JORM_AsyncIO_Recv(link.client, buffer, Record()));
+    EXPECT_EQ(outcomes.Next(), Outcome(0, 1));
+    EXPECT_EQ(buffer[0], 0x02);
+
+    ASSERT_TRUE(JORM_AsyncIO_Recv(link.client, buffer, Record()));
+    JORM_Send(link.server, Hex("0304"));
+    EXPECT_EQ(outcomes.Next(), Outcome(0, 2));
+    EXPECT_EQ(buffer, Hex("030400"));
+}
+
 TEST_F(AsyncIO, SendsCompleteWholeAndInOrder) {
     const Link link;
     const Buffer flood = Flood();

@@ -71,7 +71,8 @@ public:
         ChannelTable& table = ChannelTable::Instance();
         if (!table.Add(descriptor, std::make_shared<IoChannel>(descriptor, isSocket, m_queue))) return false;
         if (!isSocket) return true;
-        if (JORM_SetNonBlock(handle, true) && Watch(descriptor, EPOLLIN | EPOLLOUT | EPOLLET)) return true;
+        if (JORM_SetNonBlock(handle, true) && Watch(descriptor, EPOLLIN | EPOLLOUT | EPOLLRDHUP | EPOLLET))
+            return true;
         table.Close(descriptor);
         return false;
     }
@@ -98,8 +99,8 @@ private:
     }
 
     // A late event for a number that has been reused only costs its new channel one attempt.
-    static void OnReady(int descriptor) {
-        if (const auto channel = ChannelTable::Instance().Find(descriptor)) channel->OnReady();
+    static void OnReady(int descriptor, uint32_t events) {
+        if (const auto channel = ChannelTable::Instance().Find(descriptor)) channel->OnReady(events);
     }
 
     const std::shared_ptr<CompletionQueue> m_queue = std::make_shared<CompletionQueue>();

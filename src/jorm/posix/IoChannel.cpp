@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <unordered_map>
@@ -37,6 +38,12 @@ uint64_t IssueTicket(JORM_SOCKET socket) {
     return Prepared().tickets[Descriptor(socket)] = ++Prepared().lastTicket;
 }
 
+bool IsStream(int descriptor) {
+    int type = 0;
+    socklen_t length = sizeof type;
+    return getsockopt(descriptor, SOL_SOCKET, SO_TYPE, &type, &length) == 0 && type == SOCK_STREAM;
+}
+
 }  // namespace
 
 void WithdrawPreparedSocket(int descriptor) {
@@ -65,13 +72,13 @@ void CompletionQueue::Push(Entry entry) {
     if (wake) WakeOne();
 }
 
-CompletionQueue::Entry CompletionQueue::Pop(void (*onReady)(int descriptor)) {
+CompletionQueue::Entry CompletionQueue::Pop(void (*onReady)(int descriptor, uint32_t events)) {
     for (;;) {
         if (auto entry = TakeOrGoIdle()) return std::move(*entry);
-        const int descriptor = AwaitReadiness();
-        if (descriptor == m_waker) continue;
+        const epoll_event event = AwaitReadiness();
+        if (event.data.fd == m_waker) continue;
         t_aboutToTakeFrom = this;
-        onReady(descriptor);
+        onReady(event.data.fd, event.events);
         t_aboutToTakeFrom = nullptr;
     }
 }
@@ -92,17 +99,24 @@ std::optional<CompletionQueue::Entry> CompletionQueue::TakeOrGoIdle() {
 }
 
 // One event at a time: any more would wait behind this thread's callback.
-int CompletionQueue::AwaitReadiness() {
+epoll_event CompletionQueue::AwaitReadiness() {
     epoll_event event{};
     const int count = epoll_wait(m_epoll, &event, 1, -1);
     const std::lock_guard lock(m_mutex);
     --m_idle;
-    return count == 1 ? event.data.fd : m_waker;
+    if (count != 1) event.data.fd = m_waker;
+    return event;
 }
 
 void CompletionQueue::WakeOne() {
     eventfd_write(m_waker, 1);
 }
+
+IoChannel::IoChannel(int descriptor, bool isSocket, std::shared_ptr<CompletionQueue> queue)
+    : m_descriptor(descriptor),
+      m_isSocket(isSocket),
+      m_isStream(isSocket && IsStream(descriptor)),
+      m_queue(std::move(queue)) {}
 
 bool IoChannel::Start(IoOperation& operation) {
     const Kind kind = operation.kind;
@@ -120,12 +134,14 @@ bool IoChannel::Start(IoOperation& operation) {
     PendingList& list = kind == Kind::Send || kind == Kind::SendTo ? m_writes : m_reads;
     list.push_back({std::move(operation), prepared});
     // Readiness is edge-triggered, so an edge that came while nothing was pending will not come again.
-    if (list.size() == 1) Advance(list);
+    if (list.size() == 1 && (kind != Kind::Receive || m_mayHaveInput)) Advance(list);
     return true;
 }
 
-void IoChannel::OnReady() {
+void IoChannel::OnReady(uint32_t events) {
     const std::lock_guard lock(m_mutex);
+    m_mayHaveInput = true;
+    m_inputEnded = m_inputEnded || (events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) != 0;
     Advance(m_reads);
     Advance(m_writes);
 }
@@ -172,7 +188,15 @@ int IoChannel::Attempt(Pending& pending) {
     if (operation.kind == Kind::Accept) return AttemptAccept(pending);
     if (operation.kind == Kind::Send || operation.kind == Kind::SendTo) return AttemptSend(operation);
     const int count = Receive(m_descriptor, operation.input, operation.source, Mode::NoWait);
-    if (count < 0) return errno;
+    if (count < 0) {
+        if (errno == EAGAIN && !m_inputEnded) m_mayHaveInput = false;
+        return errno;
+    }
+    // A stream's receive stops short only where its queue ends.
+    if (m_isStream && count == 0 && !operation.input.empty()) m_inputEnded = true;
+    if (m_isStream && !m_inputEnded && static_cast<size_t>(count) < operation.input.size()) {
+        m_mayHaveInput = false;
+    }
     operation.bytes = count;
     return 0;
 }

@@ -1,6 +1,8 @@
 // Completion-style IO on top of readiness: what one bound descriptor has pending, and where results go.
 #pragma once
 
+#include <sys/epoll.h>
+
 #include <deque>
 #include <list>
 #include <mutex>
@@ -27,13 +29,14 @@ public:
     bool IsUsable() const { return m_usable; }
     int Epoll() const { return m_epoll; }
     void Push(Entry entry);
-    // While there is no entry, waits in epoll and hands each descriptor that becomes ready to `onReady`.
-    Entry Pop(void (*onReady)(int descriptor));
+    // While there is no entry, waits in epoll and hands each descriptor that becomes ready to `onReady`,
+    // with its events.
+    Entry Pop(void (*onReady)(int descriptor, uint32_t events));
 
 private:
     // Without an entry, the caller counts as idle until AwaitReadiness returns.
     std::optional<Entry> TakeOrGoIdle();
-    int AwaitReadiness();
+    epoll_event AwaitReadiness();
     void WakeOne();
 
     const int m_epoll;
@@ -49,15 +52,14 @@ private:
 // own the very socket.
 class IoChannel : public std::enable_shared_from_this<IoChannel> {
 public:
-    IoChannel(int descriptor, bool isSocket, std::shared_ptr<CompletionQueue> queue)
-        : m_descriptor(descriptor), m_isSocket(isSocket), m_queue(std::move(queue)) {}
+    IoChannel(int descriptor, bool isSocket, std::shared_ptr<CompletionQueue> queue);
 
     bool BelongsTo(const CompletionQueue& queue) const { return m_queue.get() == &queue; }
 
     // Takes the operation only when it returns true.
     bool Start(IoOperation& operation);
     // Advances the pending operations as far as they go without blocking.
-    void OnReady();
+    void OnReady(uint32_t events);
     void TransferFile(IoOperation& operation);
     // Completes the pending operations with ECANCELED and refuses new ones.
     void Close();
@@ -78,11 +80,17 @@ private:
 
     const int m_descriptor;
     const bool m_isSocket;
+    const bool m_isStream;
     const std::shared_ptr<CompletionQueue> m_queue;
     std::mutex m_mutex;
     PendingList m_reads;
     PendingList m_writes;
     bool m_closed = false;
+    // False once a stream's receive has found nothing more, until the next readiness: a receive started
+    // meanwhile waits for it rather than ask the system in vain. Once the peer has ended the stream, that
+    // end is always there to be read.
+    bool m_mayHaveInput = true;
+    bool m_inputEnded = false;
 };
 
 // Called before any descriptor is closed, so that no pending accept puts its connection there any more.
