@@ -4,9 +4,10 @@
 #include <quorvex/config/vcs.h>
 
 #include <cstdio>
+#include <span>
 
 #include "jorm/crypto/ProtocolConstants.h"
-#include "support/DeviceTest.h"
+#include "wall/VcsTest.h"
 
 namespace quorvex::test {
 namespace {
@@ -21,7 +22,7 @@ struct Field {
 };
 
 // Moves each field from one record's bytes to the other's; what no field names stays as the target has it.
-void Carry(const Wire& from, size_t fromBase, Wire& to, size_t toBase, std::initializer_list<Field> fields,
+void Carry(const Wire& from, size_t fromBase, Wire& to, size_t toBase, std::span<const Field> fields,
            bool toClient) {
     for (const Field& field : fields) {
         const size_t source = fromBase + (toClient ? field.wire : field.client);
@@ -36,6 +37,11 @@ void Carry(const Wire& from, size_t fromBase, Wire& to, size_t toBase, std::init
     }
 }
 
+void Carry(const Wire& from, size_t fromBase, Wire& to, size_t toBase, std::initializer_list<Field> fields,
+           bool toClient) {
+    Carry(from, fromBase, to, toBase, std::span(fields.begin(), fields.size()), toClient);
+}
+
 std::string Dotted(const Wire& bytes, size_t at) {
     char text[16];
     std::snprintf(text, sizeof text, "%u.%u.%u.%u", bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]);
@@ -47,40 +53,28 @@ void CarryAddress(const Wire& wire, size_t wireAt, Wire& client, size_t clientAt
     client.Text(clientAt, Dotted(wire, wireAt)).Text(clientAt + 16, ipv6);
 }
 
+// The user's fields outside its two tables of entries.
+constexpr Field kUserFields[] = {
+    {4, 4, 32, Form::Scrambled}, {36, 36, 16, Form::Scrambled}, {76, 196, 7}, {84, 204, 4, Form::Swapped}};
+constexpr Field kUserRight[] = {{0, 0, 1}, {4, 4, 4, Form::Swapped}, {8, 8, 2, Form::Swapped}};
+constexpr Field kUserEntry[] = {{0, 0, 1}, {4, 4, 4, Form::Swapped}};
+
 const Wire kIPv6 = Hex("20010db8 00000000 00000000 00000001");
 constexpr char kIPv6Text[] = "2001:db8::1";
 
-class VcsBytes : public DeviceTest {
-protected:
-    Wire Get(uint32_t command, size_t size) {
-        Wire record(size, 0xEE);
-        uint32_t returned = 0;
-        EXPECT_OK(ZAFO_DVR_GetDVRConfig(user, command, 1, record.data(), record.Size32(), &returned))
-            << command;
-        return record;
-    }
-    ZAFO_BOOL Set(uint32_t command, const Wire& record) {
-        return ZAFO_DVR_SetDVRConfig(user, command, 1, record.data(), record.Size32());
-    }
-};
+using VcsBytes = VcsTest;
 
 TEST_F(VcsBytes, UserNamesAndPasswordsAreScrambledWordByWord) {
     constexpr size_t kWire = 36056, kClient = 36176;
     // Every byte set, the address aside; name and password end in no zero, as a scrambled text may.
     Wire wire = Pattern(kWire, 3).U32(0, kWire).Put(52, Hex("0A010203")).Put(56, kIPv6);
     Wire expected = Wire(kClient).LittleU32(0, kClient);
-    Carry(wire, 0, expected, 0,
-          {{4, 4, 32, Form::Scrambled},
-           {36, 36, 16, Form::Scrambled},
-           {76, 196, 7},
-           {84, 204, 4, Form::Swapped}},
-          true);
+    Carry(wire, 0, expected, 0, kUserFields, true);
     CarryAddress(wire, 52, expected, 52, kIPv6Text);
     for (size_t i = 0; i < 1024; ++i)
-        Carry(wire, 88 + 28 * i, expected, 208 + 28 * i,
-              {{0, 0, 1}, {4, 4, 4, Form::Swapped}, {8, 8, 2, Form::Swapped}}, true);
+        Carry(wire, 88 + 28 * i, expected, 208 + 28 * i, kUserRight, true);
     for (size_t i = 0; i < 256; ++i)
-        Carry(wire, 28760 + 28 * i, expected, 28880 + 28 * i, {{0, 0, 1}, {4, 4, 4, Form::Swapped}}, true);
+        Carry(wire, 28760 + 28 * i, expected, 28880 + 28 * i, kUserEntry, true);
 
     device.Reply(0x1119B9, wire);
     const Wire record = Get(ZAFO_CFG_GET_VCS_USER, kClient);
@@ -89,17 +83,11 @@ TEST_F(VcsBytes, UserNamesAndPasswordsAreScrambledWordByWord) {
 
     // Back again, only what travels is there: the gaps and the 128 bytes at the end are zero.
     Wire sent = Wire(kWire).U32(0, kWire).Put(52, Hex("0A010203")).Put(56, kIPv6);
-    Carry(record, 0, sent, 0,
-          {{4, 4, 32, Form::Scrambled},
-           {36, 36, 16, Form::Scrambled},
-           {76, 196, 7},
-           {84, 204, 4, Form::Swapped}},
-          false);
+    Carry(record, 0, sent, 0, kUserFields, false);
     for (size_t i = 0; i < 1024; ++i)
-        Carry(record, 208 + 28 * i, sent, 88 + 28 * i,
-              {{0, 0, 1}, {4, 4, 4, Form::Swapped}, {8, 8, 2, Form::Swapped}}, false);
+        Carry(record, 208 + 28 * i, sent, 88 + 28 * i, kUserRight, false);
     for (size_t i = 0; i < 256; ++i)
-        Carry(record, 28880 + 28 * i, sent, 28760 + 28 * i, {{0, 0, 1}, {4, 4, 4, Form::Swapped}}, false);
+        Carry(record, 28880 + 28 * i, sent, 28760 + 28 * i, kUserEntry, false);
     device.Reply(0x1119BA);
     ASSERT_OK(Set(ZAFO_CFG_SET_VCS_USER, record));
     EXPECT_EQ(device.LastRequest(0x1119BA).body, Words({1}) + sent);
