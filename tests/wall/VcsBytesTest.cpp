@@ -164,8 +164,10 @@ TEST_F(VcsBytes, StatusCarriesTwoWordsAndAByte) {
 
 TEST_F(VcsBytes, AScreenSendsItsWindowsInNetworkOrder) {
     constexpr size_t kSize = 9912;
-    Wire screen = Pattern(kSize, 6).LittleU32(0, kSize).Put(8, Wire(32).Text(0, "wall-screen"));
-    Wire expected = Wire(kSize).U32(0, kSize).Text(8, "wall-screen");
+    // A name that fills its field has no terminator, and loses nothing.
+    constexpr char kName[] = "the screen of the great hall 01";
+    Wire screen = Pattern(kSize, 6).LittleU32(0, kSize).Text(8, kName).U8(39, '2');
+    Wire expected = Wire(kSize).U32(0, kSize).Text(8, kName).U8(39, '2');
     Carry(screen, 0, expected, 0, {{4, 4, 4}, {9896, 9896, 16}}, false);
     for (size_t i = 0; i < 224; ++i) {
         const size_t at = 40 + 44 * i;
