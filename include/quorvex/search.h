@@ -292,7 +292,10 @@ ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_FindNextPicture(int32_t lFindHandle,
                                                     ZAFO_DVR_PICTURE_SEARCH_RET* pPicture);
 /** As ZAFO_DVR_FindClose_V30. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CloseFindPicture(int32_t lFindHandle);
-/** Fetches a stored picture into a local file. Errors: ZAFO_ERR_CREATE_FILE, ZAFO_ERR_WRITE_FILE. */
+/**
+ * Fetches a stored picture into a local file. Errors: ZAFO_ERR_CREATE_FILE, ZAFO_ERR_WRITE_FILE. A file that
+ * the call made is removed when it could not be written; one that was there before keeps what was.
+ */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPicture(int32_t lUserID, const char* sPictureName,
                                                  const char* sPath);
 /**

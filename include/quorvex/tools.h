@@ -157,7 +157,7 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_VPD_SendPicture(int32_t lUserID, uint32_t dwCo
 
 /**
  * Has the device take a picture, and writes it to a file. Errors: ZAFO_ERR_CREATE_FILE,
- * ZAFO_ERR_WRITE_FILE.
+ * ZAFO_ERR_WRITE_FILE, after which a file that the call made is removed.
  */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CaptureJPEGPicture(int32_t lUserID, int32_t lChannel,
                                                          const ZAFO_DVR_JPEG_PARAM* pParam,
@@ -189,7 +189,10 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetHistoricDataInfo(int32_t lUserID, int32
 /** Deletes them. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ClearHistoricData(int32_t lUserID, int32_t lChannel);
 
-/** Writes the device's whole configuration to a file. Errors: ZAFO_ERR_CREATE_FILE, ZAFO_ERR_WRITE_FILE. */
+/**
+ * Writes the device's whole configuration to a file. Errors: ZAFO_ERR_CREATE_FILE, ZAFO_ERR_WRITE_FILE, after
+ * which a file that the call made is removed.
+ */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetConfigFile(int32_t lUserID, const char* sPath);
 
 /** The same into a buffer. With no buffer and a size of 0 it only gives the length. */

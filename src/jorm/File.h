@@ -79,6 +79,14 @@ public:
     static File Create(const std::string& path) {
         return File(path, kFileWrite | kFileCreate | kFileTruncate);
     }
+    // Opens for writing and tells whether the file was made here, so that a failure removes only such a
+    // file. An existing one is opened with the extra flags.
+    static File OpenOrCreate(const std::string& path, bool& created, uint32_t existingFlags = 0) {
+        File file(path, kFileWrite | kFileCreate | kFileExclusive);
+        created = file.IsOpen();
+        if (!created) file = File(path, kFileWrite | existingFlags);
+        return file;
+    }
 
     bool IsOpen() const { return m_handle != kInvalidFile; }
     explicit operator bool() const { return IsOpen(); }

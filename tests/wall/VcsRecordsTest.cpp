@@ -3,25 +3,12 @@
 
 #include <string_view>
 
-#include "support/DeviceTest.h"
+#include "wall/VcsTest.h"
 
 namespace quorvex::test {
 namespace {
 
-// The caller's records are read and written here at their documented offsets, not through their members.
-class VcsRecords : public DeviceTest {
-protected:
-    Wire Get(uint32_t command, size_t size) {
-        Wire record(size, 0xEE);
-        uint32_t returned = 0;
-        EXPECT_OK(ZAFO_DVR_GetDVRConfig(user, command, 1, record.data(), record.Size32(), &returned))
-            << command;
-        return record;
-    }
-    ZAFO_BOOL Set(uint32_t command, const Wire& record) {
-        return ZAFO_DVR_SetDVRConfig(user, command, 1, record.data(), record.Size32());
-    }
-};
+using VcsRecords = VcsTest;
 
 TEST_F(VcsRecords, OutputAlwaysCarriesItsInnerSize) {
     const Wire wire = Wire(88)

@@ -29,9 +29,8 @@ bool CDownloadSession::Start(uint32_t kind, Bytes record, const std::string& pat
 
 bool CDownloadSession::Download(uint32_t command, Bytes body, const std::string& path) {
     // A file that is there already keeps its bytes until the device has agreed.
-    m_file = File(path, kFileWrite | kFileCreate | kFileExclusive);
-    const bool created = m_file.IsOpen();
-    if (!created) m_file = File(path, kFileWrite | kFileCreate);
+    bool created = false;
+    m_file = File::OpenOrCreate(path, created);
     if (!m_file) return Fail(ZAFO_ERR_OPEN_FILE);
 
     uint8_t answer[kReplyLimit];

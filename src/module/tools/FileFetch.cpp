@@ -20,11 +20,13 @@ bool FetchToFile(int32_t userId, uint32_t command, Bytes body, const std::string
                  CommandOptions options) {
     const std::optional<Buffer> content = QueryDvr(userId, command, body, options);
     if (!content) return Failure();
-    File file = File::Create(path);
+    bool created = false;
+    File file = File::OpenOrCreate(path, created, kFileTruncate);
     if (!file) return Fail(ZAFO_ERR_CREATE_FILE);
     const bool written = file.Write(*content);
     if (file.Close() && written) return true;
-    JORM_DeleteFile(path);
+    // A file that was there before is the caller's, whatever it holds now.
+    if (created) JORM_DeleteFile(path);
     return Fail(ZAFO_ERR_WRITE_FILE);
 }
 
