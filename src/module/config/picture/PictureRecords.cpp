@@ -23,9 +23,9 @@ void ConvertRect(OnWire<8> wire, ZAFO_DVR_FRAME_RECT& entry) {
     wire.At(6, entry.wHeight);
 }
 
-// The two records agree up to their last rectangles, whose count differs.
+// Every form of the two records starts so.
 template <typename Cfg>
-void MapScheduledPicture(WireMap& wire, Cfg& cfg) {
+void MapPictureStart(WireMap& wire, Cfg& cfg) {
     wire.SizeWord(cfg);
     wire.At(4, cfg.sField4);
     wire.At(36, cfg.dwField36);
@@ -34,6 +34,12 @@ void MapScheduledPicture(WireMap& wire, Cfg& cfg) {
     wire.At(48, cfg.struPosition48, ConvertPosition);
     wire.As<uint32_t>(52, cfg.byField52);
     wire.At(56, cfg.struMask56, ConvertMask4);
+}
+
+// The two records agree up to their last rectangles, whose count differs.
+template <typename Cfg>
+void MapScheduledPicture(WireMap& wire, Cfg& cfg) {
+    MapPictureStart(wire, cfg);
     wire.At(64, cfg.struSchedule64);
     for (size_t row = 0; row < std::size(cfg.byCell); ++row) {
         wire.Mask32(176 + 4 * row, cfg.byCell[row]);
@@ -59,14 +65,7 @@ void ConvertCfg104(OnWire<532> wire, ZAFO_DVR_BASIC_PICTURE_CFG& cfg) {
 
 // The first devices have no schedules.
 void ConvertShortCfg104(OnWire<196> wire, ZAFO_DVR_BASIC_PICTURE_CFG& cfg) {
-    wire.SizeWord(cfg);
-    wire.At(4, cfg.sField4);
-    wire.At(36, cfg.dwField36);
-    wire.At(40, cfg.byField40);
-    wire.At(44, cfg.dwField44);
-    wire.At(48, cfg.struPosition48, ConvertPosition);
-    wire.As<uint32_t>(52, cfg.byField52);
-    wire.At(56, cfg.struMask56, ConvertMask4);
+    MapPictureStart(wire, cfg);
     for (size_t row = 0; row < std::size(cfg.byCell); ++row) {
         wire.Mask32(64 + 4 * row, cfg.byCell[row]);
     }
