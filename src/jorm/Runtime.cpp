@@ -41,7 +41,9 @@ bool JORM_InitEx() {
 void JORM_Fini() {
     StartUpState& state = State();
     const std::lock_guard lock(state.mutex);
-    if (state.count == 0 || --state.count > 0) return;
+    if (state.count == 0) return;
+    --state.count;
+    if (state.count > 0) return;
     JORM_SetLogOutput(0, nullptr);
     os::ShutDown();
     DestroyAllMessageQueues();

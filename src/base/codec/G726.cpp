@@ -77,6 +77,7 @@ int WithSign(int magnitude, int sign) {
 
 inline ShortFloat ToShortFloat(int magnitude, int sign) {
     const int exponent = BitCount(2 * magnitude + 1) - 1;
+    // NOLINTNEXTLINE(clang-analyzer-core.BitwiseShift): an odd number has a digit, so exponent >= 0
     return {exponent, (magnitude << 6 >> exponent) | 32, sign};
 }
 
@@ -157,6 +158,7 @@ bool IsTransition(const G726State& state, int magnitude) {
 
 // Adapts the state to a code, and returns the reconstructed signal.
 int Reconstruct(G726State& state, const G726Rate& rate, const Prediction& prediction, uint32_t code) {
+    // NOLINTNEXTLINE(clang-analyzer-core.BitwiseShift): every rate has two bits or more
     const int sign = -static_cast<int>(code >> (rate.codeBits - 1));
     const size_t level = (code ^ sign) & LowBits(rate.codeBits);
     const int logarithm = rate.dqln[level] + (prediction.y >> 2);

@@ -212,7 +212,7 @@ void SessionLink::Close() {
     m_handlers.Drain();
 }
 
-bool SessionLink::Reconnect(uint32_t intervalMs, std::function<bool()> attempt) {
+bool SessionLink::Reconnect(uint32_t intervalMs, const std::function<bool()>& attempt) {
     {
         const std::lock_guard lock(m_lock);
         m_lostAgain = true;

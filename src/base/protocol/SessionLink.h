@@ -99,7 +99,7 @@ public:
     // stops. The attempt opens the link, receives and posts the module's exceptions. Attempts keep the
     // interval between them, also when a device drops each new link at once. A call during an attempt that
     // then succeeds makes the loop go round again. False when there is no worker.
-    bool Reconnect(uint32_t intervalMs, std::function<bool()> attempt);
+    bool Reconnect(uint32_t intervalMs, const std::function<bool()>& attempt);
     bool IsReconnecting() const;
 
 private:

@@ -145,12 +145,14 @@ void LogModule::LogWriterThread() {
 
 void LogModule::WriteLines(const std::string& lines) {
     for (size_t at = 0; at < lines.size();) {
-        const std::string_view line = lines.c_str() + at;
-        if (IsOn(LogTarget::Console)) std::fputs(line.data(), stdout);
-        if (IsOn(LogTarget::Debugger)) JORM_OutputDebugString(line.data());
+        // Each line ends in a zero of its own.
+        const char* const line = lines.c_str() + at;
+        const std::string_view text(line);
+        if (IsOn(LogTarget::Console)) std::fputs(line, stdout);
+        if (IsOn(LogTarget::Debugger)) JORM_OutputDebugString(line);
         const std::lock_guard lock(m_fileMutex);
-        if (IsOn(LogTarget::File)) m_file.WriteLogFile(line);
-        at += line.size() + 1;
+        if (IsOn(LogTarget::File)) m_file.WriteLogFile(text);
+        at += text.size() + 1;
     }
     if (IsOn(LogTarget::Console)) std::fflush(stdout);
 }

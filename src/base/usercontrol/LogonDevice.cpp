@@ -104,6 +104,7 @@ private:
                 m_link.command = kCommandEncryptedLogin;
                 m_form = Form::Encrypted;
                 return Next::NewConnection;
+            default: break;
             }
         }
         // The device asked for yet another form, which is no error code of its own.

@@ -9,6 +9,7 @@
 
 #include <quorvex/errors.h>
 
+#include <algorithm>
 #include <concepts>
 #include <memory>
 
@@ -48,7 +49,7 @@ public:
     template <typename Older, typename Newer>
     void Pair(Older& older, Newer& newer) {
         if constexpr (std::is_array_v<Older>) {
-            for (size_t i = 0; i < std::extent_v<Older> && i < std::extent_v<Newer>; ++i) {
+            for (size_t i = 0; i < std::min(std::extent_v<Older>, std::extent_v<Newer>); ++i) {
                 Pair(older[i], newer[i]);
             }
         } else {
@@ -64,7 +65,7 @@ public:
     // Two arrays of records, as far as both reach, by a map of their own.
     template <typename Older, size_t OlderCount, typename Newer, size_t NewerCount, typename Map>
     void Pair(Older (&older)[OlderCount], Newer (&newer)[NewerCount], Map map) {
-        for (size_t i = 0; i < OlderCount && i < NewerCount; ++i) {
+        for (size_t i = 0; i < std::min(OlderCount, NewerCount); ++i) {
             map(*this, older[i], newer[i]);
         }
     }

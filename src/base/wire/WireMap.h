@@ -75,6 +75,16 @@ struct WireState {
     size_t listLength = 1;
 };
 
+// How many leaves an array holds, as a whole number of its innermost elements; 1 for a leaf.
+template <typename T>
+constexpr size_t LeafCount() {
+    if constexpr (std::is_array_v<T>) {
+        return std::extent_v<T> * LeafCount<std::remove_extent_t<T>>();
+    } else {
+        return 1;
+    }
+}
+
 // A cheap view of one record's bytes. An access outside them fails the conversion with ZAFO_ERR_INTERNAL.
 class WireMap {
 public:
@@ -140,8 +150,7 @@ public:
         if constexpr (std::integral<Leaf>) {
             Integers(offset, MutableBytesOf(array), sizeof(Leaf));
         } else {
-            constexpr size_t kStride =
-                ShapeSize(static_cast<Leaf*>(nullptr)) * (sizeof(Element) / sizeof(Leaf));
+            constexpr size_t kStride = ShapeSize(static_cast<Leaf*>(nullptr)) * LeafCount<Element>();
             for (size_t i = 0; i < Count; ++i) {
                 At(offset + i * kStride, array[i]);
             }
@@ -154,7 +163,7 @@ public:
         if constexpr (std::is_array_v<Field> && !std::same_as<Field, Record>) {
             for (auto& element : field) {
                 At(offset, element, map);
-                offset += Size * (sizeof element / sizeof(Record));
+                offset += Size * LeafCount<std::remove_extent_t<Field>>();
             }
         } else {
             map(Part<Size>(offset), field);

@@ -101,7 +101,8 @@ BigNumber BigNumber::operator%(const BigNumber& divisor) const {
     const size_t divisorBits = divisor.BitLength();
     if (divisorBits <= kDigitBits) return *this % divisor.m_digits[0];
     const size_t lowBits = divisorBits - kDigitBits;
-    const uint64_t top = divisor.WindowAt(lowBits) + 1;
+    // The window reaches above the divisor's top bit, where it is zero.
+    const uint64_t top = (divisor.WindowAt(lowBits) & UINT32_MAX) + 1;
 
     BigNumber rest = *this;
     for (size_t digit = kDigits - DigitsFor(divisorBits) + 1; digit-- > 0;) {

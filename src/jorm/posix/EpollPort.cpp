@@ -22,9 +22,9 @@ public:
         return *table;
     }
 
-    bool Add(int descriptor, std::shared_ptr<IoChannel> channel) {
+    bool Add(int descriptor, const std::shared_ptr<IoChannel>& channel) {
         const std::lock_guard lock(m_mutex);
-        return m_channels.try_emplace(descriptor, std::move(channel)).second;
+        return m_channels.try_emplace(descriptor, channel).second;
     }
 
     std::shared_ptr<IoChannel> Find(int descriptor) {

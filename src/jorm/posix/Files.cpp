@@ -212,13 +212,15 @@ JORM_HANDLE JORM_OpenDir(const std::string& path) {
 std::optional<DirectoryEntry> JORM_ReadDir(JORM_HANDLE directory) {
     if (!directory) return std::nullopt;
     DIR* const stream = static_cast<DIR*>(directory);
+    const int folder = dirfd(stream);
+    if (folder < 0) return std::nullopt;
     while (const dirent* entry = readdir(stream)) {
         struct stat status {};
         // It may have been deleted since it was listed.
-        if (fstatat(dirfd(stream), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
         JORM_FINFO_T info = CommonInfo(status, entry->d_name);
         info.type = EntryType(status.st_mode);
-        info.created = CreationTime(dirfd(stream), entry->d_name, status);
+        info.created = CreationTime(folder, entry->d_name, status);
         return DirectoryEntry{entry->d_name, info};
     }
     return std::nullopt;

@@ -27,7 +27,7 @@ std::string FindModulePath() {
     link_map* module = nullptr;
     const void* const ownCode = reinterpret_cast<const void*>(&FindModulePath);
     if (!dladdr1(ownCode, &info, reinterpret_cast<void**>(&module), RTLD_DL_LINKMAP)) return {};
-    const std::string name = module->l_name;
+    std::string name = module->l_name;
     // The main program has no name here.
     if (name.empty()) return JORM_GetCurExePath().value_or("");
     char folder[PATH_MAX];

@@ -125,9 +125,12 @@ public:
     virtual PlayerStatus StopSoundShare() { return PlayerStatus::Unsupported; }
     virtual PlayerStatus GetPortWord(uint16_t& /*word*/) { return PlayerStatus::Unsupported; }
 
+    // The players keep these callbacks, so they take them by value.
+    // NOLINTBEGIN(performance-unnecessary-value-param)
     virtual PlayerStatus SetDecCallBack(DecodeCallback) { return PlayerStatus::Unsupported; }
     virtual PlayerStatus SetDisplayCallBack(DisplayCallback) { return PlayerStatus::Unsupported; }
     virtual PlayerStatus SetFileEndCallback(FileEndCallback) { return PlayerStatus::Unsupported; }
+    // NOLINTEND(performance-unnecessary-value-param)
 
     virtual PlayerStatus ConvertToJpegFile(const Picture&, const char* /*path*/) {
         return PlayerStatus::Unsupported;

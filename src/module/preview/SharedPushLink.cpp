@@ -63,7 +63,8 @@ std::unique_ptr<PushLinkShare> PushLinkShare::Join(LINK_PARAM param, uint32_t ke
 
     SharedLink& shared = Shared();
     const std::lock_guard lock(shared.mutex);
-    if (!shared.link && !(shared.link = OpenSharedLink(param))) return Failure();
+    if (!shared.link) shared.link = OpenSharedLink(param);
+    if (!shared.link) return Failure();
     shared.members.emplace(key, member);
     return share;
 }

@@ -32,7 +32,10 @@ uint32_t DataTypeOf(Bytes packet) {
 bool StreamDelivery::SetRealDataCallBack(ZAFO_REAL_DATA_CALLBACK callback, void* user) {
     // The library is held from here on, so that a failure leaves the old callback in place.
     std::shared_ptr<CStreamConvert> libraryHold;
-    if (callback && m_isStandard && !(libraryHold = CStreamConvert::Create())) return Failure();
+    if (callback && m_isStandard) {
+        libraryHold = CStreamConvert::Create();
+        if (!libraryHold) return Failure();
+    }
     ++m_secondCallbackSerial;
     m_second.Set(callback, user);
     // Asked again, since the stream may have begun meanwhile.

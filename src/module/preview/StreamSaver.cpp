@@ -27,7 +27,10 @@ bool StreamSaver::SaveRealData(const char* path, uint32_t saveType) {
     Armed save{.path = path, .targetFormat = TargetFormatOf(saveType)};
     const std::lock_guard lock(m_mutex);
     if (m_session.IsStopping()) return Fail(ZAFO_ERR_CALL_ORDER);
-    if (m_format.standard && !(save.converter = CStreamConvert::Create())) return Failure();
+    if (m_format.standard) {
+        save.converter = CStreamConvert::Create();
+        if (!save.converter) return Failure();
+    }
     if (!File::Create(save.path)) return Fail(ZAFO_ERR_CREATE_FILE);
     m_armed = std::move(save);
     m_active = true;

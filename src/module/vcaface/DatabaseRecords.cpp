@@ -48,11 +48,21 @@ void ConvertFaceDBFastRecord(OnWire<292> wire, ZAFO_VCA_FACE_FAST_RECORD& record
     wire.At(208, record.dwPictureLength);
 }
 
-void ConvertFaceDBDeleteCond(OnWire<164> wire, ZAFO_VCA_FACE_DELETE_COND& cond) {
+namespace {
+
+// A deletion names one record, or what the records to go match.
+template <typename Cond, size_t Size, typename Match>
+void MapDeleteCond(WireMap& wire, Cond& cond, RecordMap<Size, Match> mapMatch) {
     wire.SetOnly();
     wire.At(0, cond.dwMode);
     if (cond.dwMode == ZAFO_DELETE_BY_ID) wire.At(4, cond.uBy.dwRecordID);
-    if (cond.dwMode == ZAFO_DELETE_BY_MATCH) wire.At(4, cond.uBy.struMatch, ConvertFaceDBQueryPerson);
+    if (cond.dwMode == ZAFO_DELETE_BY_MATCH) wire.At(4, cond.uBy.struMatch, mapMatch);
+}
+
+}  // namespace
+
+void ConvertFaceDBDeleteCond(OnWire<164> wire, ZAFO_VCA_FACE_DELETE_COND& cond) {
+    MapDeleteCond(wire, cond, ConvertFaceDBQueryPerson);
 }
 
 void ConvertSnapDBRecord(OnWire<152> wire, ZAFO_VCA_SNAP_RECORD& record) {
@@ -62,10 +72,7 @@ void ConvertSnapDBRecord(OnWire<152> wire, ZAFO_VCA_SNAP_RECORD& record) {
 }
 
 void ConvertSnapDBDeleteCond(OnWire<196> wire, ZAFO_VCA_SNAP_DELETE_COND& cond) {
-    wire.SetOnly();
-    wire.At(0, cond.dwMode);
-    if (cond.dwMode == ZAFO_DELETE_BY_ID) wire.At(4, cond.uBy.dwRecordID);
-    if (cond.dwMode == ZAFO_DELETE_BY_MATCH) wire.At(4, cond.uBy.struMatch, ConvertSnapDBRecord);
+    MapDeleteCond(wire, cond, ConvertSnapDBRecord);
 }
 
 void ConvertFaceInquireCond(OnWire<204> wire, ZAFO_VCA_FACE_INQUIRE_COND& cond) {

@@ -126,6 +126,7 @@ bool DeliverPictures(Bytes reply, RecordMap<Size, Record> map, Record* result) {
     if (!CountFits(received)) return Fail(ZAFO_ERR_BAD_DATA);
     const auto slots = SlotsOf(received);
     std::vector<Bytes> sources;
+    sources.reserve(slots.size());
     for (const auto& slot : slots) {
         sources.push_back(BytesAt(pictures->Next(slot.length), slot.length));
     }

@@ -46,7 +46,8 @@ AudioType GetCurrentAudioCompress(int32_t userId) {
 size_t FrameSizeOf(AudioType type) {
     if (IsG711(type)) return ZAFO_G711_FRAME_SIZE;
     if (type == ZAFO_AUDIO_MPEG) return kMpegFrameSize;
-    return type == ZAFO_AUDIO_G726 ? ZAFO_G726_FRAME_SIZE : ZAFO_G722_FRAME_SIZE;
+    if (type == ZAFO_AUDIO_G726) return ZAFO_G726_FRAME_SIZE;
+    return ZAFO_G722_FRAME_SIZE;
 }
 
 IntercomCode IntercomCodeOf(AudioType type) {

@@ -112,6 +112,7 @@ bool ReadVector(BitReader& bits, int category, int amplitude, std::span<int16_t>
     // A magnitude that came out as zero leaves its sign bit to the next, as in the recommendation.
     const uint32_t signs = bits.Take(signCount);
     for (int16_t& value : vector) {
+        // NOLINTNEXTLINE(clang-analyzer-core.BitwiseShift): a value is not zero only where a sign was counted
         if (value != 0 && (signs >> --signCount & 1) == 0) value = static_cast<int16_t>(-value);
     }
     return true;

@@ -23,6 +23,7 @@ std::string_view ChannelTextOf(std::string_view input) {
 
 std::vector<uint32_t> AllChannels(const AbilityDevice& device) {
     std::vector<uint32_t> channels;
+    channels.reserve(device.analogChannelCount + device.enabledIpChannels.size());
     for (uint32_t i = 0; i < device.analogChannelCount; ++i) {
         channels.push_back(device.firstAnalogChannel + i);
     }

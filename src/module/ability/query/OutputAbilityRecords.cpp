@@ -79,9 +79,10 @@ void RebuildInterface(WireMap wire, const ZAFO_DVR_INTERFACE220& older, ZAFO_DVR
     // Flag j stands for code j + 1.
     for (size_t list = 0; list < std::size(entry.dwResolutions); ++list) {
         ResolutionList words(wire, entry.dwResolutions[list]);
-        for (uint8_t code = 1; code <= std::size(older.bySupportsCode); ++code) {
+        for (size_t flag = 0; flag < std::size(older.bySupportsCode); ++flag) {
+            const auto code = static_cast<uint8_t>(flag + 1);
             if (ClassOfCode(code) == static_cast<OutputClass>(list + 1))
-                words.Add({&older.bySupportsCode[code - 1], 1}, code);
+                words.Add({&older.bySupportsCode[flag], 1}, code);
         }
     }
 }

@@ -72,6 +72,15 @@ void ConvertEntry1114(OnWire<160> wire, ZAFO_DVR_ALARM_1114_ENTRY& part) {
     wire.At(92, part.struField100);
 }
 
+// The behaviour alarms open with two words and the device that saw it.
+template <typename Alarm>
+void MapBehaviorHead(WireMap& wire, Alarm& alarm) {
+    wire.SizeWord(alarm);
+    wire.At(4, alarm.dwField4);
+    wire.At(8, alarm.dwField8);
+    wire.At(12, alarm.struDevice, ConvertDevChanAddr);
+}
+
 }  // namespace
 
 void ConvertMarkedRect(OnWire<12> wire, ZAFO_VCA_MARKED_RECT& part) {
@@ -114,38 +123,26 @@ void ConvertAlarmMsg1107(OnWire<564> wire, ZAFO_DVR_ALARM_1107_INFO& alarm) {
 }
 
 void ConvertBehaviorAlarm1110(OnWire<176> wire, ZAFO_DVR_ALARM_1110_INFO& alarm) {
-    wire.SizeWord(alarm);
-    wire.At(4, alarm.dwField4);
-    wire.At(8, alarm.dwField8);
-    wire.At(12, alarm.struDevice, ConvertDevChanAddr);
+    MapBehaviorHead(wire, alarm);
     wire.At(40, alarm.struTarget, ConvertAlarmTarget);
     wire.At(128, alarm.dwPictureLength);
 }
 
 void ConvertBehaviorAlarm1115(OnWire<376> wire, ZAFO_DVR_ALARM_1115_INFO& alarm) {
-    wire.SizeWord(alarm);
-    wire.At(4, alarm.dwField4);
-    wire.At(8, alarm.dwField8);
-    wire.At(12, alarm.struDevice, ConvertDevChanAddr);
+    MapBehaviorHead(wire, alarm);
     wire.At(40, alarm.struTarget, ConvertAlarmTarget);
     wire.At(128, alarm.struObject, ConvertBehaviorObjectInfo);
     wire.At(240, alarm.dwPictureLength);
 }
 
 void ConvertBehaviorAlarm1111(OnWire<908> wire, ZAFO_DVR_ALARM_1111_INFO& alarm) {
-    wire.SizeWord(alarm);
-    wire.At(4, alarm.dwField4);
-    wire.At(8, alarm.dwField8);
-    wire.At(12, alarm.struDevice, ConvertDevChanAddr);
+    MapBehaviorHead(wire, alarm);
     wire.At(40, alarm.dwCount);
     wire.At(44, alarm.struEntry, ConvertEntry1111);
 }
 
 void ConvertBehaviorAlarm1114(OnWire<1484> wire, ZAFO_DVR_ALARM_1114_INFO& alarm) {
-    wire.SizeWord(alarm);
-    wire.At(4, alarm.dwField4);
-    wire.At(8, alarm.dwField8);
-    wire.At(12, alarm.struDevice, ConvertDevChanAddr);
+    MapBehaviorHead(wire, alarm);
     wire.At(40, alarm.dwCount);
     wire.At(44, alarm.struEntry, ConvertEntry1114);
 }

@@ -79,7 +79,7 @@ void RegroupOutputs(const DeviceFacts& device, const Outputs& outputs, Status& s
 }
 
 std::optional<Outputs> ReadStatus(int32_t userId, const DeviceFacts& device, Status& status) {
-    const auto outputs = ReadOutputs(userId, device);
+    auto outputs = ReadOutputs(userId, device);
     if (!outputs) return Failure();
     if (device.version >= kDeviceVersion41) {
         if (!DeviceRequest(userId, kGetStatusV41).Read(ConvertMatrixDeviceStatusV41, &status))

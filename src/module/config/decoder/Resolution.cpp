@@ -50,8 +50,9 @@ std::optional<uint32_t> ConvertResolutionCode(size_t code) {
 }
 
 uint8_t ResolutionCodeOf(uint32_t word, OutputClass outputClass) {
-    for (uint8_t code = 0; code < std::size(kResolutions); ++code) {
-        if (kResolutions[code].outputClass == outputClass && kResolutions[code].word == word) return code;
+    for (size_t code = 0; code < std::size(kResolutions); ++code) {
+        if (kResolutions[code].outputClass == outputClass && kResolutions[code].word == word)
+            return static_cast<uint8_t>(code);
     }
     return 0;
 }

@@ -23,7 +23,9 @@ void ConvertRect(OnWire<8> wire, ZAFO_DVR_FRAME_RECT& entry) {
     wire.At(6, entry.wHeight);
 }
 
-void ConvertCfg104(OnWire<532> wire, ZAFO_DVR_BASIC_PICTURE_CFG& cfg) {
+// Every form of the two records starts so.
+template <typename Cfg>
+void MapPictureStart(WireMap& wire, Cfg& cfg) {
     wire.SizeWord(cfg);
     wire.At(4, cfg.sField4);
     wire.At(36, cfg.dwField36);
@@ -32,6 +34,12 @@ void ConvertCfg104(OnWire<532> wire, ZAFO_DVR_BASIC_PICTURE_CFG& cfg) {
     wire.At(48, cfg.struPosition48, ConvertPosition);
     wire.As<uint32_t>(52, cfg.byField52);
     wire.At(56, cfg.struMask56, ConvertMask4);
+}
+
+// The two records agree up to their last rectangles, whose count differs.
+template <typename Cfg>
+void MapScheduledPicture(WireMap& wire, Cfg& cfg) {
+    MapPictureStart(wire, cfg);
     wire.At(64, cfg.struSchedule64);
     for (size_t row = 0; row < std::size(cfg.byCell); ++row) {
         wire.Mask32(176 + 4 * row, cfg.byCell[row]);
@@ -46,6 +54,10 @@ void ConvertCfg104(OnWire<532> wire, ZAFO_DVR_BASIC_PICTURE_CFG& cfg) {
     wire.At(396, cfg.struSchedule732);
     wire.At(508, cfg.dwField844);
     wire.At(512, cfg.struRect848, ConvertRect);
+}
+
+void ConvertCfg104(OnWire<532> wire, ZAFO_DVR_BASIC_PICTURE_CFG& cfg) {
+    MapScheduledPicture(wire, cfg);
     wire.At(520, cfg.dwField856);
     wire.At(524, cfg.struPosition860, ConvertPosition);
     wire.At(528, cfg.byField864);
@@ -53,14 +65,7 @@ void ConvertCfg104(OnWire<532> wire, ZAFO_DVR_BASIC_PICTURE_CFG& cfg) {
 
 // The first devices have no schedules.
 void ConvertShortCfg104(OnWire<196> wire, ZAFO_DVR_BASIC_PICTURE_CFG& cfg) {
-    wire.SizeWord(cfg);
-    wire.At(4, cfg.sField4);
-    wire.At(36, cfg.dwField36);
-    wire.At(40, cfg.byField40);
-    wire.At(44, cfg.dwField44);
-    wire.At(48, cfg.struPosition48, ConvertPosition);
-    wire.As<uint32_t>(52, cfg.byField52);
-    wire.At(56, cfg.struMask56, ConvertMask4);
+    MapPictureStart(wire, cfg);
     for (size_t row = 0; row < std::size(cfg.byCell); ++row) {
         wire.Mask32(64 + 4 * row, cfg.byCell[row]);
     }
@@ -78,28 +83,7 @@ void ConvertShortCfg104(OnWire<196> wire, ZAFO_DVR_BASIC_PICTURE_CFG& cfg) {
 }
 
 void ConvertCfg200(OnWire<556> wire, ZAFO_DVR_PICTURE_CFG& cfg) {
-    wire.SizeWord(cfg);
-    wire.At(4, cfg.sField4);
-    wire.At(36, cfg.dwField36);
-    wire.At(40, cfg.byField40);
-    wire.At(44, cfg.dwField44);
-    wire.At(48, cfg.struPosition48, ConvertPosition);
-    wire.As<uint32_t>(52, cfg.byField52);
-    wire.At(56, cfg.struMask56, ConvertMask4);
-    wire.At(64, cfg.struSchedule64);
-    for (size_t row = 0; row < std::size(cfg.byCell); ++row) {
-        wire.Mask32(176 + 4 * row, cfg.byCell[row]);
-    }
-    wire.At(248, cfg.byField572);
-    wire.At(252, cfg.struMask576, ConvertMask4);
-    wire.At(260, cfg.struSchedule584);
-    wire.Mask32(372, cfg.byFlag696);
-    wire.At(376, cfg.dwField712);
-    wire.At(380, cfg.struRect716, ConvertRect);
-    wire.At(388, cfg.struMask724, ConvertMask4);
-    wire.At(396, cfg.struSchedule732);
-    wire.At(508, cfg.dwField844);
-    wire.At(512, cfg.struRect848, ConvertRect);
+    MapScheduledPicture(wire, cfg);
     wire.At(544, cfg.dwField880);
     wire.At(548, cfg.struPosition884, ConvertPosition);
     wire.At(552, cfg.byField888);

@@ -63,7 +63,9 @@ void ConvertLane(OnWire<172> wire, ZAFO_DVR_ITS_LANE& lane) {
     wire.At(160, lane.byField880);
 }
 
-void ConvertVcaCfg5069(OnWire<11884> wire, ZAFO_DVR_CFG5069& cfg) {
+// Both lists of devices open with the same two devices and words.
+template <typename Cfg>
+void MapDeviceListHead(WireMap& wire, Cfg& cfg) {
     wire.GetOnly();
     wire.SizeWord(cfg, kCheckedOnGet);
     wire.At(4, cfg.sField4);
@@ -75,6 +77,10 @@ void ConvertVcaCfg5069(OnWire<11884> wire, ZAFO_DVR_CFG5069& cfg) {
     wire.At(176, cfg.dwField416);
     wire.At(180, cfg.dwField420);
     wire.At(184, cfg.dwField424);
+}
+
+void ConvertVcaCfg5069(OnWire<11884> wire, ZAFO_DVR_CFG5069& cfg) {
+    MapDeviceListHead(wire, cfg);
     wire.At(580, cfg.struLane, ConvertLane);
     wire.At(11588, cfg.byField57908);
     wire.At(11748, cfg.byField58068);
@@ -161,17 +167,7 @@ void ConvertCfgCond5081(OnWire<264> wire, ZAFO_DVR_COND5081& cond) {
 }
 
 void ConvertDevIpList(OnWire<1096> wire, ZAFO_DVR_CFG5081& cfg) {
-    wire.GetOnly();
-    wire.SizeWord(cfg, kCheckedOnGet);
-    wire.At(4, cfg.sField4);
-    wire.At(36, cfg.dwField36);
-    wire.At(40, cfg.struDevice1, ConvertDevIpRecord);
-    wire.At(104, cfg.struDevice2, ConvertDevIpRecord);
-    wire.At(168, cfg.dwField408);
-    wire.At(172, cfg.dwField412);
-    wire.At(176, cfg.dwField416);
-    wire.At(180, cfg.dwField420);
-    wire.At(184, cfg.dwField424);
+    MapDeviceListHead(wire, cfg);
     wire.At(580, cfg.byField820);
     wire.At(740, cfg.byField980);
     wire.At(836, cfg.dwField1076);

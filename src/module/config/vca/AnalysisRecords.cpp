@@ -121,6 +121,32 @@ void ConvertCfg5215Entry(OnWire<28> wire, ZAFO_DVR_CFG5215_ENTRY& entry) {
     wire.Raw(8, entry.dwField8);
 }
 
+// The newer record of each pair begins as the older one does.
+template <typename Cfg>
+void MapPolygonAndPoint(WireMap& wire, Cfg& cfg) {
+    wire.SizeWord(cfg, kCheckedOnGet);
+    wire.At(4, cfg.byField4);
+    wire.At(28, cfg.struPolygon);
+    wire.At(72, cfg.struPoint);
+}
+
+template <typename Cfg>
+void MapRuleHead(WireMap& wire, Cfg& cfg) {
+    wire.SizeWord(cfg, kCheckedOnGet);
+    wire.At(4, cfg.byField4);
+    wire.At(5, cfg.byField5);
+    wire.At(6, cfg.byField6);
+    wire.At(7, cfg.byField7);
+    wire.At(8, cfg.sField8);
+    wire.At(40, cfg.struPolygon);
+    wire.At(84, cfg.byField124);
+    wire.At(85, cfg.byField125);
+    wire.At(86, cfg.wField126);
+    wire.At(88, cfg.struField128);
+    wire.At(92, cfg.struRectPair);
+    wire.At(112, cfg.struSegment);
+}
+
 }  // namespace
 
 void ConvertVcaCfg160(OnWire<132> wire, ZAFO_DVR_CFG160& cfg) {
@@ -170,17 +196,11 @@ void ConvertVcaCfg180(OnWire<96> wire, ZAFO_DVR_CFG180& cfg) {
 }
 
 void ConvertVcaCfg184(OnWire<80> wire, ZAFO_DVR_CFG184& cfg) {
-    wire.SizeWord(cfg, kCheckedOnGet);
-    wire.At(4, cfg.byField4);
-    wire.At(28, cfg.struPolygon);
-    wire.At(72, cfg.struPoint);
+    MapPolygonAndPoint(wire, cfg);
 }
 
 void ConvertVcaCfg5019(OnWire<420> wire, ZAFO_DVR_CFG5019& cfg) {
-    wire.SizeWord(cfg, kCheckedOnGet);
-    wire.At(4, cfg.byField4);
-    wire.At(28, cfg.struPolygon);
-    wire.At(72, cfg.struPoint);
+    MapPolygonAndPoint(wire, cfg);
     wire.At(80, cfg.byField128);
     wire.At(304, cfg.struTime352);
     wire.At(312, cfg.struTime360);
@@ -237,38 +257,14 @@ void ConvertVcaCfg408(OnWire<812> wire, ZAFO_DVR_CFG408& cfg) {
 }
 
 void ConvertVcaCfg420(OnWire<244> wire, ZAFO_DVR_CFG420& cfg) {
-    wire.SizeWord(cfg, kCheckedOnGet);
-    wire.At(4, cfg.byField4);
-    wire.At(5, cfg.byField5);
-    wire.At(6, cfg.byField6);
-    wire.At(7, cfg.byField7);
-    wire.At(8, cfg.sField8);
-    wire.At(40, cfg.struPolygon);
-    wire.At(84, cfg.byField124);
-    wire.At(85, cfg.byField125);
-    wire.At(86, cfg.wField126);
-    wire.At(88, cfg.struField128);
-    wire.At(92, cfg.struRectPair);
-    wire.At(112, cfg.struSegment);
+    MapRuleHead(wire, cfg);
     wire.At(168, cfg.struMask);
     wire.Bits(188, cfg.byFlag, Flag::LowBit);
     wire.At(204, cfg.byField388);
 }
 
 void ConvertVcaCfg5017(OnWire<412> wire, ZAFO_DVR_CFG5017& cfg) {
-    wire.SizeWord(cfg, kCheckedOnGet);
-    wire.At(4, cfg.byField4);
-    wire.At(5, cfg.byField5);
-    wire.At(6, cfg.byField6);
-    wire.At(7, cfg.byField7);
-    wire.At(8, cfg.sField8);
-    wire.At(40, cfg.struPolygon);
-    wire.At(84, cfg.byField124);
-    wire.At(85, cfg.byField125);
-    wire.At(86, cfg.wField126);
-    wire.At(88, cfg.struField128);
-    wire.At(92, cfg.struRectPair);
-    wire.At(112, cfg.struSegment);
+    MapRuleHead(wire, cfg);
     wire.At(336, cfg.struMask);
     wire.Bits(356, cfg.byFlag, Flag::LowBit);
     wire.At(372, cfg.byField556);

@@ -142,22 +142,27 @@ void ConvertVcaEventUnion(OnWire<60> wire, ZAFO_VCA_EVENT_UNION& event, uint32_t
     }
 }
 
-void ConvertVcaRuleCfg(OnWire<1740> wire, ZAFO_VCA_RULECFG& cfg) {
+namespace {
+
+// Both forms of the rule list differ only in their rules.
+template <typename Cfg, size_t Size, typename Rule>
+void MapRuleCfg(WireMap& wire, Cfg& cfg, RecordMap<Size, Rule> mapRule) {
     wire.SizeWord(cfg, kUncheckedHead);
     wire.At(4, cfg.byField4);
     wire.At(5, cfg.byField5);
     wire.At(6, cfg.byField6);
     wire.At(8, cfg.struField8);
-    wire.At(12, cfg.struRule, ConvertVcaRule);
+    wire.At(12, cfg.struRule, mapRule);
+}
+
+}  // namespace
+
+void ConvertVcaRuleCfg(OnWire<1740> wire, ZAFO_VCA_RULECFG& cfg) {
+    MapRuleCfg(wire, cfg, ConvertVcaRule);
 }
 
 void ConvertVcaRuleCfgV41(OnWire<3596> wire, ZAFO_VCA_RULECFG_V41& cfg) {
-    wire.SizeWord(cfg, kUncheckedHead);
-    wire.At(4, cfg.byField4);
-    wire.At(5, cfg.byField5);
-    wire.At(6, cfg.byField6);
-    wire.At(8, cfg.struField8);
-    wire.At(12, cfg.struRule, ConvertVcaRuleV41);
+    MapRuleCfg(wire, cfg, ConvertVcaRuleV41);
 }
 
 void ConvertVcaCfg176(OnWire<31372> wire, ZAFO_DVR_CFG176& cfg) {
