@@ -55,6 +55,25 @@ TEST_F(PlaybackTest, DownloadSavesAndDeliversWhatWasSent) {
     EXPECT_EQ(exceptions.Count(), 0u);
 }
 
+// Small frames are gathered into larger writes; one larger than that goes on its own, after what waits.
+TEST_F(PlaybackTest, ADownloadWritesFramesOfEverySizeInOrder) {
+    const int32_t handle = Valid(ZAFO_DVR_GetFileByName(user, "ch01", folder.Path("a").c_str()));
+    auto& link = device.WaitForLink(kByName);
+    ASSERT_OK(Control(handle, ZAFO_PLAY_START));
+    link.WaitForRequest(0x30103);
+    Wire saved = head;
+    uint32_t seed = 0;
+    for (const size_t size : {1, 31999, 300000, 7, 262144, 262143, 70000, 200000, 32000, 5}) {
+        const Wire block = Pattern(size, ++seed);
+        saved += block;
+        link.Send(FrameOf(20, block));
+    }
+    link.Send(FrameOf(21));
+    EXPECT_TRUE(Reaches(handle, 100));
+    EXPECT_OK(ZAFO_DVR_StopGetFile(handle));
+    EXPECT_EQ(folder.Read("a"), saved);
+}
+
 TEST_F(PlaybackTest, EachStartSendsItsRequest) {
     const auto sent = [&](uint32_t command, const std::function<int32_t()>& start) {
         device.Reply(command);

@@ -80,8 +80,8 @@ void CNetVODSession::OnTotalSize(ByteReader payload) {
 
 void CNetVODSession::OnAllFilesEnded() {
     LogDebug("[%d] PLAYBACK_ALLFILEEND", Handle());
-    // The head is written when the file opens, before any block could report its loss.
-    if (IsDownload(m_type) && !m_output.IsFileIntact()) return BreakOff(ZAFO_ERR_WRITE_FILE);
+    // What waits goes to disk first. A lost head, written when the file opened, shows only here.
+    if (!m_output.Flush() && IsDownload(m_type)) return BreakOff(ZAFO_ERR_WRITE_FILE);
     m_link.Mute();
     m_allFilesEnded = true;
     if (m_player.MarkEnd()) {
@@ -98,6 +98,8 @@ void CNetVODSession::BreakOff(uint32_t sessionError, uint32_t linkStatus) {
     LogError("[CNetVODSession::RecvDataCallBack] session_id=%d, vod error occurred in callback, status=%u",
              Handle(), linkStatus);
     m_link.Mute();
+    // What waits is on disk before the end can be seen.
+    m_output.Flush();
     m_sessionError = sessionError;
     m_brokenOff = true;
     m_wake.Set();

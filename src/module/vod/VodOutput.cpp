@@ -3,6 +3,11 @@
 #include "base/error/LastError.h"
 
 namespace quorvex {
+namespace {
+
+constexpr size_t kGatherSize = 256 << 10;
+
+}  // namespace
 
 bool VodOutput::SaveHead(Bytes head) {
     const std::lock_guard lock(m_lock);
@@ -17,8 +22,26 @@ bool VodOutput::SaveBlock(Bytes block) {
 }
 
 bool VodOutput::WriteLocked(Bytes data) {
-    if (!m_file.IsOpen()) return true;
-    if (!m_file.Write(data)) m_fileIntact = false;
+    // After a failure the file has a gap, and later bytes would only hide it.
+    if (!m_file.IsOpen() || !m_fileIntact) return m_fileIntact;
+    if (m_gathered.size() + data.size() > kGatherSize && !FlushLocked()) return false;
+    if (data.size() >= kGatherSize) {
+        if (!m_file.Write(data)) m_fileIntact = false;
+    } else {
+        m_gathered.insert(m_gathered.end(), data.begin(), data.end());
+    }
+    return m_fileIntact;
+}
+
+bool VodOutput::Flush() {
+    const std::lock_guard lock(m_lock);
+    return FlushLocked();
+}
+
+bool VodOutput::FlushLocked() {
+    if (!m_file.IsOpen() || !m_fileIntact) return m_fileIntact;
+    if (!m_gathered.empty() && !m_file.Write(m_gathered)) m_fileIntact = false;
+    m_gathered.clear();
     return m_fileIntact;
 }
 
@@ -26,8 +49,11 @@ bool VodOutput::PlayBackSaveData(const std::string& path) {
     const std::lock_guard lock(m_lock);
     // The stop may have closed the file already, and nothing would close this one.
     if (m_session.IsStopping()) return Fail(ZAFO_ERR_CALL_ORDER);
+    FlushLocked();
+    m_gathered.clear();
     if (!m_file.Open(path, m_session.Handle())) return Failure();
     m_fileIntact = true;
+    m_gathered.reserve(kGatherSize);
     if (IsHeadPresent(m_head)) WriteLocked(m_head);
     return true;
 }
@@ -35,13 +61,11 @@ bool VodOutput::PlayBackSaveData(const std::string& path) {
 bool VodOutput::CloseFile() {
     const std::lock_guard lock(m_lock);
     const bool wasOpen = m_file.IsOpen();
+    // Nobody is left to hear of a failure here, which the log has.
+    FlushLocked();
+    m_gathered = Buffer();
     m_file.Close();
     return wasOpen;
-}
-
-bool VodOutput::IsFileIntact() {
-    const std::lock_guard lock(m_lock);
-    return m_fileIntact;
 }
 
 void VodOutput::SetPlayDataCallBack(Slot which, ZAFO_PLAY_DATA_CALLBACK callback, void* user) {

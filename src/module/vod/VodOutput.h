@@ -17,15 +17,16 @@ public:
     explicit VodOutput(CBaseSession& session)
         : m_session(session), m_first(session.Gate()), m_second(session.Gate()) {}
 
-    // Both are false once a write to the open file has failed. The head is also kept.
+    // Both are false once a write to the open file has failed. The head is also kept. What they save may
+    // wait in memory, up to the gathering size, until the next Flush.
     bool SaveHead(Bytes head);
     bool SaveBlock(Bytes block);
+    // Writes what waits. False once a write to the open file has failed; true when no file is open.
+    bool Flush();
 
     bool PlayBackSaveData(const std::string& path);
-    // False, without an error, when no file is open.
+    // Flushes first. False, without an error, when no file is open.
     bool CloseFile();
-    // False once a write to the open file has failed.
-    bool IsFileIntact();
 
     void SetPlayDataCallBack(Slot which, ZAFO_PLAY_DATA_CALLBACK callback, void* user);
     // The kept head, to each callback that has not had it from its setter.
@@ -43,6 +44,7 @@ private:
     };
 
     bool WriteLocked(Bytes data);
+    bool FlushLocked();
     CallbackSlot<ZAFO_PLAY_DATA_CALLBACK>& SlotOf(Slot which) {
         return which == Slot::First ? m_first : m_second;
     }
@@ -55,6 +57,8 @@ private:
     Given m_given[2];
     SaveFile m_file;
     bool m_fileIntact = true;
+    // Saved, not yet written: frames are small, and each write costs the file system its work again.
+    Buffer m_gathered;
     CallbackSlot<ZAFO_PLAY_DATA_CALLBACK> m_first;
     CallbackSlot<ZAFO_PLAY_DATA_CALLBACK> m_second;
 };

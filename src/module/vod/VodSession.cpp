@@ -121,7 +121,10 @@ void CNetVODSession::CommandThread() {
             keepAlive.emplace(Period(5s));
         }
     }
-    if (!IsStopping()) ReportEnd();
+    if (!IsStopping()) {
+        m_output.Flush();
+        ReportEnd();
+    }
     m_link.Close();
 }
 

@@ -1,36 +1,14 @@
 // Local files that refuse what is written to them.
-#include <sys/resource.h>
-
 #include <quorvex/search.h>
-
-#include <csignal>
 
 #include "support/DeviceTest.h"
 #include "support/TempFolder.h"
+#include "support/posix/SmallFiles.h"
 
 namespace quorvex::test {
 namespace {
 
 using PictureFile = DeviceTest;
-
-// While it lives, no file of this process grows past a few bytes, and a write beyond that fails.
-class SmallFiles {
-public:
-    explicit SmallFiles(rlim_t bytes) : m_signal(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &m_limit);
-        const rlimit small{bytes, m_limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    SmallFiles(const SmallFiles&) = delete;
-    ~SmallFiles() {
-        setrlimit(RLIMIT_FSIZE, &m_limit);
-        std::signal(SIGXFSZ, m_signal);
-    }
-
-private:
-    rlimit m_limit{};
-    void (*m_signal)(int);
-};
 
 TEST_F(PictureFile, AFailedWriteRemovesOnlyAFileThatItMade) {
     const Wire picture = Pattern(5000);

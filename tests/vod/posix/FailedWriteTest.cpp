@@ -1,6 +1,7 @@
 // Local files that refuse what is written to them.
 #include <quorvex/download.h>
 
+#include "support/posix/SmallFiles.h"
 #include "vod/VodTest.h"
 
 namespace quorvex::test {
@@ -43,6 +44,30 @@ TEST_F(FailedWriteTest, ADownloadWhoseHeadWasNotWrittenCannotFinish) {
     EXPECT_EQ(WaitForException(ZAFO_EXCEPTION_PLAYBACK).handle, handle);
     EXPECT_EQ(ZAFO_DVR_GetDownloadPos(handle), 200);
     EXPECT_OK(ZAFO_DVR_StopGetFile(handle));
+}
+
+// The write that fails holds several frames: what fitted stays, in order, and the rest of the stream counts
+// for nothing.
+TEST_F(FailedWriteTest, AWriteFailingInsideAGatheredBlockEndsTheDownload) {
+    constexpr size_t kRoom = 100000;
+    Wire sent = headFrame;
+    Wire saved = head;
+    for (uint32_t i = 0; i < 20; ++i) {
+        const Wire block = Pattern(32000, i);
+        sent += FrameOf(20, block);
+        saved += block;
+    }
+    {
+        const SmallFiles small(kRoom);
+        const int32_t handle = Valid(ZAFO_DVR_GetFileByTime(user, 3, &from, &to, folder.Path("a").c_str()));
+        device.WaitForLink(kByTime).Send(sent + FrameOf(21));
+        EXPECT_EQ(WaitForException(ZAFO_EXCEPTION_PLAYBACK),
+                  (Exception{ZAFO_EXCEPTION_PLAYBACK, user, handle}));
+        EXPECT_EQ(ZAFO_DVR_GetDownloadPos(handle), 200);
+        EXPECT_OK(ZAFO_DVR_StopGetFile(handle));
+    }
+    EXPECT_EQ(folder.Read("a"), saved.Slice(0, kRoom));
+    EXPECT_EQ(exceptions.Count(), 1u);
 }
 
 TEST_F(FailedWriteTest, FailsAFileDownload) {
