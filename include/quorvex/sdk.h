@@ -123,8 +123,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetRecvTimeOut(uint32_t dwTimeOutMs);
 /** Sets with bEnable whether sessions that can reconnect do so, and dwIntervalMs, the pause between attempts. Default: on, 5000 ms. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetReconnect(uint32_t dwIntervalMs, ZAFO_BOOL bEnable);
 
-/** Lists this computer's IPv4 addresses as texts, without 127.0.0.1; the list is at most 4 seconds old.
- *  *pCount gets their number and *pBind the flag given to ZAFO_DVR_SetValidIP; either may be NULL. */
+/** Lists this computer's IPv4 addresses as texts, without 127.0.0.1, into the caller's sAddresses, which it
+ *  zeroes first (NULL is ZAFO_ERR_PARAMETER); the list is at most 4 seconds old. *pCount gets their number and *pBind the flag given to ZAFO_DVR_SetValidIP; either may be NULL. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetLocalIP(char sAddresses[ZAFO_MAX_LOCAL_ADDRESSES][16],
                                                  uint32_t* pCount, ZAFO_BOOL* pBind);
 
