@@ -200,7 +200,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ClientGetframeformat_V30(int32_t lUserID,
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ClientSetframeformat_V30(int32_t lUserID,
                                                                const FRAME_FORMAT_RECORD_V30* lpFormat);
 
-/** Reads the ATM frame format of channel dwChannel into *lpFormat. An older device has one for all channels, and fills part of it. */
+/** Reads the ATM frame format of channel dwChannel into *lpFormat. An older device has one for all channels,
+ * and fills part of it. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetAtmFrameFormat_V30(int32_t lUserID, uint32_t dwChannel,
                                                             ATM_FRAME_FORMAT_V30* lpFormat);
 
@@ -208,7 +209,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetAtmFrameFormat_V30(int32_t lUserID, uin
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetAtmFrameFormat_V30(int32_t lUserID, uint32_t dwChannel,
                                                             const ATM_FRAME_FORMAT_V30* lpFormat);
 
-/** Lists the ATM protocols that the device knows into *lpList. For an older device the library has the list. */
+/** Lists the ATM protocols that the device knows into *lpList. For an older device the library has the
+ * list. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetAtmProtocol(int32_t lUserID, ATM_PROTOCOL_LIST* lpList);
 
 /** Reads into *lpPort the port on which the device listens for the machine's data. */

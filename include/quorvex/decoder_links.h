@@ -145,8 +145,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDecTransPort(int32_t lUserID, ZAFO_DVR_
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetDecTransPort(int32_t lUserID,
                                                       const ZAFO_DVR_DECODER_TRANS_PORT* pPorts);
 
-/** Steers a playback on a channel with dwCode and its dwValue, both the device's. pResult, if not NULL, gets the device's four bytes as they came.
- * Times that are invalid or out of order are ZAFO_ERR_PARAMETER. */
+/** Steers a playback on a channel with dwCode and its dwValue, both the device's. pResult, if not NULL, gets
+ * the device's four bytes as they came. Times that are invalid or out of order are ZAFO_ERR_PARAMETER. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DecPlayBackCtrl(int32_t lUserID, int32_t lChannel, uint32_t dwCode,
                                                       uint32_t dwValue, uint32_t* pResult,
                                                       const ZAFO_DVR_DECODER_PLAYBACK_SOURCE* pSource);

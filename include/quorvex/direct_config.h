@@ -46,7 +46,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetRtspConfig(int32_t lUserID, uint32_t dw
  * Sends the dwInLength bytes at lpInBuffer, which the library doesn't look at and which may be none, and
  * copies the device's answer into the caller's lpOutBuffer of dwOutBufferSize bytes.
  *
- * Errors: ZAFO_ERR_PARAMETER for a NULL lpOutBuffer or a dwOutBufferSize of 0; ZAFO_ERR_BUFFER_TOO_SMALL with too little.
+ * Errors: ZAFO_ERR_PARAMETER for a NULL lpOutBuffer or a dwOutBufferSize of 0; ZAFO_ERR_BUFFER_TOO_SMALL with
+ * too little.
  */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetTransparentParam(int32_t lUserID, const void* lpInBuffer,
                                                           uint32_t dwInLength, void* lpOutBuffer,

@@ -16,11 +16,11 @@ typedef enum ZAFO_DOWNLOAD_STATE {
     ZAFO_DOWNLOAD_UNKNOWN_END = 4 /**< The device sent something unknown before all bytes had come. */
 } ZAFO_DOWNLOAD_STATE;
 
-/** Starts a download of dwKind, a ZAFO_DOWNLOAD_KIND, and returns its handle, or -1. pCond, of dwCondSize bytes, is
- * the kind's record, and sLocalFile the local file, whose name has at most 256 characters. An existing file
- * is emptied only once the device has agreed. Errors: ZAFO_ERR_PARAMETER for another kind or a record of
- * another size, a NULL sLocalFile or one above 256 characters, ZAFO_ERR_VERSION_MISMATCH for a wrong dwSize
- * in the record, ZAFO_ERR_OPEN_FILE. */
+/** Starts a download of dwKind, a ZAFO_DOWNLOAD_KIND, and returns its handle, or -1. pCond, of dwCondSize
+ * bytes, is the kind's record, and sLocalFile the local file, whose name has at most 256 characters. An
+ * existing file is emptied only once the device has agreed. Errors: ZAFO_ERR_PARAMETER for another kind or a
+ * record of another size, a NULL sLocalFile or one above 256 characters, ZAFO_ERR_VERSION_MISMATCH for a
+ * wrong dwSize in the record, ZAFO_ERR_OPEN_FILE. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_StartDownload(int32_t lUserID, uint32_t dwKind, const void* pCond,
                                                   uint32_t dwCondSize, const char* sLocalFile);
 

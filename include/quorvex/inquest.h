@@ -224,8 +224,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestSendMessage(int32_t lUserID, const 
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestGetDeviceVersion(int32_t lUserID,
                                                               ZAFO_DVR_INQUEST_DEVICE_VERSION* pVersion);
 
-/** Sets the ZAFO_STREAM_KEY_SIZE bytes at pKey (NULL is ZAFO_ERR_PARAMETER) with which this user's live views and playbacks are decrypted.
- * Nothing is sent. */
+/** Sets the ZAFO_STREAM_KEY_SIZE bytes at pKey (NULL is ZAFO_ERR_PARAMETER) with which this user's live views
+ * and playbacks are decrypted. Nothing is sent. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetSDKSecretKey(int32_t lUserID, const void* pKey);
 
 #endif

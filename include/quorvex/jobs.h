@@ -18,7 +18,8 @@ typedef enum ZAFO_FORMAT_STATE {
     ZAFO_FORMAT_FAILED = 2
 } ZAFO_FORMAT_STATE;
 
-/** Starts formatting disk number lDiskNumber, as the device counts them. A failure later on posts ZAFO_EXCEPTION_DISK_FORMAT. */
+/** Starts formatting disk number lDiskNumber, as the device counts them. A failure later on posts
+ * ZAFO_EXCEPTION_DISK_FORMAT. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_FormatDisk(int32_t lUserID, int32_t lDiskNumber);
 
 /**

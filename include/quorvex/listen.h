@@ -35,8 +35,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StartListen(const char* sLocalAddress, uin
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StopListen(void);
 
 /** Starts a server for push-mode devices, and returns one of the same 10 handles or ZAFO_INVALID_HANDLE.
- * byMode is a ZAFO_SERVER_MODE; another is ZAFO_ERR_PARAMETER. Alarms go to the library's message callback. Unlike the others, this server
- * takes a frame's length as big-endian. */
+ * byMode is a ZAFO_SERVER_MODE; another is ZAFO_ERR_PARAMETER. Alarms go to the library's message callback.
+ * Unlike the others, this server takes a frame's length as big-endian. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_StartServer(const char* sLocalAddress, uint16_t wLocalPort,
                                                 uint8_t byMode);
 

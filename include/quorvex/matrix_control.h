@@ -58,8 +58,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixAlarmShowControl(int32_t lUserID, ui
 /** Turns to an alarm. bySelector and dwValue are the device's to interpret. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixAlarmTurn(int32_t lUserID, uint8_t bySelector, uint32_t dwValue);
 
-/** Controls the recording that is joined to an alarm. dwFirst, dwSecond, dwThird and dwFourth are the device's
- *  to interpret. */
+/** Controls the recording that is joined to an alarm. dwFirst, dwSecond, dwThird and dwFourth are the
+ * device's to interpret. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmJoinedRecord(int32_t lUserID, uint32_t dwFirst, uint32_t dwSecond,
                                                         uint32_t dwThird, uint32_t dwFourth);
 
@@ -79,8 +79,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ScreenZoomIn(int32_t lUserID,
  *  pointer. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetGlobalNum(int32_t lUserID, uint32_t* pFirst, uint32_t* pSecond);
 
-/** Lists the PTZ protocols for dwSelector, a value the device interprets. With ZAFO_ERR_SPLITTER_OFFLINE the call fails, but fills the
- *  list with 61 built-in protocols. A name may fill its field. */
+/** Lists the PTZ protocols for dwSelector, a value the device interprets. With ZAFO_ERR_SPLITTER_OFFLINE the
+ * call fails, but fills the list with 61 built-in protocols. A name may fill its field. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPTZProtocol_Ex(int32_t lUserID, uint32_t dwSelector,
                                                         ZAFO_DVR_PTZ_PROTOCOL_LIST* lpList);
 

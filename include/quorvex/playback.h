@@ -129,15 +129,16 @@ ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_PlayBackByTime_V40(int32_t lUserID,
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_PlayBackByTime_PCNVR(int32_t lUserID,
                                                          const ZAFO_DVR_PCNVR_PLAY_COND* pCond);
 
-/** Plays a time span, with two more words for the device to interpret, dwExtra1 and dwExtra2. It bears five times the usual silence, and reports
- * no position before its end. */
+/** Plays a time span, with two more words for the device to interpret, dwExtra1 and dwExtra2. It bears five
+ * times the usual silence, and reports no position before its end. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_PlayBackByTime_NEW(int32_t lUserID, int32_t lChannel,
                                                        const ZAFO_DVR_TIME_WORDS* pStart,
                                                        const ZAFO_DVR_TIME_WORDS* pStop, uint32_t dwExtra1,
                                                        uint32_t dwExtra2, ZAFO_HWND hWindow);
 
 /** Downloads the recording named sName into the local file sLocalFile, which it replaces. ZAFO_ERR_PARAMETER
- *  for a NULL name, an sName above 99 bytes or an sLocalFile above 256; ZAFO_ERR_CREATE_FILE when it can't; a failed write later breaks the download off. */
+ * for a NULL name, an sName above 99 bytes or an sLocalFile above 256; ZAFO_ERR_CREATE_FILE when it can't;
+ * a failed write later breaks the download off. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_GetFileByName(int32_t lUserID, const char* sName, const char* sLocalFile);
 
 /** As ZAFO_DVR_GetFileByName, for what a channel recorded in a time span. */

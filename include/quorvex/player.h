@@ -60,7 +60,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_RestoreSurface_Card(void);
  *  ZAFO_DVR_Init. It does not clear the last error. */
 ZAFO_API uint32_t ZAFO_CALL ZAFO_DVR_GetCardLastError_Card(void);
 
-/** Sets how the cards announce a locked-up DSP. Their library receives dwFirst and dwSecond in reverse order. */
+/** Sets how the cards announce a locked-up DSP. Their library receives dwFirst and dwSecond in reverse
+ * order. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetDspErrMsg_Card(uint32_t dwFirst, uint32_t dwSecond);
 
 /** Closes a channel, counted from 0, and resets its DSP. The channel stays closed until the cards are

@@ -124,11 +124,11 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetRealDataCallBack(int32_t lHandle, ZAFO_
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetStandardDataCallBack(int32_t lHandle, ZAFO_REAL_DATA_CALLBACK cbData,
                                                               void* pUser);
 
-/** Saves the stream to the file named sFileName, from the next block on and in place of a running save. The file is emptied.
- *  A standard stream is converted, and dwSaveType picks the transform library's format: 1 for type 0,
- *  5 for type 2, 8 for type 8, and otherwise 2, the device's own.
- *  Errors: ZAFO_ERR_PARAMETER for a NULL name or one above 256 bytes, ZAFO_ERR_CREATE_FILE, ZAFO_ERR_LOAD_TRANSFORM,
- *  ZAFO_ERR_CALL_ORDER during a reconnection. */
+/** Saves the stream to the file named sFileName, from the next block on and in place of a running save. The
+ * file is emptied. A standard stream is converted, and dwSaveType picks the transform library's format: 1 for
+ * type 0, 5 for type 2, 8 for type 8, and otherwise 2, the device's own. Errors: ZAFO_ERR_PARAMETER for a
+ * NULL name or one above 256 bytes, ZAFO_ERR_CREATE_FILE, ZAFO_ERR_LOAD_TRANSFORM, ZAFO_ERR_CALL_ORDER during
+ * a reconnection. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SaveRealData_V30(int32_t lHandle, uint32_t dwSaveType,
                                                        const char* sFileName);
 
@@ -202,7 +202,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_RigisterDrawFun(int32_t lHandle, ZAFO_DRAW
                                                       void* pUser);
 
 /** Has the next picture that is shown written to the file named sFileName, and does not wait for that.
- *  Errors: ZAFO_ERR_PARAMETER for a NULL name or one above 256 bytes, ZAFO_ERR_CALL_ORDER during a reconnection. */
+ *  Errors: ZAFO_ERR_PARAMETER for a NULL name or one above 256 bytes, ZAFO_ERR_CALL_ORDER during a
+ * reconnection. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CapturePicture(int32_t lHandle, const char* sFileName);
 
 /** Writes the picture on the screen to the file named sFileName before it returns; dwReserved is not used.
@@ -218,8 +219,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetCapturePictureMode(uint32_t dwMode);
  *  colour key. Errors: ZAFO_ERR_PARAMETER for another mode or a key above 0xFFFFFF. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetShowMode(uint32_t dwMode, uint32_t dwColourKey);
 
-/** Sets dwMode, the ZAFO_AUDIO_MODE (another value is ZAFO_ERR_PARAMETER): whether one player is heard, the default, or several at once. The calls for
- *  the other mode then fail with ZAFO_ERR_SOUND_MODE. */
+/** Sets dwMode, the ZAFO_AUDIO_MODE (another value is ZAFO_ERR_PARAMETER): whether one player is heard, the
+ * default, or several at once. The calls for the other mode then fail with ZAFO_ERR_SOUND_MODE. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetAudioMode(uint32_t dwMode);
 
 /** Makes this live view the one that is heard. */

@@ -59,9 +59,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PTZPreset(int32_t lHandle, uint32_t dwComm
 /** The same on a live view's connection. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PTZPreset_EX(int32_t lHandle, uint32_t dwCommand, uint32_t dwPreset);
 
-/** Applies cruise command dwCommand to point byPoint of route byRoute, with wValue for the device to interpret.
- *  Route and point count from 1 on every device, and so does the value of
- *  command 30. */
+/** Applies cruise command dwCommand to point byPoint of route byRoute, with wValue for the device to
+ * interpret. Route and point count from 1 on every device, and so does the value of command 30. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PTZCruise_Other(int32_t lUserID, int32_t lChannel, uint32_t dwCommand,
                                                       uint8_t byRoute, uint8_t byPoint, uint16_t wValue);
 /** The same for a live view. */
@@ -98,8 +97,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PTZSelZoomIn_EX(int32_t lUserID, int32_t l
 /** The same for a live view. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PTZSelZoomIn(int32_t lHandle, const ZAFO_DVR_PTZ_ZOOM_FRAME* pFrame);
 
-/** Copies the device's description of cruise route lRoute, as it comes, to ZAFO_PTZ_CRUISE_SIZE bytes at pRoute.
- *  Errors: ZAFO_ERR_PARAMETER for a NULL pRoute, ZAFO_ERR_BUFFER_TOO_SMALL for a longer one. */
+/** Copies the device's description of cruise route lRoute, as it comes, to ZAFO_PTZ_CRUISE_SIZE bytes at
+ * pRoute. Errors: ZAFO_ERR_PARAMETER for a NULL pRoute, ZAFO_ERR_BUFFER_TOO_SMALL for a longer one. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPTZCruise(int32_t lUserID, int32_t lChannel, int32_t lRoute,
                                                    void* pRoute);
 

@@ -111,8 +111,9 @@ ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_StartRemoteConfig(int32_t lUserID, uint32_t 
                                                       void* pUser);
 
 /**
- * Takes the next record of a list into the caller's pRecord, which must not be NULL, without waiting. Returns a LONGCFG_GETNEXT_RESULT, or -1. Records that
- * came before the end or a failure are given first. The device is held back while 1 MiB of them waits.
+ * Takes the next record of a list into the caller's pRecord, which must not be NULL, without waiting. Returns
+ * a LONGCFG_GETNEXT_RESULT, or -1. Records that came before the end or a failure are given first. The device
+ * is held back while 1 MiB of them waits.
  * @param dwSize  Must be sizeof the command's record: exactly this many bytes are taken.
  */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_GetNextRemoteConfig(int32_t lHandle, void* pRecord, uint32_t dwSize);
@@ -126,8 +127,8 @@ ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_GetNextRemoteConfig(int32_t lHandle, void* p
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SendRemoteConfig(int32_t lHandle, uint32_t dwDataType,
                                                        const void* pData, uint32_t dwLength);
 
-/** Gives in *pState (which must not be NULL) 0 at first, and then what the command reports: mostly a ZAFO_SDK_CALLBACK_STATUS, which is FAILED
- * after a lost link. */
+/** Gives in *pState (which must not be NULL) 0 at first, and then what the command reports: mostly a
+ * ZAFO_SDK_CALLBACK_STATUS, which is FAILED after a lost link. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetRemoteConfigState(int32_t lHandle, uint32_t* pState);
 
 /** Ends the exchange and frees a handle of any start in this header. */
@@ -146,8 +147,8 @@ ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_RaidPullDiskStart(int32_t lUserID, uint32_t 
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_ScanRaidStart(int32_t lUserID, RemoteConfigStateCallBack cbState,
                                                   void* pUser);
 
-/** Sets the camera that is attached to channel dwChannel; cbState is given the job's states. Returns a handle,
- *  or ZAFO_INVALID_HANDLE. */
+/** Sets the camera that is attached to channel dwChannel; cbState is given the job's states. Returns a
+ * handle, or ZAFO_INVALID_HANDLE. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_SetAccessCameraInfo(int32_t lUserID, uint32_t dwChannel,
                                                         const ZAFO_DVR_ACCESS_CAMERA_INFO* pCamera,
                                                         RemoteConfigStateCallBack cbState, void* pUser);

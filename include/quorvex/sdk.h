@@ -112,19 +112,22 @@ ZAFO_API uint32_t ZAFO_CALL ZAFO_DVR_GetSDKBuildVersion(void);
  *  Errors: ZAFO_ERR_CALL_ORDER while nothing has loaded the player library. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_IsSupport(void);
 
-/** Sets dwWaitMs, how long a connect may take: 300 to 75000 ms, to which other values are clamped; 3000 by default.
- *  dwAttempts is stored, but a connect is tried only once. */
+/** Sets dwWaitMs, how long a connect may take: 300 to 75000 ms, to which other values are clamped; 3000 by
+ * default. dwAttempts is stored, but a connect is tried only once. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetConnectTime(uint32_t dwWaitMs, uint32_t dwAttempts);
 
-/** Sets dwTimeOutMs, how long a reply may take: at least 1000 ms (less counts as 1000), 5000 by default. A session fails or reconnects after six
- *  times as long without data, or 18 times on a network marked as slow. */
+/** Sets dwTimeOutMs, how long a reply may take: at least 1000 ms (less counts as 1000), 5000 by default. A
+ * session fails or reconnects after six times as long without data, or 18 times on a network marked as
+ * slow. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetRecvTimeOut(uint32_t dwTimeOutMs);
 
-/** Sets with bEnable whether sessions that can reconnect do so, and dwIntervalMs, the pause between attempts. Default: on, 5000 ms. */
+/** Sets with bEnable whether sessions that can reconnect do so, and dwIntervalMs, the pause between attempts.
+ * Default: on, 5000 ms. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetReconnect(uint32_t dwIntervalMs, ZAFO_BOOL bEnable);
 
 /** Lists this computer's IPv4 addresses as texts, without 127.0.0.1, into the caller's sAddresses, which it
- *  zeroes first (NULL is ZAFO_ERR_PARAMETER); the list is at most 4 seconds old. *pCount gets their number and *pBind the flag given to ZAFO_DVR_SetValidIP; either may be NULL. */
+ *  zeroes first (NULL is ZAFO_ERR_PARAMETER); the list is at most 4 seconds old. *pCount gets their number
+ * and *pBind the flag given to ZAFO_DVR_SetValidIP; either may be NULL. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetLocalIP(char sAddresses[ZAFO_MAX_LOCAL_ADDRESSES][16],
                                                  uint32_t* pCount, ZAFO_BOOL* pBind);
 
@@ -132,8 +135,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetLocalIP(char sAddresses[ZAFO_MAX_LOCAL_
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetLocalIPv6(uint8_t byAddresses[ZAFO_MAX_LOCAL_ADDRESSES][16],
                                                    uint32_t* pCount, ZAFO_BOOL* pBind);
 
-/** Chooses dwIndex, the entry of ZAFO_DVR_GetLocalIP that requests name as their sender. With bBind, connections are
- *  also made from it. Errors: ZAFO_ERR_PARAMETER when the list has no such entry. */
+/** Chooses dwIndex, the entry of ZAFO_DVR_GetLocalIP that requests name as their sender. With bBind,
+ * connections are also made from it. Errors: ZAFO_ERR_PARAMETER when the list has no such entry. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetValidIP(uint32_t dwIndex, ZAFO_BOOL bBind);
 
 /** As ZAFO_DVR_SetValidIP, for an entry of ZAFO_DVR_GetLocalIPv6. */

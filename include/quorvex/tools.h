@@ -97,8 +97,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PlayBackByTimeLocDisplay(int32_t lUserID, 
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PlayBackByNameLocDisplay(int32_t lUserID, const char* sFileName);
 
 /**
- * Controls that playback by dwControlCode. The codes are 5 to 8, 18 and 19 of ZAFO_DVR_PlayBackControl; others are
- * ZAFO_ERR_PARAMETER.
+ * Controls that playback by dwControlCode. The codes are 5 to 8, 18 and 19 of ZAFO_DVR_PlayBackControl;
+ * others are ZAFO_ERR_PARAMETER.
  */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PlayControlLocDisplay(int32_t lUserID, uint32_t dwControlCode);
 
@@ -150,8 +150,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ContinuousShoot(int32_t lUserID,
                                                       const ZAFO_DVR_CONTINUOUS_SHOOT* pShoot);
 
 /**
- * Sends the dwCount pictures at pData, each dwWidth by dwHeight, for processing: dwCount * (dwWidth * dwHeight + 2) * 2 bytes. 4 GB or more is
- * ZAFO_ERR_PARAMETER, and so is a NULL pData.
+ * Sends the dwCount pictures at pData, each dwWidth by dwHeight, for processing: dwCount * (dwWidth *
+ * dwHeight + 2) * 2 bytes. 4 GB or more is ZAFO_ERR_PARAMETER, and so is a NULL pData.
  */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_VPD_SendPicture(int32_t lUserID, uint32_t dwCount, const void* pData,
                                                   uint32_t dwWidth, uint32_t dwHeight);
@@ -206,8 +206,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetConfigFile_V30(int32_t lUserID, void* p
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetConfigFile_EX(int32_t lUserID, void* pBuffer, uint32_t dwBufferSize);
 
 /**
- * Sends such a file, at sPath, back. A NULL sPath is ZAFO_ERR_PARAMETER; a file that cannot be read whole is ZAFO_ERR_OPEN_FILE, one too large for the memory
- * ZAFO_ERR_OUT_OF_RESOURCES.
+ * Sends such a file, at sPath, back. A NULL sPath is ZAFO_ERR_PARAMETER; a file that cannot be read whole is
+ * ZAFO_ERR_OPEN_FILE, one too large for the memory ZAFO_ERR_OUT_OF_RESOURCES.
  */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetConfigFile(int32_t lUserID, const char* sPath);
 
@@ -217,20 +217,22 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetConfigFile_EX(int32_t lUserID, const vo
 /**
  * Sends the device's own command word dwCommand with the dwInputLength bytes at pInput, and copies its raw
  * reply into the caller's pBuffer of dwBufferSize bytes, its length to *pLength. Errors: ZAFO_ERR_PARAMETER
- * for any NULL pointer or a dwBufferSize of 0, ZAFO_ERR_BUFFER_TOO_SMALL for a reply that pBuffer cannot hold.
+ * for any NULL pointer or a dwBufferSize of 0, ZAFO_ERR_BUFFER_TOO_SMALL for a reply that pBuffer cannot
+ * hold.
  */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CustomConfig(int32_t lUserID, uint32_t dwCommand, const void* pInput,
                                                    uint32_t dwInputLength, void* pBuffer,
                                                    uint32_t dwBufferSize, uint32_t* pLength);
 
 /**
- * No device offers this: always -1, with ZAFO_ERR_PARAMETER for a NULL sPath or a bad pTime and ZAFO_ERR_UNSUPPORTED
- * otherwise.
+ * No device offers this: always -1, with ZAFO_ERR_PARAMETER for a NULL sPath or a bad pTime and
+ * ZAFO_ERR_UNSUPPORTED otherwise.
  */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_GetBMPByTime(int32_t lUserID, int32_t lChannel,
                                                  const ZAFO_DVR_TIME_WORDS* pTime, const char* sPath);
 
-/** Kept for older programs. Ignores dwCommand, pInput and dwInputLength, does nothing and returns ZAFO_FALSE. */
+/** Kept for older programs. Ignores dwCommand, pInput and dwInputLength, does nothing and returns
+ * ZAFO_FALSE. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CommandDevice(int32_t lUserID, uint32_t dwCommand, const void* pInput,
                                                     uint32_t dwInputLength);
 

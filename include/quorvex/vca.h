@@ -173,7 +173,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ResetCounter(int32_t lUserID, int32_t lCha
 /**
  * Has the device apply a channel's calibration to the input record at lpInBuffer (dwInSize bytes), and
  * writes its answer to the caller's lpOutBuffer of dwOutSize bytes. dwMode is a ZAFO_VERIFY_* value, which
- * names the two records. Another mode, or a NULL buffer or one smaller than its record, is ZAFO_ERR_PARAMETER.
+ * names the two records. Another mode, or a NULL buffer or one smaller than its record, is
+ * ZAFO_ERR_PARAMETER.
  */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_VerifyCalibration(int32_t lUserID, uint32_t dwMode, int32_t lChannel,
                                                         const void* lpInBuffer, uint32_t dwInSize,

@@ -124,7 +124,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetScreenList(int32_t lUserID, ZAFO_DVR_MA
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPlanList(int32_t lUserID, uint32_t dwSelector,
                                                   ZAFO_DVR_VCS_LIST* lpList);
 
-/** Lists ZAFO_DVR_VCS_INPUT_SIGNAL records for dwSelector, a value the device interprets. An older device always has ZAFO_VCS_MAX_ITEMS. */
+/** Lists ZAFO_DVR_VCS_INPUT_SIGNAL records for dwSelector, a value the device interprets. An older device
+ * always has ZAFO_VCS_MAX_ITEMS. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetInputSignalList(int32_t lUserID, uint32_t dwSelector,
                                                          ZAFO_DVR_VCS_LIST* lpList);
 

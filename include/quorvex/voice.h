@@ -77,8 +77,9 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StopVoiceCom(int32_t lVoiceHandle);
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetVoiceComClientVolume(int32_t lVoiceHandle, uint16_t wVolume);
 
 /**
- * Queues one coded frame, the dwLength bytes at pData, and does not wait. Send at the audio's own pace: the queue holds 3200 bytes, and
- * when it is full the frame replaces the newest one. It also succeeds once the link is lost.
+ * Queues one coded frame, the dwLength bytes at pData, and does not wait. Send at the audio's own pace: the
+ * queue holds 3200 bytes, and when it is full the frame replaces the newest one. It also succeeds once the
+ * link is lost.
  *
  * @return ZAFO_FALSE with ZAFO_ERR_PARAMETER for a NULL pData or more than ZAFO_VOICE_MAX_FRAME_SIZE bytes.
  */
@@ -93,7 +94,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_VoiceComSendData(int32_t lVoiceHandle, con
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetVoiceDataCallBack(int32_t lVoiceHandle, ZAFO_BOOL bWantPcm,
                                                            ZAFO_VOICE_DATA_CALLBACK cbData, void* pUser);
 
-/** Asks for the device's ZAFO_AUDIO_TYPE, into *pAudioType (NULL is ZAFO_ERR_PARAMETER). A device that does not say counts as ZAFO_AUDIO_G722. */
+/** Asks for the device's ZAFO_AUDIO_TYPE, into *pAudioType (NULL is ZAFO_ERR_PARAMETER). A device that does
+ * not say counts as ZAFO_AUDIO_G722. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetCurrentAudioCompress(int32_t lUserID, uint8_t* pAudioType);
 
 /**
