@@ -86,9 +86,8 @@ typedef struct ZAFO_DVR_BACKUP_KIND5_COND {
 } ZAFO_DVR_BACKUP_KIND5_COND;
 
 /** Starts a backup of dwKind, a ZAFO_BACKUP_KIND, whose condition is the dwSize bytes of the kind's record at
- * pCond, and returns its handle, or -1. A lost link posts
- * ZAFO_EXCEPTION_BACKUP. ZAFO_ERR_PARAMETER for a NULL pCond, or unless dwSize is that of the
- * kind's record. */
+ * pCond, and returns its handle, or -1. A lost link posts ZAFO_EXCEPTION_BACKUP. ZAFO_ERR_PARAMETER for a
+ * NULL pCond, or unless dwSize is that of the kind's record. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_Backup(int32_t lUserID, uint32_t dwKind, const void* pCond,
                                            uint32_t dwSize);
 

@@ -87,8 +87,8 @@ ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_Login_V40(ZAFO_DVR_LOGIN_INFO* pLoginInfo,
                                               ZAFO_DVR_DEVICE_INFO* pDeviceInfo);
 
 /**
- * A synchronous ZAFO_DVR_Login_V40 to sAddress (an IPv4 address or a host name) at command port wPort, as
- * sUserName with sPassword. A NULL text, an address above 128 characters, a user name above 63 or a
+ * A synchronous ZAFO_DVR_Login_V40 to sAddress (as sDeviceAddress of ZAFO_DVR_LOGIN_INFO) at command port
+ * wPort, as sUserName with sPassword. A NULL text, an address above 128 characters, a user name above 63 or a
  * password above 16 is ZAFO_ERR_PARAMETER.
  */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_Login_V30(const char* sAddress, uint16_t wPort, const char* sUserName,

@@ -22,8 +22,7 @@ enum {
  * @param sSerialNumber   wSerialLength characters, up to ZAFO_RESOLVE_SERIAL_SIZE, or NULL. One of the two
  *                        must be given, else ZAFO_ERR_PARAMETER, as for a longer one; over HTTP the serial
  *                        number is preferred. Neither needs a terminator.
- * @param sDeviceAddress  The caller's ZAFO_RESOLVED_ADDRESS_SIZE bytes, which receive the address as
- * terminated text.
+ * @param sDeviceAddress  The caller's ZAFO_RESOLVED_ADDRESS_SIZE bytes, for the address as terminated text.
  * @param pDevicePort     Receives the port.
  * @return ZAFO_FALSE, with both outputs untouched, and
  *         ZAFO_ERR_RECEIVE when the binary protocol gave no usable answer,
@@ -49,8 +48,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDVRIPByResolveSvr(const char* sServerAd
  * @param sServerAddress  An IPv4 address or a host name, of at most 128 characters.
  * @param wServerPort     The server's port.
  * @param sDeviceAddress  The same for the device.
- * @param sDeviceName     The caller's ZAFO_RESOLVED_NAME_SIZE bytes, which receive the name, which is not
- *                        terminated when it fills the buffer.
+ * @param sDeviceName     The caller's ZAFO_RESOLVED_NAME_SIZE bytes, for the name; it is not terminated
+ *                        when it fills the buffer.
  * @return ZAFO_FALSE with ZAFO_ERR_DEVICE_FAILED when the server gave no name, or with the error of the
  *         connection.
  */
