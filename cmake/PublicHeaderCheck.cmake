@@ -13,10 +13,11 @@ target_include_directories(public_header_check PRIVATE "${PROJECT_SOURCE_DIR}/in
 target_compile_options(public_header_check PRIVATE -pedantic-errors $<$<COMPILE_LANGUAGE:C>:-Wstrict-prototypes>)
 set_target_properties(public_header_check PROPERTIES C_EXTENSIONS OFF CXX_STANDARD 11)
 
-# And that each export's comment says what the text alone can show it must. Once, on the build machine.
+# And that each export's comment says what the text alone can show it must, and names each argument. Once,
+# on the build machine.
 if(NOT CMAKE_CROSSCOMPILING)
     find_package(Python3 COMPONENTS Interpreter REQUIRED)
     add_test(NAME package.HeaderComments
-             COMMAND Python3::Interpreter "${PROJECT_SOURCE_DIR}/tools/check_header_comments.py"
+             COMMAND Python3::Interpreter "${PROJECT_SOURCE_DIR}/tools/check_header_comments.py" --arguments
                      "${PROJECT_SOURCE_DIR}/include/quorvex")
 endif()

@@ -8,10 +8,10 @@ export's group say for all of them:
 - a /** */ comment stands right before the declaration;
 - a result other than ZAFO_BOOL or void is described (ZAFO_BOOL is described once, at its type);
 - a callback argument's thread is told, in the comment or at the callback's type.
-With --arguments it also lists the arguments that the comment doesn't name, unless they are records,
-callbacks or handles told of at their types, or the comment refers to another export whose arguments it
-shares ("As ZAFO_DVR_..."). Many of those are plain from the comment's words, so a reader decides; so does
-whether the errors of its own are all there.
+With --arguments, as the test runs it, it also lists the arguments that the comment doesn't name, unless
+they are records, callbacks or handles told of at their types, or the comment refers to another export whose
+arguments it shares ("As ZAFO_DVR_..."). Naming an argument is not yet saying what it is, so a reader still
+decides that, and whether the errors of its own are all there.
 """
 import pathlib
 import re
@@ -64,7 +64,8 @@ def callback_threads(texts):
 def arguments(args):
     result = []
     for arg in args.split(","):
-        arg = arg.strip()
+        # An array's size is no name of its own: char sName[ZAFO_NAME_SIZE] is sName.
+        arg = re.sub(r"\[[^\]]*\]", "", arg).strip()
         if not arg or arg == "void":
             continue
         name = re.findall(r"\w+", arg)[-1]

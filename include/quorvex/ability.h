@@ -108,7 +108,8 @@ typedef struct ZAFO_DVR_COMPRESSION_CONDITION {
  *
  * @param dwAbilityType  a ZAFO_ABILITY_TYPE
  * @param pInBuffer      the request XML or the type's condition; may be NULL when dwInLength is 0
- * @param pOutBuffer     is zeroed, then receives the answer; need not be aligned
+ * @param pOutBuffer     the caller's dwOutLength bytes: zeroed, then they receive the answer; need not be
+ *                       aligned
  *
  * Errors: ZAFO_ERR_PARAMETER for a missing buffer, a short condition or a request without the channel that it
  * needs; ZAFO_ERR_BUFFER_TOO_SMALL when the record or the device's answer doesn't fit; ZAFO_ERR_UNSUPPORTED

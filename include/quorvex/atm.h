@@ -185,36 +185,38 @@ typedef struct ATM_PROTOCOL_LIST {
     ZAFO_DVR_ATM_PROTOCOL struField36884;
 } ATM_PROTOCOL_LIST;
 
-/** Reads the frame format in its older form. */
+/** Reads the frame format in its older form into *lpFormat. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ClientGetframeformat(int32_t lUserID, FRAME_FORMAT_RECORD* lpFormat);
 
-/** Writes it. ZAFO_ERR_PARAMETER for a wrong dwSize. */
+/** Writes it from *lpFormat. ZAFO_ERR_PARAMETER for a wrong dwSize. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ClientSetframeformat(int32_t lUserID,
                                                            const FRAME_FORMAT_RECORD* lpFormat);
 
-/** Reads the frame format, from a device of either generation. */
+/** Reads the frame format into *lpFormat, from a device of either generation. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ClientGetframeformat_V30(int32_t lUserID,
                                                                FRAME_FORMAT_RECORD_V30* lpFormat);
 
-/** Writes it. ZAFO_ERR_PARAMETER for a wrong dwSize. */
+/** Writes it from *lpFormat. ZAFO_ERR_PARAMETER for a wrong dwSize. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ClientSetframeformat_V30(int32_t lUserID,
                                                                const FRAME_FORMAT_RECORD_V30* lpFormat);
 
-/** Reads a channel's ATM frame format. An older device has one for all channels, and fills part of it. */
+/** Reads the ATM frame format of channel dwChannel into *lpFormat. An older device has one for all channels,
+ * and fills part of it. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetAtmFrameFormat_V30(int32_t lUserID, uint32_t dwChannel,
                                                             ATM_FRAME_FORMAT_V30* lpFormat);
 
-/** Writes it. dwSize is not checked. */
+/** Writes channel dwChannel's format from *lpFormat. dwSize is not checked. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetAtmFrameFormat_V30(int32_t lUserID, uint32_t dwChannel,
                                                             const ATM_FRAME_FORMAT_V30* lpFormat);
 
-/** Lists the ATM protocols that the device knows. For an older device the library has the list. */
+/** Lists the ATM protocols that the device knows into *lpList. For an older device the library has the
+ * list. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetAtmProtocol(int32_t lUserID, ATM_PROTOCOL_LIST* lpList);
 
-/** Reads the port on which the device listens for the machine's data. */
+/** Reads into *lpPort the port on which the device listens for the machine's data. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetATMPortCFG(int32_t lUserID, uint16_t* lpPort);
 
-/** Writes it. ZAFO_ERR_PARAMETER for port 0. */
+/** Writes it as wPort. ZAFO_ERR_PARAMETER for port 0. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetATMPortCFG(int32_t lUserID, uint16_t wPort);
 
 #endif

@@ -100,7 +100,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StopDownloadFile(int32_t lHandle);
 /** As ZAFO_DVR_StopAudioOperate, but returns 1, or -1 (not 0) on failure. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_StopUploadFile(int32_t lHandle);
 
-/** Sends the device an audio control command of two words, whose meaning is the device's. */
+/** Sends the device an audio control command of two words, dwFirstWord and dwSecondWord, whose meaning is the
+ *  device's. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AudioCtrl(int32_t lUserID, uint32_t dwFirstWord, uint32_t dwSecondWord);
 
 #endif

@@ -85,8 +85,9 @@ typedef struct ZAFO_DVR_BACKUP_KIND5_COND {
     uint8_t byReserved166[30];
 } ZAFO_DVR_BACKUP_KIND5_COND;
 
-/** Starts a backup of a ZAFO_BACKUP_KIND and returns its handle, or -1. A lost link posts
- * ZAFO_EXCEPTION_BACKUP. ZAFO_ERR_PARAMETER unless dwSize is that of the kind's record. */
+/** Starts a backup of dwKind, a ZAFO_BACKUP_KIND, whose condition is the dwSize bytes of the kind's record at
+ * pCond, and returns its handle, or -1. A lost link posts ZAFO_EXCEPTION_BACKUP. ZAFO_ERR_PARAMETER for a
+ * NULL pCond, or unless dwSize is that of the kind's record. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_Backup(int32_t lUserID, uint32_t dwKind, const void* pCond,
                                            uint32_t dwSize);
 
@@ -103,7 +104,8 @@ ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_BackupPicture(int32_t lUserID, const ZAFO_DV
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_InquestResumeEvent(int32_t lUserID,
                                                        const ZAFO_DVR_INQUEST_RESUME_COND* pCond);
 
-/** The last status that the device reported, 0 before the first. See ZAFO_BACKUP_STATUS. */
+/** Gives in *pStatus the last status that the device reported, 0 before the first. See ZAFO_BACKUP_STATUS.
+ *  A NULL pStatus is ZAFO_ERR_PARAMETER. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetBackupProgress(int32_t lHandle, uint32_t* pStatus);
 
 /** The same as ZAFO_DVR_GetBackupProgress. */

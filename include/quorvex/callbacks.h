@@ -165,7 +165,7 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetExceptionCallBack_V30(uint32_t dwMessag
                                                                ZAFO_EXCEPTION_CALLBACK cbException,
                                                                void* pUser);
 
-/** Changes the window and the message for exceptions, and keeps the callback. */
+/** Changes the window, hWindow, and the message, dwMessage, for exceptions, and keeps the callback. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetDVRMessage(uint32_t dwMessage, ZAFO_HWND hWindow);
 
 /** Sets the message callback, in the form that tells most about the sender. There is one message callback:

@@ -68,6 +68,7 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetDeviceConfig(int32_t lUserID, uint32_t 
  * Has the device carry out an action.
  *
  * @param dwCommand       a ZAFO_CONTROL_* command
+ * @param lpInBuffer      the command's record; may be NULL when dwInBufferSize is 0
  * @param dwInBufferSize  the size of the command's record, or 0 to send the command without one
  *
  * Errors: ZAFO_ERR_PARAMETER for an unknown command, or a record that is missing, short or refused.

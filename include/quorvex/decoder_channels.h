@@ -249,26 +249,26 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetLoopDecChanInfo_V41(int32_t lUser
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetLoopDecChanInfo_V41(int32_t lUserID, int32_t lChannel,
                                                                    const ZAFO_DVR_LOOP_DECODE_V41* pList);
 
-/** Switches a channel's cycle on or off. */
+/** Switches a channel's cycle on or off, as dwEnable says to the device. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetLoopDecChanEnable(int32_t lUserID, int32_t lChannel,
                                                                  uint32_t dwEnable);
 
-/** Reads whether a channel cycles. */
+/** Reads into *pEnable whether a channel cycles. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetLoopDecChanEnable(int32_t lUserID, int32_t lChannel,
                                                                  uint32_t* pEnable);
 
 /** Reads the device's word of cycle switches. pEnable may be NULL. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetLoopDecEnable(int32_t lUserID, uint32_t* pEnable);
 
-/** Sets a channel's video standard. */
+/** Sets a channel's video standard to dwStandard, the device's own number. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetVideoStandard(int32_t lUserID, int32_t lChannel,
                                                              uint32_t dwStandard);
 
-/** Reads a channel's video standard. */
+/** Reads a channel's video standard, the device's own number, into *pStandard. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetVideoStandard(int32_t lUserID, int32_t lChannel,
                                                              uint32_t* pStandard);
 
-/** Switches a channel on or off. */
+/** Switches a channel on or off, as dwEnable says to the device. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetDecChanEnable(int32_t lUserID, int32_t lChannel,
                                                              uint32_t dwEnable);
 
@@ -292,7 +292,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetRemotePlay(int32_t lUserID, int32
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetRemotePlay_V41(int32_t lUserID, int32_t lChannel,
                                                               const ZAFO_DVR_REMOTE_PLAY_V41* pPlay);
 
-/** Steers a remote play with control 1 to 7, 9, 10 or 12. pResult, if not NULL, gets dwValue. */
+/** Steers a remote play with control dwControl, 1 to 7, 9, 10 or 12 (another is ZAFO_ERR_PARAMETER), and its
+ *  dwValue. pResult, if not NULL, gets dwValue. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetRemotePlayControl(int32_t lUserID, int32_t lChannel,
                                                                  uint32_t dwControl, uint32_t dwValue,
                                                                  uint32_t* pResult);

@@ -85,21 +85,23 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetDisplayCfg_V41(int32_t lUserID, i
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetDisplayCfg_V41(
     int32_t lUserID, int32_t lChannel, const ZAFO_DVR_MATRIX_DISPLAY_CFG_V41* pDisplay);
 
-/** Sends a display command of three values, whose low bytes travel. Their meaning is the device's. */
+/** Sends a display command of three values, dwFirst, dwSecond and dwThird, whose low bytes travel. Their
+ *  meaning is the device's. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixDiaplayControl(int32_t lUserID, uint32_t dwFirst,
                                                            uint32_t dwSecond, uint32_t dwThird);
 
-/** Adjusts an output's picture. The two values are the device's to interpret. */
+/** Adjusts an output's picture. dwFirst and dwSecond are the device's to interpret. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixPicAdjust(int32_t lUserID, int32_t lChannel, uint32_t dwFirst,
                                                       uint32_t dwSecond);
 
-/** Sends a channel's logo of pLogo->dwPictureLength bytes. When the device has forgotten the login, the
+/** Sends a channel's logo, the pLogo->dwPictureLength bytes at pPicture; a NULL pLogo or pPicture is
+ * ZAFO_ERR_PARAMETER. When the device has forgotten the login, the
  * library logs in again and the call fails with ZAFO_ERR_NO_SUCH_USER: repeat it. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_UploadLogo(int32_t lUserID, int32_t lChannel,
                                                  const ZAFO_DVR_MATRIX_LOGO_INFO* pLogo,
                                                  const void* pPicture);
 
-/** Shows or hides a channel's logo. */
+/** Shows a channel's logo, or hides it, as dwSwitch says to the device. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_LogoSwitch(int32_t lUserID, int32_t lChannel, uint32_t dwSwitch);
 
 #endif

@@ -135,7 +135,7 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StartDecSpecialCon(int32_t lUserID, int32_
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StopDecSpecialCon(int32_t lUserID, int32_t lChannel,
                                                         const ZAFO_DVR_DECODER_SOURCE* pSource);
 
-/** Steers a channel's decoding. The codes are the device's. */
+/** Steers a channel's decoding with dwCode. The codes are the device's. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DecCtrlDec(int32_t lUserID, int32_t lChannel, uint32_t dwCode);
 
 /** Reads the decoder's transparent ports. */
@@ -145,13 +145,13 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDecTransPort(int32_t lUserID, ZAFO_DVR_
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetDecTransPort(int32_t lUserID,
                                                       const ZAFO_DVR_DECODER_TRANS_PORT* pPorts);
 
-/** Steers a playback on a channel. pResult, if not NULL, gets the device's four bytes as they came.
- * Times that are invalid or out of order are ZAFO_ERR_PARAMETER. */
+/** Steers a playback on a channel with dwCode and its dwValue, both the device's. pResult, if not NULL, gets
+ * the device's four bytes as they came. Times that are invalid or out of order are ZAFO_ERR_PARAMETER. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DecPlayBackCtrl(int32_t lUserID, int32_t lChannel, uint32_t dwCode,
                                                       uint32_t dwValue, uint32_t* pResult,
                                                       const ZAFO_DVR_DECODER_PLAYBACK_SOURCE* pSource);
 
-/** Steers a channel's screen. The codes are the device's. */
+/** Steers a channel's screen with dwCode. The codes are the device's. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DecCtrlScreen(int32_t lUserID, int32_t lChannel, uint32_t dwCode);
 
 #endif

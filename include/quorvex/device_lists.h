@@ -100,7 +100,7 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetIPCProtoList(int32_t lUserID, ZAFO_DVR_
 /** Reads the state of the device's UPnP port mappings. What a short reply lacks reads as zero. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetUpnpNatState(int32_t lUserID, ZAFO_DVR_UPNP_NAT_STATE* lpState);
 
-/** Reads the status of a mobile-network channel. */
+/** Reads the status of mobile-network channel dwChannel. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetMobileDevStatus(int32_t lUserID, uint32_t dwChannel,
                                                          ZAFO_DVR_MOBILE_DEV_STATUS* lpStatus);
 

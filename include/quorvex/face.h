@@ -26,10 +26,10 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_UpdateBlackList(int32_t lUserID, int32_t l
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_FastAddBlackList(int32_t lUserID, int32_t lChannel,
                                                        const ZAFO_VCA_BLACKLIST_FAST_ENTRY* lpEntry);
 
-/** Deletes an entry of the black list. */
+/** Deletes the entry of the black list whose ID is dwEntryID. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DelBlackList(int32_t lUserID, int32_t lChannel, uint32_t dwEntryID);
 
-/** Downloads the pictures of an entry of the black list. */
+/** Downloads the pictures of the black list's entry dwEntryID. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetBlackListPicture(int32_t lUserID, uint32_t dwEntryID,
                                                           ZAFO_VCA_BLACKLIST_PICTURES* lpPictures);
 
@@ -51,8 +51,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_FindMatchPicture(int32_t lUserID, const ZA
                                                        ZAFO_VCA_MATCH_PICTURE* lpResult);
 
 /**
- * Downloads a channel's background picture into a buffer of ZAFO_FACE_PICTURE_BUFFER_SIZE bytes, and gives
- * its length.
+ * Downloads a channel's background picture into the caller's pBuffer of ZAFO_FACE_PICTURE_BUFFER_SIZE bytes,
+ * and gives its length, 0 for none, in *pLength. Errors: ZAFO_ERR_PARAMETER for a NULL pointer.
  */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_FindBackgroundPic(int32_t lUserID, int32_t lChannel, uint8_t* pBuffer,
                                                         uint32_t* pLength);
@@ -68,23 +68,23 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_UpdateDataBase(int32_t lUserID,
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DeleteDataBase(int32_t lUserID,
                                                      const ZAFO_VCA_DATABASE_DELETE_COND* lpCond);
 
-/** Adds a record to a face database. */
+/** Adds a record to face database dwDatabaseID. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AddFaceDBRecord(int32_t lUserID, uint32_t dwDatabaseID,
                                                       const ZAFO_VCA_FACE_RECORD* lpRecord);
 
-/** Replaces a record of a face database. */
+/** Replaces a record of face database dwDatabaseID. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_UpdateFaceDBRecord(int32_t lUserID, uint32_t dwDatabaseID,
                                                          const ZAFO_VCA_FACE_RECORD* lpRecord);
 
-/** Deletes records of a face database. */
+/** Deletes the records of face database dwDatabaseID that lpCond names. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DeleteFaceDBRecord(int32_t lUserID, uint32_t dwDatabaseID,
                                                          const ZAFO_VCA_FACE_DELETE_COND* lpCond);
 
-/** Deletes records of a snapshot database. */
+/** Deletes the records of snapshot database dwDatabaseID that lpCond names. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DeleteSnapDBRecord(int32_t lUserID, uint32_t dwDatabaseID,
                                                          const ZAFO_VCA_SNAP_DELETE_COND* lpCond);
 
-/** Adds a record and its picture to a face database. */
+/** Adds a record and its picture to face database dwDatabaseID. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_FastAddFaceDBRecord(int32_t lUserID, uint32_t dwDatabaseID,
                                                           const ZAFO_VCA_FACE_FAST_RECORD* lpRecord);
 
@@ -115,7 +115,7 @@ ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_SearchFaceDB(int32_t lUserID, const ZAFO_VCA
                                                  ZAFO_DB_SEARCH_CALLBACK cbResult, void* pUser);
 
 /**
- * Lists the records of a snapshot database that fit a condition. Each result is a
+ * Lists the records of snapshot database dwDatabaseID that fit a condition. Each result is a
  * ZAFO_VCA_SNAP_INQUIRE_RESULT; cbResult may be NULL. Returns a handle for ZAFO_DVR_StopSearchDB, or -1.
  */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_InquireSnapDBRecord(int32_t lUserID, uint32_t dwDatabaseID,
@@ -129,7 +129,7 @@ ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_InquireSnapDBRecord(int32_t lUserID, uint32_
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_SearchSnapDB(int32_t lUserID, const ZAFO_VCA_SNAP_SEARCH_COND* lpCond,
                                                  ZAFO_DB_SEARCH_CALLBACK cbResult, void* pUser);
 
-/** Gives the progress of a search of any of the four kinds. */
+/** Gives the progress of a search of any of the four kinds in *pProgress, which must not be NULL. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetInquireFaceDBProgress(int32_t lHandle, uint32_t* pProgress);
 
 /** The same as ZAFO_DVR_GetInquireFaceDBProgress. */

@@ -23,14 +23,16 @@ enum {
     ZAFO_UPLOAD_WITH_CONDITION = 1
 };
 
-/** Uploads a file to an interrogation-room recorder. */
+/** Uploads the local file sFilePath to an interrogation-room recorder. A NULL sFilePath is
+ *  ZAFO_ERR_PARAMETER. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_InquestUploadFile(int32_t lUserID, const char* sFilePath);
 
 /** The same for one of its rooms. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_InquestUploadFile_V30(int32_t lUserID, const ZAFO_DVR_INQUEST_ROOM* pRoom,
                                                           const char* sFilePath);
 
-/** Returns an INQUEST_UPLOAD_STATE, or -1. The percentage is 100 once the last byte has left, before the
+/** Returns an INQUEST_UPLOAD_STATE, or -1, and the percentage sent in *pPercent (a NULL one is
+ * ZAFO_ERR_PARAMETER). The percentage is 100 once the last byte has left, before the
  * device confirms. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_InquestGetUploadState(int32_t lUploadHandle, uint32_t* pPercent);
 

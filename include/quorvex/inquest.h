@@ -193,18 +193,18 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestSetPIPStatus_V40(int32_t lUserID,
                                                               const ZAFO_DVR_INQUEST_ROOM* pRoom,
                                                               const ZAFO_DVR_INQUEST_PIP_STATUS_V40* pStatus);
 
-/** Gives the device's word on its stream key. */
+/** Gives in *pResult the device's word on its stream key. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestCheckSecretKey(int32_t lUserID, uint32_t* pResult);
 
 /** Sets the key with which the device encrypts its streams. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestSetSecretKey(int32_t lUserID,
                                                           const ZAFO_DVR_INQUEST_SECRET_KEY* pKey);
 
-/** Sets the encryption of a stream. The device gets both values as they are. */
+/** Sets the encryption of a stream. The device gets dwFirst and dwSecond as they are. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestStreamEncrypt(int32_t lUserID, uint32_t dwFirst,
                                                            uint32_t dwSecond);
 
-/** Gives the encryption state of the stream that dwValue names to the device. */
+/** Gives in *pState the encryption state of the stream that dwValue names to the device. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestGetEncryptState(int32_t lUserID, uint32_t dwValue,
                                                              uint32_t* pState);
 
@@ -224,8 +224,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestSendMessage(int32_t lUserID, const 
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestGetDeviceVersion(int32_t lUserID,
                                                               ZAFO_DVR_INQUEST_DEVICE_VERSION* pVersion);
 
-/** Sets the ZAFO_STREAM_KEY_SIZE bytes with which this user's live views and playbacks are decrypted.
- * Nothing is sent. */
+/** Sets the ZAFO_STREAM_KEY_SIZE bytes at pKey (NULL is ZAFO_ERR_PARAMETER) with which this user's live views
+ * and playbacks are decrypted. Nothing is sent. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetSDKSecretKey(int32_t lUserID, const void* pKey);
 
 #endif

@@ -18,7 +18,8 @@ typedef enum ZAFO_FORMAT_STATE {
     ZAFO_FORMAT_FAILED = 2
 } ZAFO_FORMAT_STATE;
 
-/** Starts formatting a disk. A failure later on posts ZAFO_EXCEPTION_DISK_FORMAT. */
+/** Starts formatting disk number lDiskNumber, as the device counts them. A failure later on posts
+ * ZAFO_EXCEPTION_DISK_FORMAT. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_FormatDisk(int32_t lUserID, int32_t lDiskNumber);
 
 /**
@@ -35,13 +36,15 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CloseFormatHandle(int32_t lFormatHandle);
 /** Starts a disk expansion. The device gets dwValue as it is. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_ExpandDisk(int32_t lUserID, uint32_t dwValue);
 
-/** Gives the device's last status word: 0 before the first, ZAFO_JOB_LINK_LOST once the link has ended. */
+/** Gives in *pStatus the device's last status word: 0 before the first, ZAFO_JOB_LINK_LOST once the link
+ *  has ended. A NULL pStatus is ZAFO_ERR_PARAMETER. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetExpandProgress(int32_t lExpandHandle, uint32_t* pStatus);
 
 /** Closes the link and frees the handle. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CloseExpandHandle(int32_t lExpandHandle);
 
-/** Starts the fast configuration of a RAID. The device gets the first 16 characters of the text. */
+/** Starts the fast configuration of a RAID. The device gets the first 16 characters of sText, which must not
+ *  be NULL. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_RaidFastConfig(int32_t lUserID, const char* sText);
 
 /** As ZAFO_DVR_GetExpandProgress. Status words from 400 to 600 are failures. */
@@ -56,7 +59,8 @@ enum { ZAFO_EMAIL_TEST_SENT = 100, ZAFO_EMAIL_TEST_FAILED = 500 };
 /** Has the device send a mail with its stored settings. A lost link posts ZAFO_EXCEPTION_EMAIL_TEST. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_StartEmailTest(int32_t lUserID);
 
-/** Gives the device's last status word, 0 before the first, or ZAFO_JOB_LINK_LOST. */
+/** Gives in *pStatus the device's last status word, 0 before the first, or ZAFO_JOB_LINK_LOST. A NULL
+ *  pStatus is ZAFO_ERR_PARAMETER. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetEmailTestProgress(int32_t lTestHandle, uint32_t* pStatus);
 
 /** Closes the link and frees the handle. */
@@ -106,7 +110,7 @@ typedef struct ZAFO_DVR_T1_TEST_PARAM {
 /** Has the device stream its test data to the callback. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_StartT1Test(int32_t lUserID, const ZAFO_DVR_T1_TEST_PARAM* pParam);
 
-/** Gives a ZAFO_T1_TEST_STATUS. */
+/** Gives a ZAFO_T1_TEST_STATUS in *pStatus. A NULL pStatus is ZAFO_ERR_PARAMETER. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetT1TestStatus(int32_t lTestHandle, int32_t* pStatus);
 
 /** Closes the link and frees the handle of a T1 test. */

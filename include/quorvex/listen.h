@@ -3,7 +3,8 @@
  * Anyone who can reach the port can send an alarm, and claim any address and serial number in it. Only the
  * connection's address is the library's own finding.
  *
- * sLocalAddress is an IPv4 or IPv6 address, or NULL for every IPv4 address. Text that is neither, or an
+ * A server listens on port wLocalPort of sLocalAddress, an IPv4 or IPv6 address, or NULL for every IPv4
+ * address. Text that is neither, or an
  * address and port that a server has already, is ZAFO_ERR_PARAMETER; a port that can't be had is
  * ZAFO_ERR_LISTEN. Callbacks run on the server's threads, several at once, and may stop any server. */
 #ifndef QUORVEX_LISTEN_H
@@ -34,8 +35,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StartListen(const char* sLocalAddress, uin
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StopListen(void);
 
 /** Starts a server for push-mode devices, and returns one of the same 10 handles or ZAFO_INVALID_HANDLE.
- * byMode is a ZAFO_SERVER_MODE. Alarms go to the library's message callback. Unlike the others, this server
- * takes a frame's length as big-endian. */
+ * byMode is a ZAFO_SERVER_MODE; another is ZAFO_ERR_PARAMETER. Alarms go to the library's message callback.
+ * Unlike the others, this server takes a frame's length as big-endian. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_StartServer(const char* sLocalAddress, uint16_t wLocalPort,
                                                 uint8_t byMode);
 

@@ -88,14 +88,17 @@ typedef struct ZAFO_DVR_FACE_MATCH_RET {
     uint8_t byReserved368[80];
 } ZAFO_DVR_FACE_MATCH_RET;
 
-/** Starts a search of the log, in the form that every device knows. lSelectMode is a ZAFO_LOG_SELECT_ value.
- */
+/** Starts a search of the log, in the form that every device knows. lSelectMode is a ZAFO_LOG_SELECT_ value,
+ *  which says whether dwMajorType and dwMinorType, the device's log types, and the times count; another mode
+ *  sends the types as given and no times. Errors: ZAFO_ERR_PARAMETER for times that the mode counts and that
+ *  are missing or not a valid span. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_FindDVRLog(int32_t lUserID, int32_t lSelectMode, uint32_t dwMajorType,
                                                uint32_t dwMinorType, const ZAFO_DVR_TIME_WORDS* pStartTime,
                                                const ZAFO_DVR_TIME_WORDS* pStopTime);
 /** Polls it. For a _V30 search on a device from version 3.0 it gives ZAFO_FIND_WRONG_POLL. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_FindNextLog(int32_t lLogHandle, ZAFO_DVR_LOG_RET* pEntry);
-/** Starts a search of the log with its texts. dwSmartLog ignores the types and finds up to 500 smart entries.
+/** Starts a search of the log with its texts, lSelectMode, dwMajorType and dwMinorType as for
+ *  ZAFO_DVR_FindDVRLog. dwSmartLog ignores the types and finds up to 500 smart entries.
  */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_FindDVRLog_V30(int32_t lUserID, int32_t lSelectMode, uint32_t dwMajorType,
                                                    uint32_t dwMinorType,
@@ -103,7 +106,8 @@ ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_FindDVRLog_V30(int32_t lUserID, int32_t lSel
                                                    const ZAFO_DVR_TIME_WORDS* pStopTime, uint32_t dwSmartLog);
 /** Polls either search. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_FindNextLog_V30(int32_t lLogHandle, ZAFO_DVR_LOG_RET_V30* pEntry);
-/** Starts a search of a matrix platform's log. */
+/** Starts a search of a matrix platform's log, lSelectMode, dwMajorType and dwMinorType as for
+ *  ZAFO_DVR_FindDVRLog. A NULL pPlatform is ZAFO_ERR_PARAMETER. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_FindDVRLog_Matrix(int32_t lUserID, int32_t lSelectMode,
                                                       uint32_t dwMajorType, uint32_t dwMinorType,
                                                       const ZAFO_DVR_PLATFORM_LOG_INFO* pPlatform,
@@ -116,7 +120,7 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_FindLogClose_V30(int32_t lLogHandle);
 /** As ZAFO_DVR_FindLogClose_V30. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_FindLogClose(int32_t lLogHandle);
 
-/** Starts a search for a channel's people counts. */
+/** Starts a search for the people counts of channel dwChannel. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_FindPDCInfo(int32_t lUserID, uint32_t dwChannel,
                                                 const ZAFO_DVR_TIME_WORDS* pStartTime,
                                                 const ZAFO_DVR_TIME_WORDS* pStopTime);
@@ -125,7 +129,8 @@ ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_FindNextPDCInfo(int32_t lLogHandle, ZAFO_DVR
 /** As ZAFO_DVR_FindLogClose_V30. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_FindPDCClose(int32_t lLogHandle);
 
-/** Starts a search of an alarm panel's log. What the mode leaves out is overwritten in the condition. */
+/** Starts a search of an alarm panel's log. What lSelectMode, a ZAFO_LOG_SELECT_ value, leaves out is
+ *  overwritten in the condition. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_FindAlarmHostLog(int32_t lUserID, int32_t lSelectMode,
                                                      ZAFO_DVR_ALARMHOST_LOG_COND* pCond);
 /** Polls it. A success leaves the last error as it was. */

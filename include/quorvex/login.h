@@ -87,7 +87,8 @@ ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_Login_V40(ZAFO_DVR_LOGIN_INFO* pLoginInfo,
                                               ZAFO_DVR_DEVICE_INFO* pDeviceInfo);
 
 /**
- * A synchronous ZAFO_DVR_Login_V40. An address above 128 characters, a user name above 63 or a
+ * A synchronous ZAFO_DVR_Login_V40 to sAddress (as sDeviceAddress of ZAFO_DVR_LOGIN_INFO) at command port
+ * wPort, as sUserName with sPassword. A NULL text, an address above 128 characters, a user name above 63 or a
  * password above 16 is ZAFO_ERR_PARAMETER.
  */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_Login_V30(const char* sAddress, uint16_t wPort, const char* sUserName,
@@ -109,7 +110,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_Logout_V30(int32_t lUserID);
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_Logout(int32_t lUserID);
 
 /**
- * Chooses whether the library logs in again when a device has forgotten a login; by default it does.
+ * Chooses, with dwEnable not 0, that the library logs in again when a device has forgotten a login; by
+ * default it does.
  * Otherwise such a call fails with ZAFO_ERR_NO_SUCH_USER. dwReserved is not used.
  */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_EnableRelogon(uint32_t dwEnable, uint32_t dwReserved);

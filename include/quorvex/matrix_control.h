@@ -51,14 +51,15 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetAlarmShowMode(int32_t lUserID,
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetAlarmShowMode(int32_t lUserID,
                                                              ZAFO_DVR_MATRIX_ALARM_SHOW_MODE* lpMode);
 
-/** Controls the showing of an alarm. */
+/** Controls the showing of an alarm. bySelector and dwValue are the device's to interpret. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixAlarmShowControl(int32_t lUserID, uint8_t bySelector,
                                                              uint32_t dwValue);
 
-/** Turns to an alarm. */
+/** Turns to an alarm. bySelector and dwValue are the device's to interpret. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixAlarmTurn(int32_t lUserID, uint8_t bySelector, uint32_t dwValue);
 
-/** Controls the recording that is joined to an alarm. The values are the device's to interpret. */
+/** Controls the recording that is joined to an alarm. dwFirst, dwSecond, dwThird and dwFourth are the
+ * device's to interpret. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmJoinedRecord(int32_t lUserID, uint32_t dwFirst, uint32_t dwSecond,
                                                         uint32_t dwThird, uint32_t dwFourth);
 
@@ -74,22 +75,26 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSpanSwitch(int32_t lUserID, uint8_t 
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ScreenZoomIn(int32_t lUserID,
                                                    const ZAFO_DVR_MATRIX_SCREEN_ZOOM* lpZoom);
 
-/** Reads the device's two global numbers. */
+/** Reads the device's two global numbers into *pFirst and *pSecond. Errors: ZAFO_ERR_PARAMETER for a NULL
+ *  pointer. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetGlobalNum(int32_t lUserID, uint32_t* pFirst, uint32_t* pSecond);
 
-/** Lists the PTZ protocols for the selector. With ZAFO_ERR_SPLITTER_OFFLINE the call fails, but fills the
- *  list with 61 built-in protocols. A name may fill its field. */
+/** Lists the PTZ protocols for dwSelector, a value the device interprets. With ZAFO_ERR_SPLITTER_OFFLINE the
+ * call fails, but fills the list with 61 built-in protocols. A name may fill its field. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPTZProtocol_Ex(int32_t lUserID, uint32_t dwSelector,
                                                         ZAFO_DVR_PTZ_PROTOCOL_LIST* lpList);
 
-/** Reads a configuration file; without a buffer and its size, only its length, which is 0 for no file.
- *  Errors: ZAFO_ERR_BUFFER_TOO_SMALL. */
+/** Reads a configuration file into the caller's pBuffer of dwBufferSize bytes, and its length to *pLength;
+ *  with a NULL pBuffer and a dwBufferSize of 0, only its length, which is 0 for no file.
+ *  Errors: ZAFO_ERR_PARAMETER for a NULL lpFile or pLength, or only one of pBuffer and dwBufferSize;
+ *  ZAFO_ERR_BUFFER_TOO_SMALL. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetConfigFile(int32_t lUserID,
                                                           const ZAFO_DVR_MATRIX_CONFIG_FILE_ID* lpFile,
                                                           void* pBuffer, uint32_t dwBufferSize,
                                                           uint32_t* pLength);
 
-/** Writes a configuration file, which must not be empty. */
+/** Writes the dwLength bytes at pData as a configuration file. Errors: ZAFO_ERR_PARAMETER for a NULL lpFile,
+ *  or no data. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetConfigFile(int32_t lUserID,
                                                           const ZAFO_DVR_MATRIX_CONFIG_FILE_ID* lpFile,
                                                           const void* pData, uint32_t dwLength);

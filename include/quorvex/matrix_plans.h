@@ -64,12 +64,13 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetCodeSplitter(int32_t lUserID, int
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetCodeSplitter(int32_t lUserID, int32_t lChannel,
                                                             const ZAFO_DVR_MATRIX_CODE_SPLITTER* lpRecord);
 
-/** Reads the code splitter that is bound to two numbers. */
+/** Reads the code splitter that is bound to the two numbers dwFirst and dwSecond, the device's to
+ *  interpret. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetCodeSplitterAssociate(int32_t lUserID, uint32_t dwFirst,
                                                                uint32_t dwSecond,
                                                                ZAFO_DVR_MATRIX_CODE_SPLITTER* lpRecord);
 
-/** Binds a code splitter to two numbers. */
+/** Binds a code splitter to the two numbers dwFirst and dwSecond, the device's to interpret. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetCodeSplitterAssociate(int32_t lUserID, uint32_t dwFirst,
                                                                uint32_t dwSecond,
                                                                const ZAFO_DVR_MATRIX_CODE_SPLITTER* lpRecord);

@@ -126,7 +126,7 @@ typedef struct ZAFO_DVR_MATRIX_USER_GROUP {
     uint8_t byField1088[20];
 } ZAFO_DVR_MATRIX_USER_GROUP;
 
-/** Reads the trunk of that number. */
+/** Reads the trunk numbered dwIndex. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetTrunkInfo(int32_t lUserID, uint32_t dwIndex,
                                                          ZAFO_DVR_MATRIX_TRUNK* lpTrunk);
 /** Adds a trunk. */
@@ -134,15 +134,17 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixAddTrunk(int32_t lUserID, const ZAFO
 /** Changes a trunk. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixModTrunkInfo(int32_t lUserID,
                                                          const ZAFO_DVR_MATRIX_TRUNK* lpTrunk);
-/** Applies control 1, 2 or 3 to a trunk. Errors: ZAFO_ERR_PARAMETER for any other. */
+/** Applies control byControl (1, 2 or 3) to trunk number dwTrunk. Errors: ZAFO_ERR_PARAMETER for any other
+ *  byControl, with nothing sent. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixTrunkCtrl(int32_t lUserID, uint32_t dwTrunk, uint8_t byControl);
-/** Reads a trunk's status. */
+/** Reads the status of trunk number dwTrunk into the byte *pStatus (the low byte of the device's word).
+ *  Errors: ZAFO_ERR_PARAMETER for a NULL pStatus. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixTrunkStatusQuery(int32_t lUserID, uint32_t dwTrunk,
                                                              uint8_t* pStatus);
 /** Lists every trunk as a ZAFO_DVR_MATRIX_TRUNK. The array is required. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetAllTrunkInfo(int32_t lUserID, ZAFO_DVR_MATRIX_LIST* lpList);
 
-/** Reads the camera of that number. */
+/** Reads the camera numbered dwIndex. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetSingleCameraInfo(int32_t lUserID, uint32_t dwIndex,
                                                                 ZAFO_DVR_MATRIX_CAMERA* lpCamera);
 /** Adds dwCount cameras from an array of dwArraySize bytes.
@@ -153,12 +155,12 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixAddCamera(int32_t lUserID, uint32_t 
 /** Changes a camera. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixModCameraInfo(int32_t lUserID,
                                                           const ZAFO_DVR_MATRIX_CAMERA* lpCamera);
-/** Deletes the camera of that number. */
+/** Deletes the camera numbered dwIndex. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixDelCamera(int32_t lUserID, uint32_t dwIndex);
 /** Lists every camera as a ZAFO_DVR_MATRIX_CAMERA. The array is required. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetAllCameraInfo(int32_t lUserID, ZAFO_DVR_MATRIX_LIST* lpList);
 
-/** Reads the monitor of that number. */
+/** Reads the monitor numbered dwIndex. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetSingleMonitorInfo(int32_t lUserID, uint32_t dwIndex,
                                                                  ZAFO_DVR_MATRIX_MONITOR* lpMonitor);
 /** Adds dwCount monitors from an array of dwArraySize bytes.
@@ -169,64 +171,64 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixAddMonitor(int32_t lUserID, uint32_t
 /** Changes a monitor. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixModMonitorInfo(int32_t lUserID,
                                                            const ZAFO_DVR_MATRIX_MONITOR* lpMonitor);
-/** Deletes the monitor of that number. */
+/** Deletes the monitor numbered dwIndex. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixDelMonitor(int32_t lUserID, uint32_t dwIndex);
 /** Lists every monitor as a ZAFO_DVR_MATRIX_MONITOR. The array is required. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetAllMonitorInfo(int32_t lUserID, ZAFO_DVR_MATRIX_LIST* lpList);
 
-/** Reads the matrix of that number. */
+/** Reads the matrix numbered dwIndex. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetSingleMatrixInfo(int32_t lUserID, uint32_t dwIndex,
                                                           ZAFO_DVR_MATRIX_INFO* lpMatrix);
 /** Adds a matrix. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AddMatrix(int32_t lUserID, const ZAFO_DVR_MATRIX_INFO* lpMatrix);
 /** Changes a matrix. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ModMatrixInfo(int32_t lUserID, const ZAFO_DVR_MATRIX_INFO* lpMatrix);
-/** Deletes the matrix of that number. */
+/** Deletes the matrix numbered dwIndex. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DelMatrix(int32_t lUserID, uint32_t dwIndex);
 /** Lists every matrix as a ZAFO_DVR_MATRIX_INFO. The array is required. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetAllMatrixInfo(int32_t lUserID, ZAFO_DVR_MATRIX_LIST* lpList);
 
-/** Reads the serial port of that number. */
+/** Reads the serial port numbered dwIndex. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetUartParam(int32_t lUserID, uint32_t dwIndex,
                                                          ZAFO_DVR_MATRIX_UART* lpUart);
-/** Changes the serial port of that number. */
+/** Changes the serial port numbered dwIndex. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetUartParam(int32_t lUserID, uint32_t dwIndex,
                                                          const ZAFO_DVR_MATRIX_UART* lpUart);
 
-/** Reads the user of that number. */
+/** Reads the user numbered dwIndex. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetUserInfo(int32_t lUserID, uint32_t dwIndex,
                                                         ZAFO_DVR_MATRIX_USER* lpUser);
-/** Adds a user under that number. */
+/** Adds a user under the number dwIndex. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixAddUser(int32_t lUserID, uint32_t dwIndex,
                                                     const ZAFO_DVR_MATRIX_USER* lpUser);
-/** Changes the user of that number. */
+/** Changes the user numbered dwIndex. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixModUserInfo(int32_t lUserID, uint32_t dwIndex,
                                                         const ZAFO_DVR_MATRIX_USER* lpUser);
-/** Deletes the user of that number. */
+/** Deletes the user numbered dwIndex. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixDelUser(int32_t lUserID, uint32_t dwIndex);
 
-/** Reads the resource set of that number. */
+/** Reads the resource set numbered dwIndex. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetResourceInfo(int32_t lUserID, uint32_t dwIndex,
                                                             ZAFO_DVR_MATRIX_RESOURCE* lpResource);
-/** Adds a resource set under that number. */
+/** Adds a resource set under the number dwIndex. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixAddResourceInfo(int32_t lUserID, uint32_t dwIndex,
                                                             const ZAFO_DVR_MATRIX_RESOURCE* lpResource);
-/** Changes the resource set of that number. */
+/** Changes the resource set numbered dwIndex. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixModResourceInfo(int32_t lUserID, uint32_t dwIndex,
                                                             const ZAFO_DVR_MATRIX_RESOURCE* lpResource);
-/** Deletes the resource set of that number. */
+/** Deletes the resource set numbered dwIndex. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixDelResourceInfo(int32_t lUserID, uint32_t dwIndex);
 
-/** Reads the user group of that number. */
+/** Reads the user group numbered dwIndex. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetUserGroupInfo(int32_t lUserID, uint32_t dwIndex,
                                                              ZAFO_DVR_MATRIX_USER_GROUP* lpGroup);
-/** Adds a user group under that number. */
+/** Adds a user group under the number dwIndex. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixAddUserGroupInfo(int32_t lUserID, uint32_t dwIndex,
                                                              const ZAFO_DVR_MATRIX_USER_GROUP* lpGroup);
-/** Changes the user group of that number. */
+/** Changes the user group numbered dwIndex. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixModUserGroupInfo(int32_t lUserID, uint32_t dwIndex,
                                                              const ZAFO_DVR_MATRIX_USER_GROUP* lpGroup);
-/** Deletes the user group of that number. */
+/** Deletes the user group numbered dwIndex. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixDelUserGroup(int32_t lUserID, uint32_t dwIndex);
 
 #endif

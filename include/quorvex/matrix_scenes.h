@@ -79,21 +79,21 @@ typedef struct ZAFO_DVR_MATRIX_SCENE_CFG {
     ZAFO_DVR_SCENE_OUTPUT* pOutputs;
 } ZAFO_DVR_MATRIX_SCENE_CFG;
 
-/** Reads a scene. On entry the three counts say how many records the arrays hold.
+/** Reads scene number dwScene. On entry the three counts say how many records the arrays hold.
  *  Errors: ZAFO_ERR_BUFFER_TOO_SMALL, with the scene's counts written and no array touched;
  *  ZAFO_ERR_VERSION_MISMATCH for a reply that lacks the records it counts. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetSceneCfg(int32_t lUserID, uint32_t dwScene,
                                                         ZAFO_DVR_MATRIX_SCENE_CFG* lpScene);
 
-/** Writes a scene. Errors: ZAFO_ERR_PARAMETER for a count without its array. */
+/** Writes scene number dwScene. Errors: ZAFO_ERR_PARAMETER for a count without its array. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetSceneCfg(int32_t lUserID, uint32_t dwScene,
                                                         const ZAFO_DVR_MATRIX_SCENE_CFG* lpScene);
 
-/** Switches scenes. The values are the device's to interpret. */
+/** Switches scenes. dwFirst, dwSecond and dwThird are the device's to interpret. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSceneControl(int32_t lUserID, uint32_t dwFirst, uint32_t dwSecond,
                                                          uint32_t dwThird);
 
-/** Reads the current scene mode. */
+/** Reads the current scene mode, the device's own number, into *pMode. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetCurrentSceneMode(int32_t lUserID, uint32_t* pMode);
 
 #endif

@@ -175,7 +175,7 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetGatewayInfo(int32_t lUserID,
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetGatewayInfo(int32_t lUserID,
                                                            const ZAFO_DVR_MATRIX_GATEWAY_INFO* lpRecord);
 
-/** Reads the encode joint of that number. */
+/** Reads the encode joint numbered dwNumber. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetEncodeJoint(int32_t lUserID, uint32_t dwNumber,
                                                            ZAFO_DVR_ENCODE_JOINT* lpRecord);
 

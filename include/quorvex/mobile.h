@@ -83,11 +83,11 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetSmsListInfo(int32_t lUserID, const ZAFO
 /** Has the device send a short message. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SendSms(int32_t lUserID, const ZAFO_DVR_SMS_CONTENT* lpContent);
 
-/** Reads one short message. */
+/** Reads short message number dwMessage. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetSmsContent(int32_t lUserID, uint32_t dwMessage,
                                                     ZAFO_DVR_SMS_CONTENT* lpContent);
 
-/** Has the device take a JPEG picture and push it. */
+/** Has the device take a JPEG picture on channel dwChannel and push it. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SpringJPEGPicture(int32_t lUserID, uint32_t dwChannel,
                                                         const ZAFO_DVR_SPRING_JPEG_PARAM* lpParam);
 

@@ -125,10 +125,10 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_BypassAlarmChan(int32_t lUserID, const ZAF
 /** Ends the bypass of the selected zones. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_UnBypassAlarmChan(int32_t lUserID, const ZAFO_DVR_PANEL_ZONES* lpZones);
 
-/** Arms a subsystem. */
+/** Arms subsystem number dwSubSystem. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostSubSystemSetupAlarmChan(int32_t lUserID, uint32_t dwSubSystem);
 
-/** Disarms a subsystem. */
+/** Disarms subsystem number dwSubSystem. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostSubSystemCloseAlarmChan(int32_t lUserID, uint32_t dwSubSystem);
 
 /** Starts the group bypass. */
@@ -137,58 +137,59 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostArrayBypass(int32_t lUserID);
 /** Ends the group bypass. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostArrayBypassResume(int32_t lUserID);
 
-/** Clears an alarm. The value is for the panel to interpret. */
+/** Clears an alarm. dwValue is for the panel to interpret. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostClearAlarm(int32_t lUserID, uint32_t dwValue);
 
-/** Runs an auxiliary control. A kind outside 1 to 4 is ZAFO_ERR_PARAMETER. */
+/** Runs auxiliary control dwKind, 1 to 4, with dwValue1 and dwValue2 for the panel to interpret. A kind
+ *  outside 1 to 4 is ZAFO_ERR_PARAMETER, with nothing sent. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostAssistantControl(int32_t lUserID, uint32_t dwKind,
                                                                 uint32_t dwValue1, uint32_t dwValue2);
 
-/** Operates a gateway. The panel interprets the two values. */
+/** Operates a gateway. The panel interprets dwValue1 and dwValue2. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ControlGateway(int32_t lUserID, uint32_t dwValue1, uint32_t dwValue2);
 
-/** Switches an alarm output. The panel interprets the two values. */
+/** Switches an alarm output. The panel interprets dwValue1 and dwValue2. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetAlarmHostOut(int32_t lUserID, uint32_t dwValue1, uint32_t dwValue2);
 
-/** Takes an alarm off a monitor. The panel interprets the two values. */
+/** Takes an alarm off a monitor. The panel interprets dwValue1 and dwValue2. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixAlarmOffMonitor(int32_t lUserID, uint32_t dwValue1,
                                                             uint32_t dwValue2);
 
-/** Sets an air conditioner. */
+/** Sets air conditioner number dwIndex. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetAirCondition(int32_t lUserID, uint32_t dwIndex,
                                                       const ZAFO_DVR_AIR_CONDITION* lpCondition);
 
-/** Reads the voltage of the battery, in volts. */
+/** Reads the voltage of the battery into *lpVoltage, in volts. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetBatteryVoltage(int32_t lUserID, float* lpVoltage);
 
 /** Lists the device types that the panel knows: at most 256, whatever the panel's count says. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDeviceTypeList(int32_t lUserID, ZAFO_DVR_PANEL_VALUE_LIST* lpList);
 
-/** Lists the protocols of one device type. */
+/** Lists the protocols of device type dwType. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDeviceProtoList(int32_t lUserID, uint32_t dwType,
                                                          ZAFO_DVR_PANEL_VALUE_LIST* lpList);
 
-/** Reads a user of the panel. dwSize is written. */
+/** Reads user number dwIndex of the panel. dwSize is written. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetAlarmDeviceUser(int32_t lUserID, uint32_t dwIndex,
                                                          ZAFO_DVR_ALARM_DEVICE_USER* lpUser);
 
-/** Writes a user of the panel. dwSize is not read. */
+/** Writes user number dwIndex of the panel. dwSize is not read. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetAlarmDeviceUser(int32_t lUserID, uint32_t dwIndex,
                                                          const ZAFO_DVR_ALARM_DEVICE_USER* lpUser);
 
-/** Reads a keyboard user. dwSize is written. */
+/** Reads keyboard user number dwIndex. dwSize is written. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetKeyboardUser(int32_t lUserID, uint32_t dwIndex,
                                                       ZAFO_DVR_KEYBOARD_USER* lpUser);
 
-/** Writes a keyboard user. dwSize is not read. */
+/** Writes keyboard user number dwIndex. dwSize is not read. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetKeyboardUser(int32_t lUserID, uint32_t dwIndex,
                                                       const ZAFO_DVR_KEYBOARD_USER* lpUser);
 
-/** Reads an operator. dwSize is written. */
+/** Reads operator number dwIndex. dwSize is written. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetOperateUser(int32_t lUserID, uint32_t dwIndex,
                                                      ZAFO_DVR_OPERATE_USER* lpUser);
 
-/** Writes an operator. dwSize must be the record's size, else ZAFO_ERR_PARAMETER. */
+/** Writes operator number dwIndex. dwSize must be the record's size, else ZAFO_ERR_PARAMETER. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetOperateUser(int32_t lUserID, uint32_t dwIndex,
                                                      const ZAFO_DVR_OPERATE_USER* lpUser);
 
@@ -197,7 +198,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetOperateUser(int32_t lUserID, uint32_t d
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostGetReportMode(int32_t lUserID, ZAFO_DVR_REPORT_MODE* lpModes,
                                                              uint32_t dwSize);
 
-/** Writes up to 255 report modes. dwSize must be exactly their size in bytes, else ZAFO_ERR_PARAMETER; a mode
+/** Writes the dwCount report modes at lpModes, up to 255. dwSize must be exactly their size in bytes, and
+ * lpModes not NULL, else ZAFO_ERR_PARAMETER; a mode
  * whose dwSize is not its size is ZAFO_ERR_VERSION_MISMATCH. Nothing is sent then. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostSetReportMode(int32_t lUserID, uint32_t dwCount,
                                                              const ZAFO_DVR_REPORT_MODE* lpModes,

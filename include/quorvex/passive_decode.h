@@ -43,7 +43,8 @@ ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_MatrixStartPassiveDecode(int32_t lUserID, in
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixStopPassiveDecode(int32_t lHandle);
 
 /**
- * Sends a block of at most ZAFO_MAX_PASSIVE_DECODE_BLOCK bytes, and succeeds once all of it has left.
+ * Sends the block of dwLength bytes at pData, at most ZAFO_MAX_PASSIVE_DECODE_BLOCK, and succeeds once all
+ * of it has left; a NULL pData or a longer block is ZAFO_ERR_PARAMETER.
  * Fails with ZAFO_ERR_DEVICE_BUSY while the device pauses or the link is down, and with ZAFO_ERR_SEND after
  * 2 seconds. A block that the device has by then been told of may still follow.
  */

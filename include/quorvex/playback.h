@@ -104,10 +104,11 @@ typedef void(ZAFO_CALL* ZAFO_PLAY_DATA_CALLBACK)(int32_t lHandle, uint32_t dwDat
  * Errors: ZAFO_ERR_PARAMETER for a recording's name of 100 characters or more and for times that are invalid
  * or out of order, ZAFO_ERR_TOO_MANY_SESSIONS beyond 512, ZAFO_ERR_LOAD_PLAYER. */
 
-/** Plays the recording of that name. */
+/** Plays the recording named sName, as a search gives it. Errors: ZAFO_ERR_PARAMETER for a NULL sName or
+ *  one above 99 bytes. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_PlayBackByName(int32_t lUserID, const char* sName, ZAFO_HWND hWindow);
 
-/** Plays the recording of that name from its end. */
+/** Plays the recording named sName from its end, with the errors of ZAFO_DVR_PlayBackByName. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_PlayBackReverseByName(int32_t lUserID, const char* sName,
                                                           ZAFO_HWND hWindow);
 
@@ -128,15 +129,16 @@ ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_PlayBackByTime_V40(int32_t lUserID,
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_PlayBackByTime_PCNVR(int32_t lUserID,
                                                          const ZAFO_DVR_PCNVR_PLAY_COND* pCond);
 
-/** Plays a time span, with two more words for the device. It bears five times the usual silence, and reports
- * no position before its end. */
+/** Plays a time span, with two more words for the device to interpret, dwExtra1 and dwExtra2. It bears five
+ * times the usual silence, and reports no position before its end. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_PlayBackByTime_NEW(int32_t lUserID, int32_t lChannel,
                                                        const ZAFO_DVR_TIME_WORDS* pStart,
                                                        const ZAFO_DVR_TIME_WORDS* pStop, uint32_t dwExtra1,
                                                        uint32_t dwExtra2, ZAFO_HWND hWindow);
 
-/** Downloads a recording into a local file, which it replaces and whose name has at most 256 characters.
- *  ZAFO_ERR_CREATE_FILE when it can't; a failed write later breaks the download off. */
+/** Downloads the recording named sName into the local file sLocalFile, which it replaces. ZAFO_ERR_PARAMETER
+ * for a NULL name, an sName above 99 bytes or an sLocalFile above 256; ZAFO_ERR_CREATE_FILE when it can't;
+ * a failed write later breaks the download off. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_GetFileByName(int32_t lUserID, const char* sName, const char* sLocalFile);
 
 /** As ZAFO_DVR_GetFileByName, for what a channel recorded in a time span. */
@@ -158,8 +160,10 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StopGetFile(int32_t lHandle);
 
 /* Controls. A call that needs a player fails with ZAFO_ERR_CALL_ORDER while there is none. */
 
-/** Carries out a ZAFO_PLAY_CONTROL; ZAFO_ERR_UNSUPPORTED for any other code, or a device that is too old. The
- *  lengths are not used: each buffer must hold what the code names. */
+/** Carries out the ZAFO_PLAY_CONTROL dwCode, with its input at pIn and its output to the caller's pOut;
+ *  ZAFO_ERR_UNSUPPORTED for any other code, or a device that is too old. dwInSize and pOutSize are not used:
+ *  each buffer must hold what the code names. A NULL pIn or pOut where the code takes one is
+ *  ZAFO_ERR_PARAMETER. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PlayBackControl_V40(int32_t lHandle, uint32_t dwCode, const void* pIn,
                                                           uint32_t dwInSize, void* pOut, uint32_t* pOutSize);
 
@@ -188,7 +192,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPlayDataCallBack(int32_t lHandle, ZAFO_
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPlayDataCallBack_V40(int32_t lHandle, ZAFO_PLAY_DATA_CALLBACK cbData,
                                                               void* pUser);
 
-/** Saves the header and the stream from now on, in place of a running save. ZAFO_ERR_CREATE_FILE. */
+/** Saves the header and the stream from now on to the file sLocalFile, in place of a running save.
+ *  ZAFO_ERR_PARAMETER for a NULL sLocalFile, ZAFO_ERR_CREATE_FILE. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PlayBackSaveData(int32_t lHandle, const char* sLocalFile);
 
 /** Closes the save file; it fails when none is open. */
@@ -200,11 +205,13 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StopPlayBackSave(int32_t lHandle);
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_RigisterPlayBackDrawFun(int32_t lHandle, ZAFO_DRAW_CALLBACK cbDraw,
                                                               void* pUser);
 
-/** Has the next picture written to a file, in the library's capture mode. ZAFO_ERR_CALL_ORDER while paused or
+/** Has the next picture written to the file sLocalFile, in the library's capture mode. ZAFO_ERR_PARAMETER for
+ *  a NULL name or one above 256 bytes, ZAFO_ERR_CALL_ORDER while paused or
  *  stepping, ZAFO_ERR_OUT_OF_RESOURCES before a window's player has opened. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PlayBackCaptureFile(int32_t lHandle, const char* sLocalFile);
 
-/** Writes the picture that is shown now to a file. The last argument is not used. */
+/** Writes the picture that is shown now to the file sLocalFile; ZAFO_ERR_PARAMETER for a NULL one. dwUnused
+ *  is not used. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CapturePlaybackPictureBlock(int32_t lHandle, const char* sLocalFile,
                                                                   uint32_t dwUnused);
 

@@ -23,7 +23,7 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ReleaseDDrawDevice(void);
  *  Errors: ZAFO_ERR_CALL_ORDER while the player library is not loaded. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_GetDDrawDeviceTotalNums(void);
 
-/** Chooses the display device on which the player with the given port draws.
+/** Chooses dwDevice, the display device by its number, on which the player with port lPort draws.
  *  Errors: ZAFO_ERR_CALL_ORDER while the player library is not loaded, ZAFO_ERR_PLAYER_CALL. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetDDrawDevice(int32_t lPort, uint32_t dwDevice);
 
@@ -39,7 +39,7 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InitDevice_Card(uint32_t* pChannelCount);
 /** Closes the channels and releases the cards. A live view that still uses one no longer shows anything. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ReleaseDevice_Card(void);
 
-/** Sets up the cards' display surface with two values of the card library's own. Before
+/** Sets up the cards' display surface with dwFirst and dwSecond, two values of the card library's own. Before
  *  ZAFO_DVR_InitDevice_Card they are kept, and that call applies them unless dwFirst is 0.
  *  Errors: ZAFO_ERR_CARD_FUNCTION. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InitDDraw_Card(uint32_t dwFirst, uint32_t dwSecond);
@@ -60,7 +60,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_RestoreSurface_Card(void);
  *  ZAFO_DVR_Init. It does not clear the last error. */
 ZAFO_API uint32_t ZAFO_CALL ZAFO_DVR_GetCardLastError_Card(void);
 
-/** Sets how the cards announce a locked-up DSP. Their library receives the two values in reverse order. */
+/** Sets how the cards announce a locked-up DSP. Their library receives dwFirst and dwSecond in reverse
+ * order. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetDspErrMsg_Card(uint32_t dwFirst, uint32_t dwSecond);
 
 /** Closes a channel, counted from 0, and resets its DSP. The channel stays closed until the cards are

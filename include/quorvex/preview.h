@@ -101,7 +101,7 @@ ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_ZeroStartPlay(int32_t lUserID, const ZAFO_DV
                                                   ZAFO_REAL_DATA_CALLBACK cbData, void* pUser,
                                                   ZAFO_BOOL bBlocking);
 
-/** Reserved. Returns -1 and leaves the last error as it is. */
+/** Reserved: pInfo and the callback are not used. Returns -1 and leaves the last error as it is. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_StartRealStream(int32_t lUserID, const void* pInfo,
                                                     ZAFO_REAL_DATA_CALLBACK cbData, void* pUser);
 
@@ -124,11 +124,11 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetRealDataCallBack(int32_t lHandle, ZAFO_
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetStandardDataCallBack(int32_t lHandle, ZAFO_REAL_DATA_CALLBACK cbData,
                                                               void* pUser);
 
-/** Saves the stream to a file, from the next block on and in place of a running save. The file is emptied.
- *  A standard stream is converted, and dwSaveType picks the transform library's format: 1 for type 0,
- *  5 for type 2, 8 for type 8, and otherwise 2, the device's own.
- *  Errors: ZAFO_ERR_PARAMETER for a name above 256 bytes, ZAFO_ERR_CREATE_FILE, ZAFO_ERR_LOAD_TRANSFORM,
- *  ZAFO_ERR_CALL_ORDER during a reconnection. */
+/** Saves the stream to the file named sFileName, from the next block on and in place of a running save. The
+ * file is emptied. A standard stream is converted, and dwSaveType picks the transform library's format: 1 for
+ * type 0, 5 for type 2, 8 for type 8, and otherwise 2, the device's own. Errors: ZAFO_ERR_PARAMETER for a
+ * NULL name or one above 256 bytes, ZAFO_ERR_CREATE_FILE, ZAFO_ERR_LOAD_TRANSFORM, ZAFO_ERR_CALL_ORDER during
+ * a reconnection. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SaveRealData_V30(int32_t lHandle, uint32_t dwSaveType,
                                                        const char* sFileName);
 
@@ -144,7 +144,7 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MakeKeyFrame(int32_t lUserID, int32_t lCha
 /** Has the device send a key frame in a channel's sub stream. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MakeKeyFrameSub(int32_t lUserID, int32_t lChannel);
 
-/** Has the device send a key frame in a zero channel's stream. */
+/** Has the device send a key frame in the stream of zero channel lZeroChannel. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ZeroMakeKeyFrame(int32_t lUserID, int32_t lZeroChannel);
 
 /** Turns a zero channel to another page of channels. The device gives dwDirection its meaning. */
@@ -152,13 +152,15 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ZeroTurnOver(int32_t lUserID, int32_t lCha
 
 /* The picture's levels, each from 1 to 10 */
 
-/** Reads a channel's levels. Any of the pointers may be NULL.
+/** Reads a channel's levels, each 1 to 10, into *pBrightness, *pContrast, *pSaturation and *pHue; a NULL
+ *  pointer skips that level.
  *  Errors: ZAFO_ERR_VERSION_MISMATCH for a reply that is too short. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetVideoEffect(int32_t lUserID, int32_t lChannel, uint32_t* pBrightness,
                                                      uint32_t* pContrast, uint32_t* pSaturation,
                                                      uint32_t* pHue);
 
-/** Sets a channel's levels. One outside the range counts as the nearest. */
+/** Sets a channel's dwBrightness, dwContrast, dwSaturation and dwHue, each 1 to 10. One outside the range
+ *  counts as the nearest. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetVideoEffect(int32_t lUserID, int32_t lChannel, uint32_t dwBrightness,
                                                      uint32_t dwContrast, uint32_t dwSaturation,
                                                      uint32_t dwHue);
@@ -182,10 +184,11 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_RealPlayPause(int32_t lHandle);
 /** Opens a player on a window. Errors: ZAFO_ERR_CALL_ORDER when there is one, ZAFO_ERR_LOAD_PLAYER. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_RealPlayRestart(int32_t lHandle, ZAFO_HWND pWindow);
 
-/** Sets how many pictures the player buffers. Without a player it is kept for the next. */
+/** Sets dwCount, how many pictures the player buffers. Without a player it is kept for the next. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPlayerBufNumber(int32_t lHandle, uint32_t dwCount);
 
-/** Sets how many B frames the player skips, 0 to 2. Without a player it is kept for the next. */
+/** Sets dwCount, how many B frames the player skips, 0 to 2 (more is ZAFO_ERR_PARAMETER). Without a player
+ *  it is kept for the next. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ThrowBFrame(int32_t lHandle, uint32_t dwCount);
 
 /** Returns the player library's port, or -1. */
@@ -198,23 +201,26 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetRealPlayOsdTime(int32_t lHandle, ZAFO_D
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_RigisterDrawFun(int32_t lHandle, ZAFO_DRAW_CALLBACK cbDraw,
                                                       void* pUser);
 
-/** Has the next picture that is shown written to a file, and does not wait for that.
- *  Errors: ZAFO_ERR_PARAMETER for a name above 256 bytes, ZAFO_ERR_CALL_ORDER during a reconnection. */
+/** Has the next picture that is shown written to the file named sFileName, and does not wait for that.
+ *  Errors: ZAFO_ERR_PARAMETER for a NULL name or one above 256 bytes, ZAFO_ERR_CALL_ORDER during a
+ * reconnection. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CapturePicture(int32_t lHandle, const char* sFileName);
 
-/** Writes the picture on the screen to a file before it returns.
- *  Errors: ZAFO_ERR_CREATE_FILE, ZAFO_ERR_WRITE_FILE. */
+/** Writes the picture on the screen to the file named sFileName before it returns; dwReserved is not used.
+ *  Errors: ZAFO_ERR_PARAMETER for a NULL sFileName, ZAFO_ERR_CREATE_FILE, ZAFO_ERR_WRITE_FILE. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CapturePictureBlock(int32_t lHandle, const char* sFileName,
                                                           uint32_t dwReserved);
 
-/** Sets the ZAFO_CAPTURE_MODE of all captures. The default is BMP. */
+/** Sets dwMode, the ZAFO_CAPTURE_MODE of all captures. The default is BMP; another value is
+ *  ZAFO_ERR_PARAMETER. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetCapturePictureMode(uint32_t dwMode);
 
-/** Sets the ZAFO_SHOW_MODE of the players opened from now on, and the overlay's 24-bit colour key. */
+/** Sets dwMode, the ZAFO_SHOW_MODE of the players opened from now on, and dwColourKey, the overlay's 24-bit
+ *  colour key. Errors: ZAFO_ERR_PARAMETER for another mode or a key above 0xFFFFFF. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetShowMode(uint32_t dwMode, uint32_t dwColourKey);
 
-/** Sets the ZAFO_AUDIO_MODE: whether one player is heard, the default, or several at once. The calls for
- *  the other mode then fail with ZAFO_ERR_SOUND_MODE. */
+/** Sets dwMode, the ZAFO_AUDIO_MODE (another value is ZAFO_ERR_PARAMETER): whether one player is heard, the
+ * default, or several at once. The calls for the other mode then fail with ZAFO_ERR_SOUND_MODE. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetAudioMode(uint32_t dwMode);
 
 /** Makes this live view the one that is heard. */
@@ -229,7 +235,7 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_OpenSoundShare(int32_t lHandle);
 /** Takes this live view out of those that are heard. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CloseSoundShare(int32_t lHandle);
 
-/** Sets the player's volume. */
+/** Sets the player's volume to wVolume, 0 to 0xFFFF. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_Volume(int32_t lHandle, uint16_t wVolume);
 
 /* Live views on a decode card. The calls above take their handles too. */
@@ -265,7 +271,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AudioPreview_Card(int32_t lHandle, ZAFO_BO
 /** Returns the card library's handle of the live view's channel, or 0. */
 ZAFO_API uint32_t ZAFO_CALL ZAFO_DVR_GetChanHandle_Card(int32_t lHandle);
 
-/** Writes the picture that the card shows to a BMP file. */
+/** Writes the picture that the card shows to the BMP file named sFileName. Errors: ZAFO_ERR_PARAMETER for a
+ *  NULL sFileName, ZAFO_ERR_CARD_CALL when the card gives no picture size. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CapturePicture_Card(int32_t lHandle, const char* sFileName);
 
 #endif

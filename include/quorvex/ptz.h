@@ -32,7 +32,7 @@ typedef struct ZAFO_DVR_PTZ_PROTOCOL_LIST {
     uint8_t byReserved4008[8];
 } ZAFO_DVR_PTZ_PROTOCOL_LIST;
 
-/** Starts a movement, or ends it when dwStop is not 0. */
+/** Starts movement dwCommand, or ends it when dwStop is not 0. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PTZControl_Other(int32_t lUserID, int32_t lChannel, uint32_t dwCommand,
                                                        uint32_t dwStop);
 /** The same for a live view. */
@@ -40,7 +40,7 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PTZControl(int32_t lHandle, uint32_t dwCom
 /** The same on a live view's connection. Here dwStop must be 0 or 1. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PTZControl_EX(int32_t lHandle, uint32_t dwCommand, uint32_t dwStop);
 
-/** Starts a movement at a speed, or ends it when dwStop is not 0. */
+/** Starts movement dwCommand at speed dwSpeed, sent as it is, or ends it when dwStop is not 0. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PTZControlWithSpeed_Other(int32_t lUserID, int32_t lChannel,
                                                                 uint32_t dwCommand, uint32_t dwStop,
                                                                 uint32_t dwSpeed);
@@ -51,7 +51,7 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PTZControlWithSpeed(int32_t lHandle, uint3
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PTZControlWithSpeed_EX(int32_t lHandle, uint32_t dwCommand,
                                                              uint32_t dwStop, uint32_t dwSpeed);
 
-/** Acts on a preset position. */
+/** Applies preset command dwCommand to preset position dwPreset. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PTZPreset_Other(int32_t lUserID, int32_t lChannel, uint32_t dwCommand,
                                                       uint32_t dwPreset);
 /** The same for a live view. */
@@ -59,7 +59,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PTZPreset(int32_t lHandle, uint32_t dwComm
 /** The same on a live view's connection. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PTZPreset_EX(int32_t lHandle, uint32_t dwCommand, uint32_t dwPreset);
 
-/** Acts on a point of a cruise route. Both count from 1 on every device. */
+/** Applies cruise command dwCommand to point byPoint of route byRoute, with wValue for the device to
+ * interpret. Route and point count from 1 on every device, and so does the value of command 30. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PTZCruise_Other(int32_t lUserID, int32_t lChannel, uint32_t dwCommand,
                                                       uint8_t byRoute, uint8_t byPoint, uint16_t wValue);
 /** The same for a live view. */
@@ -69,14 +70,15 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PTZCruise(int32_t lHandle, uint32_t dwComm
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PTZCruise_EX(int32_t lHandle, uint32_t dwCommand, uint8_t byRoute,
                                                    uint8_t byPoint, uint16_t wValue);
 
-/** Acts on the camera's recorded track. */
+/** Applies track command dwCommand to the camera's recorded track. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PTZTrack_Other(int32_t lUserID, int32_t lChannel, uint32_t dwCommand);
 /** The same for a live view. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PTZTrack(int32_t lHandle, uint32_t dwCommand);
 /** The same on a live view's connection. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PTZTrack_EX(int32_t lHandle, uint32_t dwCommand);
 
-/** Passes bytes to the camera's PTZ decoder as they are. */
+/** Passes the dwSize bytes at pData to the camera's PTZ decoder as they are. A NULL pData is
+ *  ZAFO_ERR_PARAMETER. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_TransPTZ_Other(int32_t lUserID, int32_t lChannel, const void* pData,
                                                      uint32_t dwSize);
 /** The same for a live view. */
@@ -95,8 +97,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PTZSelZoomIn_EX(int32_t lUserID, int32_t l
 /** The same for a live view. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PTZSelZoomIn(int32_t lHandle, const ZAFO_DVR_PTZ_ZOOM_FRAME* pFrame);
 
-/** Copies the device's description of a cruise route, as it comes, to ZAFO_PTZ_CRUISE_SIZE bytes at pRoute.
- *  Errors: ZAFO_ERR_BUFFER_TOO_SMALL for a longer one. */
+/** Copies the device's description of cruise route lRoute, as it comes, to ZAFO_PTZ_CRUISE_SIZE bytes at
+ * pRoute. Errors: ZAFO_ERR_PARAMETER for a NULL pRoute, ZAFO_ERR_BUFFER_TOO_SMALL for a longer one. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPTZCruise(int32_t lUserID, int32_t lChannel, int32_t lRoute,
                                                    void* pRoute);
 

@@ -92,7 +92,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_VoiceRequest(int32_t lUserID,
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmSetupRequest(int32_t lUserID,
                                                         const ZAFO_DVR_PUSH_ALARM_REQUEST* pRequest);
 
-/** Asks the device to end a live view. The identifier is sent as it stands; the handle stays to be stopped.
+/** Asks the device to end a live view. The identifier, dwIdentifier, is sent as it stands; the handle stays
+ * to be stopped.
  */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ClosePreview(int32_t lUserID, uint32_t dwIdentifier);
 

@@ -170,7 +170,7 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetArrayList(int32_t lUserID, ZAFO_DVR_ARR
 /** Creates an array. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CreateArray(int32_t lUserID, const ZAFO_DVR_ARRAY_PARAM* pParam);
 
-/** Deletes an array. */
+/** Deletes the array whose ID is dwArrayID. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DelArray(int32_t lUserID, uint32_t dwArrayID);
 
 /** Makes the device rebuild an array. */
@@ -183,7 +183,7 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MigrateArray(int32_t lUserID, const ZAFO_D
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CalcArraySize(int32_t lUserID, const ZAFO_DVR_ARRAY_PARAM* pParam,
                                                     ZAFO_DVR_ARRAY_SIZE* pSize);
 
-/** Lists the space of an array. */
+/** Lists the space of the array whose ID is dwArrayID. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetArraySpaceAlloc(int32_t lUserID, uint32_t dwArrayID,
                                                          ZAFO_DVR_ARRAY_SPACE_LIST* pList);
 
@@ -197,10 +197,10 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CreateVD(int32_t lUserID, const ZAFO_DVR_V
  * 0x04012E05 gets the record as kind 0 whatever it says. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CreateVDEx(int32_t lUserID, const ZAFO_DVR_VD_PARAM_EX* pParam);
 
-/** Deletes a virtual disk, waiting up to 15 s for the answer. */
+/** Deletes the virtual disk whose ID is dwDiskID, waiting up to 15 s for the answer. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DelVD(int32_t lUserID, uint32_t dwDiskID);
 
-/** Repairs a virtual disk, waiting up to 15 s for the answer. */
+/** Repairs the virtual disk whose ID is dwDiskID, waiting up to 15 s for the answer. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_RepairVD(int32_t lUserID, uint32_t dwDiskID);
 
 #endif

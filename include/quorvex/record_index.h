@@ -47,7 +47,7 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ModifyRecordLabel(int32_t lUserID,
                                                         const ZAFO_DVR_MODIFY_LABEL* lpLabel);
 
 /**
- * Asks when a channel's recordings begin and end.
+ * Asks when the recordings of channel dwChannel begin and end.
  *
  * Errors: ZAFO_ERR_PARAMETER for a wrong dwSize; ZAFO_ERR_VERSION_MISMATCH for a reply with a wrong length
  * word.
@@ -56,7 +56,7 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquiryRecordTimeSpan(int32_t lUserID, uin
                                                             const ZAFO_DVR_RECORD_SPAN_COND* lpCond,
                                                             ZAFO_DVR_RECORD_SPAN* lpSpan);
 
-/** Has the device bring the index of a channel's recordings up to date. */
+/** Has the device bring the index of the recordings of channel dwChannel up to date. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_UpdateRecordIndex(int32_t lUserID, uint32_t dwChannel);
 
 #endif

@@ -65,10 +65,11 @@ typedef struct ZAFO_DVR_LOCK_TIME_RANGE {
     uint8_t byReserved52[20];
 } ZAFO_DVR_LOCK_TIME_RANGE;
 
-/** Keeps the device from overwriting a recording. The name has at most 100 characters. */
+/** Keeps the device from overwriting the recording named sFileName. The name has at most 100 characters;
+ *  a NULL or longer one is ZAFO_ERR_PARAMETER. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_LockFileByName(int32_t lUserID, const char* sFileName);
 
-/** Undoes ZAFO_DVR_LockFileByName. */
+/** Undoes ZAFO_DVR_LockFileByName for the recording named sFileName, with the same errors. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_UnlockFileByName(int32_t lUserID, const char* sFileName);
 
 /** Locks a recording, or unlocks it when bLock is ZAFO_FALSE. */

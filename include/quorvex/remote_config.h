@@ -100,7 +100,8 @@ typedef void(ZAFO_CALL* VehicleGpsCallBack)(int32_t lHandle, uint32_t dwType, co
                                             uint32_t dwLength, void* pUser);
 
 /**
- * Starts a ZAFO_REMOTE_* command. Returns a handle, or ZAFO_INVALID_HANDLE: ZAFO_ERR_PARAMETER for an unknown
+ * Starts the ZAFO_REMOTE_* command dwCommand with its dwInputLength bytes of input at pInput (NULL and 0 for
+ * a command that takes none). Returns a handle, or ZAFO_INVALID_HANDLE: ZAFO_ERR_PARAMETER for an unknown
  * command or a wrong input, ZAFO_ERR_OPEN_FILE for a file that can't be uploaded. Input to a command that
  * takes none fails and leaves the last error as it was.
  * @param cbResult  May be NULL. Lists don't use it.
@@ -110,22 +111,24 @@ ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_StartRemoteConfig(int32_t lUserID, uint32_t 
                                                       void* pUser);
 
 /**
- * Takes the next record of a list, without waiting. Returns a LONGCFG_GETNEXT_RESULT, or -1. Records that
- * came before the end or a failure are given first. The device is held back while 1 MiB of them waits.
+ * Takes the next record of a list into the caller's pRecord, which must not be NULL, without waiting. Returns
+ * a LONGCFG_GETNEXT_RESULT, or -1. Records that came before the end or a failure are given first. The device
+ * is held back while 1 MiB of them waits.
  * @param dwSize  Must be sizeof the command's record: exactly this many bytes are taken.
  */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_GetNextRemoteConfig(int32_t lHandle, void* pRecord, uint32_t dwSize);
 
 /**
- * Sends bytes as they stand on a ZAFO_REMOTE_DATA_STREAM session, and returns when all have left. A lost link
+ * Sends the dwLength bytes at pData as they stand on a ZAFO_REMOTE_DATA_STREAM session (a NULL pData or a
+ * negative handle is ZAFO_ERR_PARAMETER), and returns when all have left. A lost link
  * or a stop ends it with ZAFO_ERR_SEND. Any other session is ZAFO_ERR_CALL_ORDER.
  * @param dwDataType  Not sent.
  */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SendRemoteConfig(int32_t lHandle, uint32_t dwDataType,
                                                        const void* pData, uint32_t dwLength);
 
-/** Gives 0 at first, and then what the command reports: mostly a ZAFO_SDK_CALLBACK_STATUS, which is FAILED
- * after a lost link. */
+/** Gives in *pState (which must not be NULL) 0 at first, and then what the command reports: mostly a
+ * ZAFO_SDK_CALLBACK_STATUS, which is FAILED after a lost link. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetRemoteConfigState(int32_t lHandle, uint32_t* pState);
 
 /** Ends the exchange and frees a handle of any start in this header. */
@@ -134,20 +137,24 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StopRemoteConfig(int32_t lHandle);
 /** The same as ZAFO_DVR_StopRemoteConfig. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CloseLongCfgHandle(int32_t lHandle);
 
-/** Prepares a RAID for the safe removal of disks. Returns a handle, or ZAFO_INVALID_HANDLE. */
+/** Prepares RAID number dwNumber for the safe removal of disks; cbState is given the job's states. Returns a
+ *  handle, or ZAFO_INVALID_HANDLE. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_RaidPullDiskStart(int32_t lUserID, uint32_t dwNumber,
                                                       RemoteConfigStateCallBack cbState, void* pUser);
 
-/** Makes the device scan for arrays. Returns a handle, or ZAFO_INVALID_HANDLE. */
+/** Makes the device scan for arrays; cbState is given the job's states. Returns a handle, or
+ *  ZAFO_INVALID_HANDLE. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_ScanRaidStart(int32_t lUserID, RemoteConfigStateCallBack cbState,
                                                   void* pUser);
 
-/** Sets the camera that is attached to a channel. Returns a handle, or ZAFO_INVALID_HANDLE. */
+/** Sets the camera that is attached to channel dwChannel; cbState is given the job's states. Returns a
+ * handle, or ZAFO_INVALID_HANDLE. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_SetAccessCameraInfo(int32_t lUserID, uint32_t dwChannel,
                                                         const ZAFO_DVR_ACCESS_CAMERA_INFO* pCamera,
                                                         RemoteConfigStateCallBack cbState, void* pUser);
 
-/** Fetches a vehicle's recorded positions. The callback is required. Returns a handle, or
+/** Fetches a vehicle's recorded positions, which are given to cbGps. pCond and cbGps are required, else
+ * ZAFO_ERR_PARAMETER. Returns a handle, or
  * ZAFO_INVALID_HANDLE. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_GetVehicleGpsInfo(int32_t lUserID, const ZAFO_DVR_VEHICLE_GPS_COND* pCond,
                                                       VehicleGpsCallBack cbGps, void* pUser);

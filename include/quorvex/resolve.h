@@ -17,10 +17,12 @@ enum {
  * tried, and on port 7071 only the binary protocol. Neither authenticates the server.
  *
  * @param sServerAddress  An IPv4 address or a host name, of at most 128 characters.
- * @param sDeviceName     Up to ZAFO_RESOLVED_NAME_SIZE characters, or NULL.
- * @param sSerialNumber   Up to ZAFO_RESOLVE_SERIAL_SIZE characters, or NULL. One of the two must be given;
- *                        over HTTP the serial number is preferred. Neither needs a terminator.
- * @param sDeviceAddress  Receives the address as terminated text.
+ * @param wServerPort     The server's port.
+ * @param sDeviceName     wNameLength characters, up to ZAFO_RESOLVED_NAME_SIZE, or NULL.
+ * @param sSerialNumber   wSerialLength characters, up to ZAFO_RESOLVE_SERIAL_SIZE, or NULL. One of the two
+ *                        must be given, else ZAFO_ERR_PARAMETER, as for a longer one; over HTTP the serial
+ *                        number is preferred. Neither needs a terminator.
+ * @param sDeviceAddress  The caller's ZAFO_RESOLVED_ADDRESS_SIZE bytes, for the address as terminated text.
  * @param pDevicePort     Receives the port.
  * @return ZAFO_FALSE, with both outputs untouched, and
  *         ZAFO_ERR_RECEIVE when the binary protocol gave no usable answer,
@@ -44,8 +46,10 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDVRIPByResolveSvr(const char* sServerAd
  * Asks a resolve server, in its binary protocol, for the name of the device at an address.
  *
  * @param sServerAddress  An IPv4 address or a host name, of at most 128 characters.
+ * @param wServerPort     The server's port.
  * @param sDeviceAddress  The same for the device.
- * @param sDeviceName     Receives the name, which is not terminated when it fills the buffer.
+ * @param sDeviceName     The caller's ZAFO_RESOLVED_NAME_SIZE bytes, for the name; it is not terminated
+ *                        when it fills the buffer.
  * @return ZAFO_FALSE with ZAFO_ERR_DEVICE_FAILED when the server gave no name, or with the error of the
  *         connection.
  */

@@ -112,19 +112,22 @@ ZAFO_API uint32_t ZAFO_CALL ZAFO_DVR_GetSDKBuildVersion(void);
  *  Errors: ZAFO_ERR_CALL_ORDER while nothing has loaded the player library. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_IsSupport(void);
 
-/** Sets how long a connect may take: 300 to 75000 ms, to which other values are clamped; 3000 by default.
- *  dwAttempts is stored, but a connect is tried only once. */
+/** Sets dwWaitMs, how long a connect may take: 300 to 75000 ms, to which other values are clamped; 3000 by
+ * default. dwAttempts is stored, but a connect is tried only once. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetConnectTime(uint32_t dwWaitMs, uint32_t dwAttempts);
 
-/** Sets how long a reply may take: at least 1000 ms, 5000 by default. A session fails or reconnects after six
- *  times as long without data, or 18 times on a network marked as slow. */
+/** Sets dwTimeOutMs, how long a reply may take: at least 1000 ms (less counts as 1000), 5000 by default. A
+ * session fails or reconnects after six times as long without data, or 18 times on a network marked as
+ * slow. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetRecvTimeOut(uint32_t dwTimeOutMs);
 
-/** Sets whether sessions that can reconnect do so, and the pause between attempts. Default: on, 5000 ms. */
+/** Sets with bEnable whether sessions that can reconnect do so, and dwIntervalMs, the pause between attempts.
+ * Default: on, 5000 ms. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetReconnect(uint32_t dwIntervalMs, ZAFO_BOOL bEnable);
 
-/** Lists this computer's IPv4 addresses as texts, without 127.0.0.1; the list is at most 4 seconds old.
- *  *pCount gets their number and *pBind the flag given to ZAFO_DVR_SetValidIP; either may be NULL. */
+/** Lists this computer's IPv4 addresses as texts, without 127.0.0.1, into the caller's sAddresses, which it
+ *  zeroes first (NULL is ZAFO_ERR_PARAMETER); the list is at most 4 seconds old. *pCount gets their number
+ * and *pBind the flag given to ZAFO_DVR_SetValidIP; either may be NULL. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetLocalIP(char sAddresses[ZAFO_MAX_LOCAL_ADDRESSES][16],
                                                  uint32_t* pCount, ZAFO_BOOL* pBind);
 
@@ -132,16 +135,17 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetLocalIP(char sAddresses[ZAFO_MAX_LOCAL_
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetLocalIPv6(uint8_t byAddresses[ZAFO_MAX_LOCAL_ADDRESSES][16],
                                                    uint32_t* pCount, ZAFO_BOOL* pBind);
 
-/** Chooses the entry of ZAFO_DVR_GetLocalIP that requests name as their sender. With bBind, connections are
- *  also made from it. Errors: ZAFO_ERR_PARAMETER when the list has no such entry. */
+/** Chooses dwIndex, the entry of ZAFO_DVR_GetLocalIP that requests name as their sender. With bBind,
+ * connections are also made from it. Errors: ZAFO_ERR_PARAMETER when the list has no such entry. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetValidIP(uint32_t dwIndex, ZAFO_BOOL bBind);
 
 /** As ZAFO_DVR_SetValidIP, for an entry of ZAFO_DVR_GetLocalIPv6. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetValidIPv6(uint32_t dwIndex, ZAFO_BOOL bBind);
 
-/** Sets the file from which a companion library (a ZAFO_LIBRARY_TYPE) is loaded when it is next needed.
+/** Sets sPath, the file from which a companion library (dwLibraryType, a ZAFO_LIBRARY_TYPE) is loaded when
+ *  it is next needed.
  *  A path without a folder restores the default: the usual name, beside this library or on the search path.
- *  Errors: ZAFO_ERR_PARAMETER for another type or a path above 256 characters. */
+ *  Errors: ZAFO_ERR_PARAMETER for another type, a NULL sPath or one above 256 characters. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_LoadAdditionalLib(uint32_t dwLibraryType, const char* sPath);
 
 /** Stores the local settings. Errors: ZAFO_ERR_PARAMETER when the login-key block is refused; the record is
@@ -161,7 +165,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetSDKAbility(ZAFO_DVR_SDK_LIMITS* pLimits
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetLogPrint(ZAFO_BOOL bEnable);
 
 /** Sets the log level if dwLevel is 1 to 3 (ZAFO_LOG_LEVEL), and switches dwTarget on or off if it is a
- *  ZAFO_LOG_TARGET. Other values of either leave that setting alone. */
+ *  ZAFO_LOG_TARGET. Other values of either leave that setting alone. dwReserved1 and dwReserved2 are
+ *  not used. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetLogPrintAction(uint32_t dwLevel, uint32_t dwTarget,
                                                         ZAFO_BOOL bEnable, uint32_t dwReserved1,
                                                         uint32_t dwReserved2);

@@ -94,7 +94,8 @@ typedef struct ZAFO_DVR_FILE_SEARCH_RET_V40 {
     uint8_t byReserved192[128];
 } ZAFO_DVR_FILE_SEARCH_RET_V40;
 
-/** Starts a search for a channel's recordings of a type between two times. */
+/** Starts a search for the recordings of channel dwChannel, of the device's file type dwFileType (7 is sent
+ *  as 9), between two times. Errors: ZAFO_ERR_PARAMETER for times that are missing or not a valid span. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_FindFile(int32_t lUserID, uint32_t dwChannel, uint32_t dwFileType,
                                              const ZAFO_DVR_TIME_WORDS* pStartTime,
                                              const ZAFO_DVR_TIME_WORDS* pStopTime);
@@ -293,15 +294,18 @@ ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_FindNextPicture(int32_t lFindHandle,
 /** As ZAFO_DVR_FindClose_V30. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CloseFindPicture(int32_t lFindHandle);
 /**
- * Fetches a stored picture into a local file. Errors: ZAFO_ERR_CREATE_FILE, ZAFO_ERR_WRITE_FILE. A file that
+ * Fetches the stored picture named sPictureName into the local file sPath. Errors: ZAFO_ERR_PARAMETER for a
+ * NULL name, ZAFO_ERR_CREATE_FILE, ZAFO_ERR_WRITE_FILE. A file that
  * the call made is removed when it could not be written; one that was there before keeps what was.
  */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPicture(int32_t lUserID, const char* sPictureName,
                                                  const char* sPath);
 /**
- * Fetches a stored picture into a buffer, and its length into pLength if that is given. With no buffer and a
+ * Fetches the stored picture named sPictureName into the caller's pBuffer of dwBufferSize bytes, and its
+ * length into pLength if that is given. With no buffer and a
  * size of 0 it only gives the length. An empty picture, or one that does not fit, is
- * ZAFO_ERR_BUFFER_TOO_SMALL.
+ * ZAFO_ERR_BUFFER_TOO_SMALL. A NULL sPictureName, or a buffer without a size or the reverse, is
+ * ZAFO_ERR_PARAMETER, and so is a length-only call without pLength.
  */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPicture_V30(int32_t lUserID, const char* sPictureName, void* pBuffer,
                                                      uint32_t dwBufferSize, uint32_t* pLength);

@@ -27,12 +27,14 @@ typedef enum ZAFO_ALARM_HOST_SERIAL_KIND {
 typedef void(ZAFO_CALL* ZAFO_ALARM_HOST_SERIAL_CALLBACK)(int32_t lSerialHandle, int32_t lValue, int32_t lKind,
                                                          const char* pData, uint32_t dwLength, void* pUser);
 
-/** Opens a channel to a serial port. Returns its handle, or ZAFO_INVALID_HANDLE. */
+/** Opens a channel to serial port lPort, the device's number for it. Returns its handle, or
+ *  ZAFO_INVALID_HANDLE. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_SerialStart(int32_t lUserID, int32_t lPort, ZAFO_SERIAL_CALLBACK cbData,
                                                 void* pUser);
 
 /**
- * Sends data of any length, in packets that each carry lValue.
+ * Sends the dwLength bytes at pData, of any length, in packets that each carry lValue. A NULL pData is
+ * ZAFO_ERR_PARAMETER.
  *
  * @return ZAFO_FALSE with ZAFO_ERR_SEND while there is no link, or when the data has not left within 3.6 s.
  *         Some of it may then reach the device.
@@ -65,7 +67,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostSerialSend(int32_t lSerialHandle,
 /** The same as ZAFO_DVR_SerialStop. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostSerialStop(int32_t lSerialHandle);
 
-/** Sends one block without a channel. More than ZAFO_SERIAL_BLOCK_SIZE bytes are ZAFO_ERR_PARAMETER. */
+/** Sends the dwLength bytes at pData as one block to serial port dwPort, with dwIndex for the device, without
+ *  a channel. A NULL pData, or more than ZAFO_SERIAL_BLOCK_SIZE bytes, is ZAFO_ERR_PARAMETER. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SendToSerialPort(int32_t lUserID, uint32_t dwPort, uint32_t dwIndex,
                                                        const char* pData, uint32_t dwLength);
 

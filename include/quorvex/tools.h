@@ -75,16 +75,16 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_LockPanel(int32_t lUserID);
 /** Unlocks it. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_UnLockPanel(int32_t lUserID);
 
-/** Presses one of its keys. */
+/** Presses one of its keys: lKey is the device's key code, sent as it is. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ClickKey(int32_t lUserID, int32_t lKey);
 
 /** Works the door bell. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DoorBellControl(int32_t lUserID);
 
-/** Chooses the live view on the device's own output. */
+/** Chooses the live view on the device's own output; dwValue is the device's own view word, sent as it is. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_Preview(int32_t lUserID, uint32_t dwValue);
 
-/** Chooses a single live view there. */
+/** Chooses a single live view there; dwValue is the device's own word for it, sent as it is. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PreviewOne(int32_t lUserID, uint32_t dwValue);
 
 /** Plays a span of recordings on the device's own output. An invalid span is ZAFO_ERR_PARAMETER. */
@@ -92,19 +92,20 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PlayBackByTimeLocDisplay(int32_t lUserID, 
                                                                const ZAFO_DVR_TIME_WORDS* pStartTime,
                                                                const ZAFO_DVR_TIME_WORDS* pStopTime);
 
-/** Plays a recorded file there. */
+/** Plays the recorded file named sFileName (the device's own name, as a search gives it) there.
+ *  Errors: ZAFO_ERR_PARAMETER for a NULL sFileName. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PlayBackByNameLocDisplay(int32_t lUserID, const char* sFileName);
 
 /**
- * Controls that playback. The codes are 5 to 8, 18 and 19 of ZAFO_DVR_PlayBackControl; others are
- * ZAFO_ERR_PARAMETER.
+ * Controls that playback by dwControlCode. The codes are 5 to 8, 18 and 19 of ZAFO_DVR_PlayBackControl;
+ * others are ZAFO_ERR_PARAMETER.
  */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PlayControlLocDisplay(int32_t lUserID, uint32_t dwControlCode);
 
 /** Stops that playback. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StopLocDisplayPlay(int32_t lUserID);
 
-/** Has the device record a channel. */
+/** Has the device record a channel; lRecordType is the device's record type, sent as it is. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StartDVRRecord(int32_t lUserID, int32_t lChannel, int32_t lRecordType);
 
 /** Ends that recording. */
@@ -118,7 +119,7 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StartManualRecord(int32_t lUserID,
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StopManualRecord(int32_t lUserID,
                                                        const ZAFO_DVR_MANUAL_RECORD_PARAM* pParam);
 
-/** Switches an alarm output. */
+/** Switches alarm output number lOutput to the state lValue, sent as it is. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetAlarmOut(int32_t lUserID, int32_t lOutput, int32_t lValue);
 
 /** Reads the first four alarm outputs. */
@@ -149,14 +150,15 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ContinuousShoot(int32_t lUserID,
                                                       const ZAFO_DVR_CONTINUOUS_SHOOT* pShoot);
 
 /**
- * Sends pictures for processing: dwCount * (dwWidth * dwHeight + 2) * 2 bytes. 4 GB or more is
- * ZAFO_ERR_PARAMETER.
+ * Sends the dwCount pictures at pData, each dwWidth by dwHeight, for processing: dwCount * (dwWidth *
+ * dwHeight + 2) * 2 bytes. 4 GB or more is ZAFO_ERR_PARAMETER, and so is a NULL pData.
  */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_VPD_SendPicture(int32_t lUserID, uint32_t dwCount, const void* pData,
                                                   uint32_t dwWidth, uint32_t dwHeight);
 
 /**
- * Has the device take a picture, and writes it to a file. Errors: ZAFO_ERR_CREATE_FILE,
+ * Has the device take a picture, and writes it to the file at sPath, made or overwritten. Errors:
+ * ZAFO_ERR_PARAMETER for a NULL pParam or sPath, ZAFO_ERR_CREATE_FILE,
  * ZAFO_ERR_WRITE_FILE, after which a file that the call made is removed.
  */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CaptureJPEGPicture(int32_t lUserID, int32_t lChannel,
@@ -190,7 +192,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetHistoricDataInfo(int32_t lUserID, int32
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ClearHistoricData(int32_t lUserID, int32_t lChannel);
 
 /**
- * Writes the device's whole configuration to a file. Errors: ZAFO_ERR_CREATE_FILE, ZAFO_ERR_WRITE_FILE, after
+ * Writes the device's whole configuration to the file at sPath, made or overwritten. Errors:
+ * ZAFO_ERR_PARAMETER for a NULL sPath, ZAFO_ERR_CREATE_FILE, ZAFO_ERR_WRITE_FILE, after
  * which a file that the call made is removed.
  */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetConfigFile(int32_t lUserID, const char* sPath);
@@ -203,8 +206,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetConfigFile_V30(int32_t lUserID, void* p
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetConfigFile_EX(int32_t lUserID, void* pBuffer, uint32_t dwBufferSize);
 
 /**
- * Sends such a file back. One that cannot be read whole is ZAFO_ERR_OPEN_FILE, one too large for the memory
- * ZAFO_ERR_OUT_OF_RESOURCES.
+ * Sends such a file, at sPath, back. A NULL sPath is ZAFO_ERR_PARAMETER; a file that cannot be read whole is
+ * ZAFO_ERR_OPEN_FILE, one too large for the memory ZAFO_ERR_OUT_OF_RESOURCES.
  */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetConfigFile(int32_t lUserID, const char* sPath);
 
@@ -212,24 +215,28 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetConfigFile(int32_t lUserID, const char*
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetConfigFile_EX(int32_t lUserID, const void* pData, uint32_t dwLength);
 
 /**
- * Sends a command of the device's own with raw input, and gives its raw reply. Every pointer is required.
+ * Sends the device's own command word dwCommand with the dwInputLength bytes at pInput, and copies its raw
+ * reply into the caller's pBuffer of dwBufferSize bytes, its length to *pLength. Errors: ZAFO_ERR_PARAMETER
+ * for any NULL pointer or a dwBufferSize of 0, ZAFO_ERR_BUFFER_TOO_SMALL for a reply that pBuffer cannot
+ * hold.
  */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CustomConfig(int32_t lUserID, uint32_t dwCommand, const void* pInput,
                                                    uint32_t dwInputLength, void* pBuffer,
                                                    uint32_t dwBufferSize, uint32_t* pLength);
 
 /**
- * No device offers this: always -1, with ZAFO_ERR_PARAMETER for a bad argument and ZAFO_ERR_UNSUPPORTED
- * otherwise.
+ * No device offers this: always -1, with ZAFO_ERR_PARAMETER for a NULL sPath or a bad pTime and
+ * ZAFO_ERR_UNSUPPORTED otherwise.
  */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_GetBMPByTime(int32_t lUserID, int32_t lChannel,
                                                  const ZAFO_DVR_TIME_WORDS* pTime, const char* sPath);
 
-/** Kept for older programs. Does nothing and returns ZAFO_FALSE. */
+/** Kept for older programs. Ignores dwCommand, pInput and dwInputLength, does nothing and returns
+ * ZAFO_FALSE. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CommandDevice(int32_t lUserID, uint32_t dwCommand, const void* pInput,
                                                     uint32_t dwInputLength);
 
-/** Kept for older programs. Does nothing and returns ZAFO_TRUE. */
+/** Kept for older programs. Ignores sFirstPath and sSecondPath, does nothing and returns ZAFO_TRUE. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetSimAbilityPath(const char* sFirstPath, const char* sSecondPath);
 
 #endif

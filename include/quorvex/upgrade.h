@@ -49,7 +49,8 @@ ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_GetUpgradeState(int32_t lUpgradeHandle);
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_GetUpgradeProgress(int32_t lUpgradeHandle);
 
 /**
- * Returns the step that the device reported last and stores its sub-step, both 0 before the first report.
+ * Returns the step that the device reported last and stores its sub-step in *pSubStep, both 0 before the
+ * first report. A NULL pSubStep is ZAFO_ERR_PARAMETER.
  * Returns -1 on failure; alarm hosts have no steps, which is ZAFO_ERR_CALL_ORDER.
  */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_GetUpgradeStep(int32_t lUpgradeHandle, int32_t* pSubStep);
@@ -63,7 +64,8 @@ typedef enum ZAFO_NETWORK_ENVIRONMENT {
 } ZAFO_NETWORK_ENVIRONMENT;
 
 /**
- * Takes a ZAFO_NETWORK_ENVIRONMENT, for the sessions that start afterwards. On a slow network they bear three
+ * Takes dwEnvironment, a ZAFO_NETWORK_ENVIRONMENT (another is ZAFO_ERR_PARAMETER), for the sessions that
+ * start afterwards. On a slow network they bear three
  * times as long a silence, and files go in small packets.
  */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetNetworkEnvironment(uint32_t dwEnvironment);

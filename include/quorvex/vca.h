@@ -146,18 +146,18 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetVCADrawMode(int32_t lUserID, int32_t lC
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetVCADrawMode(int32_t lUserID, int32_t lChannel,
                                                      const ZAFO_VCA_DRAW_MODE* lpMode);
 
-/** Reads the value of a behaviour parameter. */
+/** Reads the value of behaviour parameter dwKey into *pValue. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetBehaviorParamKey(int32_t lUserID, int32_t lChannel, uint32_t dwKey,
                                                           uint32_t* pValue);
 
-/** Writes the value of a behaviour parameter. */
+/** Writes dwValue to behaviour parameter dwKey. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetBehaviorParamKey(int32_t lUserID, int32_t lChannel, uint32_t dwKey,
                                                           uint32_t dwValue);
 
-/** Reads a channel's scene mode. */
+/** Reads a channel's scene mode, the device's own number, into *pMode. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetSceneMode(int32_t lUserID, int32_t lChannel, uint32_t* pMode);
 
-/** Writes a channel's scene mode. */
+/** Writes a channel's scene mode, dwMode, the device's own number. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetSceneMode(int32_t lUserID, int32_t lChannel, uint32_t dwMode);
 
 /** Reads the version of a channel's analysis library. */
@@ -171,52 +171,54 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_VCA_RestartLib(int32_t lUserID, int32_t lChann
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ResetCounter(int32_t lUserID, int32_t lChannel);
 
 /**
- * Has the device apply a channel's calibration to the input. dwMode is a ZAFO_VERIFY_* value, which names
- * the two records. Another mode, or a buffer smaller than its record, is ZAFO_ERR_PARAMETER.
+ * Has the device apply a channel's calibration to the input record at lpInBuffer (dwInSize bytes), and
+ * writes its answer to the caller's lpOutBuffer of dwOutSize bytes. dwMode is a ZAFO_VERIFY_* value, which
+ * names the two records. Another mode, or a NULL buffer or one smaller than its record, is
+ * ZAFO_ERR_PARAMETER.
  */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_VerifyCalibration(int32_t lUserID, uint32_t dwMode, int32_t lChannel,
                                                         const void* lpInBuffer, uint32_t dwInSize,
                                                         void* lpOutBuffer, uint32_t dwOutSize);
 
-/** Reads a stored PTZ position. An index outside 0 to 255 is ZAFO_ERR_PARAMETER. */
+/** Reads stored PTZ position lIndex. An index outside 0 to 255 is ZAFO_ERR_PARAMETER. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPtzPosition(int32_t lUserID, int32_t lChannel, int32_t lIndex,
                                                      ZAFO_DVR_PTZ_POSITION* lpPosition);
 
-/** Writes a stored PTZ position. An index outside 0 to 255 is ZAFO_ERR_PARAMETER. */
+/** Writes stored PTZ position lIndex. An index outside 0 to 255 is ZAFO_ERR_PARAMETER. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPtzPosition(int32_t lUserID, int32_t lChannel, int32_t lIndex,
                                                      const ZAFO_DVR_PTZ_POSITION* lpPosition);
 
-/** Reads a patrol track. An index outside 0 to 255 is ZAFO_ERR_PARAMETER. */
+/** Reads patrol track lIndex. An index outside 0 to 255 is ZAFO_ERR_PARAMETER. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPatrolTrack(int32_t lUserID, int32_t lChannel, int32_t lIndex,
                                                      ZAFO_DVR_PATROL_TRACK* lpTrack);
 
-/** Writes a patrol track. An index outside 0 to 255 is ZAFO_ERR_PARAMETER. */
+/** Writes patrol track lIndex. An index outside 0 to 255 is ZAFO_ERR_PARAMETER. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPatrolTrack(int32_t lUserID, int32_t lChannel, int32_t lIndex,
                                                      const ZAFO_DVR_PATROL_TRACK* lpTrack);
 
-/** Reads a position's limit angles. */
+/** Reads the limit angles of position dwPosition. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPositionLimitAngle(int32_t lUserID, int32_t lChannel,
                                                             uint32_t dwPosition,
                                                             ZAFO_DVR_LIMIT_ANGLE* lpLimits);
 
-/** Writes a position's limit angles. */
+/** Writes the limit angles of position dwPosition. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPositionLimitAngle(int32_t lUserID, int32_t lChannel,
                                                             uint32_t dwPosition,
                                                             const ZAFO_DVR_LIMIT_ANGLE* lpLimits);
 
-/** Reads a patrol's limit angles. What a short reply lacks reads as zero. */
+/** Reads the limit angles of patrol byIndex. What a short reply lacks reads as zero. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPatrolLimitAngle(int32_t lUserID, int32_t lChannel, uint8_t byIndex,
                                                           ZAFO_DVR_LIMIT_ANGLE* lpLimits);
 
-/** Writes a patrol's limit angles. */
+/** Writes the limit angles of patrol byIndex. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPatrolLimitAngle(int32_t lUserID, int32_t lChannel, uint8_t byIndex,
                                                           const ZAFO_DVR_LIMIT_ANGLE* lpLimits);
 
-/** Reads a position's analysis rules. */
+/** Reads the analysis rules of position dwPosition. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPositionRule(int32_t lUserID, int32_t lChannel, uint32_t dwPosition,
                                                       ZAFO_DVR_POSITION_RULE* lpRule);
 
-/** Writes a position's analysis rules. */
+/** Writes the analysis rules of position dwPosition. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPositionRule(int32_t lUserID, int32_t lChannel, uint32_t dwPosition,
                                                       const ZAFO_DVR_POSITION_RULE* lpRule);
 

@@ -124,26 +124,27 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetScreenList(int32_t lUserID, ZAFO_DVR_MA
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPlanList(int32_t lUserID, uint32_t dwSelector,
                                                   ZAFO_DVR_VCS_LIST* lpList);
 
-/** Lists ZAFO_DVR_VCS_INPUT_SIGNAL records. An older device always has ZAFO_VCS_MAX_ITEMS. */
+/** Lists ZAFO_DVR_VCS_INPUT_SIGNAL records for dwSelector, a value the device interprets. An older device
+ * always has ZAFO_VCS_MAX_ITEMS. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetInputSignalList(int32_t lUserID, uint32_t dwSelector,
                                                          ZAFO_DVR_VCS_LIST* lpList);
 
 /** Lists the system's devices, as ZAFO_DVR_VCS_DEVICE_ITEM records. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDevList(int32_t lUserID, ZAFO_DVR_VCS_DEVICE_LIST* lpList);
 
-/** Controls a screen. */
+/** Controls screen number dwScreen. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ScreenCtrl(int32_t lUserID, uint32_t dwScreen,
                                                  const ZAFO_DVR_VCS_SCREEN_CONTROL* lpControl);
 
-/** Applies a control to a window of a screen. */
+/** Applies control dwControl, the device's own number, to a window of screen number dwScreen. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ScreenWinCtrl(int32_t lUserID, uint32_t dwScreen, uint32_t dwControl,
                                                     const ZAFO_DVR_VCS_WINDOW* lpWindow);
 
-/** Controls the text that a screen shows. */
+/** Controls the text that screen number dwScreen shows. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_TextShowCtrl(int32_t lUserID, uint32_t dwScreen,
                                                    const ZAFO_DVR_VCS_TEXT* lpText);
 
-/** Controls a picture. The three values are the device's to interpret. */
+/** Controls a picture. byFirst, bySecond and byThird are the device's to interpret. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PicControl(int32_t lUserID, uint8_t byFirst, uint8_t bySecond,
                                                  uint8_t byThird);
 

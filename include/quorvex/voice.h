@@ -73,14 +73,15 @@ ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_StartVoiceCom_MR(int32_t lUserID, ZAFO_VOICE
 /** Ends a talk and frees the handle. Frames that are still queued are not sent. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StopVoiceCom(int32_t lVoiceHandle);
 
-/** Sets the playback level, from 0 to 0xFFFF. Fails for a talk that plays nothing. */
+/** Sets the playback level to wVolume, from 0 to 0xFFFF. Fails for a talk that plays nothing. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetVoiceComClientVolume(int32_t lVoiceHandle, uint16_t wVolume);
 
 /**
- * Queues one coded frame and does not wait. Send at the audio's own pace: the queue holds 3200 bytes, and
- * when it is full the frame replaces the newest one. It also succeeds once the link is lost.
+ * Queues one coded frame, the dwLength bytes at pData, and does not wait. Send at the audio's own pace: the
+ * queue holds 3200 bytes, and when it is full the frame replaces the newest one. It also succeeds once the
+ * link is lost.
  *
- * @return ZAFO_FALSE with ZAFO_ERR_PARAMETER for more than ZAFO_VOICE_MAX_FRAME_SIZE bytes.
+ * @return ZAFO_FALSE with ZAFO_ERR_PARAMETER for a NULL pData or more than ZAFO_VOICE_MAX_FRAME_SIZE bytes.
  */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_VoiceComSendData(int32_t lVoiceHandle, const char* pData,
                                                        uint32_t dwLength);
@@ -93,7 +94,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_VoiceComSendData(int32_t lVoiceHandle, con
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetVoiceDataCallBack(int32_t lVoiceHandle, ZAFO_BOOL bWantPcm,
                                                            ZAFO_VOICE_DATA_CALLBACK cbData, void* pUser);
 
-/** Asks for the device's ZAFO_AUDIO_TYPE. A device that does not say counts as ZAFO_AUDIO_G722. */
+/** Asks for the device's ZAFO_AUDIO_TYPE, into *pAudioType (NULL is ZAFO_ERR_PARAMETER). A device that does
+ * not say counts as ZAFO_AUDIO_G722. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetCurrentAudioCompress(int32_t lUserID, uint8_t* pAudioType);
 
 /**
@@ -111,7 +113,7 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ClientAudioStart(void);
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ClientAudioStop(void);
 
 /**
- * Adds a device's voice channel, counted from 1, to the broadcast.
+ * Adds a device's voice channel dwVoiceChannel, counted from 1, to the broadcast.
  *
  * @return The handle, or ZAFO_INVALID_HANDLE: ZAFO_ERR_TOO_MANY_SESSIONS beyond 100.
  */
