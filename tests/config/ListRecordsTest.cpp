@@ -93,6 +93,41 @@ TEST_F(ListRecords, DiagnosisLoopPacksItsFlagsAndKnowsOneVersion) {
     EXPECT_FAILS(GetItems(user, ZAFO_CFG_GET_VQD_LOOP, group, items), ZAFO_ERR_VERSION_MISMATCH);
 }
 
+TEST_F(ListRecords, AudioNamesFollowEachOtherAndMayBeLonger) {
+    const ZAFO_DVR_CHANNEL_GROUP groups[3]{{76}, {76}, {76}};
+    const Wire names = Wire(100).U16(0, 100).Text(4, "one") + Wire(100).U16(0, 140).Text(4, "two") +
+                       Wire(100).U16(0, 100).Text(4, "three");
+    device.Reply(0x113505, names + Words({1, 1, 1}));
+    ZAFO_DVR_AUDIO_NAME items[3];
+    ASSERT_OK(GetItems(user, ZAFO_CFG_GET_AUDIO_NAME, groups, items));
+    EXPECT_STREQ(items[0].sName, "one");
+    EXPECT_STREQ(items[1].sName, "two");
+    EXPECT_STREQ(items[2].sName, "three");
+    EXPECT_EQ(items[2].dwSize, 100u);
+
+    device.Reply(0x113504, Words({1, 1, 1}));
+    ASSERT_OK(SetItems(user, ZAFO_CFG_SET_AUDIO_NAME, groups, items));
+    EXPECT_EQ(device.LastRequest(0x113504).body.Slice(4 + 3 * 76), Wire(names).U16(100, 100));
+
+    device.Reply(0x113505, Wire(names).U16(200, 99) + Words({1, 1, 1}));
+    EXPECT_FAILS(GetItems(user, ZAFO_CFG_GET_AUDIO_NAME, groups, items), ZAFO_ERR_VERSION_MISMATCH);
+}
+
+TEST_F(ListRecords, DetectionRecordsKeepOnlyWhatTheirFormCarries) {
+    const ZAFO_DVR_ROI_COND condition{152, 9, {112, kStream, 2}};
+    ZAFO_DVR_ROI_CFG roi[1];
+    device.Reply(0x113203, Wire(560).U16(0, 560).U32(4, 7).U8(8, 2).U8(12, 9).U8(48, 1) + Words({1}));
+    ASSERT_OK(GetItems(user, ZAFO_CFG_GET_ROI, condition, roi));
+    EXPECT_EQ(roi[0].dwField4, 7u);
+    EXPECT_EQ(roi[0].byType, 2);
+    EXPECT_EQ(WireOf(roi[0]).Slice(12), Wire(556));
+
+    const ZAFO_DVR_CHANNEL_GROUP group{76};
+    ZAFO_DVR_CFG3364 list[1];
+    device.Reply(0x113404, Wire(364).U16(0, 364).U8(2, 1) + Words({1}));
+    EXPECT_FAILS(GetItems(user, ZAFO_CFG_GET_3364, group, list), ZAFO_ERR_VERSION_MISMATCH);
+}
+
 TEST_F(ListRecords, AHostIsAnAddressOrAText) {
     Login({.loginBytes = {{65, 0x02}}});
     const Wire head = Wire(508).U16(0, 508);
