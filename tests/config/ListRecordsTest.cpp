@@ -128,6 +128,25 @@ TEST_F(ListRecords, DetectionRecordsKeepOnlyWhatTheirFormCarries) {
     EXPECT_FAILS(GetItems(user, ZAFO_CFG_GET_3364, group, list), ZAFO_ERR_VERSION_MISMATCH);
 }
 
+// The reply has no status words, and each record repeats its condition.
+TEST_F(ListRecords, EveryRecordOfAConditionListIsRead) {
+    const ZAFO_DVR_COND6147 conditions[2]{{44, 1, 2, 3}, {44, 4, 5, 6}};
+    const Wire record = Wire(1296).U32(0, 1296).U32(4, 7);
+    device.Reply(0x11612B, Wire(record).U32(48, 10).Text(52, "first") +
+                               Wire(record).U32(48, 20).Text(1132, "second").U8(1167, 9));
+    ZAFO_DVR_CFG6147 items[2];
+    ASSERT_OK(GetItems(user, ZAFO_CFG_GET_6147, conditions, items));
+    EXPECT_EQ(device.LastRequest(0x11612B).body, Words({2}) +
+                                                     Wire(44).U32(0, 44).U16(4, 1).U16(6, 2).U8(8, 3) +
+                                                     Wire(44).U32(0, 44).U16(4, 4).U16(6, 5).U8(8, 6));
+    EXPECT_EQ(items[0].dwField48, 10u);
+    EXPECT_STREQ(items[0].sField52, "first");
+    EXPECT_EQ(items[1].dwField48, 20u);
+    EXPECT_STREQ(items[1].sField1132, "second");
+    EXPECT_EQ(items[1].byField1164[3], 9);
+    EXPECT_EQ(items[1].struCondition.dwSize, 44u);
+}
+
 TEST_F(ListRecords, AHostIsAnAddressOrAText) {
     Login({.loginBytes = {{65, 0x02}}});
     const Wire head = Wire(508).U16(0, 508);
