@@ -153,6 +153,30 @@ TEST_F(BaseRecords, CompressionDoesWithoutTheEventRecord) {
     EXPECT_EQ(Sent(0x20219, 36), dual);
 }
 
+// Only a device that does not know the event record may leave it out; any other failure ends the call.
+TEST_F(BaseRecords, CompressionFailsWhenTheEventRecordFailsOtherwise) {
+    Login({.version = kOldest});
+    device.Reply(0x20210, Sized(28).U8(4, 1));
+    device.Reply(0x20211, Wire());
+    Wire record(116);
+    uint32_t returned = 0;
+    const auto get = [&] {
+        return ZAFO_DVR_GetDVRConfig(user, 1040, 1, record.data(), record.Size32(), &returned);
+    };
+    device.Reply(0x20212, 7);
+    EXPECT_FAILS(get(), ZAFO_ERR_BAD_CHANNEL);
+    EXPECT_EQ(record, Wire(116));
+    device.Reply(0x20212, 13);
+    ASSERT_OK(get());
+    EXPECT_EQ(record.LittleU32At(0), 116u);
+
+    device.Reply(0x20213, 7);
+    EXPECT_FAILS(Set(1041, record), ZAFO_ERR_BAD_CHANNEL);
+    device.Reply(0x20213, 13);
+    EXPECT_OK(Set(1041, record));
+    EXPECT_EQ(device.LastRequest(0x20211).body.Slice(4, 8), Hex("0000001c 01000000"));
+}
+
 TEST_F(BaseRecords, ServerListsFallBackOnTheNetworkRecord) {
     Login({.version = kOlder});
     const Wire network = Sized(264).U32(60, 0x0A010203).U8(76, 7);
