@@ -211,6 +211,11 @@ TEST_F(ListRecords, AnOlderDeviceKeepsAllStreamsInOneRecord) {
     ASSERT_OK(SetItems(user, ZAFO_CFG_SET_MULTI_STREAM, conditions, items));
     EXPECT_EQ(device.LastRequest(0x110041).body, Words({1}) + Wire(stored).U32(40, 100).U32(96, 201));
 
+    conditions[0].dwStreamType = 3;
+    const auto given = WireOf(items);
+    EXPECT_FAILS(GetItems(user, ZAFO_CFG_GET_MULTI_STREAM, conditions, items), ZAFO_ERR_PARAMETER);
+    EXPECT_EQ(WireOf(items), given);
+
     conditions[1].struStream.dwChannel = 2;
     EXPECT_FAILS(GetItems(user, ZAFO_CFG_GET_MULTI_STREAM, conditions, items), ZAFO_ERR_PARAMETER);
 }

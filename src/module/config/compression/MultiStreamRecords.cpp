@@ -36,16 +36,18 @@ using Conditions = std::vector<ZAFO_DVR_MULTI_STREAM_COND>;
 bool GetFromOlderRecord(const CONFIG_PARAM& call, const Conditions& conditions, int32_t channel) {
     ZAFO_DVR_COMPRESSION_CFG older{};
     if (!ReadConfig(call.userId, ZAFO_CFG_GET_COMPRESSION, channel, older)) return Failure();
-    bool anyKnown = false;
+    const bool anyKnown = std::any_of(conditions.begin(), conditions.end(), [](const auto& condition) {
+        return condition.dwStreamType < std::size(kSlotOfType);
+    });
+    // A refused get leaves the caller's items as they were.
+    if (!anyKnown) return Fail(ZAFO_ERR_PARAMETER);
     for (size_t i = 0; i < conditions.size(); ++i) {
         ZAFO_DVR_MULTI_STREAM_CFG item{sizeof item, conditions[i].dwStreamType};
-        if (item.dwStreamType < std::size(kSlotOfType)) {
+        if (item.dwStreamType < std::size(kSlotOfType))
             item.struCompression = older.*kSlotOfType[item.dwStreamType];
-            anyKnown = true;
-        }
         CopyBytes(call.output.subspan(i * sizeof item), BytesOf(item));
     }
-    return anyKnown ? true : Fail(ZAFO_ERR_PARAMETER);
+    return true;
 }
 
 bool SetInOlderRecord(const CONFIG_PARAM& call, const Conditions& conditions, int32_t channel) {
