@@ -42,6 +42,7 @@ TEST_F(Road, BadArgumentsCauseNoTraffic) {
                                             257 * 20);
         },
         [&] { return ZAFO_DVR_GetDeviceConfig(user, batchGet, 2, nullptr, 144, nullptr, items, 40); },
+        [&] { return ZAFO_DVR_GetDeviceConfig(user, batchGet, 2, kStreams, 144, nullptr, nullptr, 40); },
         [&] { return ZAFO_DVR_SetDeviceConfig(user, batchSet, 2, kStreams, 144, nullptr, nullptr, 40); },
         [&] {
             return ZAFO_DVR_SetDeviceConfig(user, batchSet, ZAFO_ALL_ITEMS, kStreams, 144, nullptr, items,
