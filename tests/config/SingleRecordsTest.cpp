@@ -5,6 +5,7 @@
 #include <quorvex/config/settings1200.h>
 #include <quorvex/config/settings3000.h>
 #include <quorvex/config/settings6000.h>
+#include <quorvex/config/wall.h>
 
 #include "support/ConfigCalls.h"
 #include "support/DeviceTest.h"
@@ -75,6 +76,24 @@ TEST_F(SingleRecords, PresetNamesAreReadAsABoundedList) {
         EXPECT_FAILS(GetRecord(user, ZAFO_CFG_GET_PRESET_NAMES, *names), ZAFO_ERR_VERSION_MISMATCH);
     }
     EXPECT_FAILS(GetRecord(user, ZAFO_CFG_SET_PRESET_NAME, *names), ZAFO_ERR_PARAMETER);
+}
+
+TEST_F(SingleRecords, AWallByteTheDeviceLeavesUnsetReadsAsItsDefault) {
+    const ZAFO_DVR_WALL_COND condition{28, 3, 4};
+    const Wire record = Wire(60).U32(0, 60).U8(4, 1).U8(15, 2).U32(16, 5).U16(26, 6).U8(29, 8).U8(59, 9);
+    const std::pair<uint8_t, uint8_t> cases[] = {{0, 255}, {7, 7}};
+    ZAFO_DVR_CFG9009 items[1];
+    for (const auto& [sent, read] : cases) {
+        device.Reply(0x11192E, Wire(record).U8(28, sent));
+        ASSERT_OK(GetItems(user, ZAFO_CFG_GET_9009, condition, items));
+        EXPECT_EQ(items[0].byField28, read);
+    }
+    EXPECT_EQ(device.LastRequest(0x11192E).body, Words({3, 4}));
+    EXPECT_EQ(items[0].byField4[0], 1);
+    EXPECT_EQ(items[0].byField4[11], 2);
+    EXPECT_EQ(items[0].dwField16[0], 5u);
+    EXPECT_EQ(items[0].wField24[1], 6);
+    EXPECT_EQ(items[0].byField29[30], 9);
 }
 
 TEST_F(SingleRecords, BlocksAreWiderForTheCaller) {
