@@ -66,6 +66,30 @@ TEST_F(ListRecords, OneConditionServesAllPresets) {
     EXPECT_EQ(presets[1].wField16, 5);
 }
 
+TEST_F(ListRecords, CruisePointsAreWiderForTheCaller) {
+    constexpr size_t kLast = 8 + 31 * 44;
+    const Wire cruise = Wire(1448)
+                            .U32(0, 1448)
+                            .U32(4, 3)
+                            .U32(kLast + 4, 7)
+                            .U16(kLast + 8, 1234)
+                            .U16(kLast + 10, 500)
+                            .U8(kLast + 13, 2)
+                            .U16(kLast + 14, 9);
+    device.Reply(0x11301C, Wire(1448).U32(0, 1448) + cruise + Words({1, 1}));
+    ZAFO_DVR_CRUISE_CFG cruises[2];
+    ASSERT_OK(GetItems(user, ZAFO_CFG_GET_CRUISES, ZAFO_DVR_PRESET_COND{20, 3, 4}, cruises));
+    EXPECT_EQ(device.LastRequest(0x11301C).body, Words({2, 20, 3, 4, 0, 0}));
+    EXPECT_EQ(cruises[1].dwSize, 1576u);
+    EXPECT_EQ(cruises[1].dwField4, 3u);
+    const ZAFO_DVR_CRUISE_POINT_CFG& point = cruises[1].struPoint[31];
+    EXPECT_EQ(point.dwField4, 7u);
+    EXPECT_EQ(point.struPosition.fX, 1.234F);
+    EXPECT_EQ(point.struPosition.fY, 0.5F);
+    EXPECT_EQ(point.byField17, 2);
+    EXPECT_EQ(point.wField18, 9);
+}
+
 TEST_F(ListRecords, RegionOfInterestNestsItsCondition) {
     ZAFO_DVR_ROI_COND condition{152, 9, {112, kStream, 2}};
     ZAFO_DVR_ROI_CFG items[1]{{568}};
