@@ -31,7 +31,7 @@ void Download(int32_t user, const std::string& path) {
 }
 
 const Benchmark kDownload("download", [] {
-    constexpr size_t kRounds = 9;
+    constexpr size_t kRounds = 21;
     constexpr double kMegabytes = kBlocks * kBlockSize / 1e6;
     sim::Device device;
     device.On(kByName, [](const sim::Request&, sim::Connection& link) {

@@ -152,7 +152,7 @@ Load CarryVideo(Streams& streams) {
 
 const Benchmark kOneView("live view", [] {
     constexpr int kMegabytes = 256;
-    constexpr size_t kRounds = 15;
+    constexpr size_t kRounds = 41;
     const sim::Wire block = sim::Pattern(1 << 20);
     const auto flood = [&](Streams& stream) {
         for (int i = 0; i < kMegabytes; ++i) {

@@ -210,6 +210,37 @@ TEST_F(PlaybackTest, ACallbackMaySeekAndStop) {
     EXPECT_NO_HANDLE(ZAFO_DVR_GetPlayBackPos(handle), 12);
 }
 
+// The link reads ahead, so a seek finds whole frames and the start of one more already received: all of
+// them go, and the frames sent after the seek arrive whole.
+TEST_F(PlaybackTest, ASeekDropsTheFramesAlreadyReadAhead) {
+    struct SeekOnFirstBlock {
+        static void ZAFO_CALL Callback(int32_t handle, uint32_t type, const uint8_t* data, uint32_t size,
+                                       void* user) {
+            auto& self = *static_cast<SeekOnFirstBlock*>(user);
+            self.received.Add(data, size);
+            if (type == 1 || self.sought.exchange(true)) return;
+            const ZAFO_DVR_TIME_WORDS time{2024, 5, 6, 7, 30, 0};
+            ZAFO_DVR_PlayBackControl_V40(handle, ZAFO_PLAY_SET_TIME, &time, 0, nullptr, nullptr);
+        }
+        ByteRecorder received;
+        std::atomic<bool> sought = false;
+    } seeker;
+    const int32_t handle = PlaySpan();
+    auto& link = device.WaitForLink(kByTime);
+    ASSERT_OK(ZAFO_DVR_SetPlayDataCallBack_V40(handle, SeekOnFirstBlock::Callback, &seeker));
+    const Wire first = Pattern(1000, 1);
+    const Wire cut = FrameOf(20, Pattern(5000, 3));
+    link.Send(headFrame + FrameOf(20, first) + FrameOf(20, Pattern(1000, 2)) + cut.Slice(0, 2000));
+    link.WaitForRequest(0x30107);
+    link.Send(cut.Slice(2000));
+    link.WaitForRequest(0x30120);
+    const Wire after = Pattern(700, 4);
+    link.Send(FrameOf(20, after));
+    EXPECT_TRUE(Eventually([&] { return seeker.received.All().size() >= head.size() + 1700; }));
+    EXPECT_EQ(seeker.received.All(), head + first + after);
+    EXPECT_OK(ZAFO_DVR_StopPlayBack(handle));
+}
+
 TEST_F(PlaybackTest, ThePlayerGetsEarlyControlsAndPlaysOut) {
     StandIn<sim::Lumora> lumora;
     const int32_t handle = PlaySpan(&lumora);

@@ -63,19 +63,42 @@ Buffer NormalizePushPacket(Bytes packet) {
 }  // namespace
 
 std::optional<BlockReader::Block> BlockReader::Read(JORM_SOCKET socket) {
-    if (!IsInsideBlock() && m_buffer.Capacity() > m_usualSize) m_buffer.Resize(m_usualSize);
     for (;;) {
         const std::optional<size_t> size = BlockSize(socket);
         if (!size) return Abort(LastError());
         const size_t held = m_buffer.Held().size();
-        if (held == *size) return Finish(held);
-        if (*size > m_buffer.Capacity() && !m_buffer.Resize(*size)) return Abort(LastError());
+        if (held >= *size) return Finish(*size);
+        if (!MakeRoomFor(*size)) return Abort(LastError());
 
-        const int count = JORM_Recv(socket, m_buffer.Room(*size).first(*size - held));
+        MutableBytes room = m_buffer.Room(*size);
+        if (m_reading == Reading::Exact) room = room.first(*size - held);
+        const int count = JORM_Recv(socket, room);
         if (count < 0 && SocketWouldBlock()) return std::nullopt;
         if (count <= 0) return Abort(count == 0 ? ZAFO_ERR_SOCKET_CLOSED : ZAFO_ERR_RECEIVE);
         m_buffer.Commit(count);
     }
+}
+
+// A buffer grown for a large block goes back to the usual size once the blocks are small again.
+bool BlockReader::MakeRoomFor(size_t blockSize) {
+    if (blockSize > m_buffer.Capacity()) return m_buffer.Resize(blockSize);
+    if (m_buffer.Capacity() > m_usualSize && blockSize <= m_usualSize) return m_buffer.Resize(m_usualSize);
+    return true;
+}
+
+std::optional<BlockReader> BlockReader::HandOver(JORM_SOCKET socket) {
+    for (;;) {
+        const std::optional<size_t> size = BlockSize(socket);
+        if (!size) return std::nullopt;
+        const size_t held = m_buffer.Held().size();
+        if (held < *size) break;
+        m_buffer.Take(*size);
+    }
+    BlockReader next(m_framing, m_usualSize);
+    const Bytes begun = m_buffer.Take(m_buffer.Held().size());
+    if (!next.MakeRoomFor(begun.size())) return std::nullopt;
+    next.m_buffer.Commit(CopyBytes(next.m_buffer.Room(begun.size()), begun));
+    return next;
 }
 
 std::optional<size_t> BlockReader::BlockSize(JORM_SOCKET socket) const {

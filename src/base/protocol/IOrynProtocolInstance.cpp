@@ -68,7 +68,7 @@ bool IOrynProtocolInstance::PrepareToReceive(std::shared_ptr<ProtocolSocket> soc
     {
         const Framing framing = FramingOf(socket->Param().command, LinkKind::Blocking);
         const std::lock_guard lock(m_readLock);
-        m_reader.emplace(framing, kBufferSize);
+        m_reader.emplace(framing, kBufferSize, BlockReader::Reading::Ahead);
     }
     m_gate.Pause();
     if (m_thread.Start([self = Shared(this), socket] { self->RecvThreadFunc(*socket); })) return true;
@@ -157,17 +157,19 @@ bool IOrynProtocolInstance::AbandonDataInSocketBuffer() {
     if (!socket) return Failure();
     const JORM_SOCKET handle = socket->Handle();
     const std::lock_guard lock(m_readLock);
-    if (m_reader && m_reader->IsInsideBlock() && !AbandonPacket(*m_reader, handle)) return Failure();
+    // A reader of its own, since the caller may be the callback, still looking at the thread's block.
+    std::optional<BlockReader> reader =
+        m_reader ? m_reader->HandOver(handle) : BlockReader(Framing::Packets, kBufferSize);
+    if (!reader) return Failure();
+    if (reader->HoldsBytes() && !AbandonPacket(*reader, handle)) return Failure();
 
-    // Its own reader, since the caller may be the callback, still looking at the thread's.
-    BlockReader reader(Framing::Packets, kBufferSize);
     // A device that never stops sending must not keep the caller here.
     const Deadline deadline(m_recvTimeoutMs);
     for (uint32_t waitMs = kFirstDrainWaitMs;
          WaitForSocket(handle, SocketReady::Readable, waitMs, &m_stop) == WaitResult::Ready;
          waitMs = kNextDrainWaitMs) {
         if (deadline.Expired()) return Fail(ZAFO_ERR_RECEIVE_TIMEOUT);
-        if (!AbandonPacket(reader, handle)) return Failure();
+        if (!AbandonPacket(*reader, handle)) return Failure();
     }
     return true;
 }
