@@ -100,6 +100,11 @@ void Device::Stop() {
     ForgetLogins();
 }
 
+void Device::Shutdown() {
+    m_server.Shutdown();
+    ForgetLogins();
+}
+
 void Device::Restart() {
     Stop();
     Start();

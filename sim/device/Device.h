@@ -66,6 +66,9 @@ public:
     void Stop();
     void Start() { m_server.Start(); }
     void Restart();
+    // Switches the device off for good. Unlike Stop it doesn't hold the port, whose rebinding can fail
+    // while another program's connection or a closing one still has it.
+    void Shutdown();
 
 private:
     void ServeConnection(Connection& link);

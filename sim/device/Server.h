@@ -23,6 +23,8 @@ public:
     // Ends every connection and refuses new ones, but keeps the port for Start. Not for a service to call.
     void Stop();
     void Start();
+    // Ends every connection and gives the port up, for a server that won't start again.
+    void Shutdown();
     void ResetConnections();
 
     // A connection to someone else, for the caller to drive. It lasts as long as the server.
@@ -43,7 +45,6 @@ private:
     void Spawn(std::shared_ptr<Connection> link);
     void Work(const std::shared_ptr<Connection>& link);
     void EndConnections(void (Connection::*end)());
-    void Shutdown();
 
     const Service m_service;
     const Connection::Observer m_onRequest;

@@ -8,7 +8,7 @@ DeviceTest::DeviceTest(const sim::Identity& identity, const char* address) : dev
 
 void DeviceTest::TearDown() {
     LibraryTest::TearDown();
-    device.Stop();
+    device.Shutdown();
 }
 
 void DeviceTest::Login(const sim::Identity& identity) {
