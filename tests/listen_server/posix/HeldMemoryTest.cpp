@@ -1,57 +1,28 @@
 #include <quorvex/sdk.h>
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 
-#include "base/globalcontrol/GlobalCtrl.h"
 #include "base/protocol/MonitorServer.h"
 #include "support/LibraryTest.h"
+#include "support/posix/ProcessState.h"
 
 namespace quorvex::test {
 namespace {
 
 constexpr size_t kConnections = 200;
-// Thread stacks and the first step of each buffer; one frame of the largest size alone would be more.
-constexpr size_t kAllowedGrowth = 20 << 20;
+// Thread stacks and the first step of each buffer. A few frames of the largest size would be more.
+constexpr size_t kAllowedGrowth = 16 << 20;
 constexpr uint32_t kLongReceiveTimeoutMs = 600000;
-constexpr uint32_t kEstablished = 1;
 
-size_t ResidentBytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.starts_with("VmRSS:"))
-            return std::stoul(line.substr(line.find_first_of("0123456789"))) << 10;
-    }
-    return 0;
-}
-
-// How many of the accepted connections on the port have read everything that was sent to them.
+// The accepted connections on the port that have read everything sent to them.
 size_t DrainedConnections(uint16_t port) {
-    std::ifstream table("/proc/net/tcp");
-    std::string line;
-    std::getline(table, line);
-    size_t drained = 0;
-    while (std::getline(table, line)) {
-        std::istringstream row(line);
-        std::string slot, local, remote, state, queues;
-        row >> slot >> local >> remote >> state >> queues;
-        const bool ours = std::stoul(local.substr(local.find(':') + 1), nullptr, 16) == port;
-        const bool unread = std::stoul(queues.substr(queues.find(':') + 1), nullptr, 16) != 0;
-        if (ours && std::stoul(state, nullptr, 16) == kEstablished && !unread) ++drained;
-    }
-    return drained;
+    const std::vector<TcpConnection> connections = TcpConnections();
+    return std::count_if(connections.begin(), connections.end(), [port](const TcpConnection& connection) {
+        return connection.localPort == port && connection.established && connection.unread == 0;
+    });
 }
 
-class HeldMemoryTest : public LibraryTest {
-protected:
-    void TearDown() override {
-        ZAFO_DVR_SetRecvTimeOut(m_oldTimeoutMs);
-        LibraryTest::TearDown();
-    }
-
-    uint32_t m_oldTimeoutMs = GetGlobalCtrl().GetRecvTimeOut();
-};
+using HeldMemoryTest = LibraryTest;
 
 // Each connection sends the start of the longest frame of its form and one byte more, which is read only
 // once the server has made room for what follows.
@@ -77,7 +48,9 @@ TEST_F(HeldMemoryTest, ConnectionsThatOnlyAnnounceLongFramesHoldLittleMemory) {
             ASSERT_TRUE(links.back()->Send(announcement));
         }
         ASSERT_TRUE(Eventually([&] { return DrainedConnections(local.port) == kConnections; }));
-        EXPECT_LT(ResidentBytes(), before + kAllowedGrowth);
+        if (!kSanitizedMemory) {
+            EXPECT_LT(ResidentBytes(), before + kAllowedGrowth);
+        }
         EXPECT_EQ(delivered, 0u);
     }
 }
