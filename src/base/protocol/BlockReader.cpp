@@ -1,5 +1,7 @@
 #include "base/protocol/BlockReader.h"
 
+#include <algorithm>
+
 #include "base/bytes/ByteReader.h"
 #include "base/bytes/ByteWriter.h"
 #include "base/error/LastError.h"
@@ -71,7 +73,7 @@ std::optional<BlockReader::Block> BlockReader::Read(JORM_SOCKET socket) {
         if (!MakeRoomFor(*size)) return Abort(LastError());
 
         MutableBytes room = m_buffer.Room(*size);
-        if (m_reading == Reading::Exact) room = room.first(*size - held);
+        if (m_reading == Reading::Exact) room = room.first(std::min(room.size(), *size - held));
         const int count = JORM_Recv(socket, room);
         if (count < 0 && SocketWouldBlock()) return std::nullopt;
         if (count <= 0) return Abort(count == 0 ? ZAFO_ERR_SOCKET_CLOSED : ZAFO_ERR_RECEIVE);
@@ -81,7 +83,7 @@ std::optional<BlockReader::Block> BlockReader::Read(JORM_SOCKET socket) {
 
 // A buffer grown for a large block goes back to the usual size once the blocks are small again.
 bool BlockReader::MakeRoomFor(size_t blockSize) {
-    if (blockSize > m_buffer.Capacity()) return m_buffer.Resize(blockSize);
+    if (blockSize > m_buffer.Capacity()) return m_buffer.GrowToward(blockSize);
     if (m_buffer.Capacity() > m_usualSize && blockSize <= m_usualSize) return m_buffer.Resize(m_usualSize);
     return true;
 }
@@ -96,8 +98,8 @@ std::optional<BlockReader> BlockReader::HandOver(JORM_SOCKET socket) {
     }
     BlockReader next(m_framing, m_usualSize);
     const Bytes begun = m_buffer.Take(m_buffer.Held().size());
-    if (!next.MakeRoomFor(begun.size())) return std::nullopt;
-    next.m_buffer.Commit(CopyBytes(next.m_buffer.Room(begun.size()), begun));
+    if (begun.size() > next.m_buffer.Capacity() && !next.m_buffer.Resize(begun.size())) return std::nullopt;
+    next.m_buffer.Append(begun);
     return next;
 }
 

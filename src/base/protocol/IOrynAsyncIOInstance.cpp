@@ -1,6 +1,7 @@
 #include "base/protocol/IOrynAsyncIOInstance.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "base/bytes/ByteReader.h"
 #include "base/protocol/AsyncIOManager.h"
@@ -12,7 +13,7 @@ namespace quorvex {
 namespace {
 
 constexpr size_t kFirstBufferSize = 256 << 10;
-// The buffer grows in these steps and never shrinks. The last one is the longest packet.
+// The buffer grows toward these steps and never shrinks. The last one is the longest packet.
 constexpr size_t kLargerBufferSizes[] = {4 << 20, 6 << 20, 8 << 20, 10 << 20};
 // A peer that reads nothing must not make the queued sends grow without bound.
 constexpr size_t kMaxUnsentBytes = 4 << 20;
@@ -177,17 +178,21 @@ std::optional<size_t> IOrynAsyncIOInstance::DeliverPackets() {
     return kLengthWordSize;
 }
 
+// The memory follows the packet's bytes as they arrive, up to the step that holds the whole packet.
 bool IOrynAsyncIOInstance::GrowFor(size_t packetSize) {
     if (packetSize <= m_buffer->Capacity()) return true;
-    for (const size_t size : kLargerBufferSizes) {
-        if (packetSize > size) continue;
-        LogDebug("nPacketLen = %zuM!", size >> 20);
-        if (m_buffer->Resize(size)) return true;
+    const size_t* const step = std::find_if(std::begin(kLargerBufferSizes), std::end(kLargerBufferSizes),
+                                            [packetSize](size_t size) { return packetSize <= size; });
+    if (step == std::end(kLargerBufferSizes)) {
+        LogError("nPacketLen > 10M!");
+        return Fail(ZAFO_ERR_RECEIVE);
+    }
+    if (!m_buffer->GrowToward(*step)) {
         LogError("Failed to newarray RecvBuf!");
         return Failure();
     }
-    LogError("nPacketLen > 10M!");
-    return Fail(ZAFO_ERR_RECEIVE);
+    if (m_buffer->Capacity() == *step) LogDebug("nPacketLen = %zuM!", *step >> 20);
+    return true;
 }
 
 void IOrynAsyncIOInstance::EndReception(uint32_t error) {

@@ -6,7 +6,7 @@
 namespace quorvex {
 namespace {
 
-// A larger packet gets a buffer for the moment. Pages that no packet reaches cost nothing.
+// The usual buffer. One for a larger packet grows with its bytes, and is kept only while it is needed.
 constexpr size_t kBufferSize = 256 << 10;
 // Keeps an owner that goes on after a failure from spinning.
 constexpr uint32_t kPauseAfterErrorMs = 5;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/bytes/Bytes.h"
+#include "base/protocol/ReceiveBuffer.h"
 #include "jorm/Socket.h"
 
 namespace quorvex {
@@ -14,19 +15,18 @@ public:
     // Skips keep-alive frames. A failure sets the last error.
     bool Read();
 
-    Bytes Message() const { return m_message; }
+    Bytes Message() const { return m_message.Held(); }
     bool IsPush() const;
 
 private:
     bool ReadPushRequest();
     bool ReadFrame();
-    bool Reserve(size_t size, const char* logPrefix);
-    bool ReadUpTo(size_t size);
+    bool ReadUpTo(size_t size, const char* logPrefix = "");
 
     const JORM_SOCKET m_socket;
     const Event& m_stop;
     const bool m_bigEndianLength;
-    Buffer m_message;
+    ReceiveBuffer m_message;
 };
 
 }  // namespace quorvex

@@ -1,10 +1,17 @@
 #include "base/protocol/ReceiveBuffer.h"
 
+#include <algorithm>
 #include <new>
 
 #include "base/error/LastError.h"
 
 namespace quorvex {
+namespace {
+
+// The first step of growth, so that a small buffer does not creep up a few bytes at a time.
+constexpr size_t kFirstGrowth = 64 << 10;
+
+}  // namespace
 
 ReceiveBuffer::ReceiveBuffer(size_t capacity) : m_bytes(new uint8_t[capacity]), m_capacity(capacity) {}
 
@@ -16,6 +23,11 @@ bool ReceiveBuffer::Resize(size_t capacity) {
     m_bytes = std::move(bytes);
     m_capacity = capacity;
     return true;
+}
+
+bool ReceiveBuffer::GrowToward(size_t total) {
+    if (total <= m_capacity || Held().size() < m_capacity) return true;
+    return Resize(std::min(total, std::max(2 * m_capacity, kFirstGrowth)));
 }
 
 MutableBytes ReceiveBuffer::Room(size_t total) {

@@ -9,18 +9,23 @@ namespace quorvex {
 // Holds received bytes until they make a whole block. Its memory is not touched before it is needed.
 class ReceiveBuffer {
 public:
-    explicit ReceiveBuffer(size_t capacity);
+    explicit ReceiveBuffer(size_t capacity = 0);
 
     size_t Capacity() const { return m_capacity; }
     Bytes Held() const { return {m_bytes.get() + m_begin, m_end - m_begin}; }
 
     // Keeps what is held, which must fit. Error 41 without the memory.
     bool Resize(size_t capacity);
+    // Makes room for more of a block of `total` bytes, whose length a peer may only have announced: the
+    // memory grows once the held bytes fill it, by doubling, and never past `total`. Error 41 without it.
+    bool GrowToward(size_t total);
     // Where the next bytes go: room at least to bring Held() up to `total`, which must fit.
     MutableBytes Room(size_t total);
     void Commit(size_t count) { m_end += count; }
+    void Append(Bytes bytes) { Commit(CopyBytes(Room(Held().size() + bytes.size()), bytes)); }
     // The view stays valid until the next call of Room or Resize.
     Bytes Take(size_t count);
+    void Clear() { m_begin = m_end = 0; }
 
 private:
     std::unique_ptr<uint8_t[]> m_bytes;

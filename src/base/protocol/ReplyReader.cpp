@@ -32,15 +32,24 @@ uint32_t BodyLength(Bytes header, const RECV_BUF& reply) {
 
 bool DoRealContentRecv(JORM_SOCKET socket, uint32_t linkCommand, size_t length, RECV_BUF& reply,
                        const Deadline& deadline, const Event* stop) {
-    const std::optional<MutableBytes> room = reply.Reserve(length, ReplyAllocationLimit(linkCommand));
-    if (!room && !reply.buffer.data()) {
+    const size_t limit = ReplyAllocationLimit(linkCommand);
+    if (reply.buffer.data()) {
+        const std::optional<MutableBytes> room = reply.Reserve(length, limit);
+        reply.whole = room && DoRealRecvEx(socket, *room, deadline, stop);
+        return reply.whole;
+    }
+    reply.length = length;
+    if (length > limit) {
         LogError(
             "[IOrynProtocolInstance::DoRealContentRecv] alloc memory failed, len[%zu] is too large, "
             "socket=%d",
             length, LogId(socket));
+        return Fail(ZAFO_ERR_OUT_OF_RESOURCES);
     }
-    reply.whole = room && DoRealRecvEx(socket, *room, deadline, stop);
-    if (!reply.whole) reply.allocated = Buffer();
+    // The memory follows the body as it arrives, so that a length alone holds little.
+    ReceiveBuffer body;
+    reply.whole = ReceiveHeld(socket, body, length, deadline, stop);
+    reply.allocated = reply.whole ? Buffer(body.Held().begin(), body.Held().end()) : Buffer();
     return reply.whole;
 }
 

@@ -1,5 +1,7 @@
 #include "base/protocol/SocketIo.h"
 
+#include <algorithm>
+
 #include "base/error/LastError.h"
 #include "base/sdklog/SdkLog.h"
 
@@ -49,6 +51,21 @@ bool DoRealRecvEx(JORM_SOCKET socket, MutableBytes buffer, const Deadline& deadl
     }
     if (received) *received = total;
     return total == buffer.size();
+}
+
+bool ReceiveHeld(JORM_SOCKET socket, ReceiveBuffer& buffer, size_t total, const Deadline& deadline,
+                 const Event* stop) {
+    while (buffer.Held().size() < total) {
+        if (!buffer.GrowToward(total)) return Failure();
+        const size_t missing = total - buffer.Held().size();
+        const MutableBytes room = buffer.Room(total);
+        size_t received = 0;
+        const bool filled =
+            DoRealRecvEx(socket, room.first(std::min(room.size(), missing)), deadline, stop, &received);
+        buffer.Commit(received);
+        if (!filled) return false;
+    }
+    return true;
 }
 
 }  // namespace quorvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/bytes/Bytes.h"
+#include "base/protocol/ReceiveBuffer.h"
 #include "jorm/Socket.h"
 #include "jorm/Wait.h"
 
@@ -10,6 +11,11 @@ namespace quorvex {
 // `received` gets the count either way.
 bool DoRealRecvEx(JORM_SOCKET socket, MutableBytes buffer, const Deadline& deadline,
                   const Event* stop = nullptr, size_t* received = nullptr);
+
+// Receives until the buffer holds `total` bytes. Its memory grows with the bytes as they arrive, so that a
+// peer that only announces a long frame holds little. The same errors, and 41 without the memory.
+bool ReceiveHeld(JORM_SOCKET socket, ReceiveBuffer& buffer, size_t total, const Deadline& deadline,
+                 const Event* stop = nullptr);
 
 // One receive of at least a byte, with the same errors.
 std::optional<size_t> ReceiveSome(JORM_SOCKET socket, MutableBytes buffer, const Deadline& deadline,

@@ -1,0 +1,47 @@
+#include "support/posix/ProcessState.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace quorvex::test {
+namespace {
+
+constexpr int kHex = 16;
+constexpr unsigned long kEstablished = 1;
+constexpr size_t kKibibyte = 1024;
+
+unsigned long HexAfterColon(const std::string& field) {
+    return std::stoul(field.substr(field.find(':') + 1), nullptr, kHex);
+}
+
+}  // namespace
+
+size_t ResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmRSS:"))
+            return std::stoul(line.substr(line.find_first_of("0123456789"))) * kKibibyte;
+    }
+    return 0;
+}
+
+std::vector<TcpConnection> TcpConnections() {
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line);
+    std::vector<TcpConnection> connections;
+    while (std::getline(table, line)) {
+        std::istringstream row(line);
+        std::string slot, local, remote, state, queues;
+        row >> slot >> local >> remote >> state >> queues;
+        connections.push_back({.localPort = static_cast<uint16_t>(HexAfterColon(local)),
+                               .remotePort = static_cast<uint16_t>(HexAfterColon(remote)),
+                               .established = std::stoul(state, nullptr, kHex) == kEstablished,
+                               .unread = HexAfterColon(queues)});
+    }
+    return connections;
+}
+
+}  // namespace quorvex::test
