@@ -19,7 +19,7 @@ public:
     // Makes room for more of a block of `total` bytes, whose length a peer may only have announced: the
     // memory grows once the held bytes fill it, by doubling, and never past `total`. Error 41 without it.
     bool GrowToward(size_t total);
-    // Where the next bytes go: room at least to bring Held() up to `total`, which must fit.
+    // Where the next bytes go: room to bring Held() up to `total`, or up to the capacity if that is less.
     MutableBytes Room(size_t total);
     void Commit(size_t count) { m_end += count; }
     void Append(Bytes bytes) { Commit(CopyBytes(Room(Held().size() + bytes.size()), bytes)); }
