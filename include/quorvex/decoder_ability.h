@@ -136,7 +136,8 @@ typedef struct ZAFO_DVR_VIDEO_PLATFORM_ABILITY {
     uint16_t wField24990;
     uint16_t wField24992;
     uint8_t byField24994[148];
-    uint8_t byReserved25142[480];
+    uint8_t byField25142[2];
+    uint8_t byReserved25144[478];
     uint16_t wField25622;
 } ZAFO_DVR_VIDEO_PLATFORM_ABILITY;
 

@@ -16,7 +16,8 @@ typedef struct ZAFO_DVR_CARD_DISPLAY {
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InitDDrawDevice(void);
 
 /** Undoes one ZAFO_DVR_InitDDrawDevice.
- *  Errors: ZAFO_ERR_CALL_ORDER when there is none to undo or the player library lacks the function. */
+ *  Errors: ZAFO_ERR_CALL_ORDER when there is none to undo, or when the player library lacks the function,
+ *  in which case the library stays loaded. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ReleaseDDrawDevice(void);
 
 /** Returns the number of display devices, or -1.

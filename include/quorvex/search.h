@@ -295,8 +295,8 @@ ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_FindNextPicture(int32_t lFindHandle,
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CloseFindPicture(int32_t lFindHandle);
 /**
  * Fetches the stored picture named sPictureName into the local file sPath. Errors: ZAFO_ERR_PARAMETER for a
- * NULL name, ZAFO_ERR_CREATE_FILE, ZAFO_ERR_WRITE_FILE. A file that
- * the call made is removed when it could not be written; one that was there before keeps what was.
+ * NULL name, ZAFO_ERR_CREATE_FILE, ZAFO_ERR_WRITE_FILE. The picture is written beside sPath and takes its
+ * place only when whole, so a failure leaves an existing file as it was and no partial one behind.
  */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPicture(int32_t lUserID, const char* sPictureName,
                                                  const char* sPath);

@@ -158,8 +158,9 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_VPD_SendPicture(int32_t lUserID, uint32_t dwCo
 
 /**
  * Has the device take a picture, and writes it to the file at sPath, made or overwritten. Errors:
- * ZAFO_ERR_PARAMETER for a NULL pParam or sPath, ZAFO_ERR_CREATE_FILE,
- * ZAFO_ERR_WRITE_FILE, after which a file that the call made is removed.
+ * ZAFO_ERR_PARAMETER for a NULL pParam or sPath, ZAFO_ERR_CREATE_FILE, ZAFO_ERR_WRITE_FILE. The picture
+ * is written beside sPath and takes its place only when whole, so a failure leaves an existing file as it
+ * was and no partial one behind.
  */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CaptureJPEGPicture(int32_t lUserID, int32_t lChannel,
                                                          const ZAFO_DVR_JPEG_PARAM* pParam,
@@ -193,8 +194,9 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ClearHistoricData(int32_t lUserID, int32_t
 
 /**
  * Writes the device's whole configuration to the file at sPath, made or overwritten. Errors:
- * ZAFO_ERR_PARAMETER for a NULL sPath, ZAFO_ERR_CREATE_FILE, ZAFO_ERR_WRITE_FILE, after
- * which a file that the call made is removed.
+ * ZAFO_ERR_PARAMETER for a NULL sPath, ZAFO_ERR_CREATE_FILE, ZAFO_ERR_WRITE_FILE. The configuration is
+ * written beside sPath and takes its place only when whole, so a failure leaves an existing file as it was
+ * and no partial one behind.
  */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetConfigFile(int32_t lUserID, const char* sPath);
 

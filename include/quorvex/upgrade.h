@@ -27,8 +27,8 @@ typedef struct ZAFO_DVR_OPTICAL_UPGRADE_PARAM {
  *
  * @param sFileName  A path of fewer than 260 characters.
  * @return A handle for ZAFO_DVR_GetUpgradeState and ZAFO_DVR_CloseUpgradeHandle, or ZAFO_INVALID_HANDLE with
- *         ZAFO_ERR_OPEN_FILE, with ZAFO_ERR_FILE_FORMAT when the file is too short for an alarm host, or with
- *         the device's refusal.
+ *         ZAFO_ERR_OPEN_FILE, with ZAFO_ERR_FILE_FORMAT when the file is too short for an alarm host or is
+ *         a pack whose parts can't be told apart (nothing is then sent), or with the device's refusal.
  */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_Upgrade(int32_t lUserID, const char* sFileName);
 

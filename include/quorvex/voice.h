@@ -113,7 +113,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ClientAudioStart(void);
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ClientAudioStop(void);
 
 /**
- * Adds a device's voice channel dwVoiceChannel, counted from 1, to the broadcast.
+ * Adds a device's voice channel dwVoiceChannel, counted from 1, to the broadcast. Even a failed addition,
+ * an unknown user's too, puts the broadcast in use for ZAFO_DVR_ClientAudioStop.
  *
  * @return The handle, or ZAFO_INVALID_HANDLE: ZAFO_ERR_TOO_MANY_SESSIONS beyond 100.
  */

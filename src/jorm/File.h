@@ -124,6 +124,9 @@ bool JORM_DeleteFile(const std::string& path);
 bool JORM_CopyFile(const std::string& source, const std::string& destination, bool failIfExists);
 // Never replaces a file.
 bool JORM_MoveFile(const std::string& source, const std::string& destination);
+// Puts the source in the destination's place in one step, on the same volume. A destination that is a link
+// has what it names replaced, and a replaced file's permissions stay where the system has them.
+bool JORM_ReplaceFile(const std::string& source, const std::string& destination);
 bool JORM_AccessFile(const std::string& path, uint32_t mode = kAccessExists);
 // One level; fails when it exists.
 bool JORM_MakeDir(const std::string& path);

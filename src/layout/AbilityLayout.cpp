@@ -25,3 +25,4 @@ static_assert(offsetof(ZAFO_DVR_SUBSYSTEM_ABILITY, uDetails.struCascade.wFiberBa
 static_assert(sizeof(ZAFO_DVR_VIDEO_PLATFORM_ABILITY) == 25624);
 static_assert(offsetof(ZAFO_DVR_VIDEO_PLATFORM_ABILITY, bySceneCount) == 17);
 static_assert(offsetof(ZAFO_DVR_VIDEO_PLATFORM_ABILITY, byRs485PortCount) == 24984);
+static_assert(offsetof(ZAFO_DVR_VIDEO_PLATFORM_ABILITY, byField25142) == 25142);

@@ -198,9 +198,11 @@ Wire Boards(Wire& (Wire::*number)(size_t, uint64_t)) {
 
 TEST_F(Query, ConvertsTheVideoPlatformRecordOfEitherGeneration) {
     Login({.version = 0x040028C1});
-    device.Reply(
-        kAbility,
-        Boards(&Wire::U16).Words(24984, {0x01020304, 0x05060708}).U16(24992, 9).U8(25141, 1).U16(25142, 10));
+    device.Reply(kAbility, Boards(&Wire::U16)
+                               .Words(24984, {0x01020304, 0x05060708})
+                               .U16(24992, 9)
+                               .U8(25141, 1)
+                               .U16(25142, 0x12A2));
     ASSERT_OK(Ask(0x230, 25624, Text("ab")));
     EXPECT_EQ(device.LastRequest(kAbility).body, Words({0x230}) + Wire(2));
     EXPECT_EQ(output, Boards(&Wire::LittleU16)
@@ -209,7 +211,8 @@ TEST_F(Query, ConvertsTheVideoPlatformRecordOfEitherGeneration) {
                           .Words(24984, {0x01020304, 0x05060807})
                           .LittleU16(24992, 9)
                           .U8(25141, 1)
-                          .LittleU16(25622, 10));
+                          .U16(25142, 0x12A2)
+                          .LittleU16(25622, 0x12A2));
 
     Login({.version = 0x040028C0});
     device.Reply(kAbility, Boards(&Wire::U16).U32(16664, 0x01020304).U8(17303, 1));

@@ -250,6 +250,21 @@ TEST_F(RegistrationTest, AWholeAlarmIsDelivered) {
     EXPECT_EQ(alarms.Next(), Wire(116).U8(0, 1).U8(4, 2).Fill(8, 32, 9).U8(40, 3).U8(76, 4).U8(80, 5));
 }
 
+TEST_F(RegistrationTest, AMessageIsDeliveredBeforeTheNoticeOrLogoutAfterItIsAnswered) {
+    ZAFO_DVR_SetDVRMessageCallBack_V30(OnAlarm, &alarms);
+    auto& link = Register();
+    for (uint32_t round = 1; round <= 200; ++round) {
+        link.Send(sim::PushFrame({.command = 0x116144}, Wire(84)) +
+                  sim::PushFrame({.command = 0x10200, .sequence = round}));
+        ASSERT_EQ(link.Read(20).U32At(12), round);
+        ASSERT_EQ(alarms.Count(), round);
+    }
+    link.Send(sim::PushFrame({.command = 0x116144}, Wire(84)) + sim::PushFrame({.command = 0x10100}));
+    EXPECT_EQ(link.Read(20).U32At(8), 0x10100u);
+    EXPECT_EQ(alarms.Count(), 201u);
+    EXPECT_EQ(WaitForGone().user, user);
+}
+
 TEST_F(RegistrationTest, ALiveViewIsAskedForInEitherForm) {
     device.Serve(Register());
     device.Reply(0x30001, Wire());

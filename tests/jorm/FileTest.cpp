@@ -90,6 +90,17 @@ TEST_F(Files, CopyingAndMovingNeverDestroyUnasked) {
     EXPECT_FALSE(JORM_AccessFile(missing, 1));
 }
 
+TEST_F(Files, AReplacementTakesTheFilesPlaceWhetherOrNotItIsThere) {
+    const std::string other = folder.Write("other", "a longer text");
+    EXPECT_TRUE(JORM_ReplaceFile(other, existing));
+    EXPECT_EQ(folder.ReadText("existing"), "a longer text");
+    EXPECT_FALSE(folder.Has("other"));
+    EXPECT_TRUE(JORM_ReplaceFile(existing, missing));
+    EXPECT_EQ(folder.ReadText("missing"), "a longer text");
+    EXPECT_FALSE(JORM_ReplaceFile(existing, missing));
+    EXPECT_EQ(folder.ReadText("missing"), "a longer text");
+}
+
 TEST_F(Files, FoldersAreMadeListedAndRemoved) {
     ASSERT_TRUE(JORM_MakeDir(folder.Path("inner")));
     EXPECT_FALSE(JORM_MakeDir(folder.Path("two/levels")));

@@ -2,6 +2,7 @@
 
 #include "companions/Lumora/Control.h"
 #include "module/player/SoftDecodePlayer.h"
+#include "module/player/SoftPlayerDLinker.h"
 #include "player/PlayerOperations.h"
 #include "support/LibraryTest.h"
 
@@ -196,6 +197,16 @@ TEST_F(PlayerLibrary, MissingFunctionsFailAloneAndTheRestPlays) {
     EXPECT_EQ(player->OpenStream(Wire(40)), Done);
     lumora.Answer("Vistel_Play", 0);
     EXPECT_FAILS(player->Play({}) != Failed, 500);
+    SoftPlayerDropDisplayHolds();
+}
+
+TEST_F(PlayerLibrary, AFailedReleaseKeepsTheHoldOfItsInitialisation) {
+    StandIn<sim::LumoraBasic> lumora;
+    EXPECT_FAILS(ZAFO_DVR_InitDDrawDevice(), ZAFO_ERR_PLAYER_FUNCTION);
+    EXPECT_FAILS(ZAFO_DVR_ReleaseDDrawDevice(), ZAFO_ERR_CALL_ORDER);
+    EXPECT_TRUE(LoadedPlayerLibrary());
+    SoftPlayerDropDisplayHolds();
+    EXPECT_FALSE(LoadedPlayerLibrary());
 }
 
 TEST_F(PlayerLibrary, EachDisplayInitialisationHoldsItUntilItsRelease) {

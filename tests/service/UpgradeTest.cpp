@@ -115,8 +115,11 @@ TEST_F(UpgradeTest, SendsOnlyTheDevicesPartOfAPackAndNothingOfABrokenOne) {
     link.Send(Report({1}));
     EXPECT_TRUE(link.ReadToEnd().empty());
 
-    EXPECT_TRUE(Start(part(7).Slice(0, 99)).ReadToEnd().empty());
-    EXPECT_EQ(ZAFO_DVR_GetUpgradeState(handle), 3);
+    EXPECT_NO_HANDLE(ZAFO_DVR_Upgrade(user, FileOf(part(7).Slice(0, 99)).c_str()), ZAFO_ERR_FILE_FORMAT);
+    EXPECT_NO_HANDLE(ZAFO_DVR_AdapterUpgrade(user, FileOf(part(7).Slice(0, 99)).c_str()),
+                     ZAFO_ERR_FILE_FORMAT);
+    EXPECT_EQ(device.Count(kUpgrade), 1u);
+    EXPECT_EQ(device.Count(0x30b01), 0u);
 }
 
 TEST_F(UpgradeTest, EachKindHasItsCommandAndBody) {

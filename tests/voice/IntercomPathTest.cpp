@@ -151,6 +151,22 @@ TEST_F(IntercomPath, BroadcastDevicesComeAndGo) {
     EXPECT_TRUE(first.WaitForClose());
 }
 
+// The broadcast is entered before the user is checked, and only a removal leaves it again.
+TEST_F(IntercomPath, ARefusedUserStillEntersTheBroadcast) {
+    const std::function<bool()> adds[] = {
+        [] { return ZAFO_DVR_AddDVR(2047) == ZAFO_FALSE; },
+        [] { return ZAFO_DVR_AddDVR_V30(2047, 1) == ZAFO_INVALID_HANDLE; },
+    };
+    for (const auto& add : adds) {
+        EXPECT_FAILS(ZAFO_DVR_ClientAudioStop(), ZAFO_ERR_CALL_ORDER);
+        EXPECT_TRUE(add());
+        EXPECT_EQ(device.Count(kTalk) + device.Count(kOldTalk), 0u);
+        EXPECT_OK(ZAFO_DVR_ClientAudioStop());
+        ASSERT_OK(ZAFO_DVR_Cleanup());
+        ASSERT_OK(ZAFO_DVR_Init());
+    }
+}
+
 // Unlike a talk's, a broadcast link's silences count only in a row.
 TEST_F(IntercomPath, BroadcastDevicesLiveWhileTheyAnswer) {
     SpeedUp(100);

@@ -19,11 +19,11 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ClientAudioStop(void) {
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AddDVR(int32_t lUserID) {
-    return DeviceCall(lUserID, [&] { return AddDVR(lUserID, kCommandOldTalk, 0).has_value(); });
+    return LibraryCall([&] { return AddDVR(lUserID, kCommandOldTalk, 0).has_value(); });
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_AddDVR_V30(int32_t lUserID, uint32_t dwVoiceChannel) {
-    return DeviceCall(lUserID, [&] { return AddDVR(lUserID, kTalkCommandByVersion, dwVoiceChannel - 1); });
+    return LibraryCall([&] { return AddDVR(lUserID, kTalkCommandByVersion, dwVoiceChannel - 1); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DelDVR(int32_t lUserID) {

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 
 #include "jorm/Directory.h"
 #include "jorm/Platform.h"
@@ -190,6 +191,20 @@ bool JORM_MoveFile(const std::string& source, const std::string& destination) {
     // Some file systems can't refuse to replace by themselves.
     if (JORM_AccessFile(destination)) return Refuse(EEXIST);
     return std::rename(source.c_str(), destination.c_str()) == 0;
+}
+
+bool JORM_ReplaceFile(const std::string& source, const std::string& destination) {
+    std::string target = destination;
+    if (char* resolved = realpath(destination.c_str(), nullptr)) {
+        target = resolved;
+        std::free(resolved);
+    }
+    // The new file would otherwise show a private one to everybody.
+    if (struct stat existing{};
+        stat(target.c_str(), &existing) == 0 && chmod(source.c_str(), existing.st_mode & ALLPERMS) != 0) {
+        return false;
+    }
+    return std::rename(source.c_str(), target.c_str()) == 0;
 }
 
 bool JORM_AccessFile(const std::string& path, uint32_t mode) {

@@ -151,6 +151,10 @@ bool JORM_MoveFile(const std::string& source, const std::string& destination) {
     return MoveFileA(source.c_str(), destination.c_str());
 }
 
+bool JORM_ReplaceFile(const std::string& source, const std::string& destination) {
+    return MoveFileExA(source.c_str(), destination.c_str(), MOVEFILE_REPLACE_EXISTING);
+}
+
 bool JORM_AccessFile(const std::string& path, uint32_t mode) {
     if (mode & ~(kAccessRead | kAccessWrite)) return false;
     const DWORD attributes = GetFileAttributesA(path.c_str());

@@ -181,18 +181,24 @@ void CCmsSession::ProcessCmsRecv(Bytes bytes) {
     switch (frame.Command()) {
     case kDeviceLogout:
         LogInfo("[%d]device logout!", Handle());
-        if (!Acknowledge(frame)) break;
-        LogDebug("push-RegMessageCallBack device logout[%d] SendResponse!", GetUserID());
-        AnnounceGone();
+        AcknowledgeInTurn(frame, [this] {
+            LogDebug("push-RegMessageCallBack device logout[%d] SendResponse!", GetUserID());
+            AnnounceGone();
+        });
         break;
-    case kDeviceNotice: Acknowledge(frame); break;
+    case kDeviceNotice: AcknowledgeInTurn(frame, {}); break;
     case kDeviceAlarm: ProcessCmsAlarm(frame.Body()); break;
     default: ProcessReply(bytes);
     }
 }
 
-bool CCmsSession::Acknowledge(const PushFrame& frame) {
-    return m_link.SendAll(frame.Reply(QuestStatus::Accepted, frame.Flags() | kReplyFlag));
+// The answer waits behind the messages that came before, so that a device that has its answer knows the
+// application has them too.
+void CCmsSession::AcknowledgeInTurn(const PushFrame& frame, Job then) {
+    Tell([this, answer = frame.Reply(QuestStatus::Accepted, frame.Flags() | kReplyFlag),
+          then = std::move(then)] {
+        if (m_link.SendAll(answer) && then) then();
+    });
 }
 
 void CCmsSession::ProcessReply(Bytes bytes) {

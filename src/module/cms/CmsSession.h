@@ -41,7 +41,7 @@ private:
     void ProcessCmsRecv(Bytes bytes);
     void ProcessReply(Bytes bytes);
     void ProcessCmsAlarm(Bytes body);
-    bool Acknowledge(const PushFrame& frame);
+    void AcknowledgeInTurn(const PushFrame& frame, Job then);
 
     void OnData(Bytes chunk);
     void OnError(uint32_t error);

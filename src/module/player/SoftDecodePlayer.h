@@ -14,6 +14,8 @@ std::shared_ptr<IPlayerInterface> CreateSoftDecodePlayer();
 // Each call that gets as far as loading the library holds it, until one release.
 bool SoftPlayerInitDDrawDevice();
 bool SoftPlayerReleaseDDrawDevice();
+// For the tests, which must leave the library as they found it: gives back the holds that no release took.
+void SoftPlayerDropDisplayHolds();
 
 // These never load the library: they fail with ZAFO_ERR_CALL_ORDER unless something holds it.
 std::optional<uint32_t> SoftPlayerGetCaps();

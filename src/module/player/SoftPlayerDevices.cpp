@@ -55,10 +55,20 @@ bool SoftPlayerInitDDrawDevice() {
 }
 
 bool SoftPlayerReleaseDDrawDevice() {
-    const PlayerLibrary library = GetDisplayHolds().Take();
-    if (!library || !library->ReleaseDDrawDevice) return Fail(ZAFO_ERR_CALL_ORDER);
+    PlayerLibrary library = GetDisplayHolds().Take();
+    if (!library) return Fail(ZAFO_ERR_CALL_ORDER);
+    if (!library->ReleaseDDrawDevice) {
+        // A release that fails gives nothing back.
+        GetDisplayHolds().Keep(std::move(library));
+        return Fail(ZAFO_ERR_CALL_ORDER);
+    }
     library->ReleaseDDrawDevice();
     return true;
+}
+
+void SoftPlayerDropDisplayHolds() {
+    while (GetDisplayHolds().Take()) {
+    }
 }
 
 std::optional<uint32_t> SoftPlayerGetDDrawDeviceTotalNums() {

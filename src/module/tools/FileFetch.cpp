@@ -1,7 +1,7 @@
 #include "module/tools/FileFetch.h"
 
 #include "base/error/LastError.h"
-#include "jorm/File.h"
+#include "jorm/WholeFile.h"
 
 namespace quorvex {
 namespace {
@@ -20,13 +20,11 @@ bool FetchToFile(int32_t userId, uint32_t command, Bytes body, const std::string
                  CommandOptions options) {
     const std::optional<Buffer> content = QueryDvr(userId, command, body, options);
     if (!content) return Failure();
-    bool created = false;
-    File file = File::OpenOrCreate(path, created, kFileTruncate);
-    if (!file) return Fail(ZAFO_ERR_CREATE_FILE);
-    const bool written = file.Write(*content);
-    if (file.Close() && written) return true;
-    // A file that was there before is the caller's, whatever it holds now.
-    if (created) JORM_DeleteFile(path);
+    switch (WriteWholeFile(path, *content)) {
+    case WholeFileWrite::Written: return true;
+    case WholeFileWrite::NotCreated: return Fail(ZAFO_ERR_CREATE_FILE);
+    case WholeFileWrite::NotWritten: break;
+    }
     return Fail(ZAFO_ERR_WRITE_FILE);
 }
 

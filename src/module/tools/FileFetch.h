@@ -7,7 +7,7 @@
 
 namespace quorvex {
 
-// The file is touched only once the device has answered, and deleted when it could not be written whole.
+// The file is touched only once the device has answered, and replaced only by the whole reply.
 bool FetchToFile(int32_t userId, uint32_t command, Bytes body, const std::string& path,
                  CommandOptions options = {});
 

@@ -75,13 +75,13 @@ bool CNetUpgradeSession::Start(const std::string& path, uint32_t command, Bytes 
     if (m_push.IsNeeded()) return Announce(std::move(*file), command);
 
     const FirmwareIdentity identity = AskIdentity(GetUserID());
+    // A pack that can't be read is refused before the device hears of an upgrade.
     const auto part = SelectFirmwarePart(*file, identity, kProtocolConstants.firmwareKey);
-    if (!part) LogError("[%d] Upgrade failed with [%u]!", Handle(), LastError());
-    if (!m_link.Open(command, body)) return Failure();
-    if (part) return Stream(std::move(*file), *part, LengthWord::OnceWithItself);
-    // Applications learn of a bad file from the state, whether the library or the device finds it out.
-    End(ZAFO_UPGRADE_FAILED);
-    return true;
+    if (!part) {
+        LogError("[%d] Upgrade failed with [%u]!", Handle(), LastError());
+        return Failure();
+    }
+    return m_link.Open(command, body) && Stream(std::move(*file), *part, LengthWord::OnceWithItself);
 }
 
 bool CNetUpgradeSession::Announce(UploadSource file, uint32_t command) {

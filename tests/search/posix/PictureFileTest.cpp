@@ -10,12 +10,12 @@ namespace {
 
 using PictureFile = DeviceTest;
 
-TEST_F(PictureFile, AFailedWriteRemovesOnlyAFileThatItMade) {
+TEST_F(PictureFile, AFailedWriteLeavesWhatWasThereAndNothingElse) {
     const Wire picture = Pattern(5000);
     device.Reply(0x111149, picture);
     const TempFolder folder;
 
-    // A path that is there already: a link to a device that takes no bytes. Both stay.
+    // A link to a device that takes no bytes: written in place, and both stay.
     const std::string full = folder.Path("full.jpg");
     std::filesystem::create_symlink("/dev/full", full);
     EXPECT_FAILS(ZAFO_DVR_GetPicture(user, "p1", full.c_str()), ZAFO_ERR_WRITE_FILE);
@@ -28,8 +28,8 @@ TEST_F(PictureFile, AFailedWriteRemovesOnlyAFileThatItMade) {
         EXPECT_FAILS(ZAFO_DVR_GetPicture(user, "p1", old.c_str()), ZAFO_ERR_WRITE_FILE);
         EXPECT_FAILS(ZAFO_DVR_GetPicture(user, "p1", folder.Path("new.jpg").c_str()), ZAFO_ERR_WRITE_FILE);
     }
-    EXPECT_EQ(folder.Read("old.jpg"), picture.Slice(0, 100)) << "emptied, then written as far as it went";
-    EXPECT_FALSE(folder.Has("new.jpg"));
+    EXPECT_EQ(folder.ReadText("old.jpg"), "an older picture");
+    EXPECT_EQ(folder.Files(), std::vector<std::string>{"old.jpg"});
     EXPECT_OK(ZAFO_DVR_GetPicture(user, "p1", folder.Path("new.jpg").c_str()));
     EXPECT_EQ(folder.Read("new.jpg"), picture);
 }

@@ -38,6 +38,7 @@ struct TransportLibTable : FunctionTable {
     bool Open() const {
         Call(SetWriteLogFun, LogBridge);
         const int32_t result = Call(InitLib);
+        // The load then fails with ZAFO_ERR_LOAD_TRANSPORT: a failure carries its cause.
         if (result == kFailed) return false;
         // Any other result counts as a start, even when the addresses are then refused.
         if (!AnnounceAddresses() && result == 0) {

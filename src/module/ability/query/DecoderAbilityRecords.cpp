@@ -99,6 +99,8 @@ void ConvertDecoderAbility230(OnWire<25144> wire, Platform& platform) {
     wire.At(24990, platform.wField24990);
     wire.At(24992, platform.wField24992);
     wire.At(24994, platform.byField24994);
+    // The last word arrives twice: as it stands, and in host order further on.
+    wire.At(25142, platform.byField25142);
     wire.At(25142, platform.wField25622);
 }
 
