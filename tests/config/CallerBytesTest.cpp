@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "config/DiscoveryEntry.h"
 #include "support/DeviceTest.h"
 
 namespace quorvex::test {
@@ -34,40 +35,12 @@ Wire DiskListWith(size_t count) {
     return list;
 }
 
-Wire FendoEntry() {
-    return Wire(256)
-        .Put(0, Hex("0100000a"))
-        .U16(24, 0x0102)
-        .U16(26, 0x0304)
-        .Fill(28, 48, 5)
-        .Fill(76, 12, 6)
-        .Fill(88, 4, 7)
-        .U16(92, 0x0506)
-        .Fill(94, 4, 8)
-        .U16(98, 0x0708)
-        .Put(124, Hex("0300000a"))
-        .U8(196, 9)
-        .U8(197, 10)
-        .Fill(198, 58, 11);
-}
-
-Wire FendoListWithOne() {
-    Wire list = Wire(244748, kLeft).LittleU32(0, 244748).LittleU32(4, 1);
-    constexpr size_t kEntry = 12;
-    Address(list, kEntry, "10.0.0.1", "::");
-    list.LittleU16(kEntry + 144, 0x0102)
-        .LittleU16(kEntry + 146, 0x0304)
-        .Fill(kEntry + 148, 48, 5)
-        .Fill(kEntry + 196, 12, 6)
-        .Fill(kEntry + 208, 4, 7)
-        .LittleU16(kEntry + 212, 0x0506)
-        .Fill(kEntry + 214, 4, 8)
-        .U16(kEntry + 218, 0x0708);
-    Address(list, kEntry + 220, "0.0.0.0", "::");
-    Address(list, kEntry + 364, "10.0.0.3", "::");
-    Address(list, kEntry + 508, "0.0.0.0", "::");
-    Address(list, kEntry + 652, "0.0.0.0", "::");
-    return list.U8(kEntry + 796, 9).U8(kEntry + 797, 10);
+Wire DiscoveryListWithOne() {
+    constexpr size_t kCarried = 798;
+    return Wire(244748, kLeft)
+        .LittleU32(0, 244748)
+        .LittleU32(4, 1)
+        .Put(12, DiscoveryEntryRead().Slice(0, kCarried));
 }
 
 Wire UsualCameraProtocols() {
@@ -117,6 +90,13 @@ Slice Untouched(size_t size) {
 
 TEST_F(CallerBytes, StayWhereTheGetWritesNothing) {
     const ZAFO_DVR_RECORD_SPAN_COND spanCondition{68, {1, 2, 3, 4}};
+    const auto getSpan = [&](void* record) {
+        return ZAFO_DVR_InquiryRecordTimeSpan(user, 2, &spanCondition,
+                                              static_cast<ZAFO_DVR_RECORD_SPAN*>(record));
+    };
+    const auto getDisks = [this](void* record) {
+        return ZAFO_DVR_GetDiskList(user, static_cast<ZAFO_DVR_DISK_LIST*>(record));
+    };
     const auto getConfig = [this](uint32_t command, uint32_t size) {
         return [this, command, size](void* record) {
             uint32_t returned = 0;
@@ -140,47 +120,41 @@ TEST_F(CallerBytes, StayWhereTheGetWritesNothing) {
              device.Reply(0x116107, reply);
          },
          88,
-         [&](void* record) {
-             return ZAFO_DVR_InquiryRecordTimeSpan(user, 2, &spanCondition,
-                                                   static_cast<ZAFO_DVR_RECORD_SPAN*>(record));
-         },
+         getSpan,
          ZAFO_ERR_NONE,
          {{0, RecordSpan()}}},
         {"record time span with a length word in host order",
          [&] { device.Reply(0x116107, Wire(88).LittleU32(0, 88)); },
          88,
-         [&](void* record) {
-             return ZAFO_DVR_InquiryRecordTimeSpan(user, 2, &spanCondition,
-                                                   static_cast<ZAFO_DVR_RECORD_SPAN*>(record));
-         },
+         getSpan,
          ZAFO_ERR_VERSION_MISMATCH,
          {Untouched(88)}},
         {"disk list of two",
          [&] { device.Reply(0x1110E5, Words({2}) + DiskEntry(5, 7, 6) + DiskEntry(9, 3, 4)); },
          13320,
-         [&](void* record) { return ZAFO_DVR_GetDiskList(user, static_cast<ZAFO_DVR_DISK_LIST*>(record)); },
+         getDisks,
          ZAFO_ERR_NONE,
          {{0, DiskListWith(2)}}},
         {"empty disk list",
          [&] { device.Reply(0x1110E5, Words({0})); },
          13320,
-         [&](void* record) { return ZAFO_DVR_GetDiskList(user, static_cast<ZAFO_DVR_DISK_LIST*>(record)); },
+         getDisks,
          ZAFO_ERR_NONE,
          {{0, DiskListWith(0)}}},
         {"disk list that counts more than it carries",
          [&] { device.Reply(0x1110E5, Words({3}) + DiskEntry(5, 7, 6) + DiskEntry(9, 3, 4)); },
          13320,
-         [&](void* record) { return ZAFO_DVR_GetDiskList(user, static_cast<ZAFO_DVR_DISK_LIST*>(record)); },
+         getDisks,
          ZAFO_ERR_VERSION_MISMATCH,
          {Untouched(13320)}},
         {"discovery list of one",
-         [&] { device.Reply(0x1110E6, Words({1}) + FendoEntry()); },
+         [&] { device.Reply(0x1110E6, Words({1}) + DiscoveryEntry()); },
          244748,
          [&](void* record) {
              return ZAFO_DVR_GetFendoInfoList(user, static_cast<ZAFO_DVR_FENDO_INFO_LIST*>(record));
          },
          ZAFO_ERR_NONE,
-         {{0, FendoListWithOne()}}},
+         {{0, DiscoveryListWithOne()}}},
         {"camera protocols that the device doesn't list",
          [] {},
          1016,

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "config/DiscoveryEntry.h"
 #include "support/DeviceTest.h"
 
 namespace quorvex::test {
@@ -130,42 +131,10 @@ TEST_F(DirectCalls, RepliesLandAtTheCallersOffsets) {
 
 TEST_F(DirectCalls, DiscoveryEntriesCarryTheirFields) {
     const auto found = std::make_unique<ZAFO_DVR_FENDO_INFO_LIST>();
-    const Wire entry = Wire(256)
-                           .Put(0, Hex("0100000a"))
-                           .U16(24, 0x0102)
-                           .U16(26, 0x0304)
-                           .Fill(28, 48, 5)
-                           .Fill(76, 12, 6)
-                           .Fill(88, 4, 7)
-                           .U16(92, 0x0506)
-                           .Fill(94, 4, 8)
-                           .U16(98, 0x0708)
-                           .Put(124, Hex("0300000a"))
-                           .U8(196, 9)
-                           .U8(197, 10)
-                           .Fill(198, 58, 11);
+    const Wire entry = DiscoveryEntry();
     device.Reply(0x1110E6, Words({1}) + entry);
     ASSERT_OK(ZAFO_DVR_GetFendoInfoList(user, found.get()));
-    Wire expected = Wire(956)
-                        .Text(0, "10.0.0.1")
-                        .LittleU16(144, 0x0102)
-                        .LittleU16(146, 0x0304)
-                        .Fill(148, 48, 5)
-                        .Fill(196, 12, 6)
-                        .Fill(208, 4, 7)
-                        .LittleU16(212, 0x0506)
-                        .Fill(214, 4, 8)
-                        .U16(218, 0x0708)
-                        .U8(796, 9)
-                        .U8(797, 10);
-    for (const size_t at : {16, 236, 380, 524, 668}) {
-        expected.Text(at, "::");
-    }
-    for (const size_t at : {220, 508, 652}) {
-        expected.Text(at, "0.0.0.0");
-    }
-    expected.Text(364, "10.0.0.3");
-    EXPECT_EQ(WireOf(found->struEntry[0]), expected);
+    EXPECT_EQ(WireOf(found->struEntry[0]), DiscoveryEntryRead());
     EXPECT_EQ(found->dwSize, 244748u);
     EXPECT_EQ(found->dwCount, 1u);
 
