@@ -83,10 +83,16 @@ typedef struct ZAFO_DVR_MOBILE_DEV_STATUS {
     uint8_t byField4[64];
 } ZAFO_DVR_MOBILE_DEV_STATUS;
 
-/** Lists the disks. It waits up to 30 seconds. Entries beyond dwCount are not written. */
+/**
+ * Lists the disks. It waits up to 30 seconds. Entries beyond dwCount, and byReserved40 of each entry, are
+ * not written.
+ */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDiskList(int32_t lUserID, ZAFO_DVR_DISK_LIST* lpList);
 
-/** Lists the devices that this one has discovered. Entries beyond dwCount are not written. */
+/**
+ * Lists the devices that this one has discovered. byReserved8, entries beyond dwCount and the last 158 bytes
+ * of each entry are not written.
+ */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetFendoInfoList(int32_t lUserID, ZAFO_DVR_FENDO_INFO_LIST* lpList);
 
 /** Has the device change the settings of one that it has discovered. */
@@ -94,10 +100,16 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_UpdateFendoInfo(int32_t lUserID,
                                                       const ZAFO_DVR_FENDO_UPDATE_HEAD* lpHead,
                                                       const ZAFO_DVR_FENDO_INFO* lpInfo);
 
-/** Lists the IP-camera protocols that the device can use; three usual ones when it can't say. */
+/**
+ * Lists the IP-camera protocols that the device can use; three usual ones when it can't say, and then the
+ * entries behind them are not written.
+ */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetIPCProtoList(int32_t lUserID, ZAFO_DVR_IPC_PROTOCOL_LIST* lpList);
 
-/** Reads the state of the device's UPnP port mappings. What a short reply lacks reads as zero. */
+/**
+ * Reads the state of the device's UPnP port mappings. What a short reply lacks reads as zero; byReserved300
+ * of each mapping is not written.
+ */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetUpnpNatState(int32_t lUserID, ZAFO_DVR_UPNP_NAT_STATE* lpState);
 
 /** Reads the status of mobile-network channel dwChannel. */

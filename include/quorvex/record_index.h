@@ -35,7 +35,7 @@ typedef struct ZAFO_DVR_RECORD_SPAN {
     ZAFO_DVR_TIME_WORDS struStart;
     ZAFO_DVR_TIME_WORDS struEnd;
     uint8_t byField52[4];
-    uint8_t byReserved56[32];
+    uint8_t byReserved56[32]; /**< Not written. */
 } ZAFO_DVR_RECORD_SPAN;
 
 /** Deletes up to twenty labels. dwSize is not checked. */

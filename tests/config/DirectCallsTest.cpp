@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "config/DiscoveryEntry.h"
 #include "support/DeviceTest.h"
 
 namespace quorvex::test {
@@ -62,7 +63,7 @@ TEST_F(DirectCalls, ReadTheirReplies) {
     EXPECT_EQ(device.LastRequest(0x116107).body, Wire(72).Words(0, {2, 68, 0x01020304}));
     EXPECT_EQ(span.struEnd.dwYear, 2024u);
 
-    ZAFO_DVR_UPNP_NAT_STATE upnp;
+    ZAFO_DVR_UPNP_NAT_STATE upnp{};
     device.Reply(0x11610D, Wire(912).Put(11 * 76 + 36, Hex("0100000a")));
     ASSERT_OK(ZAFO_DVR_GetUpnpNatState(user, &upnp));
     EXPECT_STREQ(upnp.struMapping[11].struAddress2.sIPv4, "10.0.0.1");
@@ -75,7 +76,7 @@ TEST_F(DirectCalls, ReadTheirReplies) {
 // Every field of the replies, at the caller's offsets, written out from the device's layout.
 TEST_F(DirectCalls, RepliesLandAtTheCallersOffsets) {
     const Wire loopback = Wire(16).U8(15, 1);
-    ZAFO_DVR_UPNP_NAT_STATE upnp;
+    ZAFO_DVR_UPNP_NAT_STATE upnp{};
     device.Reply(0x11610D, Wire(1112)
                                .Words(76, {0x01020304, 0x05060708, 9})
                                .Put(88, Hex("0100000a"))
@@ -130,42 +131,10 @@ TEST_F(DirectCalls, RepliesLandAtTheCallersOffsets) {
 
 TEST_F(DirectCalls, DiscoveryEntriesCarryTheirFields) {
     const auto found = std::make_unique<ZAFO_DVR_FENDO_INFO_LIST>();
-    const Wire entry = Wire(256)
-                           .Put(0, Hex("0100000a"))
-                           .U16(24, 0x0102)
-                           .U16(26, 0x0304)
-                           .Fill(28, 48, 5)
-                           .Fill(76, 12, 6)
-                           .Fill(88, 4, 7)
-                           .U16(92, 0x0506)
-                           .Fill(94, 4, 8)
-                           .U16(98, 0x0708)
-                           .Put(124, Hex("0300000a"))
-                           .U8(196, 9)
-                           .U8(197, 10)
-                           .Fill(198, 58, 11);
+    const Wire entry = DiscoveryEntry();
     device.Reply(0x1110E6, Words({1}) + entry);
     ASSERT_OK(ZAFO_DVR_GetFendoInfoList(user, found.get()));
-    Wire expected = Wire(956)
-                        .Text(0, "10.0.0.1")
-                        .LittleU16(144, 0x0102)
-                        .LittleU16(146, 0x0304)
-                        .Fill(148, 48, 5)
-                        .Fill(196, 12, 6)
-                        .Fill(208, 4, 7)
-                        .LittleU16(212, 0x0506)
-                        .Fill(214, 4, 8)
-                        .U16(218, 0x0708)
-                        .U8(796, 9)
-                        .U8(797, 10);
-    for (const size_t at : {16, 236, 380, 524, 668}) {
-        expected.Text(at, "::");
-    }
-    for (const size_t at : {220, 508, 652}) {
-        expected.Text(at, "0.0.0.0");
-    }
-    expected.Text(364, "10.0.0.3");
-    EXPECT_EQ(WireOf(found->struEntry[0]), expected);
+    EXPECT_EQ(WireOf(found->struEntry[0]), DiscoveryEntryRead());
     EXPECT_EQ(found->dwSize, 244748u);
     EXPECT_EQ(found->dwCount, 1u);
 
@@ -203,19 +172,19 @@ TEST_F(DirectCalls, AListMustHoldWhatItCounts) {
         device.Reply(0x1110E5, reply);
         EXPECT_FAILS(ZAFO_DVR_GetDiskList(user, disks.get()), ZAFO_ERR_VERSION_MISMATCH);
     }
-    // What an earlier, longer list left in the caller's record goes.
+    // The count tells how far the list goes: the entries behind it are the caller's.
     std::memset(disks.get(), 0xFF, sizeof *disks);
     device.Reply(0x1110E5, Wire(108).U32(0, 2).U32(56 + 36, 7));
     ASSERT_OK(ZAFO_DVR_GetDiskList(user, disks.get()));
     EXPECT_EQ(disks->struEntry[1].dwField36, 7u);
-    EXPECT_EQ(WireOf(disks->struEntry[2]), Wire(52));
+    EXPECT_EQ(WireOf(disks->struEntry[2]), Wire(52, 0xFF));
 
     const auto found = std::make_unique<ZAFO_DVR_FENDO_INFO_LIST>();
     std::memset(found.get(), 0xFF, sizeof *found);
     device.Reply(0x1110E6, Wire(65540).U32(0, 256).Put(4 + 255 * 256 + 172, Hex("0100000a")));
     ASSERT_OK(ZAFO_DVR_GetFendoInfoList(user, found.get()));
     EXPECT_STREQ(found->struEntry[255].struAddress652.sIPv4, "10.0.0.1");
-    EXPECT_EQ(WireOf(found->byReserved8), Wire(4));
+    EXPECT_EQ(WireOf(found->byReserved8), Wire(4, 0xFF));
 }
 
 TEST_F(DirectCalls, CameraProtocolsFallBackToTheUsualThree) {

@@ -47,7 +47,7 @@ TEST_F(Identity, TheLoginAndTheShortTypeOverrideTheRecord) {
 TEST_F(Identity, OlderDeviceIsServedFromTheShortRecord) {
     Login({.version = 0x040028C0, .loginBytes = kLoginBits});
     device.Store(0x20000, 0x20001, Record(132, 30));
-    ZAFO_DVR_IDENTITY_EX_CFG cfg;
+    ZAFO_DVR_IDENTITY_EX_CFG cfg{};
     ASSERT_OK(GetRecord(user, ZAFO_CFG_GET_IDENTITY_EX, cfg));
     EXPECT_EQ(cfg.dwSize, 132u);
     EXPECT_EQ(cfg.struIdentity.byAnalogChannelCount, 16);

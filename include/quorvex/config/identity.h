@@ -7,7 +7,9 @@
 enum {
     ZAFO_CFG_GET_IDENTITY = 100, /**< ZAFO_DVR_IDENTITY_CFG */
     ZAFO_CFG_SET_IDENTITY = 101,
-    ZAFO_CFG_GET_IDENTITY_EX = 1100, /**< ZAFO_DVR_IDENTITY_EX_CFG; works on older devices too. */
+    /** ZAFO_DVR_IDENTITY_EX_CFG; works on older devices too, which leave byField132, byField134[2] and
+     *  byField164[1..15] as the caller left them. */
+    ZAFO_CFG_GET_IDENTITY_EX = 1100,
     ZAFO_CFG_SET_IDENTITY_EX = 1101
 };
 

@@ -8,7 +8,9 @@
 enum {
     ZAFO_CFG_GET_IP_DEVICES = 1048, /**< ZAFO_DVR_IP_DEVICES_CFG */
     ZAFO_CFG_SET_IP_DEVICES = 1049,
-    ZAFO_CFG_GET_IP_DEVICES_EX = 1060, /**< ZAFO_DVR_IP_DEVICES_EX_CFG */
+    /** ZAFO_DVR_IP_DEVICES_EX_CFG. Older devices, which know only the first form, leave byField1, byField52
+     *  and byField262 of each device as the caller left them. */
+    ZAFO_CFG_GET_IP_DEVICES_EX = 1060,
     ZAFO_CFG_SET_IP_DEVICES_EX = 1061,
     ZAFO_CFG_GET_CHANNEL_SOURCES = 1062, /**< ZAFO_DVR_CHANNEL_SOURCES_CFG */
     ZAFO_CFG_SET_CHANNEL_SOURCES = 1063

@@ -43,6 +43,7 @@ bool Converter::ListFromWire(Bytes bytes, size_t count, MutableBytes records,
     if (!Holds(records.size(), count, m_clientSize)) return Fail(ZAFO_ERR_PARAMETER);
 
     Buffer converted(count * m_clientSize);
+    if (m_target == Target::AsCallerLeft) CopyBytes(converted, records);
     WireState state{.isGet = true, .device = device, .listLength = count};
     for (size_t i = 0; i < count; ++i) {
         // One map serves both directions, so it takes the bytes as mutable. A get only reads them.

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "base/wire/Target.h"
 #include "base/wire/WireMap.h"
 
 namespace quorvex {
@@ -40,6 +41,13 @@ public:
     constexpr size_t ClientSize() const { return m_clientSize; }
     constexpr explicit operator bool() const { return m_run != nullptr; }
 
+    // The same map, whose gets start from the caller's records rather than from zero.
+    constexpr Converter OverCallerBytes() const {
+        Converter converter = *this;
+        converter.m_target = Target::AsCallerLeft;
+        return converter;
+    }
+
     // Fewer bytes than WireSize() are a version mismatch, and less room than ClientSize() a parameter error.
     // Whatever lies beyond either is left alone.
     bool FromWire(Bytes bytes, MutableBytes record, const DeviceFacts& device = AnyDevice()) const;
@@ -62,6 +70,7 @@ private:
 
     size_t m_wireSize = 0;
     size_t m_clientSize = 0;
+    Target m_target = Target::Cleared;
     AnyMap m_map = nullptr;
     void (*m_run)(AnyMap, MutableBytes, WireState&, void*) = nullptr;
 };
@@ -69,6 +78,11 @@ private:
 // A map as a table's row names it: `.record = kMap<ConvertCfg1000>`.
 template <auto Map>
 inline constexpr Converter kMap = Converter::Of<Map>(Map);
+
+template <size_t Size, typename Record>
+Converter OverCallerBytes(RecordMap<Size, Record> map) {
+    return Converter(map).OverCallerBytes();
+}
 
 template <size_t Size, typename Record>
 bool FromWire(RecordMap<Size, Record> map, Bytes bytes, Record& record,

@@ -40,7 +40,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetIPCProtoList(int32_t lUserID, ZAFO_DVR_IPC_PROTO
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetUpnpNatState(int32_t lUserID, ZAFO_DVR_UPNP_NAT_STATE* lpState) {
     return DeviceCall(lUserID, [&] {
         return DeviceRequest(lUserID, kGetUpnpState)
-            .Read(ConvertUpnpNatState, lpState, ShortReply::ZeroFilled);
+            .Read(OverCallerBytes(ConvertUpnpNatState), MutableBytesAt(lpState, sizeof *lpState),
+                  ShortReply::ZeroFilled);
     });
 }
 

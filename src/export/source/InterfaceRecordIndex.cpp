@@ -34,7 +34,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquiryRecordTimeSpan(int32_t lUserID, uint32_t dwC
         return DeviceRequest(lUserID, kGetRecordSpan)
             .Word(dwChannel)
             .Record(ConvertRecordSpanCond, lpCond)
-            .Read(ConvertRecordSpan, lpSpan, ShortReply::ZeroFilled);
+            .Read(OverCallerBytes(ConvertRecordSpan), MutableBytesAt(lpSpan, sizeof *lpSpan),
+                  ShortReply::ZeroFilled);
     });
 }
 

@@ -107,7 +107,7 @@ enum class Road { PlainRecord, V40Record };
 bool GetOlder(int32_t userId, int32_t channel, Road road, V40* display) {
     if (road == Road::V40Record)
         return ChannelRequest(userId, kGetV40, channel).Read(ConvertDisplayCfgV40, display);
-    return ReadThrough(ConvertDisplayCfgPlainToV40, display, OtherMembers::Cleared, [&](Plain* plain) {
+    return ReadThrough(ConvertDisplayCfgPlainToV40, display, Target::Cleared, [&](Plain* plain) {
         return ChannelRequest(userId, kGet, channel).Read(ConvertDisplayCfg, plain);
     });
 }

@@ -86,14 +86,14 @@ bool GetDecChanInfo(int32_t userId, int32_t channel, ZAFO_DVR_DEC_CHAN_INFO* inf
 bool GetDecChanInfoV30(int32_t userId, int32_t channel, ZAFO_DVR_DEC_CHAN_INFO_V30* info) {
     if (DeviceVersionOf(userId) >= kDeviceVersion30)
         return ChannelRequest(userId, kGetInfoV30, channel).Read(ConvertDecChanInfoV30, info);
-    return ReadThrough(WidenInfoToV30, info, OtherMembers::Kept,
+    return ReadThrough(WidenInfoToV30, info, Target::AsCallerLeft,
                        [&](auto* older) { return GetDecChanInfo(userId, channel, older); });
 }
 
 bool GetDecChanInfoV41(int32_t userId, int32_t channel, ZAFO_DVR_DEC_CHAN_INFO_V41* info) {
     if (KnowsV41Commands(userId))
         return DeviceRequest(userId, kGetInfoV41).Word(channel).Read(ConvertDecChanInfoV41, info);
-    return ReadThrough(WidenInfoToV41, info, OtherMembers::Kept,
+    return ReadThrough(WidenInfoToV41, info, Target::AsCallerLeft,
                        [&](auto* older) { return GetDecChanInfoV30(userId, channel, older); });
 }
 

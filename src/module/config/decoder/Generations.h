@@ -3,6 +3,7 @@
 
 #include "base/usercontrol/UserCtrl.h"
 #include "base/wire/FormMap.h"
+#include "base/wire/Target.h"
 
 namespace quorvex {
 
@@ -24,16 +25,14 @@ std::unique_ptr<Older> Reduced(FormConverter<Older, Newer> form, const Newer* re
     return older;
 }
 
-// What becomes of the members that the older record lacks.
-enum class OtherMembers { Cleared, Kept };
-
-// Fills a caller's record from what `read(Older*)` gives.
+// Fills a caller's record from what `read(Older*)` gives; `others` tells what the members that the older
+// record lacks hold.
 template <typename Older, typename Newer, typename Read>
-bool ReadThrough(FormConverter<Older, Newer> form, Newer* record, OtherMembers others, Read read) {
+bool ReadThrough(FormConverter<Older, Newer> form, Newer* record, Target others, Read read) {
     if (!record) return Fail(ZAFO_ERR_PARAMETER);
     const MutableBytes target = MutableBytesAt(record, sizeof(Newer));
     const auto older = HeapRecord<Older>();
-    const auto newer = HeapRecord<Newer>(others == OtherMembers::Kept ? Bytes(target) : Bytes());
+    const auto newer = HeapRecord<Newer>(others == Target::AsCallerLeft ? Bytes(target) : Bytes());
     if (!read(older.get()) || !ToNewerForm(form, *older, *newer)) return Failure();
     CopyBytes(target, BytesOf(*newer));
     return true;

@@ -110,7 +110,7 @@ bool SetLoopDecode(int32_t userId, int32_t channel, const ZAFO_DVR_LOOP_DECODE* 
 bool GetLoopDecodeV30(int32_t userId, int32_t channel, ZAFO_DVR_LOOP_DECODE_V30* list) {
     if (DeviceVersionOf(userId) >= kDeviceVersion30)
         return ChannelRequest(userId, kGetV30, channel).Read(ConvertLoopDecodeV30, list);
-    return ReadThrough(kPlainAndV30, list, OtherMembers::Cleared,
+    return ReadThrough(kPlainAndV30, list, Target::Cleared,
                        [&](auto* plain) { return GetLoopDecode(userId, channel, plain); });
 }
 
@@ -123,7 +123,7 @@ bool SetLoopDecodeV30(int32_t userId, int32_t channel, const ZAFO_DVR_LOOP_DECOD
 bool GetLoopDecodeEx(int32_t userId, int32_t channel, ZAFO_DVR_LOOP_DECODE_EX* list) {
     if (DeviceVersionOf(userId) >= kDeviceVersion30)
         return ChannelByteRequest(userId, kGetEx, channel).Read(ConvertLoopDecodeEx, list);
-    return ReadThrough(kPlainAndEx, list, OtherMembers::Cleared, [&](auto* plain) {
+    return ReadThrough(kPlainAndEx, list, Target::Cleared, [&](auto* plain) {
         return ChannelByteRequest(userId, kGet, channel).Read(ConvertLoopDecode, plain);
     });
 }
@@ -139,7 +139,7 @@ bool SetLoopDecodeEx(int32_t userId, int32_t channel, const ZAFO_DVR_LOOP_DECODE
 bool GetLoopDecodeV41(int32_t userId, int32_t channel, ZAFO_DVR_LOOP_DECODE_V41* list) {
     if (KnowsV41Commands(userId))
         return DeviceRequest(userId, kGetV41).Word(channel).Read(ConvertLoopDecodeV41, list);
-    return ReadThrough(ConvertListToV41, list, OtherMembers::Cleared,
+    return ReadThrough(ConvertListToV41, list, Target::Cleared,
                        [&](auto* older) { return GetLoopDecodeV30(userId, channel, older); });
 }
 

@@ -74,7 +74,7 @@ bool SetTranInfo(int32_t userId, const ZAFO_DVR_TRAN_INFO* table) {
 bool GetTranInfoV30(int32_t userId, ZAFO_DVR_TRAN_INFO_V30* table) {
     if (DeviceVersionOf(userId) >= kDeviceVersion30)
         return DeviceRequest(userId, kGetV30).Read(ConvertTranInfoV30, table);
-    return ReadThrough(ConvertTableToV30, table, OtherMembers::Kept,
+    return ReadThrough(ConvertTableToV30, table, Target::AsCallerLeft,
                        [&](auto* plain) { return GetTranInfo(userId, plain); });
 }
 

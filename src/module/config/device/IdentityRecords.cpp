@@ -52,23 +52,27 @@ void ConvertCfg1100(OnWire<180> wire, ZAFO_DVR_IDENTITY_EX_CFG& cfg) {
     }
 }
 
-ZAFO_DVR_IDENTITY_EX_CFG ConvertCfg100To1100(const ZAFO_DVR_IDENTITY_CFG& older, const DeviceFacts& device) {
-    ZAFO_DVR_IDENTITY_EX_CFG newer{.dwSize = older.dwSize,
-                                   .struIdentity = older.struIdentity,
-                                   .byFeatures = device.info.byte55,
-                                   .byField134 = {0xFF, 0xFF},
-                                   .byCapability = device.info.capability,
-                                   .wDeviceType = older.struIdentity.byDeviceType,
-                                   .byField164 = {device.info.capability}};
+// Writes only what the older record and the login tell; the caller's other bytes stay.
+void ConvertCfg100To1100(const ZAFO_DVR_IDENTITY_CFG& older, const DeviceFacts& device,
+                         ZAFO_DVR_IDENTITY_EX_CFG& newer) {
+    newer.dwSize = older.dwSize;
+    newer.struIdentity = older.struIdentity;
+    newer.byFeatures = device.info.byte55;
+    newer.byField134[0] = 0xFF;
+    newer.byField134[1] = 0xFF;
+    newer.byCapability = device.info.capability;
+    newer.wDeviceType = older.struIdentity.byDeviceType;
     SetTerminatedText(newer.sModelName, GetDeviceTypeName(newer.wDeviceType));
-    return newer;
+    newer.byField164[0] = device.info.capability;
 }
 
 bool ServeOldCfg1100(const CONFIG_PARAM& call) {
     const auto older = HeapRecord<ZAFO_DVR_IDENTITY_CFG>(call.input);
     if (call.isGet) {
-        return ReadConfig(call.userId, ZAFO_CFG_GET_IDENTITY, call.channel, *older) &&
-               Deliver(call, ConvertCfg100To1100(*older, call.device));
+        const auto newer = HeapRecord<ZAFO_DVR_IDENTITY_EX_CFG>(call.output);
+        if (!ReadConfig(call.userId, ZAFO_CFG_GET_IDENTITY, call.channel, *older)) return Failure();
+        ConvertCfg100To1100(*older, call.device, *newer);
+        return Deliver(call, *newer);
     }
     // A get reported the older size, so a caller may come with either.
     if (older->dwSize == sizeof(ZAFO_DVR_IDENTITY_EX_CFG)) older->dwSize = sizeof *older;

@@ -43,8 +43,8 @@ void ConvertUpnpMapping(OnWire<76> wire, ZAFO_DVR_UPNP_MAPPING& mapping) {
     wire.Address(36, mapping.struAddress2, Octets::Reversed);
 }
 
-// The reply is a count and exactly that many entries. The entries beyond them are cleared, so that none is
-// left from an earlier, longer list.
+// The reply is a count and exactly that many entries. Only those are written, and of each only what the
+// device sends: the rest of the caller's record stays as the caller left it.
 template <typename List>
 bool ReadList(DeviceRequest request, const Converter& entry, List& list) {
     const auto reply = request.ReadUpTo(sizeof(uint32_t) + std::size(list.struEntry) * entry.WireSize());
@@ -53,10 +53,11 @@ bool ReadList(DeviceRequest request, const Converter& entry, List& list) {
     const uint32_t count = reader.U32();
     if (!reader.Ok() || reader.Remaining() != uint64_t{count} * entry.WireSize())
         return Fail(ZAFO_ERR_VERSION_MISMATCH);
-    ZeroBytes(MutableBytesOf(list));
+    if (!entry.OverCallerBytes().ListFromWire(reader.Rest(), count, MutableBytesOf(list.struEntry)))
+        return Failure();
     list.dwSize = sizeof list;
     list.dwCount = count;
-    return entry.ListFromWire(reader.Rest(), count, MutableBytesOf(list.struEntry));
+    return true;
 }
 
 }  // namespace
@@ -108,7 +109,12 @@ bool GetFendoInfoList(int32_t userId, ZAFO_DVR_FENDO_INFO_LIST& list) {
 bool GetIpcProtocols(int32_t userId, ZAFO_DVR_IPC_PROTOCOL_LIST& list) {
     if (DeviceRequest(userId, kGetProtocolList).Read(ConvertIpcProtocolList, &list)) return true;
     if (LastError() != ZAFO_ERR_UNSUPPORTED) return Failure();
-    list = {sizeof list, 3, {{0, "Oryn"}, {1, "Panasonic"}, {2, "Sony"}}};
+    // Only what the usual three fill is written.
+    const ZAFO_DVR_IPC_PROTOCOL usual[] = {{0, "Oryn"}, {1, "Panasonic"}, {2, "Sony"}};
+    list.dwSize = sizeof list;
+    list.dwCount = std::size(usual);
+    std::copy(std::begin(usual), std::end(usual), list.struEntry);
+    ZeroBytes(MutableBytesOf(list.byField1008));
     return true;
 }
 

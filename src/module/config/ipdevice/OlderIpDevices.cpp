@@ -50,7 +50,8 @@ bool GetThroughIpDevices(const CONFIG_PARAM& call) {
 }  // namespace
 
 bool ServeOldCfg1060(const CONFIG_PARAM& call) {
-    return ServeThrough(call, {ZAFO_CFG_GET_IP_DEVICES, ZAFO_CFG_SET_IP_DEVICES}, ConvertCfg1048To1060);
+    return ServeThrough(call, {ZAFO_CFG_GET_IP_DEVICES, ZAFO_CFG_SET_IP_DEVICES}, ConvertCfg1048To1060,
+                        Target::AsCallerLeft);
 }
 
 bool ServeOldCfg1062(const CONFIG_PARAM& call) {

@@ -64,15 +64,10 @@ bool GetArraySpace(int32_t userId, uint32_t arrayId, ZAFO_DVR_ARRAY_SPACE_LIST* 
     const auto reply = DeviceRequest(userId, kGetArraySpace).Word(arrayId).ReadUpTo(sizeof *list);
     if (!reply) return false;
     const MutableBytes target = MutableBytesAt(list, sizeof *list);
-    const auto before = HeapRecord<ZAFO_DVR_ARRAY_SPACE_LIST>(target);
-    ZAFO_DVR_ARRAY_SPACE_LIST after = *before;
-    after.byCount = ByteReader(*reply).U8();
-    if (!ReadEntries(*reply, after.byCount, ConvertArraySpace, after)) return false;
-    // What the device doesn't send stays as the caller left it.
-    for (size_t i = 0; i < after.byCount; ++i) {
-        CopyBytes(after.struEntry[i].byReserved3, before->struEntry[i].byReserved3);
-    }
-    CopyBytes(target, BytesOf(after));
+    const auto read = HeapRecord<ZAFO_DVR_ARRAY_SPACE_LIST>(target);
+    read->byCount = ByteReader(*reply).U8();
+    if (!ReadEntries(*reply, read->byCount, OverCallerBytes(ConvertArraySpace), *read)) return false;
+    CopyBytes(target, BytesOf(*read));
     return true;
 }
 

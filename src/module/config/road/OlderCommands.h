@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/wire/FormMap.h"
+#include "base/wire/Target.h"
 #include "module/config/road/ConfigRoad.h"
 #include "module/config/road/ConfigRow.h"
 
@@ -19,11 +20,14 @@ bool Deliver(const CONFIG_PARAM& call, const Record& record) {
     return true;
 }
 
-// The older commands take the road themselves, so they may in turn be served by still older ones.
+// The older commands take the road themselves, so they may in turn be served by still older ones. On a get,
+// `target` tells what the members that the form doesn't fill hold.
 template <typename Older, typename Newer>
-bool ServeThrough(const CONFIG_PARAM& call, OlderCommands commands, FormConverter<Older, Newer> form) {
+bool ServeThrough(const CONFIG_PARAM& call, OlderCommands commands, FormConverter<Older, Newer> form,
+                  Target target = Target::Cleared) {
     const auto older = HeapRecord<Older>();
-    const auto newer = HeapRecord<Newer>(call.input);
+    const bool keeps = call.isGet && target == Target::AsCallerLeft;
+    const auto newer = HeapRecord<Newer>(keeps ? Bytes(call.output) : call.input);
     if (call.isGet) {
         return ReadConfig(call.userId, commands.get, call.channel, *older) &&
                ToNewerForm(form, *older, *newer) && Deliver(call, *newer);
