@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "sim/app/Alarm.h"
-#include "sim/device/Ciphers.h"
+#include "sim/device/RegistrationOffer.h"
 
 namespace quorvex::sim {
 namespace {
@@ -16,7 +16,6 @@ constexpr uint32_t kRegisteringVersion = 0x0300209C;
 constexpr size_t kAnswerHeaderSize = 20;
 constexpr size_t kBodyLengthAt = 16;
 constexpr size_t kStatusAt = 6;
-constexpr size_t kPasswordSize = 16;
 constexpr size_t kAlarmPortAt = 24;
 constexpr auto kHeartbeat = std::chrono::seconds(5);
 
@@ -39,14 +38,11 @@ Registration::Registration(Device& device, uint16_t serverPort) : m_device(devic
 
 Wire Registration::Offer() const {
     const Identity identity = m_device.GetIdentity();
-    const std::string password = identity.password.substr(0, kPasswordSize);
-    return Wire(152)
-        .Text(8, identity.user.substr(0, 32))
-        .Put(40, Encipher(RegistrationKey(), Wire(kPasswordSize).Text(0, password)))
-        .Text(56, identity.serial.substr(0, 48))
-        .U32(112, 0x7F000001)  // 127.0.0.1
-        .U32(136, 0x10203)
-        .U32(140, kRegisteringVersion);
+    return OfferOf({.deviceId = identity.user,
+                    .password = identity.password,
+                    .serial = identity.serial,
+                    .address = 0x7F000001,  // 127.0.0.1
+                    .version = kRegisteringVersion});
 }
 
 bool Registration::Run() {
