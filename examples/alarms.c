@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     const int32_t user =
         ZAFO_DVR_Login_V30(argv[1], (uint16_t)atoi(argv[2]), argv[3], getenv("QUORVEX_PASSWORD"), NULL);
     const int32_t armed =
-        user == ZAFO_INVALID_HANDLE ? ZAFO_INVALID_HANDLE : ZAFO_DVR_SetupAlarmChan_V30(user);
+        user == ZAFO_INVALID_HANDLE ? ZAFO_INVALID_HANDLE : ZAFO_DVR_SetupAlarmChan_V41(user, NULL);
     if (armed == ZAFO_INVALID_HANDLE) {
         fprintf(stderr, "%s\n", ZAFO_DVR_GetErrorMsg(NULL));
     } else {

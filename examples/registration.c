@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
     if (server == ZAFO_INVALID_HANDLE) {
         fprintf(stderr, "%s\n", ZAFO_DVR_GetErrorMsg(NULL));
     } else {
+        printf("Listening on %s port %s. Press Enter to stop.\n", argv[1], argv[2]);
         getchar();
     }
     ZAFO_DVR_Cleanup();

@@ -12,9 +12,11 @@
 #ifdef _WIN32
 #include <windows.h>
 #define WaitASecond() Sleep(1000)
+#define WaitAMoment() Sleep(100)
 #else
 #include <unistd.h>
 #define WaitASecond() sleep(1)
+#define WaitAMoment() nanosleep(&(struct timespec){.tv_nsec = 100000000}, NULL)
 #endif
 
 typedef struct Tour {
@@ -49,7 +51,7 @@ static void ZAFO_CALL PrintAlarm(int32_t command, const ZAFO_DVR_ALARMER_INFO* f
 
 static ZAFO_BOOL ShowAlarms(const Tour* tour) {
     ZAFO_DVR_SetDVRMessageCallBack_V30(PrintAlarm, NULL);
-    const int32_t armed = ZAFO_DVR_SetupAlarmChan_V30(tour->user);
+    const int32_t armed = ZAFO_DVR_SetupAlarmChan_V41(tour->user, NULL);
     if (armed == ZAFO_INVALID_HANDLE) return Failed("Arming");
     WaitASecond();
     return ZAFO_DVR_CloseAlarmChan_V30(armed) || Failed("Closing the armed link");
@@ -90,6 +92,7 @@ static ZAFO_BOOL ShowLiveView(const Tour* tour) {
     return ZAFO_TRUE;
 }
 
+/* Download times are the device's own clock; the simulated device keeps this computer's local time. */
 static ZAFO_DVR_TIME_WORDS SecondsAgo(int seconds) {
     const time_t then = time(NULL) - seconds;
     const struct tm* local = localtime(&then);
@@ -98,6 +101,7 @@ static ZAFO_DVR_TIME_WORDS SecondsAgo(int seconds) {
     return words;
 }
 
+/* The span asked for is local time; the times found come back in UTC. */
 static ZAFO_BOOL ShowSearch(const Tour* tour) {
     const ZAFO_DVR_FILE_SEARCH_COND cond = {.dwChannel = tour->device.byFirstChannel,
                                             .struStartTime = {2024, 1, 1, 0, 0, 0},
@@ -108,6 +112,7 @@ static ZAFO_BOOL ShowSearch(const Tour* tour) {
     do {
         ZAFO_DVR_FILE_SEARCH_RET_V30 file;
         status = ZAFO_DVR_FindNextFile_V30(search, &file);
+        if (status == ZAFO_FIND_WAITING) WaitAMoment();
         if (status == ZAFO_FIND_RECORD)
             printf("  %-14s from %02" PRIu32 ":%02" PRIu32 " UTC, %" PRIu32 " bytes\n", file.sFileName,
                    file.struStartTime.dwHour, file.struStartTime.dwMinute, file.dwFileSize);

@@ -171,11 +171,12 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetLogPrintAction(uint32_t dwLevel, uint32
                                                         ZAFO_BOOL bEnable, uint32_t dwReserved1,
                                                         uint32_t dwReserved2);
 
-/** Logs at dwLevel to the debugger output and to files of 2 MB in sFolder, whose last level is created.
+/** Logs at dwLevel to the debugger output and to files of 2 MB in sFolder, whose missing levels are created.
  *  ZAFO_LOG_OFF switches both off, once the lines logged so far are written.
  *  sFolder NULL: c:/sdklog/ on Windows, else sdklog/ in the working folder.
  *  bAutoDelete: ten files are reused in turn; otherwise each full file is kept under a time-stamped name.
- *  Errors: ZAFO_ERR_PARAMETER for a folder above 256 characters; nothing changes then. */
+ *  Errors: ZAFO_ERR_PARAMETER for a folder above 256 characters, ZAFO_ERR_DIRECTORY for one that can't be
+ *  created; nothing changes then. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetLogToFile(uint32_t dwLevel, const char* sFolder,
                                                    ZAFO_BOOL bAutoDelete);
 

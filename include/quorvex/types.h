@@ -35,7 +35,16 @@ typedef struct ZAFO_DVR_IPADDR {
     char sIPv6[128];
 } ZAFO_DVR_IPADDR;
 
-/** A date and time. */
+/** A date and time. Which clock it is depends on how the device is told it:
+ *  - Playback, download and most settings send the six numbers as they stand: they are the device's own
+ *    clock, whatever zone that is set to.
+ *  - Searches (of recordings, logs, pictures and events) and backups send seconds since 1970. The library
+ *    reads the times it sends as the host's local time with daylight saving left out, and gives the times
+ *    of the records found in UTC.
+ *  - The other records that carry seconds (an analysis alarm's span, the times of decoder resources)
+ *    are read and written as the host's local time, also without daylight saving.
+ *  So a search asks for a span of local time and finds recordings whose times come back in UTC. To
+ *  download one that was found, download it by its name, or turn its times into the device's clock. */
 typedef struct ZAFO_DVR_TIME_WORDS {
     uint32_t dwYear;  /**< With its century. */
     uint32_t dwMonth; /**< 1 to 12. */

@@ -1,23 +1,28 @@
+#include "sim/app/Alarm.h"
+
 #include "sim/app/Family.h"
 
 namespace quorvex::sim {
-namespace {
 
-constexpr uint32_t kTypeAlarm = 0x68;
-constexpr uint32_t kInputs = 4;
-
-// An alarm every second, from each input in turn.
-void RaiseAlarms(const Request&, Connection& link) {
-    link.Reply();
+void RaiseAlarms(Connection& link) {
+    constexpr uint32_t kTypeAlarm = 0x68;
+    constexpr uint32_t kInputs = 4;
     for (uint32_t input = 0;; input = (input + 1) % kInputs) {
         if (!link.SendPacket(Words({kTypeAlarm}) + Wire(100).U8(4, 1u << input))) return;
         if (!link.Stall(std::chrono::seconds(1))) return;
     }
 }
 
+namespace {
+
+void Arm(const Request&, Connection& link) {
+    link.Reply();
+    RaiseAlarms(link);
+}
+
 const Family kAlarm([](Device& device) {
-    device.On(0x30400, RaiseAlarms);
-    device.On(0x111020, RaiseAlarms);
+    device.On(0x30400, Arm);
+    device.On(0x111020, Arm);
 });
 
 }  // namespace

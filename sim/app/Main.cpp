@@ -4,30 +4,39 @@
 #include <cstdlib>
 
 #include "sim/app/Family.h"
+#include "sim/app/Registration.h"
 
 namespace quorvex::sim {
 namespace {
 
 constexpr char kUsage[] =
     "usage: quorvex-sim [--port PORT] [--ipv6] [--user NAME] [--login hashed|enciphered|challenge]\n"
+    "                   [--register SERVER_PORT]\n"
     "\n"
     "Runs a simulated recorder on a loopback port (by default a free one) until it is interrupted.\n"
-    "Its password is that in QUORVEX_PASSWORD.\n";
+    "Its password is that in QUORVEX_PASSWORD.\n"
+    "With --register it connects to the listening server on that loopback port instead, registers with\n"
+    "NAME as its device ID and the password, and opens the alarm link that the server asks for. It ends\n"
+    "when the server drops it.\n";
 
 struct Options {
     Identity identity;
     Endpoint endpoint;
+    std::optional<uint16_t> serverPort;
 };
+
+bool ParsePort(std::string_view text, uint16_t& port) {
+    const char* const end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, port);
+    return result.ec == std::errc() && result.ptr == end;
+}
 
 bool SetOption(Options& options, std::string_view name, std::string_view value) {
     const std::map<std::string_view, LoginForm> forms = {{"hashed", LoginForm::Hashed},
                                                          {"enciphered", LoginForm::Enciphered},
                                                          {"challenge", LoginForm::Challenge}};
-    if (name == "--port") {
-        const char* const end = value.data() + value.size();
-        const auto result = std::from_chars(value.data(), end, options.endpoint.port);
-        return result.ec == std::errc() && result.ptr == end;
-    }
+    if (name == "--port") return ParsePort(value, options.endpoint.port);
+    if (name == "--register") return ParsePort(value, options.serverPort.emplace());
     if (name == "--user") {
         options.identity.user = value;
         return true;
@@ -53,14 +62,20 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     return options;
 }
 
-void Run(const Options& options) {
+int Run(const Options& options) {
     Device device(options.identity, options.endpoint);
     device.StopLogging();
     Family::TeachAll(device);
+    if (options.serverPort) {
+        if (Registration(device, *options.serverPort).Run()) return 0;
+        std::fputs("quorvex-sim: the server refused the registration\n", stderr);
+        return 1;
+    }
     std::printf("address %s port %u user %s\n", device.Address(), device.Port(),
                 options.identity.user.c_str());
     std::fflush(stdout);
     std::this_thread::sleep_for(kForever);
+    return 0;
 }
 
 }  // namespace
@@ -73,7 +88,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        quorvex::sim::Run(*options);
+        return quorvex::sim::Run(*options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "quorvex-sim: %s\n", error.what());
         return 1;

@@ -5,8 +5,8 @@
 #include <quorvex/login.h>
 #include <quorvex/push.h>
 
-#include "sim/device/Ciphers.h"
 #include "sim/device/Device.h"
+#include "sim/device/RegistrationOffer.h"
 #include "support/LibraryTest.h"
 
 namespace quorvex::test {
@@ -31,13 +31,11 @@ protected:
     }
 
     static Wire Registration(const char* password = "secret", uint32_t version = 0x0300209C) {
-        return Wire(152)
-            .Fill(8, 32, 'd')
-            .Put(40, sim::Encipher(sim::RegistrationKey(), Wire(16).Text(0, password)))
-            .Text(56, "SN1")
-            .U32(112, 0xC0000207)
-            .U32(136, 0x10203)
-            .U32(140, version);
+        return sim::OfferOf({.deviceId = std::string(32, 'd'),
+                             .password = password,
+                             .serial = "SN1",
+                             .address = 0xC0000207,
+                             .version = version});
     }
 
     // Opens a link and reads the answer.

@@ -76,6 +76,19 @@ TEST_F(Log, RefusesWhatIsTooLong) {
     EXPECT_EQ(Shape(OnlyFile()), "SDK V#.#.#.##\n" + Line("ERR", longest));
 }
 
+// A TRUE means that lines will be written, so every missing level is made, or the call fails.
+TEST_F(Log, MakesEveryMissingLevelOfTheFolderOrFails) {
+    ASSERT_OK(ZAFO_DVR_SetLogToFile(ZAFO_LOG_ERROR, (folder.Path() + "/one\\two/three").c_str(), ZAFO_TRUE));
+    LogError("deep");
+    ASSERT_OK(ZAFO_DVR_SetLogToFile(ZAFO_LOG_OFF, nullptr, ZAFO_FALSE));
+    EXPECT_EQ(Shape(folder.ReadText("one/two/three/PrivateSdkLog_1_W.log")),
+              "SDK V#.#.#.##\n" + Line("ERR", "deep"));
+
+    const std::string underAFile = folder.Write("plain", "not a folder") + "/logs";
+    EXPECT_FAILS(ZAFO_DVR_SetLogToFile(ZAFO_LOG_ERROR, underAFile.c_str(), ZAFO_TRUE), ZAFO_ERR_DIRECTORY);
+    EXPECT_EQ(WriteSdkLog(LogLevel::Error, "x"), LogResult::NoTarget);
+}
+
 TEST_F(Log, OnlyTheConsoleOutlastsCleanup) {
     testing::internal::CaptureStdout();
     EXPECT_OK(ZAFO_DVR_SetLogToFile(ZAFO_LOG_ERROR, folder.Path().c_str(), ZAFO_TRUE));

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/bytes/Bytes.h"
+#include "base/error/LastError.h"
 #include "base/sdklog/DefaultLogFolder.h"
 #include "jorm/Time.h"
 
@@ -24,15 +25,24 @@ std::string TimeStamp() {
     return text;
 }
 
+// Each level in turn, since the platform makes one at a time. Those that exist, and a drive name, fail
+// harmlessly; what counts is whether the whole folder is there at the end.
+bool MakeEveryLevel(const std::string& folder) {
+    for (size_t end = folder.find('/', 1); end != std::string::npos; end = folder.find('/', end + 1)) {
+        JORM_MakeDir(folder.substr(0, end));
+    }
+    return JORM_AccessFile(folder);
+}
+
 }  // namespace
 
 bool LogFile::SetLogFolder(const char* folder, bool cycling, uint64_t maxSize) {
     std::string path = folder ? folder : kDefaultLogFolder;
-    if (path.size() > kLongestFolder) return false;
+    if (path.size() > kLongestFolder) return Fail(ZAFO_ERR_PARAMETER);
     std::replace(path.begin(), path.end(), '\\', '/');
     if (!path.ends_with('/')) path += '/';
 
-    JORM_MakeDir(path);
+    if (!MakeEveryLevel(path)) return Fail(ZAFO_ERR_DIRECTORY);
     if (path != m_folder) Close();
     m_folder = std::move(path);
     m_cycling = cycling;

@@ -13,7 +13,8 @@ class LogFile {
 public:
     static constexpr uint64_t kDefaultMaxSize = 2 * 1024 * 1024;
 
-    // Null is the default folder. False, and no change, for a folder that is too long.
+    // Null is the default folder, and missing levels are made. False, and no change, for a folder that is
+    // too long (ZAFO_ERR_PARAMETER) or can't be made (ZAFO_ERR_DIRECTORY).
     // Cycling reuses ten files; otherwise each full file is kept under a time-stamped name.
     bool SetLogFolder(const char* folder, bool cycling, uint64_t maxSize = kDefaultMaxSize);
 

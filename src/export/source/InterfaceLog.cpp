@@ -38,7 +38,7 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetLogPrintAction(uint32_t dwLevel, uint32_t dwTarg
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetLogToFile(uint32_t dwLevel, const char* sFolder, ZAFO_BOOL bAutoDelete) {
     return LibraryCall([&]() -> bool {
         const bool on = dwLevel != ZAFO_LOG_OFF;
-        if (on && !GetLogModule().EnableLogFile(sFolder, bAutoDelete)) return Fail(ZAFO_ERR_PARAMETER);
+        if (on && !GetLogModule().EnableLogFile(sFolder, bAutoDelete)) return Failure();
         if (!on) GetLogModule().DisableLogTarget(LogTarget::File);
         SetLevelIfValid(dwLevel);
         Switch(LogTarget::Debugger, on);
