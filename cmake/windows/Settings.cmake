@@ -12,9 +12,9 @@ add_link_options(LINKER:--wrap=__cxa_thread_atexit)
 
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     # SSE rounds as the 64-bit targets do. Callers align the stack to 4 bytes only, where GCC would assume 16.
+    # time_t stays 32-bit: the thread library's sleeps and timed waits read their time records with it, so a
+    # 64-bit one made every sleep end at once. Calendar code uses the 64-bit functions by name instead.
     add_compile_options(-msse2 -mfpmath=sse -mincoming-stack-boundary=2)
-    # A 64-bit time_t.
-    add_compile_definitions(__MINGW_USE_VC2005_COMPAT)
 else()
     # An unoptimised test has more sections than a plain object file can hold.
     add_compile_options(-Wa,-mbig-obj)
