@@ -25,8 +25,9 @@ if(LLD_PROGRAM AND CMAKE_CROSSCOMPILING)
     add_link_options("-B${CMAKE_CURRENT_LIST_DIR}/lld" -fno-use-linker-plugin)
 endif()
 
-if(CMAKE_CROSSCOMPILING AND CMAKE_SIZEOF_VOID_P EQUAL 8)
-    set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine" "${PROJECT_BINARY_DIR}/wine")
+if(CMAKE_CROSSCOMPILING)
+    math(EXPR bits "${CMAKE_SIZEOF_VOID_P} * 8")
+    set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine" ${bits} "${PROJECT_BINARY_DIR}/wine")
     # One server for a whole run of CTest: without it each test would boot Wine anew.
     list(JOIN CMAKE_CROSSCOMPILING_EMULATOR "\" \"" wine)
     file(WRITE "${PROJECT_BINARY_DIR}/CTestCustom.cmake"
