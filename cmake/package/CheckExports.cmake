@@ -67,11 +67,13 @@ execute_process(COMMAND "${CLANG}" --target=${triple} -ffreestanding -nostdlib -
 read_names(imported "[0-9]+  (_?ZAFO_[^ \n]+)" "${OBJDUMP}" -p msvc-client.exe)
 expect_declared("The imports of a client linked with Quorvex.lib" ${imported})
 if(EMULATOR)
-    # Windows' loader must find each of them in the DLL.
+    # The loader must find each of them in the DLL. Wine only warns of a missing one, so its warnings are read.
     get_filename_component(folder "${LIBRARY}" DIRECTORY)
-    execute_process(COMMAND "${CMAKE_COMMAND}" -E env "WINEPATH=${folder}" ${EMULATOR} msvc-client.exe
-                    RESULT_VARIABLE status)
-    if(NOT status EQUAL 0)
-        message(SEND_ERROR "A client linked with Quorvex.lib does not start: ${status}")
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E env "WINEPATH=${folder}" "WINEDEBUG=-all,warn+module" ${EMULATOR}
+                            msvc-client.exe
+                    RESULT_VARIABLE status ERROR_VARIABLE loader_warnings)
+    string(REGEX MATCHALL "No implementation for [^ ]+" unresolved "${loader_warnings}")
+    if(NOT status EQUAL 0 OR unresolved)
+        message(SEND_ERROR "A client linked with Quorvex.lib does not start (${status}): ${unresolved}")
     endif()
 endif()
