@@ -17,4 +17,19 @@ function(quorvex_limit_exports target)
     add_custom_command(TARGET ${target} POST_BUILD VERBATIM
                        COMMAND "${CMAKE_DLLTOOL}" --kill-at --input-def "${definition}"
                                --output-lib "$<TARGET_LINKER_FILE:${target}>")
+    # Microsoft's linker wants short import members: GNU dlltool's full objects fail a /SAFESEH link.
+    find_program(QUORVEX_LLVM_DLLTOOL NAMES llvm-dlltool llvm-dlltool-19 llvm-dlltool-14
+                 DOC "Makes Quorvex.lib, the import library for Microsoft's linker")
+    if(NOT QUORVEX_LLVM_DLLTOOL)
+        message(FATAL_ERROR "llvm-dlltool is missing; on Debian: apt-get install llvm")
+    endif()
+    if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+        set(machine i386)
+    else()
+        set(machine i386:x86-64)
+    endif()
+    add_custom_command(TARGET ${target} POST_BUILD VERBATIM
+                       COMMAND "${QUORVEX_LLVM_DLLTOOL}" -m ${machine} -k -d "${definition}"
+                               -l "$<TARGET_FILE_DIR:${target}>/${target}.lib")
+    set_target_properties(${target} PROPERTIES QUORVEX_DEFINITION "${definition}")
 endfunction()

@@ -49,14 +49,14 @@ void CheckFits(const List& list, const char* promise) {
 }
 
 template <typename Item>
-void AskList(ZAFO_BOOL (*ask)(int32_t, ZAFO_DVR_MATRIX_LIST*), int32_t user) {
+void AskList(ZAFO_BOOL(ZAFO_CALL* ask)(int32_t, ZAFO_DVR_MATRIX_LIST*), int32_t user) {
     std::vector<Item> items(kRoom);
     ZAFO_DVR_MATRIX_LIST list{.pItems = items.data(), .dwItemsSize = sizeof(Item) * kRoom};
     if (ask(user, &list)) CheckFits<Item>(list, "the items fit the array");
 }
 
 template <typename Item>
-void AskCountedList(ZAFO_BOOL (*ask)(int32_t, uint32_t, ZAFO_DVR_VCS_LIST*), int32_t user) {
+void AskCountedList(ZAFO_BOOL(ZAFO_CALL* ask)(int32_t, uint32_t, ZAFO_DVR_VCS_LIST*), int32_t user) {
     std::vector<Item> items(kRoom);
     ZAFO_DVR_VCS_LIST list{
         .dwSize = sizeof list, .pItems = items.data(), .dwItemsSize = sizeof(Item) * kRoom};

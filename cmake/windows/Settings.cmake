@@ -12,9 +12,9 @@ add_link_options(LINKER:--wrap=__cxa_thread_atexit)
 
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     # SSE rounds as the 64-bit targets do. Callers align the stack to 4 bytes only, where GCC would assume 16.
+    # time_t stays 32-bit: the thread library's sleeps and timed waits read their time records with it, so a
+    # 64-bit one made every sleep end at once. Calendar code uses the 64-bit functions by name instead.
     add_compile_options(-msse2 -mfpmath=sse -mincoming-stack-boundary=2)
-    # A 64-bit time_t.
-    add_compile_definitions(__MINGW_USE_VC2005_COMPAT)
 else()
     # An unoptimised test has more sections than a plain object file can hold.
     add_compile_options(-Wa,-mbig-obj)
@@ -25,8 +25,9 @@ if(LLD_PROGRAM AND CMAKE_CROSSCOMPILING)
     add_link_options("-B${CMAKE_CURRENT_LIST_DIR}/lld" -fno-use-linker-plugin)
 endif()
 
-if(CMAKE_CROSSCOMPILING AND CMAKE_SIZEOF_VOID_P EQUAL 8)
-    set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine" "${PROJECT_BINARY_DIR}/wine")
+if(CMAKE_CROSSCOMPILING)
+    math(EXPR bits "${CMAKE_SIZEOF_VOID_P} * 8")
+    set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine" ${bits} "${PROJECT_BINARY_DIR}/wine")
     # One server for a whole run of CTest: without it each test would boot Wine anew.
     list(JOIN CMAKE_CROSSCOMPILING_EMULATOR "\" \"" wine)
     file(WRITE "${PROJECT_BINARY_DIR}/CTestCustom.cmake"

@@ -136,7 +136,7 @@ std::optional<int64_t> MakeLocalTime(int year, int month, int day, int hour, int
                                      .weekDay = -1,
                                      .isDst = isDst});
     const std::lock_guard lock(ZoneMutex());
-    const std::time_t seconds = std::mktime(&fields);
+    const int64_t seconds = os::MakeLocalSeconds(fields);
     if (seconds == -1 && fields.tm_wday < 0) return std::nullopt;
     return seconds;
 }

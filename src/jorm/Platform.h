@@ -2,6 +2,8 @@
 // supplies CompletionPort.h and what the public headers mark as "supplied by each platform".
 #pragma once
 
+#include <ctime>
+
 #include "jorm/Address.h"
 
 namespace quorvex::os {
@@ -21,6 +23,8 @@ struct TimeZone {
 };
 // The local zone at a time in seconds since 1970; UTC when it can't be read.
 TimeZone LocalZoneAt(int64_t seconds);
+// mktime with a 64-bit result, also where time_t has 32 bits.
+int64_t MakeLocalSeconds(std::tm& fields);
 
 // Threads. A handle is freed by a successful join or by a detach.
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <set>
 
@@ -10,10 +12,15 @@ namespace {
 
 TEST(MemPool, ServesAlignedBlocksUpToItsLimit) {
     constexpr size_t kSize = 13;
+    // What a caller may store in a block, on every target.
+    static_assert(MemPool::kBlockAlignment >= alignof(std::max_align_t));
+    const auto aligned = [](void* block) {
+        return reinterpret_cast<uintptr_t>(block) % alignof(std::max_align_t) == 0;
+    };
     MemPool pool(kSize, 4, 8);
     std::set<void*> blocks;
     while (void* block = pool.MemPoolAlloc(kSize)) {
-        EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % __STDCPP_DEFAULT_NEW_ALIGNMENT__, 0u);
+        EXPECT_TRUE(aligned(block));
         std::memset(block, 0xFF, kSize);
         ASSERT_TRUE(blocks.insert(block).second);
     }
@@ -21,6 +28,7 @@ TEST(MemPool, ServesAlignedBlocksUpToItsLimit) {
 
     void* other = pool.MemPoolAlloc(kSize + 1);
     EXPECT_NE(other, nullptr);
+    EXPECT_TRUE(aligned(other));
     pool.MemPoolFree(other, kSize + 1);
 
     // Only the first of these frees a block.

@@ -54,6 +54,9 @@ TEST(Calendar, FormatsTheConversionsThatSomeLibrariesLack) {
 TEST(Calendar, LocalTimeGoesBothWaysInAnyZone) {
     const int64_t seconds = MakeLocalTime(1993, 6, 9, 21, 49, 8).value();
     EXPECT_EQ(JORM_CTime(JORM_TimeFromSec(seconds)), "Wed Jun 09 21:49:08 1993");
+    // Past the range of a 32-bit time_t.
+    const int64_t late = MakeLocalTime(2100, 3, 1, 12, 0, 0).value();
+    EXPECT_EQ(JORM_CTime(JORM_TimeFromSec(late)), "Mon Mar 01 12:00:00 2100");
 
     JORM_LocalTime time(seconds);
     time += 3 * 3600;

@@ -251,9 +251,8 @@ TEST_F(RemoteConfigTest, FixedStartsHaveCallbacksOfTheirOwn) {
     device.Hold(0x116202);
     auto camera = WithSize<ZAFO_DVR_ACCESS_CAMERA_INFO>();
     camera.dwChannel = 1;
-    const auto onState = [](int32_t, uint32_t state, void* context) {
-        ByPointer(state, nullptr, 0, context);
-    };
+    const auto onState = [](int32_t, uint32_t state, void* context)
+                             ZAFO_CALL { ByPointer(state, nullptr, 0, context); };
     Valid(ZAFO_DVR_SetAccessCameraInfo(user, 3, &camera, onState, &calls));
     auto& link = device.WaitForLink(0x116202);
     EXPECT_EQ(link.FirstRequest().body, Wire(72).Words(0, {3, 68}).LittleU32(44, 1));
@@ -265,9 +264,8 @@ TEST_F(RemoteConfigTest, FixedStartsHaveCallbacksOfTheirOwn) {
     device.Hold(0x1118a5);
     ZAFO_DVR_VEHICLE_GPS_COND cond{.dwMode = 1};
     cond.uWhen.struMoment.struTime = {2020, 2, 3, 4, 5, 6};
-    const auto onGps = [](int32_t, uint32_t type, const void* data, uint32_t length, void* context) {
-        ByPointer(type, data, length, context);
-    };
+    const auto onGps = [](int32_t, uint32_t type, const void* data, uint32_t length, void* context)
+                           ZAFO_CALL { ByPointer(type, data, length, context); };
     Valid(ZAFO_DVR_GetVehicleGpsInfo(user, &cond, onGps, &calls));
     auto& gps = device.WaitForLink(0x1118a5);
     EXPECT_EQ(gps.FirstRequest().body, Wire(132).Words(0, {1, 2020, 2, 3, 4, 5, 6}));

@@ -111,8 +111,8 @@ protected:
 
 TEST_F(SelfStopTest, ACallbackMayStopItsOwnSession) {
     const ZAFO_DVR_NETWORK_FLOW_PARAM flow{};
-    const ZAFO_DVR_T1_TEST_PARAM t1{.cbData = [](int32_t, uint32_t, const uint8_t*, uint32_t,
-                                                 void* context) { SelfStop::Of(context).StopOwn(); },
+    const ZAFO_DVR_T1_TEST_PARAM t1{.cbData = [](int32_t, uint32_t, const uint8_t*, uint32_t, void* context)
+                                                  ZAFO_CALL { SelfStop::Of(context).StopOwn(); },
                                     .pUser = &self};
     const ZAFO_DVR_DVCS_UPGRADE_PARAM dvcs{56, 1, 2, {}};
     const struct {
@@ -124,9 +124,8 @@ TEST_F(SelfStopTest, ACallbackMayStopItsOwnSession) {
     } cases[] = {
         {"flow", kFlowTest,
          [&] {
-             const auto onReport = [](int32_t handle, const ZAFO_DVR_NETWORK_FLOW_REPORT*, void* context) {
-                 SelfStop::Of(context).Stop(handle);
-             };
+             const auto onReport = [](int32_t handle, const ZAFO_DVR_NETWORK_FLOW_REPORT*, void* context)
+                                       ZAFO_CALL { SelfStop::Of(context).Stop(handle); };
              return ZAFO_DVR_StartNetworkFlowTest(user, &flow, onReport, &self);
          },
          ZAFO_DVR_StopNetworkFlowTest, Report({1, 2})},
@@ -135,15 +134,14 @@ TEST_F(SelfStopTest, ACallbackMayStopItsOwnSession) {
         {"video control system upgrade", kDvcsUpgrade,
          [&] {
              const auto onProgress = [](int32_t handle, const ZAFO_DVR_DVCS_UPGRADE_PROGRESS*, uint32_t,
-                                        void* context) { SelfStop::Of(context).Stop(handle); };
+                                        void* context) ZAFO_CALL { SelfStop::Of(context).Stop(handle); };
              return ZAFO_DVR_StartUpgrade(user, &dvcs, onProgress, &self);
          },
          [&](int32_t handle) { return ZAFO_DVR_StopUpgrade(user, &dvcs, handle); }, Report({24, 10})},
         {"remote configuration", 0x111256,
          [&] {
-             const auto onResult = [](uint32_t, const void*, uint32_t, void* context) {
-                 SelfStop::Of(context).StopOwn();
-             };
+             const auto onResult = [](uint32_t, const void*, uint32_t, void* context)
+                                       ZAFO_CALL { SelfStop::Of(context).StopOwn(); };
              return ZAFO_DVR_StartRemoteConfig(user, 2041, nullptr, 0, onResult, &self);
          },
          ZAFO_DVR_StopRemoteConfig, Report({1001, 40})},

@@ -203,7 +203,7 @@ TEST_F(MatrixResources, ATimeSurvivesTheWayThereAndBack) {
 TEST_F(MatrixResources, IndexOnlyCommandsSendTheirNumber) {
     const struct {
         uint32_t command;
-        ZAFO_BOOL (*call)(int32_t, uint32_t);
+        ZAFO_BOOL(ZAFO_CALL* call)(int32_t, uint32_t);
     } cases[] = {
         {0x111505, ZAFO_DVR_MatrixDelCamera},
         {0x11150A, ZAFO_DVR_MatrixDelMonitor},

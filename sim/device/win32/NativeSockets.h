@@ -31,8 +31,12 @@ inline void SetNonBlocking(Handle handle) {
     ioctlsocket(handle, static_cast<int>(FIONBIO), &on);
 }
 
-// Closed connections never keep a port from being bound here.
-inline void AllowRebind(Handle) {}
+// Windows lets a closed connection's port be bound again at once, but Wine keeps the host's rule, where a
+// connection that the device ended holds the port until its wait is over.
+inline void AllowRebind(Handle handle) {
+    const BOOL on = TRUE;
+    setsockopt(handle, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&on), sizeof on);
+}
 
 inline bool WouldBlock() {
     return WSAGetLastError() == WSAEWOULDBLOCK;

@@ -11,9 +11,11 @@ constexpr bool kReuseBlocks = false;
 constexpr bool kReuseBlocks = true;
 #endif
 
+// 32-bit Windows heaps give only 8 bytes, fewer than a double or an SSE value in a block may need.
+constexpr std::align_val_t kAlignment{MemPool::kBlockAlignment};
+
 size_t RoundUpToAlignment(size_t size) {
-    constexpr size_t kAlignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
-    return (size + kAlignment - 1) / kAlignment * kAlignment;
+    return (size + MemPool::kBlockAlignment - 1) / MemPool::kBlockAlignment * MemPool::kBlockAlignment;
 }
 
 }  // namespace
@@ -21,10 +23,14 @@ size_t RoundUpToAlignment(size_t size) {
 MemPool::MemPool(size_t blockSize, size_t blocksPerChunk, size_t maxBlocks)
     : m_blockSize(blockSize), m_blocksPerChunk(kReuseBlocks ? blocksPerChunk : 1), m_maxBlocks(maxBlocks) {}
 
+void MemPool::ChunkDelete::operator()(std::byte* chunk) const noexcept {
+    ::operator delete(chunk, kAlignment);
+}
+
 MemPool::~MemPool() = default;
 
 void* MemPool::MemPoolAlloc(size_t size) noexcept {
-    if (size != m_blockSize) return ::operator new(size, std::nothrow);
+    if (size != m_blockSize) return ::operator new(size, kAlignment, std::nothrow);
 
     const std::lock_guard lock(m_mutex);
     try {
@@ -40,7 +46,7 @@ void* MemPool::MemPoolAlloc(size_t size) noexcept {
 }
 
 void MemPool::MemPoolFree(void* address, size_t size) noexcept {
-    if (size != m_blockSize) return ::operator delete(address);
+    if (size != m_blockSize) return ::operator delete(address, kAlignment);
 
     const std::lock_guard lock(m_mutex);
     const auto block = m_inUse.find(address);
@@ -61,7 +67,7 @@ void MemPool::Grow() {
     m_free.reserve(m_inUse.size() + count);
 
     const size_t stride = RoundUpToAlignment(m_blockSize);
-    auto chunk = std::make_unique_for_overwrite<std::byte[]>((count - 1) * stride + m_blockSize);
+    Chunk chunk(static_cast<std::byte*>(::operator new((count - 1) * stride + m_blockSize, kAlignment)));
     std::byte* const first = chunk.get();
     m_chunks.emplace(first, std::move(chunk));
     for (size_t index = count; index-- > 0;) {

@@ -14,6 +14,9 @@ namespace quorvex {
 // Under AddressSanitizer each block is an allocation of its own, so that misuse is still found.
 class MemPool {
 public:
+    // Every block, also one of another size, may hold any type that needs no extra alignment.
+    static constexpr size_t kBlockAlignment = alignof(std::max_align_t);
+
     MemPool(size_t blockSize, size_t blocksPerChunk, size_t maxBlocks);
     MemPool(const MemPool&) = delete;
     MemPool& operator=(const MemPool&) = delete;
@@ -27,7 +30,7 @@ public:
     // An object in a block, or null. The pool must outlive it.
     template <typename T, typename... Arguments>
     std::shared_ptr<T> MakeShared(Arguments&&... arguments) {
-        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+        static_assert(alignof(T) <= kBlockAlignment);
         const auto release = [this](void* block) { MemPoolFree(block, sizeof(T)); };
         std::unique_ptr<void, decltype(release)> block(MemPoolAlloc(sizeof(T)), release);
         if (!block) return nullptr;
@@ -40,6 +43,11 @@ public:
     }
 
 private:
+    struct ChunkDelete {
+        void operator()(std::byte* chunk) const noexcept;
+    };
+    using Chunk = std::unique_ptr<std::byte, ChunkDelete>;
+
     void Grow();
 
     const size_t m_blockSize;
@@ -47,8 +55,8 @@ private:
     const size_t m_maxBlocks;
 
     std::mutex m_mutex;
-    std::unordered_map<void*, std::unique_ptr<std::byte[]>> m_chunks;  // by their first block
-    std::unordered_map<void*, bool> m_inUse;                           // every block made
+    std::unordered_map<void*, Chunk> m_chunks;  // by their first block
+    std::unordered_map<void*, bool> m_inUse;    // every block made
     std::vector<void*> m_free;
 };
 

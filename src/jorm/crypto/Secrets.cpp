@@ -1,11 +1,11 @@
 #include "jorm/crypto/Secrets.h"
 
 #include <charconv>
-#include <ctime>
 #include <mutex>
 
 #include "base/bytes/ByteReader.h"
 #include "base/bytes/ByteWriter.h"
+#include "jorm/Time.h"
 #include "jorm/crypto/Base64.h"
 #include "jorm/crypto/HmacMd5.h"
 #include "jorm/crypto/ProtocolConstants.h"
@@ -46,7 +46,7 @@ std::optional<Buffer> DecodeKeyBlock(Bytes block) {
 bool HasExpired(std::string_view issuedDigits) {
     int64_t issued = 0;
     std::from_chars(issuedDigits.data(), issuedDigits.data() + issuedDigits.size(), issued);
-    return std::time(nullptr) - issued > kKeyBlockLifeSeconds;
+    return JORM_TimeToSec(JORM_TimeNow()) - issued > kKeyBlockLifeSeconds;
 }
 
 }  // namespace

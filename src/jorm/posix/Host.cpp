@@ -70,6 +70,10 @@ os::TimeZone os::LocalZoneAt(int64_t seconds) {
     return {static_cast<int32_t>(fields.tm_gmtoff), fields.tm_isdst > 0};
 }
 
+int64_t os::MakeLocalSeconds(std::tm& fields) {
+    return std::mktime(&fields);
+}
+
 int JORM_GetLastError() {
     return errno;
 }

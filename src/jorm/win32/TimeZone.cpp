@@ -1,3 +1,6 @@
+#include <ctime>
+
+#include "jorm/Platform.h"
 #include "jorm/Time.h"
 #include "jorm/win32/FileTime.h"
 
@@ -17,6 +20,11 @@ TimeZone LocalZoneAt(int64_t seconds) {
     const auto offset = static_cast<int32_t>(JORM_TimeToSec(FromFileTime(localTime)) - seconds);
     // A bias counts minutes west.
     return {.utcOffset = offset, .isDst = offset != -kSecondsPerMinute * (zone.Bias + zone.StandardBias)};
+}
+
+// time_t has 32 bits on 32-bit Windows, as the thread library's time records need.
+int64_t MakeLocalSeconds(std::tm& fields) {
+    return _mktime64(&fields);
 }
 
 }  // namespace quorvex::os
