@@ -61,7 +61,7 @@ bool RunAll(const std::string& filter) {
         std::fprintf(stderr, "no benchmark has \"%s\" in its name\n", filter.c_str());
         return false;
     }
-    PrintTable("quiet");
+    PrintTable("the machine as it is");
     // Half of the processors, as a server that also does other work might have.
     const size_t busy = std::max(std::thread::hardware_concurrency() / 2, 1u);
     const BusyLoad load(busy);
