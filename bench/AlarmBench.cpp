@@ -1,5 +1,6 @@
 #include <quorvex/alarm.h>
 
+#include <algorithm>
 #include <condition_variable>
 
 #include "sim/device/Device.h"
@@ -26,6 +27,14 @@ struct Tally {
         if (++tally.received == kAlarms) tally.complete.notify_all();
     }
 
+    // The benchmark runs more than once in a process.
+    void Clear() {
+        const std::lock_guard lock(mutex);
+        std::fill(next.begin(), next.end(), 0);
+        received = 0;
+        inOrder = 0;
+    }
+
     std::mutex mutex;
     std::condition_variable complete;
     std::vector<uint32_t> next = std::vector<uint32_t>(kSessions);
@@ -35,6 +44,7 @@ struct Tally {
 
 const Benchmark kAlarm("alarms", [] {
     static Tally tally;  // Callbacks may outlast a run that fails.
+    tally.Clear();
     sim::Device device;
     device.StopLogging();
     device.Hold(kArm);

@@ -57,7 +57,7 @@ void CompareWithBareSockets(const char* what, const sim::Wire& replyBody,
             .unit = "us",
             .figure = timings.subject * kMicroseconds,
             .baseline = timings.baseline * kMicroseconds,
-            .atMost = 1.5});
+            .atMost = 1.2});
 }
 
 const Benchmark kCommand("command", [] {

@@ -71,7 +71,7 @@ const Benchmark kDownload("download", [] {
             .unit = "MB/s",
             .figure = kMegabytes / timings.subject,
             .baseline = kMegabytes / timings.baseline,
-            .atLeast = 0.8});
+            .atLeast = 0.9});
 });
 
 }  // namespace

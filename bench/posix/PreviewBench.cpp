@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <quorvex/preview.h>
 #include <sys/resource.h>
 
@@ -167,18 +168,20 @@ const Benchmark kOneView("live view", [] {
             .unit = "MB/s",
             .figure = kMegabytes / timings.subject,
             .baseline = kMegabytes / timings.baseline,
-            .atLeast = 0.9});
+            .atLeast = 0.95});
 });
 
 const Benchmark kManyViews("live views", [] {
     constexpr size_t kViews = 512;
-    constexpr size_t kRounds = 7;
+    constexpr size_t kRounds = 9;
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
     files.rlim_cur = files.rlim_max;
     setrlimit(RLIMIT_NOFILE, &files);
 
-    // The simulated device's share of the memory counts against the library.
+    // The simulated device's share of the memory counts against the library. What earlier benchmarks freed
+    // goes back to the system first, or the views would be counted in pages that were resident already.
+    malloc_trim(0);
     const double residentBefore = ResidentMegabytes();
     LiveViews views(kViews);
     uint64_t lostBytes = CarryVideo(views).lostBytes;
@@ -200,7 +203,7 @@ const Benchmark kManyViews("live views", [] {
             .unit = "s",
             .figure = timings.subject,
             .baseline = timings.baseline,
-            .atMost = 1.25});
+            .atMost = 0.5});
     Report({.what = "resident memory of each", .unit = "MB", .figure = resident / kViews, .atMost = 0.5});
 });
 

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <thread>
 
 #include "sim/device/Identity.h"
 #include "sim/device/Socket.h"
+#include "support/BusyLoad.h"
 
 namespace quorvex::bench {
 namespace {
@@ -44,6 +46,14 @@ void Run(const std::string& name, void (*body)()) {
     ZAFO_DVR_Cleanup();
 }
 
+void PrintTable(const std::string& title) {
+    std::printf("\n%s\n", title.c_str());
+    std::printf(kColumns, "", "figure", "baseline", "", "ratio", "target", "");
+    for (const auto& [name, body] : Benchmarks()) {
+        Run(name, body);
+    }
+}
+
 bool RunAll(const std::string& filter) {
     std::erase_if(Benchmarks(),
                   [&](const auto& entry) { return entry.first.find(filter) == std::string::npos; });
@@ -51,10 +61,12 @@ bool RunAll(const std::string& filter) {
         std::fprintf(stderr, "no benchmark has \"%s\" in its name\n", filter.c_str());
         return false;
     }
-    std::printf(kColumns, "", "figure", "baseline", "", "ratio", "target", "");
-    for (const auto& [name, body] : Benchmarks()) {
-        Run(name, body);
-    }
+    PrintTable("the machine as it is");
+    // Half of the processors, as a server that also does other work might have.
+    const size_t busy = std::max(std::thread::hardware_concurrency() / 2, 1u);
+    const BusyLoad load(busy);
+    PrintTable("with a busy loop on " + std::to_string(busy) + " of " +
+               std::to_string(std::thread::hardware_concurrency()) + " processors");
     return g_allMet;
 }
 

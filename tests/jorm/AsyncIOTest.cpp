@@ -18,6 +18,18 @@ protected:
 
     bool Bind(JORM_SOCKET handle) { return JORM_AsyncIO_BindIOHandleToQueue(handle, queue); }
 
+    // Holds every worker at once, so that all of them have started and wait in the queue afterwards.
+    void Gather() {
+        const auto arrived = std::make_shared<std::atomic<int>>(0);
+        for (int i = 0; i < kWorkers; ++i) {
+            JORM_AsyncIO_PostQueuedCompleteStatus(queue, 0, 0, [arrived](uint32_t, uint32_t) {
+                ++*arrived;
+                EXPECT_TRUE(Eventually([&] { return *arrived == kWorkers; }));
+            });
+        }
+        EXPECT_TRUE(Eventually([&] { return *arrived == kWorkers; }));
+    }
+
     JORM_AsyncIOCallBack Record() {
         return [this](uint32_t error, uint32_t bytes) {
             EXPECT_TRUE(IsLibraryThread());
@@ -27,7 +39,8 @@ protected:
 
     Recorder<Outcome> outcomes;
     Buffer buffer = Buffer(3);
-    JORM_HANDLE queue = JORM_AsyncIO_CreateQueueEx(3);
+    static constexpr int kWorkers = 3;
+    JORM_HANDLE queue = JORM_AsyncIO_CreateQueueEx(kWorkers);
 };
 
 TEST_F(AsyncIO, ReceivesWhatComesBeforeOrAfterTheStartAndThenTheEnd) {
@@ -186,6 +199,33 @@ TEST_F(AsyncIO, ABlockedCallbackHoldsUpNeitherOthersNorDestruction) {
     EXPECT_TRUE(JORM_AsyncIO_DestroyQueue(queue));
     release->Set();
     EXPECT_TRUE(Eventually([&] { return release.use_count() == 1; }));
+}
+
+// The worker that took the readiness runs the callback, and what that callback starts or posts is its own
+// to run next: while it blocks, another worker has to take over both the waiting and those completions.
+TEST_F(AsyncIO, ACallbackThatBlocksLeavesWhatItStartedToOthers) {
+    const Link first;
+    const Link second;
+    Buffer secondBuffer(1);
+    const auto started = std::make_shared<Event>();
+    const auto both = std::make_shared<Event>();
+    std::atomic<int> delivered = 0;
+    const auto deliver = [both, &delivered](uint32_t, uint32_t) {
+        if (++delivered == 2) both->Set();
+    };
+    ASSERT_TRUE(Bind(first.client) && Bind(second.client));
+    Gather();
+    ASSERT_TRUE(JORM_AsyncIO_Recv(first.client, buffer, [&](uint32_t, uint32_t) {
+        EXPECT_TRUE(JORM_AsyncIO_PostQueuedCompleteStatus(queue, 0, 0, deliver));
+        EXPECT_TRUE(JORM_AsyncIO_Recv(second.client, secondBuffer, deliver));
+        started->Set();
+        outcomes.Add({both->Wait(kLongMs), 0});
+    }));
+    JORM_Send(first.server, Hex("01"));
+    ASSERT_TRUE(started->Wait(kLongMs));
+    JORM_Send(second.server, Hex("02"));
+    EXPECT_EQ(outcomes.Next(), Outcome(true, 0));
+    EXPECT_EQ(secondBuffer, Hex("02"));
 }
 
 TEST_F(AsyncIO, ACallbackMayDestroyItsQueueWhichReleasesWhatIsPending) {

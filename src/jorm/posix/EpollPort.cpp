@@ -1,5 +1,5 @@
-// The completion port. An operation is first tried by the thread that starts it; what would block is left to
-// the idle workers, which wait in epoll, so that the thread that receives a block also delivers it.
+// The completion port. An operation is first tried by the thread that starts it; what would block waits for
+// readiness, which one worker at a time takes from epoll, and the thread that receives a block delivers it.
 #include <sys/epoll.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/epoll.h>
-#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,9 +14,6 @@ namespace quorvex::os {
 namespace {
 
 using Kind = IoOperation::Kind;
-
-// A worker that completes operations of its own queue takes one next, so it need wake nobody.
-thread_local const CompletionQueue* t_aboutToTakeFrom = nullptr;
 
 // The open sockets that were offered to an accept. A ticket tells one from a later socket with its number.
 struct PreparedSockets {
@@ -49,67 +45,6 @@ bool IsStream(int descriptor) {
 void WithdrawPreparedSocket(int descriptor) {
     const std::lock_guard lock(Prepared().mutex);
     Prepared().tickets.erase(descriptor);
-}
-
-CompletionQueue::CompletionQueue() : m_epoll(epoll_create1(EPOLL_CLOEXEC)), m_waker(eventfd(0, EFD_CLOEXEC)) {
-    // Edge-triggered, so each write wakes one worker and nobody has to read it.
-    epoll_event event{.events = EPOLLIN | EPOLLET, .data = {}};
-    event.data.fd = m_waker;
-    m_usable = epoll_ctl(m_epoll, EPOLL_CTL_ADD, m_waker, &event) == 0;
-}
-
-CompletionQueue::~CompletionQueue() {
-    for (const int descriptor : {m_epoll, m_waker}) {
-        if (descriptor >= 0) close(descriptor);
-    }
-}
-
-void CompletionQueue::Push(Entry entry) {
-    std::unique_lock lock(m_mutex);
-    m_entries.push_back(std::move(entry));
-    const bool wake = m_idle > 0 && t_aboutToTakeFrom != this;
-    lock.unlock();
-    if (wake) WakeOne();
-}
-
-CompletionQueue::Entry CompletionQueue::Pop(void (*onReady)(int descriptor, uint32_t events)) {
-    for (;;) {
-        if (auto entry = TakeOrGoIdle()) return std::move(*entry);
-        const epoll_event event = AwaitReadiness();
-        if (event.data.fd == m_waker) continue;
-        t_aboutToTakeFrom = this;
-        onReady(event.data.fd, event.events);
-        t_aboutToTakeFrom = nullptr;
-    }
-}
-
-std::optional<CompletionQueue::Entry> CompletionQueue::TakeOrGoIdle() {
-    std::unique_lock lock(m_mutex);
-    if (m_entries.empty()) {
-        ++m_idle;
-        return std::nullopt;
-    }
-    Entry entry = std::move(m_entries.front());
-    m_entries.pop_front();
-    // Wake-ups merge and some pushes make none, so whoever leaves entries behind passes one on.
-    const bool wake = m_idle > 0 && !m_entries.empty();
-    lock.unlock();
-    if (wake) WakeOne();
-    return entry;
-}
-
-// One event at a time: any more would wait behind this thread's callback.
-epoll_event CompletionQueue::AwaitReadiness() {
-    epoll_event event{};
-    const int count = epoll_wait(m_epoll, &event, 1, -1);
-    const std::lock_guard lock(m_mutex);
-    --m_idle;
-    if (count != 1) event.data.fd = m_waker;
-    return event;
-}
-
-void CompletionQueue::WakeOne() {
-    eventfd_write(m_waker, 1);
 }
 
 IoChannel::IoChannel(int descriptor, bool isSocket, std::shared_ptr<CompletionQueue> queue)

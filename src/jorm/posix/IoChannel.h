@@ -1,51 +1,13 @@
 // Completion-style IO on top of readiness: what one bound descriptor has pending, and where results go.
 #pragma once
 
-#include <sys/epoll.h>
-
-#include <deque>
 #include <list>
+#include <memory>
 #include <mutex>
-#include <optional>
 
-#include "jorm/CompletionPort.h"
+#include "jorm/posix/CompletionQueue.h"
 
 namespace quorvex::os {
-
-class IoChannel;
-
-// The completed operations of one port, and its epoll instance. It lives as long as any of its channels.
-class CompletionQueue {
-public:
-    struct Entry {
-        IoOperation operation;
-        // Files have no readiness, so their operations are queued undone and the worker carries them out.
-        std::weak_ptr<IoChannel> file;
-    };
-
-    CompletionQueue();
-    ~CompletionQueue();
-
-    bool IsUsable() const { return m_usable; }
-    int Epoll() const { return m_epoll; }
-    void Push(Entry entry);
-    // While there is no entry, waits in epoll and hands each descriptor that becomes ready to `onReady`,
-    // with its events.
-    Entry Pop(void (*onReady)(int descriptor, uint32_t events));
-
-private:
-    // Without an entry, the caller counts as idle until AwaitReadiness returns.
-    std::optional<Entry> TakeOrGoIdle();
-    epoll_event AwaitReadiness();
-    void WakeOne();
-
-    const int m_epoll;
-    const int m_waker;
-    bool m_usable = false;
-    std::mutex m_mutex;
-    size_t m_idle = 0;
-    std::deque<Entry> m_entries;
-};
 
 // A descriptor is only ever used under its channel's lock and before Close, so its number can be reused as
 // soon as Close returns. Operations leave by being moved, never destroyed under the lock: a callback may
