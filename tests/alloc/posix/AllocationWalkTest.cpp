@@ -40,13 +40,6 @@ constexpr size_t kBlockSize = 1000;
 constexpr auto kStepLimit = 60s;
 constexpr size_t kProblemsShown = 20;
 
-// Sanitized builds run many times slower, so there the walk takes every few allocations only.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr uint64_t kStride = 7;
-#else
-constexpr uint64_t kStride = 1;
-#endif
-
 // QUORVEX_ALLOC_FROM=N starts the walks at the Nth allocation, to look at one failure again, and
 // QUORVEX_ALLOC_ONLY=caller or =library runs only that walk.
 uint64_t FirstAllocation() {
@@ -156,7 +149,7 @@ protected:
         m_counted = counted;
         uint64_t failAt = FirstAllocation();
         while (Run(failAt))
-            failAt += kStride;
+            ++failAt;
         return failAt - 1;
     }
 
@@ -293,10 +286,9 @@ TEST_F(AllocationWalk, EveryAllocationOfASessionMayFail) {
     RecordProperty("caller_allocations", std::to_string(onCaller));
     RecordProperty("library_thread_allocations", std::to_string(onLibraryThreads));
     std::printf(
-        "walked %llu allocations of the caller and %llu of library threads, in steps of %llu; failed "
-        "calls by error:%s\n",
+        "walked %llu allocations of the caller and %llu of library threads; failed calls by error:%s\n",
         static_cast<unsigned long long>(onCaller), static_cast<unsigned long long>(onLibraryThreads),
-        static_cast<unsigned long long>(kStride), tally.c_str());
+        tally.c_str());
 }
 
 }  // namespace
