@@ -154,12 +154,16 @@ protected:
     }
 
     // One pass through the session, with the failAt-th allocation failing. True when it did fail.
+    // A run that the failure no longer reaches must succeed throughout: no earlier one left anything behind.
     bool Run(uint64_t failAt) {
         m_run = failAt;
+        m_failedCalls = 0;
         events.Clear();
         allocation::Arm(m_counted, failAt);
         RunSession();
-        return allocation::Disarm();
+        const bool failed = allocation::Disarm();
+        if (!failed) Expect("the run without a failure", m_failedCalls == 0, "calls failed");
+        return failed;
     }
 
     void RunSession() {
@@ -226,6 +230,7 @@ protected:
             error = ZAFO_DVR_GetLastError();
         }
         if (succeeded(result)) return result;
+        ++m_failedCalls;
         ++errors[std::string(name) + " " + std::to_string(error)];
         const bool causedHere =
             m_counted == allocation::Counted::OnCaller && !firedBefore && allocation::Fired();
@@ -254,9 +259,18 @@ protected:
 private:
     allocation::Counted m_counted = allocation::Counted::OnCaller;
     uint64_t m_run = 0;
+    size_t m_failedCalls = 0;
 };
 
 const Watchdog* g_watchdog = nullptr;
+
+std::string FirstOf(const std::vector<std::string>& problems) {
+    std::string shown;
+    for (size_t i = 0; i < std::min(problems.size(), kProblemsShown); ++i) {
+        shown += problems[i] + "\n";
+    }
+    return shown;
+}
 
 TEST_F(AllocationWalk, EveryAllocationOfASessionMayFail) {
     // A throw that escapes a library thread ends the program; this says where the walk was.
@@ -270,15 +284,8 @@ TEST_F(AllocationWalk, EveryAllocationOfASessionMayFail) {
     const uint64_t onLibraryThreads = Walk(allocation::Counted::OnLibraryThreads);
 
     EXPECT_TRUE(Eventually([&] { return CountThreads() == threads; }));
-    EXPECT_TRUE(problems.empty()) << problems.size() << " problems, among them:\n"
-                                  <<
-        [&] {
-            std::string shown;
-            for (size_t i = 0; i < std::min(problems.size(), kProblemsShown); ++i) {
-                shown += problems[i] + "\n";
-            }
-            return shown;
-        }();
+    EXPECT_GT(onCaller + onLibraryThreads, 0u);
+    EXPECT_TRUE(problems.empty()) << problems.size() << " problems, among them:\n" << FirstOf(problems);
     std::string tally;
     for (const auto& [error, count] : errors)
         tally += "\n  " + error + ": " + std::to_string(count);
