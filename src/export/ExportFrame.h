@@ -24,7 +24,8 @@ bool CheckUserIndex(int32_t userId);
 
 namespace frame {
 
-// Logs the exception being handled and sets ZAFO_ERR_INTERNAL.
+// Logs the exception being handled and sets ZAFO_ERR_OUT_OF_RESOURCES for a lack of memory, else
+// ZAFO_ERR_INTERNAL.
 void ReportException() noexcept;
 
 template <std::same_as<bool> Bool>

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <list>
 #include <map>
+#include <new>
+#include <optional>
 
 #include "jorm/CompletionPort.h"
 #include "jorm/Debug.h"
 #include "jorm/Event.h"
 #include "jorm/System.h"
 #include "jorm/Thread.h"
+#include "jorm/Time.h"
 
 namespace quorvex {
 namespace {
@@ -17,10 +20,25 @@ using os::IoOperation;
 using Kind = IoOperation::Kind;
 
 constexpr uint32_t kWorkerExitMs = 3000;
+constexpr int kQuitAttempts = 100;
+constexpr uint32_t kQuitRetryMs = 10;
+
+// The next operation; none when memory ran out while the port advanced others, which leaves the worker
+// to wait again rather than end.
+std::optional<IoOperation> Next(os::CompletionPort& port) {
+    try {
+        return port.Wait();
+    } catch (const std::bad_alloc&) {
+        JORM_DebugPrint("JORM_AsyncIO: out of memory while completing an operation");
+        return std::nullopt;
+    }
+}
 
 void Serve(os::CompletionPort& port) {
     for (;;) {
-        const IoOperation done = port.Wait();
+        const std::optional<IoOperation> next = Next(port);
+        if (!next) continue;
+        const IoOperation& done = *next;
         if (done.kind == Kind::Quit) return;
         if (done.kind == Kind::Accept && done.error != 0) {
             JORM_DebugPrint("JORM_AsyncIO_Accept: accept failed, error %u", done.error);
@@ -35,12 +53,14 @@ public:
     explicit Queue(std::shared_ptr<os::CompletionPort> port) : m_port(std::move(port)) {}
 
     ~Queue() {
-        for (size_t i = 0; i < m_workers.size(); ++i) {
-            m_port->Post({.kind = Kind::Quit});
+        for (const Worker& worker : m_workers) {
+            if (worker.thread.Joinable()) PostQuit();
         }
         uint32_t patience = kWorkerExitMs;
         for (Worker& worker : m_workers) {
-            if (worker.thread.IsCurrent() || worker.ended->Wait(patience)) continue;
+            // One whose start failed never ran, and nothing will end it.
+            if (!worker.thread.Joinable() || worker.thread.IsCurrent() || worker.ended->Wait(patience))
+                continue;
             worker.thread.Detach();
             patience = 0;
         }
@@ -63,6 +83,18 @@ private:
         std::shared_ptr<Event> ended = std::make_shared<Event>();
         Thread thread;
     };
+
+    // A quit that could not be queued would leave its worker waiting for ever, so a lack of memory is
+    // waited out for a while.
+    void PostQuit() noexcept {
+        for (int attempt = 0; attempt < kQuitAttempts; ++attempt) {
+            try {
+                if (m_port->Post({.kind = Kind::Quit})) return;
+            } catch (const std::bad_alloc&) {
+            }
+            JORM_Sleep(kQuitRetryMs);
+        }
+    }
 
     std::shared_ptr<os::CompletionPort> m_port;
     std::list<Worker> m_workers;
@@ -111,7 +143,7 @@ JORM_HANDLE JORM_AsyncIO_CreateQueue() {
     return JORM_AsyncIO_CreateQueueEx(static_cast<int>(2 * JORM_GetCPUCount() + 2));
 }
 
-JORM_HANDLE JORM_AsyncIO_CreateQueueEx(int workers) {
+JORM_HANDLE JORM_AsyncIO_CreateQueueEx(int workers) try {
     auto port = os::CreateCompletionPort(std::max(workers, 0));
     if (!port) return nullptr;
     auto queue = std::make_unique<Queue>(std::move(port));
@@ -119,6 +151,8 @@ JORM_HANDLE JORM_AsyncIO_CreateQueueEx(int workers) {
         if (!queue->AddWorker()) return nullptr;
     }
     return QueueRegistry::Instance().Add(std::move(queue));
+} catch (const std::bad_alloc&) {
+    return nullptr;
 }
 
 bool JORM_AsyncIO_DestroyQueue(JORM_HANDLE queue) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <memory>
 #include <utility>
 
 #include "jorm/Debug.h"
@@ -32,10 +33,11 @@ void ThreadEntry(void* argument) {
 }  // namespace
 
 JORM_HANDLE StartLibraryThread(Job body, size_t stackSize, uint64_t* identity) {
-    auto* const launch = new Launch{std::move(body), ++lastIdentity};
+    // Owned here until the thread runs: the platform's start may throw for lack of memory.
+    auto launch = std::make_unique<Launch>(std::move(body), ++lastIdentity);
     if (identity) *identity = launch->identity;
-    const JORM_HANDLE handle = os::StartThread(ThreadEntry, launch, std::max(stackSize, kMinimumStack));
-    if (!handle) delete launch;
+    const JORM_HANDLE handle = os::StartThread(ThreadEntry, launch.get(), std::max(stackSize, kMinimumStack));
+    if (handle) static_cast<void>(launch.release());
     return handle;
 }
 

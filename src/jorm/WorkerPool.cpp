@@ -31,7 +31,7 @@ bool WorkerPool::Submit(Job job, WhenBusy whenBusy) {
 
 void WorkerPool::Stop(QueuedJobs queued) {
     // Both are destroyed without the lock: that joins the workers, and a job may own anything.
-    std::deque<Job> dropped;
+    std::list<Job> dropped;
     Workers leaving;
     const std::lock_guard lock(m_mutex);
     m_stopped = true;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <condition_variable>
-#include <deque>
 #include <list>
 
 #include "jorm/Thread.h"
@@ -46,7 +45,8 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_jobAdded;
     std::condition_variable m_workerFreed;
-    std::deque<Job> m_jobs;
+    // A list, because taking its jobs away needs no memory, which a stop can't do without.
+    std::list<Job> m_jobs;
     Workers m_workers;
     Workers m_retired;  // the last to leave, which the next one or Stop joins
     size_t m_idle = 0;  // includes workers that are still starting

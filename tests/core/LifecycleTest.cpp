@@ -142,7 +142,7 @@ TEST_F(ExportFrame, MapsResultsAndContainsExceptions) {
     EXPECT_EQ(LibraryCall([] { return std::optional(0); }), 0);
     EXPECT_EQ(LastError(), ZAFO_ERR_NONE);
     EXPECT_FAILS(LibraryCall([]() -> std::optional<void*> { throw 1; }), ZAFO_ERR_INTERNAL);
-    EXPECT_FAILS(LibraryCall([] { throw std::bad_alloc(); }), ZAFO_ERR_INTERNAL);
+    EXPECT_FAILS(LibraryCall([] { throw std::bad_alloc(); }), ZAFO_ERR_OUT_OF_RESOURCES);
 }
 
 }  // namespace

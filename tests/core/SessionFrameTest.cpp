@@ -121,7 +121,8 @@ TEST_F(SessionFrame, RollsBackAFailedStartAndKeepsItsError) {
                                return Fail(ZAFO_ERR_CONNECT);
                            }),
                      ZAFO_ERR_CONNECT);
-    EXPECT_NO_HANDLE(Start(0, [](TickingSession&) -> bool { throw std::bad_alloc(); }), ZAFO_ERR_INTERNAL);
+    EXPECT_NO_HANDLE(Start(0, [](TickingSession&) -> bool { throw std::bad_alloc(); }),
+                     ZAFO_ERR_OUT_OF_RESOURCES);
     EXPECT_EQ(tally.stopped, 2);
     EXPECT_EQ(tally.destroyed, 2);
     EXPECT_EQ(Running(), 0u);

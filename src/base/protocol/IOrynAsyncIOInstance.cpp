@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <new>
 
 #include "base/bytes/ByteReader.h"
 #include "base/protocol/AsyncIOManager.h"
@@ -132,14 +133,28 @@ void IOrynAsyncIOInstance::PostReceive(size_t blockSize) {
     const auto done = [self = Shared(this)](uint32_t error, uint32_t count) {
         self->OnReceived(error, count);
     };
-    if (!JORM_AsyncIO_Recv(socket->Handle(), m_buffer->Room(blockSize), done)) {
+    try {
+        if (JORM_AsyncIO_Recv(socket->Handle(), m_buffer->Room(blockSize), done)) return;
         EndReception(ZAFO_ERR_SOCKET_CLOSED);
+    } catch (const std::bad_alloc&) {
+        // Without a receive pending, the link would fall silent and its owner never hear why.
+        LogError("no memory to receive on the link");
+        EndReception(ZAFO_ERR_OUT_OF_RESOURCES);
     }
 }
 
 void IOrynAsyncIOInstance::OnReceived(uint32_t systemError, size_t count) {
     const std::lock_guard lock(m_receiveLock);
     if (m_gate.IsClosed()) return;
+    try {
+        TakeReceived(systemError, count);
+    } catch (const std::bad_alloc&) {
+        LogError("no memory to handle what the link received");
+        EndReception(ZAFO_ERR_OUT_OF_RESOURCES);
+    }
+}
+
+void IOrynAsyncIOInstance::TakeReceived(uint32_t systemError, size_t count) {
     if (systemError != 0) {
         LogDebug("sokcet error[%u]!", systemError);
         return EndReception(ZAFO_ERR_SOCKET_CLOSED);

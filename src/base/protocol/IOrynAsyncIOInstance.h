@@ -10,7 +10,8 @@ namespace quorvex {
 // The long link that receives on the shared completion queue, so that thousands need only a few threads.
 // Its sends are queued and never wait. It can't be paused, and takes a command with a reply only before
 // it is resumed. The callback gets error 9 when the peer closes or sends a bad length and 73 for a socket
-// error, after which nothing more is received; only on a search link does it get 10 for silence.
+// error, 41 when memory ran out, after which nothing more is received; only on a search link does it get 10
+// for silence.
 class IOrynAsyncIOInstance final : public PrivateLink {
 public:
     bool SendCommandWithRecv(uint32_t command, Bytes body, RECV_BUF& reply) override;
@@ -29,7 +30,9 @@ private:
     void OnSent(size_t size);
 
     void PostReceive(size_t blockSize);
+    // Ends reception with error 41 when memory runs out, since no receive would be pending any more.
     void OnReceived(uint32_t systemError, size_t count);
+    void TakeReceived(uint32_t systemError, size_t count);
     std::optional<size_t> DeliverPackets();
     bool GrowFor(size_t packetSize);
     void EndReception(uint32_t error);

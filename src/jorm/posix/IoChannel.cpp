@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <new>
 #include <unordered_map>
 
 #include "jorm/Platform.h"
@@ -103,9 +104,13 @@ void IoChannel::Close() {
     m_closed = true;
     // Closing would not do it while a forked child still has the descriptor.
     if (m_isSocket) epoll_ctl(m_queue->Epoll(), EPOLL_CTL_DEL, m_descriptor, nullptr);
+    // Called while sockets are destroyed, so a lack of memory drops the cancellations instead of throwing.
     for (PendingList* list : {&m_reads, &m_writes}) {
         while (!list->empty()) {
-            CompleteFirst(*list, ECANCELED);
+            try {
+                CompleteFirst(*list, ECANCELED);
+            } catch (const std::bad_alloc&) {
+            }
         }
     }
 }
@@ -161,10 +166,13 @@ int IoChannel::AttemptAccept(Pending& pending) {
     return error;
 }
 
+// Taken off the list first: an operation whose completion can't be queued for lack of memory is lost, but
+// never left behind half moved.
 void IoChannel::CompleteFirst(PendingList& list, int error) {
-    list.front().operation.error = error;
-    m_queue->Push({std::move(list.front().operation), {}});
+    IoOperation operation = std::move(list.front().operation);
     list.pop_front();
+    operation.error = error;
+    m_queue->Push({std::move(operation), {}});
 }
 
 }  // namespace quorvex::os
