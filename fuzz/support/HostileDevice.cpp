@@ -3,6 +3,7 @@
 #include <quorvex/login.h>
 #include <quorvex/sdk.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -25,7 +26,10 @@ HostileDevice::HostileDevice()
 }
 
 void HostileDevice::Answer(sim::Connection& link) {
-    link.Send(NextPiece());
+    const Piece piece = NextPiece();
+    const Delivery delivery(piece.script);
+    const Delivery::Ending ending = delivery.Perform(link, [&] { PassStop(piece.generation); });
+    if (ending != Delivery::Ending::Open) return;
     link.FinishSending();
     link.WaitForClose(sim::kForever);
 }
@@ -33,14 +37,55 @@ void HostileDevice::Answer(sim::Connection& link) {
 void HostileDevice::Play(const uint8_t* data, size_t size) {
     const std::lock_guard lock(m_mutex);
     m_script.assign(data, data + size);
+    ++m_generation;
+    m_stopsAhead = 0;
+    m_stopsReached = 0;
 }
 
-sim::Wire HostileDevice::NextPiece() {
+HostileDevice::Piece HostileDevice::NextPiece() {
     constexpr std::string_view kSeparator = "<next>";
     const std::lock_guard lock(m_mutex);
-    const sim::Wire piece = sim::Text(m_script.substr(0, m_script.find(kSeparator)));
-    m_script.erase(0, piece.size() + kSeparator.size());
+    Piece piece{m_script.substr(0, m_script.find(kSeparator)), m_generation};
+    m_script.erase(0, piece.script.size() + kSeparator.size());
+    m_stopsAhead += Delivery(piece.script).Stops();
     return piece;
+}
+
+void HostileDevice::PassStop(uint64_t generation) {
+    {
+        const std::lock_guard lock(m_mutex);
+        if (generation != m_generation) return;
+        --m_stopsAhead;
+        ++m_stopsReached;
+    }
+    m_stopChanged.notify_all();
+}
+
+bool HostileDevice::AwaitStop(const std::function<bool()>& mayStillCome) {
+    std::unique_lock lock(m_mutex);
+    m_stopChanged.wait(
+        lock, [&] { return m_stopsReached > 0 || (m_stopsAhead == 0 && !(mayStillCome && mayStillCome())); });
+    if (m_stopsReached == 0) return false;
+    --m_stopsReached;
+    return true;
+}
+
+bool HostileDevice::TakeStop() {
+    const std::lock_guard lock(m_mutex);
+    if (m_stopsReached == 0) return false;
+    --m_stopsReached;
+    return true;
+}
+
+void HostileDevice::Wake() {
+    { const std::lock_guard lock(m_mutex); }
+    m_stopChanged.notify_all();
+}
+
+bool TakeWord(std::span<const uint8_t>& input, std::string_view word) {
+    if (input.size() < word.size() || !std::equal(word.begin(), word.end(), input.begin())) return false;
+    input = input.subspan(word.size());
+    return true;
 }
 
 void StartLibrary() {
