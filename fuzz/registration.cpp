@@ -1,4 +1,5 @@
-// The input as what a registered device sends on its link while a command waits for its reply.
+// The input as what a registered device sends on its link while a command waits for its reply, delivered
+// as it says (Delivery). A <stop> logs the device out on the spot.
 #include <quorvex/listen.h>
 #include <quorvex/login.h>
 #include <quorvex/push.h>
@@ -76,13 +77,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     std::thread command([user] { ZAFO_DVR_ClosePreview(user, 7); });
     fuzz::Check(link.Read(24).size() == 24, "the command goes out on the link");
-    link.Send(std::span(data, size));
-    if (const std::optional<sim::Wire> completion = Completion(data, size)) {
+    const fuzz::Delivery delivery(std::string_view(reinterpret_cast<const char*>(data), size));
+    bool loggedOut = false;
+    const auto ending = delivery.Perform(link, [&] {
+        ZAFO_DVR_Logout_V30(user);
+        loggedOut = true;
+    });
+    const std::string sent = delivery.Bytes();
+    const std::optional<sim::Wire> completion =
+        Completion(reinterpret_cast<const uint8_t*>(sent.data()), sent.size());
+    if (ending == fuzz::Delivery::Ending::Open && !loggedOut && completion) {
         link.Send(*completion);
         AwaitNoticeAnswer(link);
     }
 
-    ZAFO_DVR_Logout_V30(user);
+    if (!loggedOut) ZAFO_DVR_Logout_V30(user);
     command.join();
     fuzz::Check(GetUserCount() == users, "the logout leaves no user behind");
     return 0;

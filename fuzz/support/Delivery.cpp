@@ -56,6 +56,13 @@ Delivery::Delivery(std::string_view script) {
     }
 }
 
+std::string Delivery::Bytes() const {
+    std::string bytes;
+    for (const Step& step : m_steps)
+        bytes += step.bytes;
+    return bytes;
+}
+
 Delivery::Ending Delivery::Perform(sim::Connection& link, const std::function<void()>& onStop) const {
     for (const Step& step : m_steps) {
         switch (step.kind) {

@@ -22,6 +22,8 @@ public:
 
     // Each is passed: a send to a peer that is gone does not end the delivery.
     size_t Stops() const { return m_stops; }
+    // What goes out, without the words.
+    std::string Bytes() const;
     // Calls onStop at each <stop>. The connection stays open unless the script ends it.
     Ending Perform(sim::Connection& link, const std::function<void()>& onStop) const;
 
