@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         answered = true;
         device.Wake();
     });
-    device.AwaitStop([&] { return !answered; });
+    device.AwaitStop([&](const auto&) { return answered.load(); });
     fuzz::Check(ZAFO_DVR_Logout_V30(user), "a user can log out");
     command.join();
     return 0;

@@ -42,7 +42,7 @@ void LiveView(fuzz::HostileDevice& device) {
     if (view == ZAFO_INVALID_HANDLE) return;
     ZAFO_DVR_SetRealDataCallBack(view, Touch, nullptr);
     ZAFO_DVR_SetStandardDataCallBack(view, Touch, nullptr);
-    device.AwaitStop();
+    device.AwaitStop([](const fuzz::HostileDevice::Progress& progress) { return progress.sending == 0; });
     fuzz::Check(ZAFO_DVR_StopRealPlay(view), "a live view stops");
     stoppedView = view;
 }

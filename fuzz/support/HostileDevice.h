@@ -13,16 +13,25 @@ public:
     // The first call starts the library.
     static HostileDevice& Get();
 
-    // The input is cut at each "<next>". Each connection gets one piece after its first request, delivered as
-    // the piece describes (Delivery), and then the end of the stream, so that no read waits for a time-out.
-    void Play(const uint8_t* data, size_t size);
+    // What the connections of the input did so far.
+    struct Progress {
+        size_t sending = 0;  // took a piece and are sending it
+        size_t open = 0;     // took a piece and have not yet been closed by the library
+        size_t stops = 0;    // reached, and not yet taken by the caller
+    };
+    // After a delivery that left the connection open, with the bytes that it sent.
+    using Epilogue = std::function<void(sim::Connection& link, const std::string& sent)>;
 
-    // True once a connection reached a <stop>, each stop once. False without waiting when no piece that a
-    // connection took holds a stop that is still ahead, and mayStillCome (if given) says none will be taken.
-    bool AwaitStop(const std::function<bool()>& mayStillCome = {});
-    // The same without waiting: true when a stop was reached.
+    // The input is cut at each "<next>". Each connection gets one piece after its first request, delivered as
+    // the piece describes (Delivery), then the epilogue, and then the end of the stream, so that no read
+    // waits for a time-out.
+    void Play(const uint8_t* data, size_t size, Epilogue epilogue = {});
+
+    // True once a connection reached a <stop>, each stop once; false once finished says so.
+    bool AwaitStop(const std::function<bool(const Progress&)>& finished);
+    // The same without waiting.
     bool TakeStop();
-    // Tells AwaitStop to look at mayStillCome again.
+    // Tells AwaitStop to ask finished again.
     void Wake();
 
     int32_t User() const { return m_user; }
@@ -33,21 +42,22 @@ public:
 private:
     struct Piece {
         std::string script;
+        Epilogue epilogue;
         uint64_t generation;
     };
 
     HostileDevice();
     void Answer(sim::Connection& link);
     Piece NextPiece();
-    void PassStop(uint64_t generation);
+    // Only for the input that is playing.
+    void Count(uint64_t generation, size_t Progress::*counter, int change);
 
     std::mutex m_mutex;
-    std::condition_variable m_stopChanged;
+    std::condition_variable m_changed;
     std::string m_script;
+    Epilogue m_epilogue;
     uint64_t m_generation = 0;
-    // Stops in pieces that connections are delivering, and those that they reached.
-    size_t m_stopsAhead = 0;
-    size_t m_stopsReached = 0;
+    Progress m_progress;
 
     sim::Device m_device;
     sim::Server m_rawServer;
