@@ -90,10 +90,7 @@ void Frames(Bytes input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::span input(data, size);
-    if (fuzz::TakeWord(input, "<armed>")) {
-        ArmedLink(fuzz::HostileDevice::Get(), input);
-    } else {
-        Frames(input);
-    }
+    const bool onLink = fuzz::TakeWord(input, "<armed>");
+    onLink ? ArmedLink(fuzz::HostileDevice::Get(), input) : Frames(input);
     return 0;
 }
