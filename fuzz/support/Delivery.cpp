@@ -1,5 +1,6 @@
 #include "support/Delivery.h"
 
+#include <algorithm>
 #include <array>
 #include <thread>
 
@@ -10,8 +11,8 @@ namespace {
 // Enough to split a frame anywhere and still run hundreds of inputs a second.
 constexpr size_t kMostPauses = 4;
 constexpr std::chrono::milliseconds kPause(1);
-// Beyond this a drip goes out whole.
-constexpr size_t kLongestDrip = 64;
+// Bytes that go out one at a time, in all the drips of a delivery. The rest of a drip goes out whole.
+constexpr size_t kMostDrippedBytes = 256;
 
 std::span<const uint8_t> AsBytes(std::string_view text) {
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
@@ -27,30 +28,41 @@ Delivery::Delivery(std::string_view script) {
         {"<close>", Kind::Close},
         {"<reset>", Kind::Reset},
     }};
-    Kind next = Kind::Send;
+    // Where each word comes next, found again only once it is passed, so that parsing stays linear.
+    std::array<size_t, kMarkers.size()> next{};
+    for (size_t i = 0; i < kMarkers.size(); ++i)
+        next[i] = script.find(kMarkers[i].first);
+
+    Kind kind = Kind::Send;
+    size_t at = 0;
     size_t pauses = 0;
+    size_t dripBudget = kMostDrippedBytes;
     while (true) {
-        size_t at = std::string_view::npos;
-        const std::pair<std::string_view, Kind>* found = nullptr;
-        for (const auto& marker : kMarkers) {
-            const size_t position = script.find(marker.first);
-            if (position < at) at = position, found = &marker;
+        const size_t i = static_cast<size_t>(std::min_element(next.begin(), next.end()) - next.begin());
+        const std::string_view bytes =
+            script.substr(at, next[i] == std::string_view::npos ? next[i] : next[i] - at);
+        const size_t dripped = kind == Kind::Drip ? std::min(bytes.size(), dripBudget) : 0;
+        dripBudget -= dripped;
+        m_steps.push_back({kind, std::string(bytes), dripped});
+        if (next[i] == std::string_view::npos) return;
+
+        at = next[i] + kMarkers[i].first.size();
+        for (size_t j = 0; j < kMarkers.size(); ++j) {
+            if (next[j] != std::string_view::npos && next[j] < at)
+                next[j] = script.find(kMarkers[j].first, at);
         }
-        m_steps.push_back({next, std::string(script.substr(0, at))});
-        if (!found) return;
-        script.remove_prefix(at + found->first.size());
-        next = Kind::Send;
-        switch (found->second) {
-        case Kind::Drip: next = Kind::Drip; break;
+        kind = Kind::Send;
+        switch (kMarkers[i].second) {
+        case Kind::Drip: kind = Kind::Drip; break;
         case Kind::Pause:
-            if (pauses++ < kMostPauses) m_steps.push_back({Kind::Pause, {}});
+            if (pauses++ < kMostPauses) m_steps.push_back({Kind::Pause, {}, 0});
             break;
         case Kind::Stop:
             ++m_stops;
-            m_steps.push_back({Kind::Stop, {}});
+            m_steps.push_back({Kind::Stop, {}, 0});
             break;
         default:  // what follows the end of the connection is never sent
-            m_steps.push_back({found->second, {}});
+            m_steps.push_back({kMarkers[i].second, {}, 0});
             return;
         }
     }
@@ -65,16 +77,14 @@ std::string Delivery::Bytes() const {
 
 Delivery::Ending Delivery::Perform(sim::Connection& link, const std::function<void()>& onStop) const {
     for (const Step& step : m_steps) {
+        const std::string_view bytes = step.bytes;
         switch (step.kind) {
-        case Kind::Send: link.Send(AsBytes(step.bytes)); break;
-        case Kind::Drip: {
-            const std::string_view bytes = step.bytes;
-            const std::string_view drip = bytes.substr(0, kLongestDrip);
-            for (size_t at = 0; at < drip.size(); ++at)
-                link.Send(AsBytes(drip.substr(at, 1)));
-            link.Send(AsBytes(bytes.substr(drip.size())));
+        case Kind::Send: link.Send(AsBytes(bytes)); break;
+        case Kind::Drip:
+            for (size_t at = 0; at < step.dripped; ++at)
+                link.Send(AsBytes(bytes.substr(at, 1)));
+            link.Send(AsBytes(bytes.substr(step.dripped)));
             break;
-        }
         case Kind::Pause: std::this_thread::sleep_for(kPause); break;
         case Kind::Stop: onStop(); break;
         case Kind::Close: link.HangUp(); return Ending::Closed;

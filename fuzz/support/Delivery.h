@@ -32,6 +32,7 @@ private:
     struct Step {
         Kind kind;
         std::string bytes;
+        size_t dripped;  // how many of them go out one at a time
     };
 
     std::vector<Step> m_steps;
