@@ -1,4 +1,7 @@
-// The audio decoders on a device's frames, and the encoders on the same bytes as samples.
+// The audio decoders on a device's frames, and the encoders on the same bytes as samples. The first byte
+// picks one codec and rate, so that an input runs in a few milliseconds.
+#include <algorithm>
+
 #include "base/codec/AudioCodec.h"
 #include "support/HostileDevice.h"
 
@@ -8,10 +11,13 @@ namespace {
 
 constexpr size_t kLongestInput = 1280;
 constexpr size_t kGreatestExpansion = 16;
+// Enough for the state that frames hand on; each costs a millisecond or two under the sanitizers.
+constexpr size_t kMostDecodedBytes = 4 * g722::kLargestFrameBytes;
 
 void RunG722(int bitRate, Bytes input) {
+    const Bytes frames = input.first(std::min(input.size(), kMostDecodedBytes));
     Buffer output(kGreatestExpansion * input.size());
-    fuzz::Check(G722Decoder::Create(bitRate)->Decode(input, output).has_value(), "any bytes decode");
+    fuzz::Check(G722Decoder::Create(bitRate)->Decode(frames, output).has_value(), "any bytes decode");
     const Bytes pcm = input.first(input.size() - input.size() % g722::kFramePcmBytes);
     fuzz::Check(G722Encoder::Create(bitRate)->Encode(pcm, output).has_value(), "any samples encode");
 }
@@ -27,12 +33,19 @@ void RunG726(int bitRate, Bytes input) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size > kLongestInput) return 0;
-    for (const int bitRate : {16000, 24000, 32000})
-        RunG722(bitRate, BytesAt(data, size));
-    for (const int bitRate : {16000, 24000, 32000, 40000})
-        RunG726(bitRate, BytesAt(data, size));
-    uint8_t frame[ZAFO_G726_FRAME_SIZE];
-    G726Encoder().Encode(BytesAt(data, size), frame, false);
+    constexpr int kG722Rates[] = {16000, 24000, 32000};
+    constexpr int kG726Rates[] = {16000, 24000, 32000, 40000};
+    constexpr size_t kChoices = std::size(kG722Rates) + std::size(kG726Rates) + 1;
+    if (size == 0 || size > kLongestInput) return 0;
+    const size_t choice = data[0] % kChoices;
+    const Bytes input = BytesAt(data + 1, size - 1);
+    if (choice < std::size(kG722Rates)) {
+        RunG722(kG722Rates[choice], input);
+    } else if (choice - std::size(kG722Rates) < std::size(kG726Rates)) {
+        RunG726(kG726Rates[choice - std::size(kG722Rates)], input);
+    } else {
+        uint8_t frame[ZAFO_G726_FRAME_SIZE];
+        G726Encoder().Encode(input, frame, false);
+    }
     return 0;
 }

@@ -1,4 +1,5 @@
-// The input as what a registered device sends on its link while a command waits for its reply.
+// The input as what a registered device sends on its link while a command waits for its reply, delivered
+// as it says (Delivery). A <stop> logs the device out on the spot.
 #include <quorvex/listen.h>
 #include <quorvex/login.h>
 #include <quorvex/push.h>
@@ -8,6 +9,7 @@
 #include "base/usercontrol/UserCtrl.h"
 #include "sim/device/Ciphers.h"
 #include "sim/device/Connection.h"
+#include "support/Frames.h"
 #include "support/HostileDevice.h"
 
 using namespace quorvex;
@@ -39,20 +41,13 @@ sim::Wire Registration() {
         .Text(56, "SN");
 }
 
-// Zeros that complete the frame that the input leaves open. None for a frame too long for the link, which
-// then reads no further.
-std::optional<sim::Wire> Completion(const uint8_t* data, size_t size) {
+// None for a frame too long for the link, which then reads no further.
+std::optional<sim::Wire> Completion(const std::string& sent) {
     constexpr size_t kHeadSize = 20;
     constexpr size_t kLongestFrame = 0x200000;
-    sim::Wire stream(data, size);
-    for (size_t at = 0; at < stream.size();) {
-        if (stream.size() - at < kHeadSize) stream = stream + sim::Wire(at + kHeadSize - stream.size());
-        const size_t length = kHeadSize + stream.U32At(at + 16);
-        if (length > kLongestFrame) return std::nullopt;
-        if (stream.size() - at < length) stream = stream + sim::Wire(at + length - stream.size());
-        at += length;
-    }
-    return stream.Slice(size);
+    return fuzz::Completion(sent, kHeadSize, kLongestFrame, [](const sim::Wire& stream, size_t at) {
+        return kHeadSize + stream.U32At(at + 16);
+    });
 }
 
 // Until the answer to a notice sent behind the input.
@@ -76,13 +71,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     std::thread command([user] { ZAFO_DVR_ClosePreview(user, 7); });
     fuzz::Check(link.Read(24).size() == 24, "the command goes out on the link");
-    link.Send(std::span(data, size));
-    if (const std::optional<sim::Wire> completion = Completion(data, size)) {
+    const fuzz::Delivery delivery(std::string_view(reinterpret_cast<const char*>(data), size));
+    bool loggedOut = false;
+    const auto ending = delivery.Perform(link, [&] {
+        ZAFO_DVR_Logout_V30(user);
+        loggedOut = true;
+    });
+    const std::optional<sim::Wire> completion = Completion(delivery.Bytes());
+    if (ending == fuzz::Delivery::Ending::Open && !loggedOut && completion) {
         link.Send(*completion);
         AwaitNoticeAnswer(link);
     }
 
-    ZAFO_DVR_Logout_V30(user);
+    if (!loggedOut) ZAFO_DVR_Logout_V30(user);
     command.join();
     fuzz::Check(GetUserCount() == users, "the logout leaves no user behind");
     return 0;

@@ -1,4 +1,4 @@
-// What a device sends on the link of a talk and of an audio download.
+// What a device sends on the link of a talk, or with "<download>" in front, of an audio download.
 #include <quorvex/audio_transfer.h>
 #include <quorvex/callbacks.h>
 #include <quorvex/voice.h>
@@ -35,15 +35,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto& device = fuzz::HostileDevice::Get();
     ZAFO_DVR_SetExceptionCallBack_V30(0, nullptr, OnException, nullptr);
     std::vector<uint8_t> copy;
-
-    device.Play(data, size);
-    const int32_t talk = ZAFO_DVR_StartVoiceCom_MR_V30(device.User(), 1, OnAudio, &copy);
-    if (talk != ZAFO_INVALID_HANDLE) {
-        g_talksLost.acquire();
-        ZAFO_DVR_StopVoiceCom(talk);
+    std::span input(data, size);
+    const bool downloading = fuzz::TakeWord(input, "<download>");
+    device.Play(input.data(), input.size());
+    if (!downloading) {
+        const int32_t talk = ZAFO_DVR_StartVoiceCom_MR_V30(device.User(), 1, OnAudio, &copy);
+        if (talk != ZAFO_INVALID_HANDLE) {
+            g_talksLost.acquire();
+            ZAFO_DVR_StopVoiceCom(talk);
+        }
+        return 0;
     }
 
-    device.Play(data, size);
     const ZAFO_DVR_DOWNLOAD_FILE_PARAM param{.byDestinationKind = ZAFO_AUDIO_TRANSFER_MEMORY,
                                              .byFileType = ZAFO_AUDIO_TRANSFER_FILE_TYPE,
                                              .cbData = OnBlock,

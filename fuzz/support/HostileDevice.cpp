@@ -3,6 +3,7 @@
 #include <quorvex/login.h>
 #include <quorvex/sdk.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -25,22 +26,70 @@ HostileDevice::HostileDevice()
 }
 
 void HostileDevice::Answer(sim::Connection& link) {
-    link.Send(NextPiece());
-    link.FinishSending();
-    link.WaitForClose(sim::kForever);
+    const Piece piece = NextPiece();
+    const Delivery delivery(piece.script);
+    const Delivery::Ending ending =
+        delivery.Perform(link, [&] { Count(piece.generation, &Progress::stops, 1); });
+    if (ending == Delivery::Ending::Open && piece.epilogue) piece.epilogue(link, delivery.Bytes());
+    Count(piece.generation, &Progress::sending, -1);
+    if (ending == Delivery::Ending::Open) {
+        link.FinishSending();
+        link.WaitForClose(sim::kForever);
+    }
+    Count(piece.generation, &Progress::open, -1);
 }
 
-void HostileDevice::Play(const uint8_t* data, size_t size) {
+void HostileDevice::Play(const uint8_t* data, size_t size, Epilogue epilogue) {
     const std::lock_guard lock(m_mutex);
     m_script.assign(data, data + size);
+    m_epilogue = std::move(epilogue);
+    ++m_generation;
+    m_progress = {};
 }
 
-sim::Wire HostileDevice::NextPiece() {
+HostileDevice::Piece HostileDevice::NextPiece() {
     constexpr std::string_view kSeparator = "<next>";
     const std::lock_guard lock(m_mutex);
-    const sim::Wire piece = sim::Text(m_script.substr(0, m_script.find(kSeparator)));
-    m_script.erase(0, piece.size() + kSeparator.size());
+    Piece piece{m_script.substr(0, m_script.find(kSeparator)), m_epilogue, m_generation};
+    m_script.erase(0, piece.script.size() + kSeparator.size());
+    ++m_progress.sending;
+    ++m_progress.open;
     return piece;
+}
+
+void HostileDevice::Count(uint64_t generation, size_t Progress::*counter, int change) {
+    {
+        const std::lock_guard lock(m_mutex);
+        if (generation != m_generation) return;
+        m_progress.*counter += static_cast<size_t>(change);
+    }
+    m_changed.notify_all();
+}
+
+bool HostileDevice::AwaitStop(const std::function<bool(const Progress&)>& finished) {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [&] { return m_progress.stops > 0 || finished(m_progress); });
+    if (m_progress.stops == 0) return false;
+    --m_progress.stops;
+    return true;
+}
+
+bool HostileDevice::TakeStop() {
+    const std::lock_guard lock(m_mutex);
+    if (m_progress.stops == 0) return false;
+    --m_progress.stops;
+    return true;
+}
+
+void HostileDevice::Wake() {
+    { const std::lock_guard lock(m_mutex); }
+    m_changed.notify_all();
+}
+
+bool TakeWord(std::span<const uint8_t>& input, std::string_view word) {
+    if (input.size() < word.size() || !std::equal(word.begin(), word.end(), input.begin())) return false;
+    input = input.subspan(word.size());
+    return true;
 }
 
 void StartLibrary() {

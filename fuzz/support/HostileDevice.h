@@ -1,6 +1,9 @@
 #pragma once
 
+#include <condition_variable>
+
 #include "sim/device/Device.h"
+#include "support/Delivery.h"
 
 namespace quorvex::fuzz {
 
@@ -10,9 +13,26 @@ public:
     // The first call starts the library.
     static HostileDevice& Get();
 
-    // The input is cut at each "<next>". Each connection gets one piece after its first request, and then
-    // the end of the stream, so that no read waits for a time-out.
-    void Play(const uint8_t* data, size_t size);
+    // What the connections of the input did so far.
+    struct Progress {
+        size_t sending = 0;  // took a piece and are sending it
+        size_t open = 0;     // took a piece and have not yet been closed by the library
+        size_t stops = 0;    // reached, and not yet taken by the caller
+    };
+    // After a delivery that left the connection open, with the bytes that it sent.
+    using Epilogue = std::function<void(sim::Connection& link, const std::string& sent)>;
+
+    // The input is cut at each "<next>". Each connection gets one piece after its first request, delivered as
+    // the piece describes (Delivery), then the epilogue, and then the end of the stream, so that no read
+    // waits for a time-out.
+    void Play(const uint8_t* data, size_t size, Epilogue epilogue = {});
+
+    // True once a connection reached a <stop>, each stop once; false once finished says so.
+    bool AwaitStop(const std::function<bool(const Progress&)>& finished);
+    // The same without waiting.
+    bool TakeStop();
+    // Tells AwaitStop to ask finished again.
+    void Wake();
 
     int32_t User() const { return m_user; }
     uint16_t Port() const { return m_device.Port(); }
@@ -20,16 +40,32 @@ public:
     uint16_t RawPort() const { return m_rawServer.Port(); }
 
 private:
+    struct Piece {
+        std::string script;
+        Epilogue epilogue;
+        uint64_t generation;
+    };
+
     HostileDevice();
     void Answer(sim::Connection& link);
-    sim::Wire NextPiece();
+    Piece NextPiece();
+    // Only for the input that is playing.
+    void Count(uint64_t generation, size_t Progress::*counter, int change);
 
     std::mutex m_mutex;
+    std::condition_variable m_changed;
     std::string m_script;
+    Epilogue m_epilogue;
+    uint64_t m_generation = 0;
+    Progress m_progress;
+
     sim::Device m_device;
     sim::Server m_rawServer;
     int32_t m_user;
 };
+
+// Takes the word from the front of the input, where a target lets it choose what to do.
+bool TakeWord(std::span<const uint8_t>& input, std::string_view word);
 
 // Initialises the library for the rest of the run. It is cleaned up at exit, before the leak check, which
 // must not meet a pool worker that is just ending.
