@@ -10,10 +10,10 @@ using namespace quorvex;
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDVRConfig(int32_t lUserID, uint32_t dwCommand, int32_t lChannel,
                                           void* lpOutBuffer, uint32_t dwOutBufferSize,
                                           uint32_t* lpBytesReturned) {
-    return DeviceCall(lUserID, [&] {
+    return DeviceCall(lUserID, [&](Device& device) {
         if (!Required(lpBytesReturned)) return false;
         const auto size =
-            GetConfig(lUserID, dwCommand, lChannel, MutableBytesAt(lpOutBuffer, dwOutBufferSize));
+            GetConfig(device, dwCommand, lChannel, MutableBytesAt(lpOutBuffer, dwOutBufferSize));
         if (size) *lpBytesReturned = static_cast<uint32_t>(*size);
         return size.has_value();
     });
@@ -21,8 +21,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDVRConfig(int32_t lUserID, uint32_t dwCommand, i
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetDVRConfig(int32_t lUserID, uint32_t dwCommand, int32_t lChannel,
                                           const void* lpInBuffer, uint32_t dwInBufferSize) {
-    return DeviceCall(lUserID, [&] {
-        return SetConfig(lUserID, dwCommand, lChannel, BytesAt(lpInBuffer, dwInBufferSize));
+    return DeviceCall(lUserID, [&](Device& device) {
+        return SetConfig(device, dwCommand, lChannel, BytesAt(lpInBuffer, dwInBufferSize));
     });
 }
 

@@ -52,7 +52,7 @@ constexpr const char* kOldProtocolNames[] = {
 };
 
 bool IsOlder(const DeviceRequest& request) {
-    return request.Device().version < kDeviceVersion30;
+    return request.Facts().version < kDeviceVersion30;
 }
 
 void ConvertFrameFormatCompat(FormMap& form, FRAME_FORMAT_RECORD& older, FRAME_FORMAT_RECORD_V30& newer) {

@@ -21,7 +21,7 @@ Buffer PutDecChannelField(const DeviceFacts& device, int32_t channel) {
 
 DeviceRequest ChannelRequest(int32_t userId, uint32_t command, int32_t channel) {
     DeviceRequest request(userId, command);
-    request.Append(PutDecChannelField(request.Device(), channel));
+    request.Append(PutDecChannelField(request.Facts(), channel));
     return request;
 }
 
@@ -31,7 +31,7 @@ DeviceRequest ChannelByteRequest(int32_t userId, uint32_t command, int32_t chann
 
 DeviceRequest ValueRequest(int32_t userId, uint32_t command, int32_t channel, uint32_t value) {
     DeviceRequest request(userId, command);
-    if (HasWideChannels(request.Device())) return request.Word(channel).Append(ByteField(value, 4));
+    if (HasWideChannels(request.Facts())) return request.Word(channel).Append(ByteField(value, 4));
     return request.Append(ByteField(static_cast<uint32_t>(channel), 2)).Append(ByteField(value, 2));
 }
 

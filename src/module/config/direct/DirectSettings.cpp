@@ -35,13 +35,13 @@ bool SetOldScale(int32_t userId, uint32_t scale) {
 bool GetScale(int32_t userId, ZAFO_DVR_SCALE_CFG& scale) {
     scale = {sizeof scale};
     DeviceRequest request(userId, kGetScale);
-    if (request.Device().version < kDeviceVersion30) return GetOldScale(userId, &scale.dwField4);
+    if (request.Facts().version < kDeviceVersion30) return GetOldScale(userId, &scale.dwField4);
     return request.Read(ConvertScaleCfg, &scale);
 }
 
 bool SetScale(int32_t userId, const ZAFO_DVR_SCALE_CFG& scale) {
     DeviceRequest request(userId, kSetScale);
-    if (request.Device().version < kDeviceVersion30) return SetOldScale(userId, scale.dwField4);
+    if (request.Facts().version < kDeviceVersion30) return SetOldScale(userId, scale.dwField4);
     return request.Record(ConvertScaleCfg, &scale).Send();
 }
 

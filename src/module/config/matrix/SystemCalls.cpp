@@ -64,14 +64,14 @@ bool WriteSubSystems(int32_t userId, const ZAFO_DVR_SUBSYSTEM_TABLE& table) {
 
 bool ReadSubSystemsV40(int32_t userId, ZAFO_DVR_SUBSYSTEM_TABLE_V40& table) {
     DeviceRequest request(userId, kGetSubSystemsV40, kWait30s);
-    if (request.Device().version >= kDeviceVersion40) return request.Read(ConvertSubSystemInfoV40, &table);
+    if (request.Facts().version >= kDeviceVersion40) return request.Read(ConvertSubSystemInfoV40, &table);
     const auto older = HeapRecord<ZAFO_DVR_SUBSYSTEM_TABLE>();
     return ReadSubSystems(userId, older.get()) && ToNewerForm(ConvertSubSystemInfoToV40, *older, table);
 }
 
 bool WriteSubSystemsV40(int32_t userId, const ZAFO_DVR_SUBSYSTEM_TABLE_V40& table) {
     DeviceRequest request(userId, kSetSubSystemsV40, kWait60s);
-    if (request.Device().version >= kDeviceVersion40)
+    if (request.Facts().version >= kDeviceVersion40)
         return request.Record(ConvertSubSystemInfoV40, &table).Send();
     const auto older = HeapRecord<ZAFO_DVR_SUBSYSTEM_TABLE>();
     return ToOlderForm(ConvertSubSystemInfoToV40, table, *older) && SendSubSystems(userId, *older);
@@ -83,13 +83,13 @@ bool ReadJoinInfo(int32_t userId, ZAFO_DVR_MATRIX_SUB_DEC_JOIN& join) {
 
 bool ReadJoinInfoV40(int32_t userId, ZAFO_DVR_MATRIX_SUB_DEC_JOIN_V40& join) {
     DeviceRequest request(userId, kGetJoinInfoV40);
-    if (request.Device().version >= kDeviceVersion40) return request.Read(ConvertJoinInfoV40, &join);
+    if (request.Facts().version >= kDeviceVersion40) return request.Read(ConvertJoinInfoV40, &join);
     return DeviceRequest(userId, kGetJoinInfo).Read(ConvertPlainJoinToV40, &join);
 }
 
 bool ReadJoinInfoV41(int32_t userId, ZAFO_DVR_MATRIX_SUB_DEC_JOIN_V41& join) {
     DeviceRequest request(userId, kGetJoinInfoV41);
-    if (request.Device().version >= kDeviceVersion41) return request.Read(ConvertJoinInfoV41, &join);
+    if (request.Facts().version >= kDeviceVersion41) return request.Read(ConvertJoinInfoV41, &join);
     const auto older = HeapRecord<ZAFO_DVR_MATRIX_SUB_DEC_JOIN_V40>();
     return ReadJoinInfoV40(userId, *older) && ToNewerForm(ConvertJoinToV41, *older, join);
 }

@@ -77,7 +77,7 @@ bool CreateVirtualDisk(int32_t userId, const ZAFO_DVR_VD_PARAM* param) {
 
 bool CreateVirtualDiskEx(int32_t userId, const ZAFO_DVR_VD_PARAM_EX* param) {
     DeviceRequest request(userId, kCreateVirtualDiskEx);
-    const bool knowsKinds = request.Device().version >= kDeviceVersion41;
+    const bool knowsKinds = request.Facts().version >= kDeviceVersion41;
     const uint8_t kind = knowsKinds ? BytesAt(param, 1)[0] : uint8_t{0};
     const auto copy = HeapRecord<ZAFO_DVR_VD_PARAM_EX>(
         BytesAt(param, offsetof(ZAFO_DVR_VD_PARAM_EX, uParam) + FormSize(kind)));

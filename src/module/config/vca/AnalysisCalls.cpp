@@ -49,7 +49,7 @@ bool SetPositionRule(const PtzPositionId& id, const ZAFO_DVR_POSITION_RULE* rule
 
 bool GetPositionRuleV41(const PtzPositionId& id, ZAFO_DVR_POSITION_RULE_V41* rule) {
     DeviceRequest request = RequestFor(id, kGetPositionRuleV41);
-    if (!LacksV41Analysis(request.Device())) return request.Read(ConvertPositionRuleV41, rule);
+    if (!LacksV41Analysis(request.Facts())) return request.Read(ConvertPositionRuleV41, rule);
 
     ZAFO_DVR_POSITION_RULE older{};
     ZAFO_DVR_POSITION_RULE_V41 newer{};
@@ -61,7 +61,7 @@ bool GetPositionRuleV41(const PtzPositionId& id, ZAFO_DVR_POSITION_RULE_V41* rul
 
 bool SetPositionRuleV41(const PtzPositionId& id, const ZAFO_DVR_POSITION_RULE_V41* rule) {
     DeviceRequest request = RequestFor(id, kSetPositionRuleV41);
-    if (!LacksV41Analysis(request.Device())) return request.Record(ConvertPositionRuleV41, rule).Send();
+    if (!LacksV41Analysis(request.Facts())) return request.Record(ConvertPositionRuleV41, rule).Send();
 
     const auto newer = HeapRecord<ZAFO_DVR_POSITION_RULE_V41>(BytesAt(rule, sizeof *rule));
     ZAFO_DVR_POSITION_RULE older{};
