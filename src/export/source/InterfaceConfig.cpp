@@ -31,8 +31,9 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDeviceConfig(int32_t lUserID, uint32_t dwCommand
                                              uint32_t* lpStatusList, void* lpOutBuffer,
                                              uint32_t dwOutBufferSize) {
     return LibraryCall([&]() -> bool {
-        if (!CheckUserIndex(lUserID)) return Fail(ZAFO_ERR_PARAMETER);
-        return GetBatchConfig(lUserID, dwCommand,
+        const auto device = Device::Find(lUserID);
+        if (!device) return Fail(ZAFO_ERR_PARAMETER);
+        return GetBatchConfig(*device, dwCommand,
                               {dwCount, BytesAt(lpInBuffer, dwInBufferSize), lpStatusList},
                               MutableBytesAt(lpOutBuffer, dwOutBufferSize));
     });
@@ -42,9 +43,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetDeviceConfig(int32_t lUserID, uint32_t dwCommand
                                              const void* lpInBuffer, uint32_t dwInBufferSize,
                                              uint32_t* lpStatusList, const void* lpInParamBuffer,
                                              uint32_t dwInParamBufferSize) {
-    return DeviceCall(lUserID, [&] {
-        return SetBatchConfig(lUserID, dwCommand,
-                              {dwCount, BytesAt(lpInBuffer, dwInBufferSize), lpStatusList},
+    return DeviceCall(lUserID, [&](Device& device) {
+        return SetBatchConfig(device, dwCommand, {dwCount, BytesAt(lpInBuffer, dwInBufferSize), lpStatusList},
                               BytesAt(lpInParamBuffer, dwInParamBufferSize));
     });
 }

@@ -106,10 +106,8 @@ bool GetAllItems(const CONFIG_PARAM& call, const ConfigRow& row, Bytes request) 
 
 }  // namespace
 
-bool GetBatchConfig(int32_t userId, uint32_t command, const BatchItems& items, MutableBytes output) {
-    const auto device = Device::Find(userId);
-    if (!device) return Failure();
-    CONFIG_PARAM call{.login = *device, .command = command, .isGet = true, .output = output};
+bool GetBatchConfig(const Device& device, uint32_t command, const BatchItems& items, MutableBytes output) {
+    CONFIG_PARAM call{.login = device, .command = command, .isGet = true, .output = output};
     const ConfigRow* row = Accept(call, items);
     if (!row) return Failure();
     if (output.empty()) return Fail(ZAFO_ERR_PARAMETER);
@@ -121,10 +119,8 @@ bool GetBatchConfig(int32_t userId, uint32_t command, const BatchItems& items, M
                                         : GetListedItems(call, *row, *request);
 }
 
-bool SetBatchConfig(int32_t userId, uint32_t command, const BatchItems& items, Bytes input) {
-    const auto device = Device::Find(userId);
-    if (!device) return Failure();
-    CONFIG_PARAM call{.login = *device, .command = command, .input = input};
+bool SetBatchConfig(const Device& device, uint32_t command, const BatchItems& items, Bytes input) {
+    CONFIG_PARAM call{.login = device, .command = command, .input = input};
     const ConfigRow* row = Accept(call, items);
     if (!row) return Failure();
     if (row->UsesRoutine(call.Facts())) return row->routine.serve(call);
