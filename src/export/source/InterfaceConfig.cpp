@@ -51,8 +51,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetDeviceConfig(int32_t lUserID, uint32_t dwCommand
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_RemoteControl(int32_t lUserID, uint32_t dwCommand, const void* lpInBuffer,
                                            uint32_t dwInBufferSize) {
-    return DeviceCall(lUserID, [&] {
+    return DeviceCall(lUserID, [&](Device& device) {
         return (dwInBufferSize == 0 || Required(lpInBuffer)) &&
-               RemoteControl(lUserID, dwCommand, BytesAt(lpInBuffer, dwInBufferSize));
+               RemoteControl(device, dwCommand, BytesAt(lpInBuffer, dwInBufferSize));
     });
 }
