@@ -67,26 +67,28 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_UnBypassAlarmChan(int32_t lUserID, const ZAFO_DVR_P
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostSubSystemSetupAlarmChan(int32_t lUserID, uint32_t dwSubSystem) {
-    return DeviceCall(lUserID, [&] { return SendWords(lUserID, kCommandArmSubSystem, dwSubSystem); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return SendWords(device, kCommandArmSubSystem, dwSubSystem); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostSubSystemCloseAlarmChan(int32_t lUserID, uint32_t dwSubSystem) {
-    return DeviceCall(lUserID, [&] { return SendWords(lUserID, kCommandDisarmSubSystem, dwSubSystem); });
+    return DeviceCall(
+        lUserID, [&](Device& device) { return SendWords(device, kCommandDisarmSubSystem, dwSubSystem); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostArrayBypass(int32_t lUserID) {
-    return DeviceCall(lUserID, [&] { return SimpleCommandToDvr(lUserID, kCommandArrayBypass); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return SimpleCommandToDvr(device, kCommandArrayBypass); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostArrayBypassResume(int32_t lUserID) {
-    return DeviceCall(lUserID, [&] { return SimpleCommandToDvr(lUserID, kCommandArrayBypassResume); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return SimpleCommandToDvr(device, kCommandArrayBypassResume); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostClearAlarm(int32_t lUserID, uint32_t dwValue) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kCommandClearAlarm, {.timeoutMs = kClearTimeoutMs})
-            .Word(dwValue)
-            .Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kCommandClearAlarm, {.timeoutMs = kClearTimeoutMs}).Word(dwValue).Send();
     });
 }
 
@@ -112,8 +114,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixAlarmOffMonitor(int32_t lUserID, uint32_t dwV
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetAirCondition(int32_t lUserID, uint32_t dwIndex,
                                              const ZAFO_DVR_AIR_CONDITION* lpCondition) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kCommandSetAirCondition)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kCommandSetAirCondition)
             .Word(dwIndex)
             .Record(ConvertAirCondition, lpCondition)
             .Send();
@@ -121,22 +123,22 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetAirCondition(int32_t lUserID, uint32_t dwIndex,
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetBatteryVoltage(int32_t lUserID, float* lpVoltage) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kCommandGetBatteryVoltage).Read(ConvertVoltage, lpVoltage);
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kCommandGetBatteryVoltage).Read(ConvertVoltage, lpVoltage);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDeviceTypeList(int32_t lUserID, ZAFO_DVR_PANEL_VALUE_LIST* lpList) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kCommandGetTypeList)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kCommandGetTypeList)
             .Read(ConvertValueList, lpList, ShortReply::ZeroFilled);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDeviceProtoList(int32_t lUserID, uint32_t dwType,
                                                 ZAFO_DVR_PANEL_VALUE_LIST* lpList) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kCommandGetProtocolList)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kCommandGetProtocolList)
             .Word(dwType)
             .Read(ConvertValueList, lpList, ShortReply::ZeroFilled);
     });
@@ -144,8 +146,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDeviceProtoList(int32_t lUserID, uint32_t dwType
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetAlarmDeviceUser(int32_t lUserID, uint32_t dwIndex,
                                                 ZAFO_DVR_ALARM_DEVICE_USER* lpUser) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kCommandGetAlarmDeviceUser)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kCommandGetAlarmDeviceUser)
             .Word(dwIndex)
             .Read(ConvertAlarmDeviceUser, lpUser, ShortReply::ZeroFilled);
     });
@@ -153,8 +155,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetAlarmDeviceUser(int32_t lUserID, uint32_t dwInde
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetAlarmDeviceUser(int32_t lUserID, uint32_t dwIndex,
                                                 const ZAFO_DVR_ALARM_DEVICE_USER* lpUser) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kCommandSetAlarmDeviceUser)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kCommandSetAlarmDeviceUser)
             .Word(dwIndex)
             .Record(ConvertAlarmDeviceUser, lpUser)
             .Send();
@@ -163,8 +165,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetAlarmDeviceUser(int32_t lUserID, uint32_t dwInde
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetKeyboardUser(int32_t lUserID, uint32_t dwIndex,
                                              ZAFO_DVR_KEYBOARD_USER* lpUser) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kCommandGetKeyboardUser)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kCommandGetKeyboardUser)
             .Word(dwIndex)
             .Read(ConvertKeyboardUser, lpUser, ShortReply::ZeroFilled);
     });
@@ -172,8 +174,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetKeyboardUser(int32_t lUserID, uint32_t dwIndex,
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetKeyboardUser(int32_t lUserID, uint32_t dwIndex,
                                              const ZAFO_DVR_KEYBOARD_USER* lpUser) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kCommandSetKeyboardUser)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kCommandSetKeyboardUser)
             .Word(dwIndex)
             .Record(ConvertKeyboardUser, lpUser)
             .Send();
@@ -182,8 +184,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetKeyboardUser(int32_t lUserID, uint32_t dwIndex,
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetOperateUser(int32_t lUserID, uint32_t dwIndex,
                                             ZAFO_DVR_OPERATE_USER* lpUser) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kCommandGetOperateUser)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kCommandGetOperateUser)
             .Word(dwIndex)
             .Read(ConvertOperateUser, lpUser, ShortReply::ZeroFilled);
     });
@@ -191,8 +193,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetOperateUser(int32_t lUserID, uint32_t dwIndex,
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetOperateUser(int32_t lUserID, uint32_t dwIndex,
                                             const ZAFO_DVR_OPERATE_USER* lpUser) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kCommandSetOperateUser)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kCommandSetOperateUser)
             .Word(dwIndex)
             .Record(ConvertOperateUser, lpUser)
             .Send();

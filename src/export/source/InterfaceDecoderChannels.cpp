@@ -138,9 +138,9 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetLoopDecChanEnable(int32_t lUserID, int32_t
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetLoopDecEnable(int32_t lUserID, uint32_t* pEnable) {
-    return DeviceCall(lUserID, [&] {
+    return DeviceCall(lUserID, [&](Device& device) {
         uint32_t unwanted = 0;
-        return DeviceRequest(lUserID, kGetLoopEnables)
+        return DeviceRequest(device, kGetLoopEnables)
             .Read(ConvertWord, pEnable ? pEnable : &unwanted, ShortReply::ZeroFilled);
     });
 }

@@ -47,8 +47,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetDisplayCfg_V41(int32_t lUserID, int32_t lC
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixDiaplayControl(int32_t lUserID, uint32_t dwFirst, uint32_t dwSecond,
                                                   uint32_t dwThird) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kControlDisplay)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kControlDisplay)
             .Record(ConvertByteValue, &dwFirst)
             .Record(ConvertByteValue, &dwSecond)
             .Record(ConvertByteValue, &dwThird)

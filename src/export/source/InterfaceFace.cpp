@@ -86,27 +86,27 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_FindBackgroundPic(int32_t lUserID, int32_t lChannel
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AddDataBase(int32_t lUserID, const ZAFO_VCA_DATABASE_INFO* lpDatabase) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kAddDataBase).Record(ConvertDataBaseInfo, lpDatabase).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kAddDataBase).Record(ConvertDataBaseInfo, lpDatabase).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_UpdateDataBase(int32_t lUserID, const ZAFO_VCA_DATABASE_INFO* lpDatabase) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kUpdateDataBase).Record(ConvertDataBaseInfo, lpDatabase).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kUpdateDataBase).Record(ConvertDataBaseInfo, lpDatabase).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DeleteDataBase(int32_t lUserID, const ZAFO_VCA_DATABASE_DELETE_COND* lpCond) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kDeleteDataBase).Record(ConvertDataBaseDeleteCond, lpCond).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kDeleteDataBase).Record(ConvertDataBaseDeleteCond, lpCond).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AddFaceDBRecord(int32_t lUserID, uint32_t dwDatabaseID,
                                              const ZAFO_VCA_FACE_RECORD* lpRecord) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kAddFaceDBRecord)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kAddFaceDBRecord)
             .Word(dwDatabaseID)
             .Record(ConvertFaceDBRecord, lpRecord)
             .Send();
@@ -115,8 +115,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AddFaceDBRecord(int32_t lUserID, uint32_t dwDatabas
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_UpdateFaceDBRecord(int32_t lUserID, uint32_t dwDatabaseID,
                                                 const ZAFO_VCA_FACE_RECORD* lpRecord) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kUpdateFaceDBRecord)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kUpdateFaceDBRecord)
             .Word(dwDatabaseID)
             .Record(ConvertFaceDBRecord, lpRecord)
             .Send();
@@ -125,8 +125,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_UpdateFaceDBRecord(int32_t lUserID, uint32_t dwData
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DeleteFaceDBRecord(int32_t lUserID, uint32_t dwDatabaseID,
                                                 const ZAFO_VCA_FACE_DELETE_COND* lpCond) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kDeleteFaceDBRecord)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kDeleteFaceDBRecord)
             .Word(dwDatabaseID)
             .Record(ConvertFaceDBDeleteCond, lpCond)
             .Send();
@@ -135,8 +135,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DeleteFaceDBRecord(int32_t lUserID, uint32_t dwData
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DeleteSnapDBRecord(int32_t lUserID, uint32_t dwDatabaseID,
                                                 const ZAFO_VCA_SNAP_DELETE_COND* lpCond) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kDeleteSnapDBRecord)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kDeleteSnapDBRecord)
             .Word(dwDatabaseID)
             .Record(ConvertSnapDBDeleteCond, lpCond)
             .Send();

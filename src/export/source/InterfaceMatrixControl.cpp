@@ -31,15 +31,15 @@ void ConvertGlobalNumbers(OnWire<8> wire, GlobalNumbers& numbers) {
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetAlarmShowMode(int32_t lUserID,
                                                     const ZAFO_DVR_MATRIX_ALARM_SHOW_MODE* lpMode) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kSetAlarmShowMode).Record(ConvertAlarmShowMode, lpMode).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kSetAlarmShowMode).Record(ConvertAlarmShowMode, lpMode).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetAlarmShowMode(int32_t lUserID,
                                                     ZAFO_DVR_MATRIX_ALARM_SHOW_MODE* lpMode) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetAlarmShowMode).Read(ConvertAlarmShowMode, lpMode);
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetAlarmShowMode).Read(ConvertAlarmShowMode, lpMode);
     });
 }
 
@@ -56,30 +56,30 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixAlarmTurn(int32_t lUserID, uint8_t bySelector
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmJoinedRecord(int32_t lUserID, uint32_t dwFirst, uint32_t dwSecond,
                                                uint32_t dwThird, uint32_t dwFourth) {
-    return DeviceCall(lUserID, [&] {
-        return SendWords(lUserID, kAlarmJoinedRecord, dwFirst, dwSecond, dwThird, dwFourth);
+    return DeviceCall(lUserID, [&](Device& device) {
+        return SendWords(device, kAlarmJoinedRecord, dwFirst, dwSecond, dwThird, dwFourth);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixStartSwitch(int32_t lUserID, const ZAFO_DVR_MATRIX_SWITCH* lpSwitch) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kStartSwitch).Record(ConvertMatrixSwitch, lpSwitch).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kStartSwitch).Record(ConvertMatrixSwitch, lpSwitch).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSpanSwitch(int32_t lUserID, uint8_t byValue,
                                               const ZAFO_DVR_MATRIX_SPAN_SWITCH* lpSwitch) {
-    return DeviceCall(lUserID, [&] {
+    return DeviceCall(lUserID, [&](Device& device) {
         if (!Required(lpSwitch)) return false;
         ZAFO_DVR_MATRIX_SPAN_SWITCH request = *lpSwitch;
         request.byField32 = byValue;
-        return DeviceRequest(lUserID, kSpanSwitch, kWait5s).Append(BytesOf(request)).Send();
+        return DeviceRequest(device, kSpanSwitch, kWait5s).Append(BytesOf(request)).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ScreenZoomIn(int32_t lUserID, const ZAFO_DVR_MATRIX_SCREEN_ZOOM* lpZoom) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kScreenZoomIn).Record(ConvertScreenZoom, lpZoom).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kScreenZoomIn).Record(ConvertScreenZoom, lpZoom).Send();
     });
 }
 

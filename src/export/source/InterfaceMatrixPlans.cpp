@@ -73,8 +73,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetCodeSplitter(int32_t lUserID, int32_t lCha
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetCodeSplitterAssociate(int32_t lUserID, uint32_t dwFirst, uint32_t dwSecond,
                                                       ZAFO_DVR_MATRIX_CODE_SPLITTER* lpRecord) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetCodeSplitterAssociate)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetCodeSplitterAssociate)
             .Word(dwFirst)
             .Word(dwSecond)
             .Read(ConvertCodeSplitter, Cleared(lpRecord));
@@ -83,8 +83,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetCodeSplitterAssociate(int32_t lUserID, uint32_t 
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetCodeSplitterAssociate(int32_t lUserID, uint32_t dwFirst, uint32_t dwSecond,
                                                       const ZAFO_DVR_MATRIX_CODE_SPLITTER* lpRecord) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kSetCodeSplitterAssociate)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kSetCodeSplitterAssociate)
             .Word(dwFirst)
             .Word(dwSecond)
             .Record(ConvertCodeSplitter, lpRecord)

@@ -75,16 +75,16 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetSubDecSystemJoinInfo_V41(int32_t lUserID,
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetUnitedMatrixInfo(int32_t lUserID,
                                                        ZAFO_DVR_MATRIX_UNITED_MATRIX_INFO* lpRecord) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetUnitedMatrixInfo, kWait15s)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetUnitedMatrixInfo, kWait15s)
             .Read(ConvertUnitedMatrixTable, Cleared(lpRecord));
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetUnitedMatrixInfo(int32_t lUserID,
                                                        const ZAFO_DVR_MATRIX_UNITED_MATRIX_INFO* lpRecord) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kSetUnitedMatrixInfo, kWait15s)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kSetUnitedMatrixInfo, kWait15s)
             .Record(ConvertUnitedMatrixTable, lpRecord)
             .Append(Buffer(kUnitedMatrixPadding))
             .Send();
@@ -92,29 +92,29 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetUnitedMatrixInfo(int32_t lUserID,
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetUnitedMatrixInfo(int32_t lUserID, ZAFO_DVR_UNITED_MATRIX_MEMBERS* lpRecord) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetUnitedMatrixMembers, kWait15s)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetUnitedMatrixMembers, kWait15s)
             .Read(ConvertUnitedMatrixMembers, Cleared(lpRecord));
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetGatewayInfo(int32_t lUserID, ZAFO_DVR_MATRIX_GATEWAY_INFO* lpRecord) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetGatewayInfo, kWait15s).Read(ConvertGatewayInfo, Cleared(lpRecord));
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetGatewayInfo, kWait15s).Read(ConvertGatewayInfo, Cleared(lpRecord));
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetGatewayInfo(int32_t lUserID,
                                                   const ZAFO_DVR_MATRIX_GATEWAY_INFO* lpRecord) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kSetGatewayInfo, kWait15s).Record(ConvertGatewayInfo, lpRecord).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kSetGatewayInfo, kWait15s).Record(ConvertGatewayInfo, lpRecord).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetEncodeJoint(int32_t lUserID, uint32_t dwNumber,
                                                   ZAFO_DVR_ENCODE_JOINT* lpRecord) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetEncodeJoint)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetEncodeJoint)
             .Word(dwNumber)
             .Read(ConvertEncodeJoint, Cleared(lpRecord));
     });

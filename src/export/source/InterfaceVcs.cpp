@@ -47,8 +47,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDevList(int32_t lUserID, ZAFO_DVR_VCS_DEVICE_LIS
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ScreenCtrl(int32_t lUserID, uint32_t dwScreen,
                                         const ZAFO_DVR_VCS_SCREEN_CONTROL* lpControl) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kScreenCtrl)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kScreenCtrl)
             .Word(dwScreen)
             .Record(ConvertVcsScreenControl, lpControl)
             .Send();
@@ -57,8 +57,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ScreenCtrl(int32_t lUserID, uint32_t dwScreen,
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ScreenWinCtrl(int32_t lUserID, uint32_t dwScreen, uint32_t dwControl,
                                            const ZAFO_DVR_VCS_WINDOW* lpWindow) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kScreenWinCtrl, kWait5s)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kScreenWinCtrl, kWait5s)
             .Word(dwScreen)
             .Word(dwControl)
             .Record(ConvertVcsWindow, lpWindow)
@@ -68,28 +68,28 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ScreenWinCtrl(int32_t lUserID, uint32_t dwScreen, u
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_TextShowCtrl(int32_t lUserID, uint32_t dwScreen,
                                           const ZAFO_DVR_VCS_TEXT* lpText) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kTextShowCtrl).Word(dwScreen).Record(ConvertVcsText, lpText).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kTextShowCtrl).Word(dwScreen).Record(ConvertVcsText, lpText).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PicControl(int32_t lUserID, uint8_t byFirst, uint8_t bySecond, uint8_t byThird) {
-    return DeviceCall(lUserID, [&] {
+    return DeviceCall(lUserID, [&](Device& device) {
         const uint8_t request[] = {byFirst, bySecond, byThird, 0};
-        return DeviceRequest(lUserID, kPicControl, kWait15s).Append(request).Send();
+        return DeviceRequest(device, kPicControl, kWait15s).Append(request).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetScreenRelation(int32_t lUserID, const ZAFO_DVR_VCS_DISPLAY_SCREEN* lpScreen) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kSetScreenRelation).Record(ConvertVcsDisplayScreen, lpScreen).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kSetScreenRelation).Record(ConvertVcsDisplayScreen, lpScreen).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AddNetSignal(int32_t lUserID, const ZAFO_DVR_VCS_NETWORK_SIGNAL* lpSignal,
                                           ZAFO_DVR_VCS_DEVICE_ID* lpResult, uint32_t dwResultSize) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kAddNetSignal)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kAddNetSignal)
             .Record(ConvertVcsNetworkSignal, lpSignal)
             .Read(ConvertDeviceIDInfoHostToNet, MutableBytesAt(lpResult, dwResultSize));
     });
