@@ -37,33 +37,38 @@ constexpr uint32_t kAssistantKinds = 4;
 constexpr uint32_t kZoneTimeoutMs = 15000;
 constexpr uint32_t kClearTimeoutMs = 5000;
 
-bool AlarmHostChanCommand(int32_t userId, uint32_t command, const ZAFO_DVR_PANEL_ZONES* zones) {
-    return DeviceRequest(userId, command, {.timeoutMs = kZoneTimeoutMs})
+bool AlarmHostChanCommand(const Device& device, uint32_t command, const ZAFO_DVR_PANEL_ZONES* zones) {
+    return DeviceRequest(device, command, {.timeoutMs = kZoneTimeoutMs})
         .Record(ConvertAlarmHostZoneBits, zones)
         .Send();
 }
 
-bool AssistantControl(int32_t userId, uint32_t kind, uint32_t value1, uint32_t value2) {
+bool AssistantControl(const Device& device, uint32_t kind, uint32_t value1, uint32_t value2) {
     if (kind < 1 || kind > kAssistantKinds) return Fail(ZAFO_ERR_PARAMETER);
-    return SendWords(userId, kCommandFirstAssistant + kind - 1, value1, value2);
+    return SendWords(device, kCommandFirstAssistant + kind - 1, value1, value2);
 }
 
 }  // namespace
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostSetupAlarmChan(int32_t lUserID, const ZAFO_DVR_PANEL_ZONES* lpZones) {
-    return DeviceCall(lUserID, [&] { return AlarmHostChanCommand(lUserID, kCommandArmZones, lpZones); });
+    return DeviceCall(
+        lUserID, [&](Device& device) { return AlarmHostChanCommand(device, kCommandArmZones, lpZones); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostCloseAlarmChan(int32_t lUserID, const ZAFO_DVR_PANEL_ZONES* lpZones) {
-    return DeviceCall(lUserID, [&] { return AlarmHostChanCommand(lUserID, kCommandDisarmZones, lpZones); });
+    return DeviceCall(
+        lUserID, [&](Device& device) { return AlarmHostChanCommand(device, kCommandDisarmZones, lpZones); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_BypassAlarmChan(int32_t lUserID, const ZAFO_DVR_PANEL_ZONES* lpZones) {
-    return DeviceCall(lUserID, [&] { return AlarmHostChanCommand(lUserID, kCommandBypassZones, lpZones); });
+    return DeviceCall(
+        lUserID, [&](Device& device) { return AlarmHostChanCommand(device, kCommandBypassZones, lpZones); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_UnBypassAlarmChan(int32_t lUserID, const ZAFO_DVR_PANEL_ZONES* lpZones) {
-    return DeviceCall(lUserID, [&] { return AlarmHostChanCommand(lUserID, kCommandUnbypassZones, lpZones); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return AlarmHostChanCommand(device, kCommandUnbypassZones, lpZones);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostSubSystemSetupAlarmChan(int32_t lUserID, uint32_t dwSubSystem) {
@@ -94,22 +99,26 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostClearAlarm(int32_t lUserID, uint32_t dwVal
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostAssistantControl(int32_t lUserID, uint32_t dwKind, uint32_t dwValue1,
                                                        uint32_t dwValue2) {
-    return DeviceCall(lUserID, [&] { return AssistantControl(lUserID, dwKind, dwValue1, dwValue2); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return AssistantControl(device, dwKind, dwValue1, dwValue2); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ControlGateway(int32_t lUserID, uint32_t dwValue1, uint32_t dwValue2) {
-    return DeviceCall(lUserID,
-                      [&] { return SendWords(lUserID, kCommandControlGateway, dwValue1, dwValue2); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return SendWords(device, kCommandControlGateway, dwValue1, dwValue2);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetAlarmHostOut(int32_t lUserID, uint32_t dwValue1, uint32_t dwValue2) {
-    return DeviceCall(lUserID,
-                      [&] { return SendWords(lUserID, kCommandSetAlarmHostOut, dwValue1, dwValue2); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return SendWords(device, kCommandSetAlarmHostOut, dwValue1, dwValue2);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixAlarmOffMonitor(int32_t lUserID, uint32_t dwValue1, uint32_t dwValue2) {
-    return DeviceCall(lUserID,
-                      [&] { return SendWords(lUserID, kCommandMatrixAlarmOffMonitor, dwValue1, dwValue2); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return SendWords(device, kCommandMatrixAlarmOffMonitor, dwValue1, dwValue2);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetAirCondition(int32_t lUserID, uint32_t dwIndex,
@@ -203,14 +212,14 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetOperateUser(int32_t lUserID, uint32_t dwIndex,
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostGetReportMode(int32_t lUserID, ZAFO_DVR_REPORT_MODE* lpModes,
                                                     uint32_t dwSize) {
-    return DeviceCall(lUserID, [&] {
-        return Required(lpModes) && GetReportModes(lUserID, MutableBytesAt(lpModes, dwSize));
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpModes) && GetReportModes(device, MutableBytesAt(lpModes, dwSize));
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostSetReportMode(int32_t lUserID, uint32_t dwCount,
                                                     const ZAFO_DVR_REPORT_MODE* lpModes, uint32_t dwSize) {
-    return DeviceCall(lUserID, [&] {
-        return Required(lpModes) && SetReportModes(lUserID, dwCount, BytesAt(lpModes, dwSize));
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpModes) && SetReportModes(device, dwCount, BytesAt(lpModes, dwSize));
     });
 }

@@ -94,8 +94,9 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DecCtrlDec(int32_t lUserID, int32_t lChannel, uint3
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDecTransPort(int32_t lUserID, ZAFO_DVR_DECODER_TRANS_PORT* pPorts) {
-    return DeviceCall(
-        lUserID, [&] { return DeviceRequest(lUserID, kGetPorts).Read(ConvertDecoderTransPort, pPorts); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetPorts).Read(ConvertDecoderTransPort, pPorts);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetDecTransPort(int32_t lUserID, const ZAFO_DVR_DECODER_TRANS_PORT* pPorts) {

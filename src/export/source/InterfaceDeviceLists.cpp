@@ -34,7 +34,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_UpdateFendoInfo(int32_t lUserID, const ZAFO_DVR_FEN
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetIPCProtoList(int32_t lUserID, ZAFO_DVR_IPC_PROTOCOL_LIST* lpList) {
-    return DeviceCall(lUserID, [&] { return Required(lpList) && GetIpcProtocols(lUserID, *lpList); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return Required(lpList) && GetIpcProtocols(device, *lpList); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetUpnpNatState(int32_t lUserID, ZAFO_DVR_UPNP_NAT_STATE* lpState) {

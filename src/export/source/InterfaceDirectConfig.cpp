@@ -16,19 +16,21 @@ constexpr uint32_t kSetTransparent = 0xFF2222;
 }  // namespace
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetScaleCFG(int32_t lUserID, uint32_t* lpScale) {
-    return DeviceCall(lUserID, [&] { return GetOldScale(lUserID, lpScale); });
+    return DeviceCall(lUserID, [&](Device& device) { return GetOldScale(device, lpScale); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetScaleCFG(int32_t lUserID, uint32_t dwScale) {
-    return DeviceCall(lUserID, [&] { return SetOldScale(lUserID, dwScale != 0); });
+    return DeviceCall(lUserID, [&](Device& device) { return SetOldScale(device, dwScale != 0); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetScaleCFG_V30(int32_t lUserID, ZAFO_DVR_SCALE_CFG* lpScale) {
-    return DeviceCall(lUserID, [&] { return Required(lpScale) && GetScale(lUserID, *lpScale); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return Required(lpScale) && GetScale(device, *lpScale); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetScaleCFG_V30(int32_t lUserID, const ZAFO_DVR_SCALE_CFG* lpScale) {
-    return DeviceCall(lUserID, [&] { return Required(lpScale) && SetScale(lUserID, *lpScale); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return Required(lpScale) && SetScale(device, *lpScale); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetRtspConfig(int32_t lUserID, uint32_t /*dwUnused*/, ZAFO_DVR_RTSP_CFG* lpRtsp,

@@ -44,8 +44,9 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_FastAddBlackList(int32_t lUserID, int32_t lChannel,
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DelBlackList(int32_t lUserID, int32_t lChannel, uint32_t dwEntryID) {
-    return DeviceCall(
-        lUserID, [&] { return DeviceRequest(lUserID, kDelBlackList).Word(lChannel).Word(dwEntryID).Send(); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kDelBlackList).Word(lChannel).Word(dwEntryID).Send();
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetBlackListPicture(int32_t lUserID, uint32_t dwEntryID,

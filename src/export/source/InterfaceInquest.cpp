@@ -138,8 +138,9 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestSetSecretKey(int32_t lUserID, const ZAFO_DVR
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestStreamEncrypt(int32_t lUserID, uint32_t dwFirst, uint32_t dwSecond) {
-    return DeviceCall(
-        lUserID, [&] { return DeviceRequest(lUserID, kInquestEncrypt).Word(dwFirst).Word(dwSecond).Send(); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kInquestEncrypt).Word(dwFirst).Word(dwSecond).Send();
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestGetEncryptState(int32_t lUserID, uint32_t dwValue, uint32_t* pState) {

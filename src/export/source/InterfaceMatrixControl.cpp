@@ -44,14 +44,15 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetAlarmShowMode(int32_t lUserID,
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixAlarmShowControl(int32_t lUserID, uint8_t bySelector, uint32_t dwValue) {
-    return DeviceCall(lUserID, [&] {
-        return ChannelByteRequest(lUserID, kAlarmShowControl, bySelector).Word(dwValue).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return ChannelByteRequest(device, kAlarmShowControl, bySelector).Word(dwValue).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixAlarmTurn(int32_t lUserID, uint8_t bySelector, uint32_t dwValue) {
-    return DeviceCall(
-        lUserID, [&] { return ChannelByteRequest(lUserID, kAlarmTurn, bySelector).Word(dwValue).Send(); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return ChannelByteRequest(device, kAlarmTurn, bySelector).Word(dwValue).Send();
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmJoinedRecord(int32_t lUserID, uint32_t dwFirst, uint32_t dwSecond,
@@ -94,8 +95,9 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetGlobalNum(int32_t lUserID, uint32_t* pFirst, uin
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPTZProtocol_Ex(int32_t lUserID, uint32_t dwSelector,
                                                ZAFO_DVR_PTZ_PROTOCOL_LIST* lpList) {
-    return DeviceCall(
-        lUserID, [&] { return Required(lpList) && ReadSplitterProtocols(lUserID, dwSelector, *lpList); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpList) && ReadSplitterProtocols(device, dwSelector, *lpList);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetConfigFile(int32_t lUserID,

@@ -63,8 +63,9 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetTrunkInfo(int32_t lUserID, uint32_t dwInde
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixAddTrunk(int32_t lUserID, const ZAFO_DVR_MATRIX_TRUNK* lpTrunk) {
-    return DeviceCall(
-        lUserID, [&] { return DeviceRequest(lUserID, kAddTrunk).Record(ConvertTrunkInfo, lpTrunk).Send(); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kAddTrunk).Record(ConvertTrunkInfo, lpTrunk).Send();
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixModTrunkInfo(int32_t lUserID, const ZAFO_DVR_MATRIX_TRUNK* lpTrunk) {
@@ -90,9 +91,9 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixTrunkStatusQuery(int32_t lUserID, uint32_t dw
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetAllTrunkInfo(int32_t lUserID, ZAFO_DVR_MATRIX_LIST* lpList) {
-    return DeviceCall(lUserID, [&] {
+    return DeviceCall(lUserID, [&](Device& device) {
         return Required(lpList) && Required(lpList->pItems) && HasRoom(*lpList) &&
-               ReadMatrixList(lUserID, kAllTrunks, {}, ConvertTrunkInfo, *lpList);
+               ReadMatrixList(device, kAllTrunks, {}, ConvertTrunkInfo, *lpList);
     });
 }
 
@@ -105,8 +106,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetSingleCameraInfo(int32_t lUserID, uint32_t
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixAddCamera(int32_t lUserID, uint32_t dwCount,
                                              const ZAFO_DVR_MATRIX_CAMERA* lpArray, uint32_t dwArraySize) {
-    return DeviceCall(lUserID, [&] {
-        return AddItems(lUserID, kAddCameras, ConvertCameraInfo, dwCount, BytesAt(lpArray, dwArraySize));
+    return DeviceCall(lUserID, [&](Device& device) {
+        return AddItems(device, kAddCameras, ConvertCameraInfo, dwCount, BytesAt(lpArray, dwArraySize));
     });
 }
 
@@ -121,9 +122,9 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixDelCamera(int32_t lUserID, uint32_t dwIndex) 
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetAllCameraInfo(int32_t lUserID, ZAFO_DVR_MATRIX_LIST* lpList) {
-    return DeviceCall(lUserID, [&] {
+    return DeviceCall(lUserID, [&](Device& device) {
         return Required(lpList) && Required(lpList->pItems) &&
-               ReadMatrixList(lUserID, kAllCameras, {}, ConvertCameraInfo, *lpList);
+               ReadMatrixList(device, kAllCameras, {}, ConvertCameraInfo, *lpList);
     });
 }
 
@@ -136,8 +137,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetSingleMonitorInfo(int32_t lUserID, uint32_
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixAddMonitor(int32_t lUserID, uint32_t dwCount,
                                               const ZAFO_DVR_MATRIX_MONITOR* lpArray, uint32_t dwArraySize) {
-    return DeviceCall(lUserID, [&] {
-        return AddItems(lUserID, kAddMonitors, ConvertMonitorInfo, dwCount, BytesAt(lpArray, dwArraySize));
+    return DeviceCall(lUserID, [&](Device& device) {
+        return AddItems(device, kAddMonitors, ConvertMonitorInfo, dwCount, BytesAt(lpArray, dwArraySize));
     });
 }
 
@@ -152,9 +153,9 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixDelMonitor(int32_t lUserID, uint32_t dwIndex)
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetAllMonitorInfo(int32_t lUserID, ZAFO_DVR_MATRIX_LIST* lpList) {
-    return DeviceCall(lUserID, [&] {
+    return DeviceCall(lUserID, [&](Device& device) {
         return Required(lpList) && Required(lpList->pItems) &&
-               ReadMatrixList(lUserID, kAllMonitors, {}, ConvertMonitorInfo, *lpList);
+               ReadMatrixList(device, kAllMonitors, {}, ConvertMonitorInfo, *lpList);
     });
 }
 
@@ -182,9 +183,9 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DelMatrix(int32_t lUserID, uint32_t dwIndex) {
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetAllMatrixInfo(int32_t lUserID, ZAFO_DVR_MATRIX_LIST* lpList) {
-    return DeviceCall(lUserID, [&] {
+    return DeviceCall(lUserID, [&](Device& device) {
         return Required(lpList) && Required(lpList->pItems) &&
-               ReadMatrixList(lUserID, kAllMatrices, {}, ConvertMatrixInfo, *lpList);
+               ReadMatrixList(device, kAllMatrices, {}, ConvertMatrixInfo, *lpList);
     });
 }
 

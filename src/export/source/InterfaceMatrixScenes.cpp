@@ -36,6 +36,7 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSceneControl(int32_t lUserID, uint32_t dwFirs
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetCurrentSceneMode(int32_t lUserID, uint32_t* pMode) {
-    return DeviceCall(lUserID,
-                      [&] { return DeviceRequest(lUserID, kGetCurrentSceneMode).Read(ConvertWord, pMode); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetCurrentSceneMode).Read(ConvertWord, pMode);
+    });
 }

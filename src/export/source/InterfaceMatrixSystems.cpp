@@ -36,41 +36,47 @@ constexpr ListCommand kMonitorRange{.code = 0x1111E6,
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetSubSystemInfo(int32_t lUserID,
                                                     ZAFO_DVR_MATRIX_SUB_SYSTEM_INFO* lpRecord) {
-    return DeviceCall(lUserID, [&] { return ReadSubSystems(lUserID, Cleared(lpRecord)); });
+    return DeviceCall(lUserID, [&](Device& device) { return ReadSubSystems(device, Cleared(lpRecord)); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetSubSystemInfo(int32_t lUserID,
                                                     const ZAFO_DVR_MATRIX_SUB_SYSTEM_INFO* lpRecord) {
-    return DeviceCall(lUserID, [&] { return Required(lpRecord) && WriteSubSystems(lUserID, *lpRecord); });
+    return DeviceCall(
+        lUserID, [&](Device& device) { return Required(lpRecord) && WriteSubSystems(device, *lpRecord); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetSubSystemInfo_V40(int32_t lUserID,
                                                         ZAFO_DVR_SUBSYSTEM_TABLE_V40* lpRecord) {
-    return DeviceCall(lUserID,
-                      [&] { return Required(lpRecord) && ReadSubSystemsV40(lUserID, *Cleared(lpRecord)); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpRecord) && ReadSubSystemsV40(device, *Cleared(lpRecord));
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetSubSystemInfo_V40(int32_t lUserID,
                                                         const ZAFO_DVR_SUBSYSTEM_TABLE_V40* lpRecord) {
-    return DeviceCall(lUserID, [&] { return Required(lpRecord) && WriteSubSystemsV40(lUserID, *lpRecord); });
+    return DeviceCall(
+        lUserID, [&](Device& device) { return Required(lpRecord) && WriteSubSystemsV40(device, *lpRecord); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetSubDecSystemJoinInfo(int32_t lUserID,
                                                            ZAFO_DVR_MATRIX_SUB_DEC_JOIN* lpRecord) {
-    return DeviceCall(lUserID,
-                      [&] { return Required(lpRecord) && ReadJoinInfo(lUserID, *Cleared(lpRecord)); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpRecord) && ReadJoinInfo(device, *Cleared(lpRecord));
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetSubDecSystemJoinInfo_V40(int32_t lUserID,
                                                                ZAFO_DVR_MATRIX_SUB_DEC_JOIN_V40* lpRecord) {
-    return DeviceCall(lUserID,
-                      [&] { return Required(lpRecord) && ReadJoinInfoV40(lUserID, *Cleared(lpRecord)); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpRecord) && ReadJoinInfoV40(device, *Cleared(lpRecord));
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetSubDecSystemJoinInfo_V41(int32_t lUserID,
                                                                ZAFO_DVR_MATRIX_SUB_DEC_JOIN_V41* lpRecord) {
-    return DeviceCall(lUserID,
-                      [&] { return Required(lpRecord) && ReadJoinInfoV41(lUserID, *Cleared(lpRecord)); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpRecord) && ReadJoinInfoV41(device, *Cleared(lpRecord));
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetUnitedMatrixInfo(int32_t lUserID,
@@ -122,26 +128,26 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetEncodeJoint(int32_t lUserID, uint32_t dwNu
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetCameraListInfo(int32_t lUserID, uint32_t dwFirst, uint32_t dwSecond,
                                                ZAFO_DVR_MATRIX_LIST* lpList) {
-    return DeviceCall(lUserID, [&] {
+    return DeviceCall(lUserID, [&](Device& device) {
         return Required(lpList) && Required(lpList->pItems) &&
-               ReadMatrixList(lUserID, kCameraRange, ByteWriter().U32(dwFirst).U32(dwSecond).View(),
+               ReadMatrixList(device, kCameraRange, ByteWriter().U32(dwFirst).U32(dwSecond).View(),
                               ConvertCameraListItem, *lpList);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetMonitorListInfo(int32_t lUserID, uint32_t dwFirst, uint32_t dwSecond,
                                                 ZAFO_DVR_MATRIX_LIST* lpList) {
-    return DeviceCall(lUserID, [&] {
+    return DeviceCall(lUserID, [&](Device& device) {
         return Required(lpList) && Required(lpList->pItems) &&
-               ReadMatrixList(lUserID, kMonitorRange, ByteWriter().U32(dwFirst).U32(dwSecond).View(),
+               ReadMatrixList(device, kMonitorRange, ByteWriter().U32(dwFirst).U32(dwSecond).View(),
                               ConvertMonitorListItem, *lpList);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetTrunkListInfo(int32_t lUserID, uint32_t dwFirst, uint32_t dwSecond,
                                               ZAFO_DVR_MATRIX_LIST* lpList, uint32_t* pLength) {
-    return DeviceCallKeepingError(lUserID, [&] {
+    return DeviceCallKeepingError(lUserID, [&](Device& device) {
         return Required(lpList, pLength) &&
-               ReadTrunkRange(lUserID, ByteWriter().U32(dwFirst).U32(dwSecond).View(), *lpList, *pLength);
+               ReadTrunkRange(device, ByteWriter().U32(dwFirst).U32(dwSecond).View(), *lpList, *pLength);
     });
 }

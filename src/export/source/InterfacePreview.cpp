@@ -179,8 +179,9 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ZeroMakeKeyFrame(int32_t lUserID, int32_t lZeroChan
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ZeroTurnOver(int32_t lUserID, int32_t lChannel, uint32_t dwDirection) {
-    return DeviceCall(lUserID,
-                      [&] { return SendWords(lUserID, kCommandZeroTurnOver, lChannel, dwDirection); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return SendWords(device, kCommandZeroTurnOver, lChannel, dwDirection);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetVideoEffect(int32_t lUserID, int32_t lChannel, uint32_t* pBrightness,

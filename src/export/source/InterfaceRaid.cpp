@@ -23,7 +23,8 @@ constexpr CommandOptions kVirtualDiskWait{.timeoutMs = 15000};
 }  // namespace
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPDList(int32_t lUserID, ZAFO_DVR_PHYSICAL_DISK_LIST* pList) {
-    return DeviceCall(lUserID, [&] { return Required(pList) && GetPhysicalDisks(lUserID, pList); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return Required(pList) && GetPhysicalDisks(device, pList); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetSpareDisk(int32_t lUserID, const ZAFO_DVR_SPARE_DISK* pSpare) {
@@ -33,7 +34,7 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetSpareDisk(int32_t lUserID, const ZAFO_DVR_SPARE_
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetArrayList(int32_t lUserID, ZAFO_DVR_ARRAY_LIST* pList) {
-    return DeviceCall(lUserID, [&] { return Required(pList) && GetArrays(lUserID, pList); });
+    return DeviceCall(lUserID, [&](Device& device) { return Required(pList) && GetArrays(device, pList); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CreateArray(int32_t lUserID, const ZAFO_DVR_ARRAY_PARAM* pParam) {
@@ -69,19 +70,22 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CalcArraySize(int32_t lUserID, const ZAFO_DVR_ARRAY
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetArraySpaceAlloc(int32_t lUserID, uint32_t dwArrayID,
                                                 ZAFO_DVR_ARRAY_SPACE_LIST* pList) {
-    return DeviceCall(lUserID, [&] { return Required(pList) && GetArraySpace(lUserID, dwArrayID, pList); });
+    return DeviceCall(
+        lUserID, [&](Device& device) { return Required(pList) && GetArraySpace(device, dwArrayID, pList); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetVDList(int32_t lUserID, ZAFO_DVR_VIRTUAL_DISK_LIST* pList) {
-    return DeviceCall(lUserID, [&] { return Required(pList) && GetVirtualDisks(lUserID, pList); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return Required(pList) && GetVirtualDisks(device, pList); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CreateVD(int32_t lUserID, const ZAFO_DVR_VD_PARAM* pParam) {
-    return DeviceCall(lUserID, [&] { return CreateVirtualDisk(lUserID, pParam); });
+    return DeviceCall(lUserID, [&](Device& device) { return CreateVirtualDisk(device, pParam); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CreateVDEx(int32_t lUserID, const ZAFO_DVR_VD_PARAM_EX* pParam) {
-    return DeviceCall(lUserID, [&] { return Required(pParam) && CreateVirtualDiskEx(lUserID, pParam); });
+    return DeviceCall(
+        lUserID, [&](Device& device) { return Required(pParam) && CreateVirtualDiskEx(device, pParam); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DelVD(int32_t lUserID, uint32_t dwDiskID) {

@@ -49,8 +49,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetDialParam(int32_t lUserID, const ZAFO_DVR_DIAL_C
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetSmsListInfo(int32_t lUserID, const ZAFO_DVR_TIME_COMPACT* lpStart,
                                             const ZAFO_DVR_TIME_COMPACT* lpStop, ZAFO_DVR_SMS_LIST* lpList) {
-    return DeviceCall(lUserID, [&] {
-        return Required(lpStart, lpStop, lpList) && GetSmsList(lUserID, lpStart, lpStop, lpList);
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpStart, lpStop, lpList) && GetSmsList(device, lpStart, lpStop, lpList);
     });
 }
 

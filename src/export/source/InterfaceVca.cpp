@@ -99,8 +99,9 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetSceneMode(int32_t lUserID, int32_t lChannel, uin
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetSceneMode(int32_t lUserID, int32_t lChannel, uint32_t dwMode) {
-    return DeviceCallKeepingError(
-        lUserID, [&] { return DeviceRequest(lUserID, kSetSceneMode).Word(lChannel).Word(dwMode).Send(); });
+    return DeviceCallKeepingError(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kSetSceneMode).Word(lChannel).Word(dwMode).Send();
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetVCAVersion(int32_t lUserID, int32_t lChannel, ZAFO_VCA_VERSION* lpVersion) {
@@ -122,8 +123,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ResetCounter(int32_t lUserID, int32_t lChannel) {
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_VerifyCalibration(int32_t lUserID, uint32_t dwMode, int32_t lChannel,
                                                const void* lpInBuffer, uint32_t dwInSize, void* lpOutBuffer,
                                                uint32_t dwOutSize) {
-    return DeviceCallKeepingError(lUserID, [&] {
-        return VerifyCalibration(lUserID, dwMode, lChannel, BytesAt(lpInBuffer, dwInSize),
+    return DeviceCallKeepingError(lUserID, [&](Device& device) {
+        return VerifyCalibration(device, dwMode, lChannel, BytesAt(lpInBuffer, dwInSize),
                                  MutableBytesAt(lpOutBuffer, dwOutSize));
     });
 }

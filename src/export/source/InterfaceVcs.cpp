@@ -19,30 +19,36 @@ constexpr uint32_t kAddNetSignal = 0x1119CD;
 }  // namespace
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetAllValidWinInfo(int32_t lUserID, ZAFO_DVR_MATRIX_LIST* lpList) {
-    return DeviceCall(lUserID, [&] { return Required(lpList) && ReadVcsWindows(lUserID, *lpList); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return Required(lpList) && ReadVcsWindows(device, *lpList); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetScreenInputStatus(int32_t lUserID, ZAFO_DVR_MATRIX_LIST* lpList) {
-    return DeviceCall(lUserID, [&] { return Required(lpList) && ReadVcsInputStatus(lUserID, *lpList); });
+    return DeviceCall(
+        lUserID, [&](Device& device) { return Required(lpList) && ReadVcsInputStatus(device, *lpList); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetScreenList(int32_t lUserID, ZAFO_DVR_MATRIX_LIST* lpList) {
-    return DeviceCall(lUserID, [&] { return Required(lpList) && ReadVcsScreens(lUserID, *lpList); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return Required(lpList) && ReadVcsScreens(device, *lpList); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPlanList(int32_t lUserID, uint32_t dwSelector, ZAFO_DVR_VCS_LIST* lpList) {
-    return DeviceCall(lUserID,
-                      [&] { return Required(lpList) && ReadVcsPlans(lUserID, dwSelector, *lpList); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpList) && ReadVcsPlans(device, dwSelector, *lpList);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetInputSignalList(int32_t lUserID, uint32_t dwSelector,
                                                 ZAFO_DVR_VCS_LIST* lpList) {
-    return DeviceCall(lUserID,
-                      [&] { return Required(lpList) && ReadVcsSignals(lUserID, dwSelector, *lpList); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpList) && ReadVcsSignals(device, dwSelector, *lpList);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDevList(int32_t lUserID, ZAFO_DVR_VCS_DEVICE_LIST* lpList) {
-    return DeviceCall(lUserID, [&] { return Required(lpList) && ReadVcsDevices(lUserID, *lpList); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return Required(lpList) && ReadVcsDevices(device, *lpList); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ScreenCtrl(int32_t lUserID, uint32_t dwScreen,

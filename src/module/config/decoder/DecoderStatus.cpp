@@ -141,15 +141,14 @@ bool ServeBit(const CONFIG_PARAM& call, uint8_t bits) {
 
 }  // namespace
 
-bool MatrixGetDeviceStatus(int32_t userId, ZAFO_DVR_MATRIX_DEVICE_STATUS* status) {
-    return ReadThenStore(DeviceRequest(userId, kGetStatus), ConvertMatrixDeviceStatus, status);
+bool MatrixGetDeviceStatus(const Device& device, ZAFO_DVR_MATRIX_DEVICE_STATUS* status) {
+    return ReadThenStore(DeviceRequest(device, kGetStatus), ConvertMatrixDeviceStatus, status);
 }
 
-bool MatrixGetDeviceStatusV41(int32_t userId, Status* status) {
+bool MatrixGetDeviceStatusV41(const Device& login, Status* status) {
     if (!status) return Fail(ZAFO_ERR_PARAMETER);
-    const auto device = Device::Find(userId);
     Status read;
-    if (!device || !ReadStatus(*device, read)) return Failure();
+    if (!ReadStatus(login, read)) return Failure();
     CopyBytes(MutableBytesAt(status, sizeof read), BytesOf(read));
     return true;
 }

@@ -68,9 +68,10 @@ bool SetPositionRuleV41(const PtzPositionId& id, const ZAFO_DVR_POSITION_RULE_V4
     return ToOlderForm(ConvertPositionRuleCompatV41, *newer, older) && SetPositionRule(id, &older);
 }
 
-bool VerifyCalibration(int32_t userId, uint32_t mode, int32_t channel, Bytes input, MutableBytes output) {
+bool VerifyCalibration(const Device& device, uint32_t mode, int32_t channel, Bytes input,
+                       MutableBytes output) {
     const auto verify = [&](uint32_t command, const Converter& question, const Converter& answer) {
-        return DeviceRequest(userId, command).Word(channel).Records(question, input, 1).Read(answer, output);
+        return DeviceRequest(device, command).Word(channel).Records(question, input, 1).Read(answer, output);
     };
     switch (mode) {
     case ZAFO_VERIFY_POINT: return verify(kVerifyPoint, ConvertPoint, ConvertRect);
