@@ -25,7 +25,7 @@ DeviceRequest ChannelByteRequest(const Target& target, uint32_t command, int32_t
         .Append(ByteWriter().U8(static_cast<uint8_t>(channel)).PadTo(kFieldWidth).View());
 }
 // A whole request that gives a channel one value, of which the low byte travels.
-DeviceRequest ValueRequest(const Device& login, uint32_t command, int32_t channel, uint32_t value);
+DeviceRequest ValueRequest(const Device& device, uint32_t command, int32_t channel, uint32_t value);
 
 // A value that travels in the first of four bytes.
 void ConvertByteValue(OnWire<4> wire, uint32_t& value);

@@ -7,12 +7,12 @@
 
 namespace quorvex {
 
-inline uint32_t DeviceVersionOf(const Device& login) {
-    return login.Facts().version;
+inline uint32_t DeviceVersionOf(const Device& device) {
+    return device.Facts().version;
 }
 
-inline bool KnowsV41Commands(const Device& login) {
-    return (login.Facts().info.byte59 & 0x01) != 0;
+inline bool KnowsV41Commands(const Device& device) {
+    return (device.Facts().info.byte59 & 0x01) != 0;
 }
 
 // Null for a null or refused record, which the older call then reports as a parameter error.

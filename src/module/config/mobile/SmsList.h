@@ -1,6 +1,7 @@
 #pragma once
 
 #include <quorvex/mobile.h>
+
 #include "base/usercontrol/Device.h"
 
 namespace quorvex {

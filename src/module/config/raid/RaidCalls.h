@@ -2,6 +2,7 @@
 #pragma once
 
 #include <quorvex/raid.h>
+
 #include "base/usercontrol/Device.h"
 
 namespace quorvex {
