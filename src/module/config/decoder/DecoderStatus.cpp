@@ -48,7 +48,7 @@ std::optional<Outputs> ReadOutputs(const Device& login) {
     Outputs outputs;
     if (device.info.deviceType == kDeviceTypeWithOutputClasses) {
         ZAFO_DVR_INTERFACE_ABILITY ability{};
-        if (!ReadAbility(login.UserId(), ZAFO_ABILITY_DECODER_270, ability)) return Failure();
+        if (!ReadAbility(login, ZAFO_ABILITY_DECODER_270, ability)) return Failure();
         for (const auto& group : ability.struInterfaces) {
             AppendRange(outputs.numbers, uint32_t{ability.byFirstOutput} + group.byOutputOffset,
                         group.byOutputCount);
@@ -56,7 +56,7 @@ std::optional<Outputs> ReadOutputs(const Device& login) {
         return outputs;
     }
     ZAFO_DVR_DECODER_ABILITY ability{};
-    if (!ReadAbility(login.UserId(), ZAFO_ABILITY_DECODER, ability)) return Failure();
+    if (!ReadAbility(login, ZAFO_ABILITY_DECODER, ability)) return Failure();
     for (const auto* group : {&ability.struVga, &ability.struBnc, &ability.struHdmi, &ability.struDvi}) {
         AppendRange(outputs.numbers, group->byFirstNumber, group->byCount);
     }

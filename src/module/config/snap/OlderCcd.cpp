@@ -72,7 +72,7 @@ bool Tolerated(bool done, const char* command) {
 }
 
 bool ReadAbilityAndVtp(const CONFIG_PARAM& call, OlderRecords& older) {
-    return Tolerated(ReadAbility(call.login.UserId(), ZAFO_ABILITY_SNAP_CAMERA, older.ability),
+    return Tolerated(ReadAbility(call.login, ZAFO_ABILITY_SNAP_CAMERA, older.ability),
                      "GetDeviceAbility SNAPCAMERA_ABILITY") &&
            Tolerated(ReadConfig(call.login, ZAFO_CFG_GET_VTP_PARAM, call.channel, older.vtp),
                      "ZAFO_DVR_GET_VTPPARAM");
