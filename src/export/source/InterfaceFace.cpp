@@ -28,19 +28,23 @@ ZAFO_BOOL GetProgress(int32_t handle, uint32_t* progress) {
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AddBlackList(int32_t lUserID, int32_t lChannel,
                                           const ZAFO_VCA_BLACKLIST_ENTRY* lpEntry) {
-    return DeviceCall(lUserID, [&] { return Required(lpEntry) && AddBlackList(lUserID, lChannel, lpEntry); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpEntry) && AddBlackList(device, lChannel, lpEntry);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_UpdateBlackList(int32_t lUserID, int32_t lChannel,
                                              const ZAFO_VCA_BLACKLIST_ENTRY* lpEntry) {
-    return DeviceCall(lUserID,
-                      [&] { return Required(lpEntry) && UpdateBlackList(lUserID, lChannel, lpEntry); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpEntry) && UpdateBlackList(device, lChannel, lpEntry);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_FastAddBlackList(int32_t lUserID, int32_t lChannel,
                                               const ZAFO_VCA_BLACKLIST_FAST_ENTRY* lpEntry) {
-    return DeviceCall(lUserID,
-                      [&] { return Required(lpEntry) && FastAddBlackList(lUserID, lChannel, lpEntry); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpEntry) && FastAddBlackList(device, lChannel, lpEntry);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DelBlackList(int32_t lUserID, int32_t lChannel, uint32_t dwEntryID) {
@@ -51,38 +55,43 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DelBlackList(int32_t lUserID, int32_t lChannel, uin
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetBlackListPicture(int32_t lUserID, uint32_t dwEntryID,
                                                  ZAFO_VCA_BLACKLIST_PICTURES* lpPictures) {
-    return DeviceCall(
-        lUserID, [&] { return Required(lpPictures) && GetBlackListPicture(lUserID, dwEntryID, lpPictures); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpPictures) && GetBlackListPicture(device, dwEntryID, lpPictures);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DetectImage(int32_t lUserID, const ZAFO_VCA_DETECT_IMAGE_COND* lpCond,
                                          ZAFO_VCA_DETECT_IMAGE_RESULT* lpResult) {
-    return DeviceCall(lUserID,
-                      [&] { return Required(lpCond, lpResult) && DetectImage(lUserID, lpCond, lpResult); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpCond, lpResult) && DetectImage(device, lpCond, lpResult);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPictureModel(int32_t lUserID, const ZAFO_VCA_PICTURE_MODEL* lpCond,
                                              ZAFO_VCA_MODEL_PICTURES* lpResult) {
-    return DeviceCall(
-        lUserID, [&] { return Required(lpCond, lpResult) && GetPictureModel(lUserID, lpCond, lpResult); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpCond, lpResult) && GetPictureModel(device, lpCond, lpResult);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetFaceMatchPic(int32_t lUserID, const ZAFO_VCA_FACE_MATCH_PIC_COND* lpCond,
                                              ZAFO_VCA_FACE_MATCH_PICTURES* lpResult) {
-    return DeviceCall(
-        lUserID, [&] { return Required(lpCond, lpResult) && GetFaceMatchPic(lUserID, lpCond, lpResult); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpCond, lpResult) && GetFaceMatchPic(device, lpCond, lpResult);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_FindMatchPicture(int32_t lUserID, const ZAFO_VCA_MATCH_PIC_COND* lpCond,
                                               ZAFO_VCA_MATCH_PICTURE* lpResult) {
-    return DeviceCall(
-        lUserID, [&] { return Required(lpCond, lpResult) && FindMatchPicture(lUserID, lpCond, lpResult); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpCond, lpResult) && FindMatchPicture(device, lpCond, lpResult);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_FindBackgroundPic(int32_t lUserID, int32_t lChannel, uint8_t* pBuffer,
                                                uint32_t* pLength) {
-    return DeviceCall(lUserID, [&] {
-        return Required(pBuffer, pLength) && FindBackgroundPic(lUserID, lChannel, pBuffer, pLength);
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(pBuffer, pLength) && FindBackgroundPic(device, lChannel, pBuffer, pLength);
     });
 }
 
@@ -146,8 +155,9 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DeleteSnapDBRecord(int32_t lUserID, uint32_t dwData
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_FastAddFaceDBRecord(int32_t lUserID, uint32_t dwDatabaseID,
                                                  const ZAFO_VCA_FACE_FAST_RECORD* lpRecord) {
-    return DeviceCall(
-        lUserID, [&] { return Required(lpRecord) && FastAddFaceDBRecord(lUserID, dwDatabaseID, lpRecord); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpRecord) && FastAddFaceDBRecord(device, dwDatabaseID, lpRecord);
+    });
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_InquireFaceDBRecord(int32_t lUserID, const ZAFO_VCA_FACE_INQUIRE_COND* lpCond,

@@ -177,8 +177,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestSendMessage(int32_t lUserID, const ZAFO_DVR_
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestGetDeviceVersion(int32_t lUserID,
                                                      ZAFO_DVR_INQUEST_DEVICE_VERSION* pVersion) {
-    return DeviceCall(lUserID, [&] {
-        return Required(pVersion) && GetInquestVersion(lUserID, MutableBytesAt(pVersion, sizeof *pVersion));
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(pVersion) && GetInquestVersion(device, MutableBytesAt(pVersion, sizeof *pVersion));
     });
 }
 
