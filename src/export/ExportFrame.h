@@ -15,6 +15,7 @@
 #include <type_traits>
 
 #include "base/error/LastError.h"
+#include "base/usercontrol/Device.h"
 
 namespace quorvex {
 
@@ -43,15 +44,28 @@ T ToC(const std::optional<T>& result) {
 }
 
 // A body without a result can't fail.
-template <typename Body>
-auto Invoke(Body& body) {
-    if constexpr (std::is_void_v<decltype(body())>) {
-        body();
+template <typename Body, typename... Arguments>
+auto Invoke(Body& body, Arguments&... arguments) {
+    if constexpr (std::is_void_v<decltype(body(arguments...))>) {
+        body(arguments...);
         return true;
     } else {
-        return body();
+        return body(arguments...);
     }
 }
+
+// A device call's body may take the device that the check found: [&](Device& device) {...}.
+template <typename Body>
+auto InvokeOn(Body& body, Device& device) {
+    if constexpr (std::is_invocable_v<Body&, Device&>) {
+        return Invoke(body, device);
+    } else {
+        return Invoke(body);
+    }
+}
+
+template <typename Body>
+using DeviceResult = decltype(InvokeOn(std::declval<Body&>(), std::declval<Device&>()));
 
 template <typename Body>
 auto Guarded(Body&& body) -> decltype(Invoke(body)) {
@@ -78,11 +92,14 @@ auto AfterInitCheck(Body& body) {
     };
 }
 
+// The device is held until the body returns, whatever another thread logs out meanwhile.
 template <typename Body>
 auto AfterUserCheck(int32_t userId, Body& body) {
-    return [userId, &body]() -> decltype(Invoke(body)) {
-        if (!CheckInit() || !CheckUserIndex(userId)) return Failure();
-        return Invoke(body);
+    return [userId, &body]() -> DeviceResult<Body> {
+        if (!CheckInit()) return Failure();
+        std::optional<Device> device = Device::Find(userId);
+        if (!device) return Failure();
+        return InvokeOn(body, *device);
     };
 }
 
@@ -94,7 +111,7 @@ auto LibraryCall(Body&& body) {
     return frame::ToC(frame::Run(frame::AfterInitCheck(body)));
 }
 
-// An export that also needs a logged-in user.
+// An export that also needs a logged-in user: body() or body(device).
 template <typename Body>
 auto DeviceCall(int32_t userId, Body&& body) {
     return frame::ToC(frame::Run(frame::AfterUserCheck(userId, body)));

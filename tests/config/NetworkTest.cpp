@@ -1,5 +1,7 @@
 #include <quorvex/config/network.h>
 
+#include <atomic>
+
 #include "support/ConfigCalls.h"
 #include "support/DeviceTest.h"
 
@@ -84,6 +86,29 @@ TEST_F(Network, OlderRecordIsNotWrittenAfterAFailure) {
     device.Reply(0x20110, Wire(8));
     EXPECT_FAILS(SetRecord(user, ZAFO_CFG_SET_NETWORK, cfg), ZAFO_ERR_UNSUPPORTED);
     EXPECT_EQ(device.Count(0x20101) + device.Count(0x20111), 0u);
+}
+
+// The set reads the older record and then writes it. A logout in between, and a next login that is given
+// the same ID, must not receive the write.
+TEST_F(Network, CallThatOutlivesItsLoginNeverReachesTheNext) {
+    const sim::Identity identity{.version = kFirstGeneration};
+    Login(identity);
+    device.Store(0x20110, 0x20111, Pattern(680));
+    const int32_t first = user;
+    // Set on the device's thread, which the test doesn't join.
+    std::atomic<int32_t> next = ZAFO_INVALID_HANDLE;
+    device.On(0x20100, [&, first](const sim::Request&, sim::Connection& link) {
+        ZAFO_DVR_Logout_V30(first);
+        next = ZAFO_DVR_Login_V30(device.Address(), device.Port(), identity.user.c_str(),
+                                  identity.password.c_str(), nullptr);
+        link.Reply(IPv4Record());
+    });
+    ZAFO_DVR_NET_CFG cfg{};
+    cfg.dwSize = sizeof cfg;
+    EXPECT_FAILS(SetRecord(first, ZAFO_CFG_SET_NETWORK, cfg), ZAFO_ERR_NOT_LOGGED_IN);
+    user = next;
+    EXPECT_EQ(next, first);
+    EXPECT_EQ(device.Count(0x20101), 0u);
 }
 
 TEST_F(Network, MultiInterfaceRecordNeedsItsFeatureBit) {

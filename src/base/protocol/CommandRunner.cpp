@@ -6,8 +6,9 @@
 #include "base/protocol/ProtocolSocket.h"
 #include "base/protocol/PushModeCarrier.h"
 #include "base/sdklog/SdkLog.h"
+#include "base/usercontrol/Device.h"
 #include "base/usercontrol/Logon.h"
-#include "base/usercontrol/UserTable.h"
+#include "base/usercontrol/User.h"
 
 namespace quorvex {
 namespace {
@@ -45,46 +46,72 @@ bool SendFileOnce(const LINK_PARAM& link, Bytes announcement, Bytes content, REC
     return CheckDeviceStatus(status);
 }
 
+std::optional<Device> FindDevice(int32_t userId) {
+    auto device = Device::Find(userId);
+    if (!device) LogError("CheckUserIndex failed[%d]!", userId);
+    return device;
+}
+
 }  // namespace
 
-bool SendCommandUseHeartLink(int32_t userId, uint32_t command, Bytes body, RECV_BUF& reply,
+bool SendCommandUseHeartLink(const Device& device, uint32_t command, Bytes body, RECV_BUF& reply,
                              uint8_t requestFlag) {
-    const std::shared_ptr<User> user = FindLoggedInUser(userId);
-    if (!user) {
-        LogError("CheckUserIndex failed[%d]!", userId);
-        return Failure();
-    }
+    if (!device.CheckLoggedIn()) return Failure();
     reply.timeoutMs = GetCommandTimeout(command, reply.timeoutMs);
-    if (user->IsPushMode()) return SendOverRegistrationLink(user->Record(), command, body, reply);
+    if (device.IsPushMode()) return SendOverRegistrationLink(device.Record(), command, body, reply);
 
-    return RetryAfterRelogon(*user, reply, [&] {
-        LINK_PARAM link = user->LinkParam(command);
+    User& user = device.Login();
+    return RetryAfterRelogon(user, reply, [&] {
+        LINK_PARAM link = user.LinkParam(command);
         link.requestFlag = requestFlag;
         return ShellExecuteCommand(link, body, reply);
     });
 }
 
-bool SimpleCommandToDvr(int32_t userId, uint32_t command, Bytes body, CommandOptions options) {
-    return QueryDvr(userId, command, body, options).has_value();
+bool SendCommandUseHeartLink(int32_t userId, uint32_t command, Bytes body, RECV_BUF& reply,
+                             uint8_t requestFlag) {
+    const auto device = FindDevice(userId);
+    return device && SendCommandUseHeartLink(*device, command, body, reply, requestFlag);
 }
 
-std::optional<size_t> SimpleCommandToDvr(int32_t userId, uint32_t command, Bytes body, MutableBytes reply,
-                                         CommandOptions options) {
+bool SimpleCommandToDvr(const Device& device, uint32_t command, Bytes body, CommandOptions options) {
+    return QueryDvr(device, command, body, options).has_value();
+}
+
+bool SimpleCommandToDvr(int32_t userId, uint32_t command, Bytes body, CommandOptions options) {
+    const auto device = FindDevice(userId);
+    return device && SimpleCommandToDvr(*device, command, body, options);
+}
+
+std::optional<size_t> SimpleCommandToDvr(const Device& device, uint32_t command, Bytes body,
+                                         MutableBytes reply, CommandOptions options) {
     RECV_BUF received{.timeoutMs = options.timeoutMs, .buffer = reply};
-    if (!SendCommandUseHeartLink(userId, command, body, received, options.requestFlag)) return Failure();
+    if (!SendCommandUseHeartLink(device, command, body, received, options.requestFlag)) return Failure();
     // Without a buffer the body was discarded.
     return reply.data() ? received.length : 0;
 }
 
-std::optional<Buffer> QueryDvr(int32_t userId, uint32_t command, Bytes body, CommandOptions options) {
+std::optional<size_t> SimpleCommandToDvr(int32_t userId, uint32_t command, Bytes body, MutableBytes reply,
+                                         CommandOptions options) {
+    const auto device = FindDevice(userId);
+    if (!device) return Failure();
+    return SimpleCommandToDvr(*device, command, body, reply, options);
+}
+
+std::optional<Buffer> QueryDvr(const Device& device, uint32_t command, Bytes body, CommandOptions options) {
     RECV_BUF reply{.timeoutMs = options.timeoutMs};
-    if (!SendCommandUseHeartLink(userId, command, body, reply, options.requestFlag)) return Failure();
+    if (!SendCommandUseHeartLink(device, command, body, reply, options.requestFlag)) return Failure();
     return std::move(reply.allocated);
 }
 
-bool SendFileCommandToDvr(int32_t userId, uint32_t command, Bytes data) {
-    const std::shared_ptr<User> user = FindLoggedInUser(userId);
-    if (!user) return Failure();
+std::optional<Buffer> QueryDvr(int32_t userId, uint32_t command, Bytes body, CommandOptions options) {
+    const auto device = FindDevice(userId);
+    if (!device) return Failure();
+    return QueryDvr(*device, command, body, options);
+}
+
+bool SendFileCommandToDvr(const Device& device, uint32_t command, Bytes data) {
+    if (!device.CheckLoggedIn()) return Failure();
     // A matrix file brings its own announcement; any other is announced by its length.
     const size_t headSize = command == kCommandSetMatrixConfigFile ? kMatrixFileHeadSize : 0;
     if (data.empty() || data.size() < headSize) return Fail(ZAFO_ERR_PARAMETER);
@@ -94,9 +121,15 @@ bool SendFileCommandToDvr(int32_t userId, uint32_t command, Bytes data) {
     uint8_t room[kFileVerdictSize];
     const bool slow = command == kCommandSetMatrixConfigFile || command == kCommandSetConfigFile;
     RECV_BUF verdict{.timeoutMs = slow ? kConfigFileTimeoutMs : 0, .buffer = room};
-    return RetryAfterRelogon(*user, verdict, [&] {
-        return SendFileOnce(user->LinkParam(command), announcement, data.subspan(headSize), verdict);
+    User& user = device.Login();
+    return RetryAfterRelogon(user, verdict, [&] {
+        return SendFileOnce(user.LinkParam(command), announcement, data.subspan(headSize), verdict);
     });
+}
+
+bool SendFileCommandToDvr(int32_t userId, uint32_t command, Bytes data) {
+    const auto device = Device::Find(userId);
+    return device && SendFileCommandToDvr(*device, command, data);
 }
 
 }  // namespace quorvex

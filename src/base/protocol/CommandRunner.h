@@ -1,6 +1,8 @@
-// Sends one command to a logged-in device and waits for its reply. Each call checks the user, runs on
-// a connection of its own (or on a push-mode device's), and logs in again when the device has
-// forgotten the login. A failure leaves the link's error or that of the device's status.
+// Sends one command to a logged-in device and waits for its reply. Each call runs on a connection of its
+// own (or on a push-mode device's), and logs in again when the device has forgotten the login. A failure
+// leaves the link's error or that of the device's status; one after the login ended is error 102.
+//
+// The forms that take a user ID look the user up first, for callers that don't hold the device yet.
 //
 // A command's code is a constant of the module that uses it.
 #pragma once
@@ -12,36 +14,46 @@
 
 namespace quorvex {
 
+class Device;
+
 struct CommandOptions {
     uint32_t timeoutMs = 0;  // for the reply; 0: GetCommandTimeout chooses
     uint8_t requestFlag = 0;
 };
 
 // Discards the reply's body.
+bool SimpleCommandToDvr(const Device& device, uint32_t command, Bytes body = {}, CommandOptions options = {});
 bool SimpleCommandToDvr(int32_t userId, uint32_t command, Bytes body = {}, CommandOptions options = {});
 
 // Returns the length of the reply's body, 0 when it has none. A body that `reply` cannot hold is
 // error 43. Bytes of `reply` beyond the body keep their values.
+std::optional<size_t> SimpleCommandToDvr(const Device& device, uint32_t command, Bytes body,
+                                         MutableBytes reply, CommandOptions options = {});
 std::optional<size_t> SimpleCommandToDvr(int32_t userId, uint32_t command, Bytes body, MutableBytes reply,
                                          CommandOptions options = {});
 
 // Returns the reply's body, whatever its length.
+std::optional<Buffer> QueryDvr(const Device& device, uint32_t command, Bytes body = {},
+                               CommandOptions options = {});
 std::optional<Buffer> QueryDvr(int32_t userId, uint32_t command, Bytes body = {},
                                CommandOptions options = {});
 
 // The form beneath those above, for callers that need the status, or the length after a failure.
+bool SendCommandUseHeartLink(const Device& device, uint32_t command, Bytes body, RECV_BUF& reply,
+                             uint8_t requestFlag = 0);
 bool SendCommandUseHeartLink(int32_t userId, uint32_t command, Bytes body, RECV_BUF& reply,
                              uint8_t requestFlag = 0);
 
-// A command whose body is a few big-endian 32-bit words.
-template <typename... Words>
-bool SendWords(int32_t userId, uint32_t command, Words... words) {
+// A command whose body is a few big-endian 32-bit words. `target` is a Device or a user ID.
+template <typename Target, typename... Words>
+bool SendWords(const Target& target, uint32_t command, Words... words) {
     ByteWriter body;
     (body.U32(static_cast<uint32_t>(words)), ...);
-    return SimpleCommandToDvr(userId, command, body.View());
+    return SimpleCommandToDvr(target, command, body.View());
 }
 
 // Announces a file with the command, sends it, and waits for the device's verdict.
+bool SendFileCommandToDvr(const Device& device, uint32_t command, Bytes data);
 bool SendFileCommandToDvr(int32_t userId, uint32_t command, Bytes data);
 
 // The requested time-out or, for 0, the receive time-out scaled by how slow the command is.

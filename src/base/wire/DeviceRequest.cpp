@@ -1,17 +1,19 @@
 #include "base/wire/DeviceRequest.h"
 
 #include "base/error/LastError.h"
-#include "base/usercontrol/UserCtrl.h"
 
 namespace quorvex {
 
+DeviceRequest::DeviceRequest(const Device& device, uint32_t command, CommandOptions options)
+    : m_device(device), m_command(command), m_options(options) {}
+
 DeviceRequest::DeviceRequest(int32_t userId, uint32_t command, CommandOptions options)
-    : m_userId(userId), m_command(command), m_options(options) {
-    if (const auto device = GetDeviceFacts(userId)) {
-        m_device = *device;
-    } else {
-        m_error = LastError();
-    }
+    : m_device(Device::Find(userId)), m_command(command), m_options(options) {
+    if (!m_device) m_error = LastError();
+}
+
+const DeviceFacts& DeviceRequest::Facts() const {
+    return m_device ? m_device->Facts() : AnyDevice();
 }
 
 DeviceRequest& DeviceRequest::Append(Bytes bytes) {
@@ -20,14 +22,14 @@ DeviceRequest& DeviceRequest::Append(Bytes bytes) {
 }
 
 DeviceRequest& DeviceRequest::Records(const Converter& converter, Bytes records, size_t count) {
-    if (m_error == ZAFO_ERR_NONE && !converter.ListToWire(records, count, m_body, m_device))
+    if (m_error == ZAFO_ERR_NONE && !converter.ListToWire(records, count, m_body, Facts()))
         m_error = LastError();
     return *this;
 }
 
 bool DeviceRequest::Send() {
     if (m_error != ZAFO_ERR_NONE) return Fail(m_error);
-    return SimpleCommandToDvr(m_userId, m_command, m_body, m_options);
+    return SimpleCommandToDvr(*m_device, m_command, m_body, m_options);
 }
 
 bool DeviceRequest::Read(const Converter& converter, MutableBytes record, ShortReply rule) {
@@ -35,13 +37,13 @@ bool DeviceRequest::Read(const Converter& converter, MutableBytes record, ShortR
     auto reply = ReadUpTo(converter.WireSize());
     if (!reply) return Failure();
     if (rule == ShortReply::ZeroFilled) reply->resize(converter.WireSize());
-    return converter.FromWire(*reply, record, m_device);
+    return converter.FromWire(*reply, record, Facts());
 }
 
 std::optional<Buffer> DeviceRequest::ReadUpTo(size_t limit) {
     if (m_error != ZAFO_ERR_NONE) return Fail(m_error);
     Buffer reply(limit);
-    const auto length = SimpleCommandToDvr(m_userId, m_command, m_body, reply, m_options);
+    const auto length = SimpleCommandToDvr(*m_device, m_command, m_body, reply, m_options);
     if (!length) return Failure();
     reply.resize(*length);
     return reply;

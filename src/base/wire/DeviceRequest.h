@@ -8,7 +8,7 @@
 #pragma once
 
 #include "base/protocol/CommandRunner.h"
-#include "base/usercontrol/DeviceFacts.h"
+#include "base/usercontrol/Device.h"
 #include "base/wire/Converter.h"
 
 namespace quorvex {
@@ -18,6 +18,8 @@ enum class ShortReply { Refused, ZeroFilled };
 
 class DeviceRequest {
 public:
+    DeviceRequest(const Device& device, uint32_t command, CommandOptions options = {});
+    // For callers that don't hold the device yet.
     DeviceRequest(int32_t userId, uint32_t command, CommandOptions options = {});
 
     // A big-endian 32-bit word.
@@ -46,13 +48,12 @@ public:
     // The bytes that came, for a reply of varying length.
     std::optional<Buffer> ReadUpTo(size_t limit);
 
-    const DeviceFacts& Device() const { return m_device; }
+    const DeviceFacts& Facts() const;
 
 private:
-    int32_t m_userId;
+    std::optional<Device> m_device;
     uint32_t m_command;
     CommandOptions m_options;
-    DeviceFacts m_device;
     Buffer m_body;
     uint32_t m_error = ZAFO_ERR_NONE;
 };

@@ -7,9 +7,9 @@ using namespace quorvex;
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDeviceAbility(int32_t lUserID, uint32_t dwAbilityType, const void* pInBuffer,
                                               uint32_t dwInLength, void* pOutBuffer, uint32_t dwOutLength) {
-    return DeviceCallKeepingError(lUserID, [&] {
+    return DeviceCallKeepingError(lUserID, [&](Device& device) {
         return (dwInLength == 0 || Required(pInBuffer)) &&
-               GetDeviceAbility(lUserID, dwAbilityType, BytesAt(pInBuffer, dwInLength),
+               GetDeviceAbility(device, dwAbilityType, BytesAt(pInBuffer, dwInLength),
                                 MutableBytesAt(pOutBuffer, dwOutLength));
     });
 }

@@ -37,83 +37,94 @@ constexpr uint32_t kAssistantKinds = 4;
 constexpr uint32_t kZoneTimeoutMs = 15000;
 constexpr uint32_t kClearTimeoutMs = 5000;
 
-bool AlarmHostChanCommand(int32_t userId, uint32_t command, const ZAFO_DVR_PANEL_ZONES* zones) {
-    return DeviceRequest(userId, command, {.timeoutMs = kZoneTimeoutMs})
+bool AlarmHostChanCommand(const Device& device, uint32_t command, const ZAFO_DVR_PANEL_ZONES* zones) {
+    return DeviceRequest(device, command, {.timeoutMs = kZoneTimeoutMs})
         .Record(ConvertAlarmHostZoneBits, zones)
         .Send();
 }
 
-bool AssistantControl(int32_t userId, uint32_t kind, uint32_t value1, uint32_t value2) {
+bool AssistantControl(const Device& device, uint32_t kind, uint32_t value1, uint32_t value2) {
     if (kind < 1 || kind > kAssistantKinds) return Fail(ZAFO_ERR_PARAMETER);
-    return SendWords(userId, kCommandFirstAssistant + kind - 1, value1, value2);
+    return SendWords(device, kCommandFirstAssistant + kind - 1, value1, value2);
 }
 
 }  // namespace
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostSetupAlarmChan(int32_t lUserID, const ZAFO_DVR_PANEL_ZONES* lpZones) {
-    return DeviceCall(lUserID, [&] { return AlarmHostChanCommand(lUserID, kCommandArmZones, lpZones); });
+    return DeviceCall(
+        lUserID, [&](Device& device) { return AlarmHostChanCommand(device, kCommandArmZones, lpZones); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostCloseAlarmChan(int32_t lUserID, const ZAFO_DVR_PANEL_ZONES* lpZones) {
-    return DeviceCall(lUserID, [&] { return AlarmHostChanCommand(lUserID, kCommandDisarmZones, lpZones); });
+    return DeviceCall(
+        lUserID, [&](Device& device) { return AlarmHostChanCommand(device, kCommandDisarmZones, lpZones); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_BypassAlarmChan(int32_t lUserID, const ZAFO_DVR_PANEL_ZONES* lpZones) {
-    return DeviceCall(lUserID, [&] { return AlarmHostChanCommand(lUserID, kCommandBypassZones, lpZones); });
+    return DeviceCall(
+        lUserID, [&](Device& device) { return AlarmHostChanCommand(device, kCommandBypassZones, lpZones); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_UnBypassAlarmChan(int32_t lUserID, const ZAFO_DVR_PANEL_ZONES* lpZones) {
-    return DeviceCall(lUserID, [&] { return AlarmHostChanCommand(lUserID, kCommandUnbypassZones, lpZones); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return AlarmHostChanCommand(device, kCommandUnbypassZones, lpZones);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostSubSystemSetupAlarmChan(int32_t lUserID, uint32_t dwSubSystem) {
-    return DeviceCall(lUserID, [&] { return SendWords(lUserID, kCommandArmSubSystem, dwSubSystem); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return SendWords(device, kCommandArmSubSystem, dwSubSystem); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostSubSystemCloseAlarmChan(int32_t lUserID, uint32_t dwSubSystem) {
-    return DeviceCall(lUserID, [&] { return SendWords(lUserID, kCommandDisarmSubSystem, dwSubSystem); });
+    return DeviceCall(
+        lUserID, [&](Device& device) { return SendWords(device, kCommandDisarmSubSystem, dwSubSystem); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostArrayBypass(int32_t lUserID) {
-    return DeviceCall(lUserID, [&] { return SimpleCommandToDvr(lUserID, kCommandArrayBypass); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return SimpleCommandToDvr(device, kCommandArrayBypass); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostArrayBypassResume(int32_t lUserID) {
-    return DeviceCall(lUserID, [&] { return SimpleCommandToDvr(lUserID, kCommandArrayBypassResume); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return SimpleCommandToDvr(device, kCommandArrayBypassResume); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostClearAlarm(int32_t lUserID, uint32_t dwValue) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kCommandClearAlarm, {.timeoutMs = kClearTimeoutMs})
-            .Word(dwValue)
-            .Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kCommandClearAlarm, {.timeoutMs = kClearTimeoutMs}).Word(dwValue).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostAssistantControl(int32_t lUserID, uint32_t dwKind, uint32_t dwValue1,
                                                        uint32_t dwValue2) {
-    return DeviceCall(lUserID, [&] { return AssistantControl(lUserID, dwKind, dwValue1, dwValue2); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return AssistantControl(device, dwKind, dwValue1, dwValue2); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ControlGateway(int32_t lUserID, uint32_t dwValue1, uint32_t dwValue2) {
-    return DeviceCall(lUserID,
-                      [&] { return SendWords(lUserID, kCommandControlGateway, dwValue1, dwValue2); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return SendWords(device, kCommandControlGateway, dwValue1, dwValue2);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetAlarmHostOut(int32_t lUserID, uint32_t dwValue1, uint32_t dwValue2) {
-    return DeviceCall(lUserID,
-                      [&] { return SendWords(lUserID, kCommandSetAlarmHostOut, dwValue1, dwValue2); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return SendWords(device, kCommandSetAlarmHostOut, dwValue1, dwValue2);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixAlarmOffMonitor(int32_t lUserID, uint32_t dwValue1, uint32_t dwValue2) {
-    return DeviceCall(lUserID,
-                      [&] { return SendWords(lUserID, kCommandMatrixAlarmOffMonitor, dwValue1, dwValue2); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return SendWords(device, kCommandMatrixAlarmOffMonitor, dwValue1, dwValue2);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetAirCondition(int32_t lUserID, uint32_t dwIndex,
                                              const ZAFO_DVR_AIR_CONDITION* lpCondition) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kCommandSetAirCondition)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kCommandSetAirCondition)
             .Word(dwIndex)
             .Record(ConvertAirCondition, lpCondition)
             .Send();
@@ -121,22 +132,22 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetAirCondition(int32_t lUserID, uint32_t dwIndex,
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetBatteryVoltage(int32_t lUserID, float* lpVoltage) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kCommandGetBatteryVoltage).Read(ConvertVoltage, lpVoltage);
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kCommandGetBatteryVoltage).Read(ConvertVoltage, lpVoltage);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDeviceTypeList(int32_t lUserID, ZAFO_DVR_PANEL_VALUE_LIST* lpList) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kCommandGetTypeList)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kCommandGetTypeList)
             .Read(ConvertValueList, lpList, ShortReply::ZeroFilled);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDeviceProtoList(int32_t lUserID, uint32_t dwType,
                                                 ZAFO_DVR_PANEL_VALUE_LIST* lpList) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kCommandGetProtocolList)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kCommandGetProtocolList)
             .Word(dwType)
             .Read(ConvertValueList, lpList, ShortReply::ZeroFilled);
     });
@@ -144,8 +155,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDeviceProtoList(int32_t lUserID, uint32_t dwType
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetAlarmDeviceUser(int32_t lUserID, uint32_t dwIndex,
                                                 ZAFO_DVR_ALARM_DEVICE_USER* lpUser) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kCommandGetAlarmDeviceUser)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kCommandGetAlarmDeviceUser)
             .Word(dwIndex)
             .Read(ConvertAlarmDeviceUser, lpUser, ShortReply::ZeroFilled);
     });
@@ -153,8 +164,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetAlarmDeviceUser(int32_t lUserID, uint32_t dwInde
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetAlarmDeviceUser(int32_t lUserID, uint32_t dwIndex,
                                                 const ZAFO_DVR_ALARM_DEVICE_USER* lpUser) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kCommandSetAlarmDeviceUser)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kCommandSetAlarmDeviceUser)
             .Word(dwIndex)
             .Record(ConvertAlarmDeviceUser, lpUser)
             .Send();
@@ -163,8 +174,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetAlarmDeviceUser(int32_t lUserID, uint32_t dwInde
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetKeyboardUser(int32_t lUserID, uint32_t dwIndex,
                                              ZAFO_DVR_KEYBOARD_USER* lpUser) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kCommandGetKeyboardUser)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kCommandGetKeyboardUser)
             .Word(dwIndex)
             .Read(ConvertKeyboardUser, lpUser, ShortReply::ZeroFilled);
     });
@@ -172,8 +183,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetKeyboardUser(int32_t lUserID, uint32_t dwIndex,
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetKeyboardUser(int32_t lUserID, uint32_t dwIndex,
                                              const ZAFO_DVR_KEYBOARD_USER* lpUser) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kCommandSetKeyboardUser)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kCommandSetKeyboardUser)
             .Word(dwIndex)
             .Record(ConvertKeyboardUser, lpUser)
             .Send();
@@ -182,8 +193,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetKeyboardUser(int32_t lUserID, uint32_t dwIndex,
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetOperateUser(int32_t lUserID, uint32_t dwIndex,
                                             ZAFO_DVR_OPERATE_USER* lpUser) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kCommandGetOperateUser)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kCommandGetOperateUser)
             .Word(dwIndex)
             .Read(ConvertOperateUser, lpUser, ShortReply::ZeroFilled);
     });
@@ -191,8 +202,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetOperateUser(int32_t lUserID, uint32_t dwIndex,
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetOperateUser(int32_t lUserID, uint32_t dwIndex,
                                             const ZAFO_DVR_OPERATE_USER* lpUser) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kCommandSetOperateUser)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kCommandSetOperateUser)
             .Word(dwIndex)
             .Record(ConvertOperateUser, lpUser)
             .Send();
@@ -201,14 +212,14 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetOperateUser(int32_t lUserID, uint32_t dwIndex,
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostGetReportMode(int32_t lUserID, ZAFO_DVR_REPORT_MODE* lpModes,
                                                     uint32_t dwSize) {
-    return DeviceCall(lUserID, [&] {
-        return Required(lpModes) && GetReportModes(lUserID, MutableBytesAt(lpModes, dwSize));
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpModes) && GetReportModes(device, MutableBytesAt(lpModes, dwSize));
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostSetReportMode(int32_t lUserID, uint32_t dwCount,
                                                     const ZAFO_DVR_REPORT_MODE* lpModes, uint32_t dwSize) {
-    return DeviceCall(lUserID, [&] {
-        return Required(lpModes) && SetReportModes(lUserID, dwCount, BytesAt(lpModes, dwSize));
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpModes) && SetReportModes(device, dwCount, BytesAt(lpModes, dwSize));
     });
 }

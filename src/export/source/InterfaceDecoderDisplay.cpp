@@ -17,38 +17,38 @@ constexpr uint32_t kSwitchLogo = 0x40542;
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetDisplayCfg(int32_t lUserID, int32_t lChannel,
                                                  ZAFO_DVR_MATRIX_DISPLAY_CFG* pDisplay) {
-    return DeviceCall(lUserID, [&] { return GetDisplayCfg(lUserID, lChannel, pDisplay); });
+    return DeviceCall(lUserID, [&](Device& device) { return GetDisplayCfg(device, lChannel, pDisplay); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetDisplayCfg(int32_t lUserID, int32_t lChannel,
                                                  const ZAFO_DVR_MATRIX_DISPLAY_CFG* pDisplay) {
-    return DeviceCall(lUserID, [&] { return SetDisplayCfg(lUserID, lChannel, pDisplay); });
+    return DeviceCall(lUserID, [&](Device& device) { return SetDisplayCfg(device, lChannel, pDisplay); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetDisplayCfg_V40(int32_t lUserID, int32_t lChannel,
                                                      ZAFO_DVR_MATRIX_DISPLAY_CFG_V40* pDisplay) {
-    return DeviceCall(lUserID, [&] { return GetDisplayCfgV40(lUserID, lChannel, pDisplay); });
+    return DeviceCall(lUserID, [&](Device& device) { return GetDisplayCfgV40(device, lChannel, pDisplay); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetDisplayCfg_V40(int32_t lUserID, int32_t lChannel,
                                                      const ZAFO_DVR_MATRIX_DISPLAY_CFG_V40* pDisplay) {
-    return DeviceCall(lUserID, [&] { return SetDisplayCfgV40(lUserID, lChannel, pDisplay); });
+    return DeviceCall(lUserID, [&](Device& device) { return SetDisplayCfgV40(device, lChannel, pDisplay); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetDisplayCfg_V41(int32_t lUserID, int32_t lChannel,
                                                      ZAFO_DVR_MATRIX_DISPLAY_CFG_V41* pDisplay) {
-    return DeviceCall(lUserID, [&] { return GetDisplayCfgV41(lUserID, lChannel, pDisplay); });
+    return DeviceCall(lUserID, [&](Device& device) { return GetDisplayCfgV41(device, lChannel, pDisplay); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetDisplayCfg_V41(int32_t lUserID, int32_t lChannel,
                                                      const ZAFO_DVR_MATRIX_DISPLAY_CFG_V41* pDisplay) {
-    return DeviceCall(lUserID, [&] { return SetDisplayCfgV41(lUserID, lChannel, pDisplay); });
+    return DeviceCall(lUserID, [&](Device& device) { return SetDisplayCfgV41(device, lChannel, pDisplay); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixDiaplayControl(int32_t lUserID, uint32_t dwFirst, uint32_t dwSecond,
                                                   uint32_t dwThird) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kControlDisplay)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kControlDisplay)
             .Record(ConvertByteValue, &dwFirst)
             .Record(ConvertByteValue, &dwSecond)
             .Record(ConvertByteValue, &dwThird)
@@ -58,8 +58,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixDiaplayControl(int32_t lUserID, uint32_t dwFi
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixPicAdjust(int32_t lUserID, int32_t lChannel, uint32_t dwFirst,
                                              uint32_t dwSecond) {
-    return DeviceCall(lUserID, [&] {
-        return ChannelRequest(lUserID, kAdjustPicture, lChannel).Word(dwFirst).Word(dwSecond).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return ChannelRequest(device, kAdjustPicture, lChannel).Word(dwFirst).Word(dwSecond).Send();
     });
 }
 
@@ -70,6 +70,7 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_UploadLogo(int32_t lUserID, int32_t lChannel,
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_LogoSwitch(int32_t lUserID, int32_t lChannel, uint32_t dwSwitch) {
-    return DeviceCall(lUserID,
-                      [&] { return ChannelRequest(lUserID, kSwitchLogo, lChannel).Word(dwSwitch).Send(); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return ChannelRequest(device, kSwitchLogo, lChannel).Word(dwSwitch).Send();
+    });
 }

@@ -27,8 +27,8 @@ constexpr uint32_t kControlScreen = 0x4030B;
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StartDecode(int32_t lUserID, int32_t lChannel,
                                          const ZAFO_DVR_DECODER_CONN_PARAM* pParam) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kStartDecode)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kStartDecode)
             .Word(lChannel)
             .Record(ConvertDecoderConnParam, pParam)
             .Send();
@@ -36,40 +36,40 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StartDecode(int32_t lUserID, int32_t lChannel,
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StopDecode(int32_t lUserID, int32_t lChannel) {
-    return DeviceCall(lUserID, [&] { return SendWords(lUserID, kStopDecode, lChannel); });
+    return DeviceCall(lUserID, [&](Device& device) { return SendWords(device, kStopDecode, lChannel); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDecoderState(int32_t lUserID, int32_t lChannel,
                                              ZAFO_DVR_DECODER_STATE* pState) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetState).Word(lChannel).Read(ConvertDecoderState, pState);
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetState).Word(lChannel).Read(ConvertDecoderState, pState);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDecInfo(int32_t lUserID, int32_t lChannel, ZAFO_DVR_DECODER_INFO* pInfo) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetInfo).Word(lChannel).Read(ConvertDecoderInfo, pInfo);
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetInfo).Word(lChannel).Read(ConvertDecoderInfo, pInfo);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetDecInfo(int32_t lUserID, int32_t lChannel,
                                         const ZAFO_DVR_DECODER_INFO* pInfo) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kSetInfo).Word(lChannel).Record(ConvertDecoderInfo, pInfo).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kSetInfo).Word(lChannel).Record(ConvertDecoderInfo, pInfo).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDecCurLinkStatus(int32_t lUserID, int32_t lChannel,
                                                  ZAFO_DVR_DECODER_LINK_STATUS* pStatus) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetLinks).Word(lChannel).Read(ConvertDecoderLinkStatus, pStatus);
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetLinks).Word(lChannel).Read(ConvertDecoderLinkStatus, pStatus);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StartDecSpecialCon(int32_t lUserID, int32_t lChannel,
                                                 const ZAFO_DVR_DECODER_SOURCE* pSource) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kSpecialConnection)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kSpecialConnection)
             .Word(lChannel)
             .Word(kOpen)
             .Record(ConvertDecoderSource, pSource)
@@ -79,8 +79,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StartDecSpecialCon(int32_t lUserID, int32_t lChanne
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StopDecSpecialCon(int32_t lUserID, int32_t lChannel,
                                                const ZAFO_DVR_DECODER_SOURCE* pSource) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kSpecialConnection)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kSpecialConnection)
             .Word(lChannel)
             .Word(kClose)
             .Record(ConvertDecoderSource, pSource)
@@ -89,17 +89,19 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StopDecSpecialCon(int32_t lUserID, int32_t lChannel
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DecCtrlDec(int32_t lUserID, int32_t lChannel, uint32_t dwCode) {
-    return DeviceCall(lUserID, [&] { return SendWords(lUserID, kControlDecoding, lChannel, dwCode); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return SendWords(device, kControlDecoding, lChannel, dwCode); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDecTransPort(int32_t lUserID, ZAFO_DVR_DECODER_TRANS_PORT* pPorts) {
-    return DeviceCall(
-        lUserID, [&] { return DeviceRequest(lUserID, kGetPorts).Read(ConvertDecoderTransPort, pPorts); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetPorts).Read(ConvertDecoderTransPort, pPorts);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetDecTransPort(int32_t lUserID, const ZAFO_DVR_DECODER_TRANS_PORT* pPorts) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kSetPorts).Record(ConvertDecoderTransPort, pPorts).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kSetPorts).Record(ConvertDecoderTransPort, pPorts).Send();
     });
 }
 
@@ -114,5 +116,6 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DecPlayBackCtrl(int32_t lUserID, int32_t lChannel, 
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DecCtrlScreen(int32_t lUserID, int32_t lChannel, uint32_t dwCode) {
-    return DeviceCall(lUserID, [&] { return SendWords(lUserID, kControlScreen, lChannel, dwCode); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return SendWords(device, kControlScreen, lChannel, dwCode); });
 }

@@ -25,8 +25,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetFendoInfoList(int32_t lUserID, ZAFO_DVR_FENDO_IN
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_UpdateFendoInfo(int32_t lUserID, const ZAFO_DVR_FENDO_UPDATE_HEAD* lpHead,
                                              const ZAFO_DVR_FENDO_INFO* lpInfo) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kUpdateFendoInfo)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kUpdateFendoInfo)
             .Record(ConvertFendoUpdateHeader, lpHead)
             .Record(ConvertFendoInfo, lpInfo)
             .Send();
@@ -34,12 +34,13 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_UpdateFendoInfo(int32_t lUserID, const ZAFO_DVR_FEN
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetIPCProtoList(int32_t lUserID, ZAFO_DVR_IPC_PROTOCOL_LIST* lpList) {
-    return DeviceCall(lUserID, [&] { return Required(lpList) && GetIpcProtocols(lUserID, *lpList); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return Required(lpList) && GetIpcProtocols(device, *lpList); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetUpnpNatState(int32_t lUserID, ZAFO_DVR_UPNP_NAT_STATE* lpState) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetUpnpState)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetUpnpState)
             .Read(OverCallerBytes(ConvertUpnpNatState), MutableBytesAt(lpState, sizeof *lpState),
                   ShortReply::ZeroFilled);
     });
@@ -47,8 +48,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetUpnpNatState(int32_t lUserID, ZAFO_DVR_UPNP_NAT_
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetMobileDevStatus(int32_t lUserID, uint32_t dwChannel,
                                                 ZAFO_DVR_MOBILE_DEV_STATUS* lpStatus) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetMobileStatus)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetMobileStatus)
             .Word(dwChannel)
             .Read(ConvertMobileDevStatus, lpStatus, ShortReply::ZeroFilled);
     });

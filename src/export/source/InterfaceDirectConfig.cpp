@@ -16,33 +16,35 @@ constexpr uint32_t kSetTransparent = 0xFF2222;
 }  // namespace
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetScaleCFG(int32_t lUserID, uint32_t* lpScale) {
-    return DeviceCall(lUserID, [&] { return GetOldScale(lUserID, lpScale); });
+    return DeviceCall(lUserID, [&](Device& device) { return GetOldScale(device, lpScale); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetScaleCFG(int32_t lUserID, uint32_t dwScale) {
-    return DeviceCall(lUserID, [&] { return SetOldScale(lUserID, dwScale != 0); });
+    return DeviceCall(lUserID, [&](Device& device) { return SetOldScale(device, dwScale != 0); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetScaleCFG_V30(int32_t lUserID, ZAFO_DVR_SCALE_CFG* lpScale) {
-    return DeviceCall(lUserID, [&] { return Required(lpScale) && GetScale(lUserID, *lpScale); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return Required(lpScale) && GetScale(device, *lpScale); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetScaleCFG_V30(int32_t lUserID, const ZAFO_DVR_SCALE_CFG* lpScale) {
-    return DeviceCall(lUserID, [&] { return Required(lpScale) && SetScale(lUserID, *lpScale); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return Required(lpScale) && SetScale(device, *lpScale); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetRtspConfig(int32_t lUserID, uint32_t /*dwUnused*/, ZAFO_DVR_RTSP_CFG* lpRtsp,
                                            uint32_t dwBufferSize) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetRtsp)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetRtsp)
             .Read(ConvertRtspCfg, MutableBytesAt(lpRtsp, dwBufferSize), ShortReply::ZeroFilled);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetRtspConfig(int32_t lUserID, uint32_t /*dwUnused*/,
                                            const ZAFO_DVR_RTSP_CFG* lpRtsp, uint32_t dwBufferSize) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kSetRtsp)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kSetRtsp)
             .Records(ConvertRtspCfg, BytesAt(lpRtsp, dwBufferSize), 1)
             .Send();
     });
@@ -50,19 +52,19 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetRtspConfig(int32_t lUserID, uint32_t /*dwUnused*
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetTransparentParam(int32_t lUserID, const void* lpInBuffer, uint32_t dwInLength,
                                                  void* lpOutBuffer, uint32_t dwOutBufferSize) {
-    return DeviceCall(lUserID, [&]() -> bool {
+    return DeviceCall(lUserID, [&](Device& device) -> bool {
         const MutableBytes output = MutableBytesAt(lpOutBuffer, dwOutBufferSize);
         if (output.empty()) return Fail(ZAFO_ERR_PARAMETER);
-        return SimpleCommandToDvr(lUserID, kGetTransparent, BytesAt(lpInBuffer, dwInLength), output)
+        return SimpleCommandToDvr(device, kGetTransparent, BytesAt(lpInBuffer, dwInLength), output)
             .has_value();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetTransparentParam(int32_t lUserID, const void* lpInBuffer,
                                                  uint32_t dwInLength) {
-    return DeviceCall(lUserID, [&]() -> bool {
+    return DeviceCall(lUserID, [&](Device& device) -> bool {
         const Bytes input = BytesAt(lpInBuffer, dwInLength);
         if (input.empty()) return Fail(ZAFO_ERR_PARAMETER);
-        return SimpleCommandToDvr(lUserID, kSetTransparent, input);
+        return SimpleCommandToDvr(device, kSetTransparent, input);
     });
 }

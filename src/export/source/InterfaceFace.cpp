@@ -28,85 +28,95 @@ ZAFO_BOOL GetProgress(int32_t handle, uint32_t* progress) {
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AddBlackList(int32_t lUserID, int32_t lChannel,
                                           const ZAFO_VCA_BLACKLIST_ENTRY* lpEntry) {
-    return DeviceCall(lUserID, [&] { return Required(lpEntry) && AddBlackList(lUserID, lChannel, lpEntry); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpEntry) && AddBlackList(device, lChannel, lpEntry);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_UpdateBlackList(int32_t lUserID, int32_t lChannel,
                                              const ZAFO_VCA_BLACKLIST_ENTRY* lpEntry) {
-    return DeviceCall(lUserID,
-                      [&] { return Required(lpEntry) && UpdateBlackList(lUserID, lChannel, lpEntry); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpEntry) && UpdateBlackList(device, lChannel, lpEntry);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_FastAddBlackList(int32_t lUserID, int32_t lChannel,
                                               const ZAFO_VCA_BLACKLIST_FAST_ENTRY* lpEntry) {
-    return DeviceCall(lUserID,
-                      [&] { return Required(lpEntry) && FastAddBlackList(lUserID, lChannel, lpEntry); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpEntry) && FastAddBlackList(device, lChannel, lpEntry);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DelBlackList(int32_t lUserID, int32_t lChannel, uint32_t dwEntryID) {
-    return DeviceCall(
-        lUserID, [&] { return DeviceRequest(lUserID, kDelBlackList).Word(lChannel).Word(dwEntryID).Send(); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kDelBlackList).Word(lChannel).Word(dwEntryID).Send();
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetBlackListPicture(int32_t lUserID, uint32_t dwEntryID,
                                                  ZAFO_VCA_BLACKLIST_PICTURES* lpPictures) {
-    return DeviceCall(
-        lUserID, [&] { return Required(lpPictures) && GetBlackListPicture(lUserID, dwEntryID, lpPictures); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpPictures) && GetBlackListPicture(device, dwEntryID, lpPictures);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DetectImage(int32_t lUserID, const ZAFO_VCA_DETECT_IMAGE_COND* lpCond,
                                          ZAFO_VCA_DETECT_IMAGE_RESULT* lpResult) {
-    return DeviceCall(lUserID,
-                      [&] { return Required(lpCond, lpResult) && DetectImage(lUserID, lpCond, lpResult); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpCond, lpResult) && DetectImage(device, lpCond, lpResult);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPictureModel(int32_t lUserID, const ZAFO_VCA_PICTURE_MODEL* lpCond,
                                              ZAFO_VCA_MODEL_PICTURES* lpResult) {
-    return DeviceCall(
-        lUserID, [&] { return Required(lpCond, lpResult) && GetPictureModel(lUserID, lpCond, lpResult); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpCond, lpResult) && GetPictureModel(device, lpCond, lpResult);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetFaceMatchPic(int32_t lUserID, const ZAFO_VCA_FACE_MATCH_PIC_COND* lpCond,
                                              ZAFO_VCA_FACE_MATCH_PICTURES* lpResult) {
-    return DeviceCall(
-        lUserID, [&] { return Required(lpCond, lpResult) && GetFaceMatchPic(lUserID, lpCond, lpResult); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpCond, lpResult) && GetFaceMatchPic(device, lpCond, lpResult);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_FindMatchPicture(int32_t lUserID, const ZAFO_VCA_MATCH_PIC_COND* lpCond,
                                               ZAFO_VCA_MATCH_PICTURE* lpResult) {
-    return DeviceCall(
-        lUserID, [&] { return Required(lpCond, lpResult) && FindMatchPicture(lUserID, lpCond, lpResult); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpCond, lpResult) && FindMatchPicture(device, lpCond, lpResult);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_FindBackgroundPic(int32_t lUserID, int32_t lChannel, uint8_t* pBuffer,
                                                uint32_t* pLength) {
-    return DeviceCall(lUserID, [&] {
-        return Required(pBuffer, pLength) && FindBackgroundPic(lUserID, lChannel, pBuffer, pLength);
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(pBuffer, pLength) && FindBackgroundPic(device, lChannel, pBuffer, pLength);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AddDataBase(int32_t lUserID, const ZAFO_VCA_DATABASE_INFO* lpDatabase) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kAddDataBase).Record(ConvertDataBaseInfo, lpDatabase).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kAddDataBase).Record(ConvertDataBaseInfo, lpDatabase).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_UpdateDataBase(int32_t lUserID, const ZAFO_VCA_DATABASE_INFO* lpDatabase) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kUpdateDataBase).Record(ConvertDataBaseInfo, lpDatabase).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kUpdateDataBase).Record(ConvertDataBaseInfo, lpDatabase).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DeleteDataBase(int32_t lUserID, const ZAFO_VCA_DATABASE_DELETE_COND* lpCond) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kDeleteDataBase).Record(ConvertDataBaseDeleteCond, lpCond).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kDeleteDataBase).Record(ConvertDataBaseDeleteCond, lpCond).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AddFaceDBRecord(int32_t lUserID, uint32_t dwDatabaseID,
                                              const ZAFO_VCA_FACE_RECORD* lpRecord) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kAddFaceDBRecord)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kAddFaceDBRecord)
             .Word(dwDatabaseID)
             .Record(ConvertFaceDBRecord, lpRecord)
             .Send();
@@ -115,8 +125,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AddFaceDBRecord(int32_t lUserID, uint32_t dwDatabas
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_UpdateFaceDBRecord(int32_t lUserID, uint32_t dwDatabaseID,
                                                 const ZAFO_VCA_FACE_RECORD* lpRecord) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kUpdateFaceDBRecord)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kUpdateFaceDBRecord)
             .Word(dwDatabaseID)
             .Record(ConvertFaceDBRecord, lpRecord)
             .Send();
@@ -125,8 +135,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_UpdateFaceDBRecord(int32_t lUserID, uint32_t dwData
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DeleteFaceDBRecord(int32_t lUserID, uint32_t dwDatabaseID,
                                                 const ZAFO_VCA_FACE_DELETE_COND* lpCond) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kDeleteFaceDBRecord)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kDeleteFaceDBRecord)
             .Word(dwDatabaseID)
             .Record(ConvertFaceDBDeleteCond, lpCond)
             .Send();
@@ -135,8 +145,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DeleteFaceDBRecord(int32_t lUserID, uint32_t dwData
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DeleteSnapDBRecord(int32_t lUserID, uint32_t dwDatabaseID,
                                                 const ZAFO_VCA_SNAP_DELETE_COND* lpCond) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kDeleteSnapDBRecord)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kDeleteSnapDBRecord)
             .Word(dwDatabaseID)
             .Record(ConvertSnapDBDeleteCond, lpCond)
             .Send();
@@ -145,8 +155,9 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DeleteSnapDBRecord(int32_t lUserID, uint32_t dwData
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_FastAddFaceDBRecord(int32_t lUserID, uint32_t dwDatabaseID,
                                                  const ZAFO_VCA_FACE_FAST_RECORD* lpRecord) {
-    return DeviceCall(
-        lUserID, [&] { return Required(lpRecord) && FastAddFaceDBRecord(lUserID, dwDatabaseID, lpRecord); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpRecord) && FastAddFaceDBRecord(device, dwDatabaseID, lpRecord);
+    });
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_InquireFaceDBRecord(int32_t lUserID, const ZAFO_VCA_FACE_INQUIRE_COND* lpCond,

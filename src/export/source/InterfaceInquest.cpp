@@ -20,23 +20,21 @@ StreamKey KeyAt(const void* bytes) {
 }  // namespace
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestGetCDRWScheme(int32_t lUserID, ZAFO_DVR_INQUEST_CDRW_SCHEME* pScheme) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kInquestGetScheme).Read(ConvertCDRWScheme, pScheme, kShortReply);
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kInquestGetScheme).Read(ConvertCDRWScheme, pScheme, kShortReply);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestSetCDRWScheme(int32_t lUserID,
                                                   const ZAFO_DVR_INQUEST_CDRW_SCHEME* pScheme) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kInquestSetScheme).Record(ConvertCDRWScheme, pScheme).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kInquestSetScheme).Record(ConvertCDRWScheme, pScheme).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestDeleteFile(int32_t lUserID, const ZAFO_DVR_INQUEST_FILE_LIST* pFiles) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kInquestDeleteFiles.plain)
-            .Record(ConvertInquestFileList, pFiles)
-            .Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kInquestDeleteFiles.plain).Record(ConvertInquestFileList, pFiles).Send();
     });
 }
 
@@ -48,8 +46,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestDeleteFile_V30(int32_t lUserID, const ZAFO_D
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestCDWByFile(int32_t lUserID, const ZAFO_DVR_INQUEST_FILE_LIST* pFiles) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kInquestWriteFiles).Record(ConvertInquestFileList, pFiles).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kInquestWriteFiles).Record(ConvertInquestFileList, pFiles).Send();
     });
 }
 
@@ -76,8 +74,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestStopCDW_V30(int32_t lUserID, const ZAFO_DVR_
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestGetCDWState(int32_t lUserID, ZAFO_DVR_INQUEST_CDW_STATE* pState) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kInquestGetWriterState.plain, kWriterStateWait)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kInquestGetWriterState.plain, kWriterStateWait)
             .Read(ConvertCDWState, pState, kShortReply);
     });
 }
@@ -91,15 +89,15 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestGetCDWState_V30(int32_t lUserID, const ZAFO_
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestGetPIPStatus(int32_t lUserID, ZAFO_DVR_INQUEST_PIP_STATUS* pStatus) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kInquestGetPip.plain).Read(ConvertPIPStatus, pStatus, kShortReply);
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kInquestGetPip.plain).Read(ConvertPIPStatus, pStatus, kShortReply);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestSetPIPStatus(int32_t lUserID,
                                                  const ZAFO_DVR_INQUEST_PIP_STATUS* pStatus) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kInquestSetPip.plain).Record(ConvertPIPStatus, pStatus).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kInquestSetPip.plain).Record(ConvertPIPStatus, pStatus).Send();
     });
 }
 
@@ -128,48 +126,49 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestSetPIPStatus_V40(int32_t lUserID, const ZAFO
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestCheckSecretKey(int32_t lUserID, uint32_t* pResult) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kInquestCheckKey).Read(ConvertWord, pResult, kShortReply);
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kInquestCheckKey).Read(ConvertWord, pResult, kShortReply);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestSetSecretKey(int32_t lUserID, const ZAFO_DVR_INQUEST_SECRET_KEY* pKey) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kInquestSetKey).Record(ConvertInquestSecretKey, pKey).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kInquestSetKey).Record(ConvertInquestSecretKey, pKey).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestStreamEncrypt(int32_t lUserID, uint32_t dwFirst, uint32_t dwSecond) {
-    return DeviceCall(
-        lUserID, [&] { return DeviceRequest(lUserID, kInquestEncrypt).Word(dwFirst).Word(dwSecond).Send(); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kInquestEncrypt).Word(dwFirst).Word(dwSecond).Send();
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestGetEncryptState(int32_t lUserID, uint32_t dwValue, uint32_t* pState) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kInquestGetEncryption)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kInquestGetEncryption)
             .Word(dwValue)
             .Read(ConvertWord, pState, kShortReply);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestGetSystemInfo(int32_t lUserID, ZAFO_DVR_INQUEST_SYSTEM_INFO* pInfo) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kInquestGetSystemInfo)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kInquestGetSystemInfo)
             .Read(ConvertInquestSystemInfo, pInfo, kShortReply);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestSetSystemInfo(int32_t lUserID,
                                                   const ZAFO_DVR_INQUEST_SYSTEM_INFO* pInfo) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kInquestSetSystemInfo).Record(ConvertInquestSystemInfo, pInfo).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kInquestSetSystemInfo).Record(ConvertInquestSystemInfo, pInfo).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestSendMessage(int32_t lUserID, const ZAFO_DVR_INQUEST_ROOM* pRoom,
                                                 const ZAFO_DVR_INQUEST_MESSAGE* pMessage) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kInquestSendMessage)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kInquestSendMessage)
             .Record(ConvertInquestRoom, pRoom)
             .Record(ConvertInquestMessage, pMessage)
             .Send();
@@ -178,8 +177,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestSendMessage(int32_t lUserID, const ZAFO_DVR_
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestGetDeviceVersion(int32_t lUserID,
                                                      ZAFO_DVR_INQUEST_DEVICE_VERSION* pVersion) {
-    return DeviceCall(lUserID, [&] {
-        return Required(pVersion) && GetInquestVersion(lUserID, MutableBytesAt(pVersion, sizeof *pVersion));
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(pVersion) && GetInquestVersion(device, MutableBytesAt(pVersion, sizeof *pVersion));
     });
 }
 

@@ -31,55 +31,56 @@ void ConvertGlobalNumbers(OnWire<8> wire, GlobalNumbers& numbers) {
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetAlarmShowMode(int32_t lUserID,
                                                     const ZAFO_DVR_MATRIX_ALARM_SHOW_MODE* lpMode) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kSetAlarmShowMode).Record(ConvertAlarmShowMode, lpMode).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kSetAlarmShowMode).Record(ConvertAlarmShowMode, lpMode).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetAlarmShowMode(int32_t lUserID,
                                                     ZAFO_DVR_MATRIX_ALARM_SHOW_MODE* lpMode) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetAlarmShowMode).Read(ConvertAlarmShowMode, lpMode);
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetAlarmShowMode).Read(ConvertAlarmShowMode, lpMode);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixAlarmShowControl(int32_t lUserID, uint8_t bySelector, uint32_t dwValue) {
-    return DeviceCall(lUserID, [&] {
-        return ChannelByteRequest(lUserID, kAlarmShowControl, bySelector).Word(dwValue).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return ChannelByteRequest(device, kAlarmShowControl, bySelector).Word(dwValue).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixAlarmTurn(int32_t lUserID, uint8_t bySelector, uint32_t dwValue) {
-    return DeviceCall(
-        lUserID, [&] { return ChannelByteRequest(lUserID, kAlarmTurn, bySelector).Word(dwValue).Send(); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return ChannelByteRequest(device, kAlarmTurn, bySelector).Word(dwValue).Send();
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmJoinedRecord(int32_t lUserID, uint32_t dwFirst, uint32_t dwSecond,
                                                uint32_t dwThird, uint32_t dwFourth) {
-    return DeviceCall(lUserID, [&] {
-        return SendWords(lUserID, kAlarmJoinedRecord, dwFirst, dwSecond, dwThird, dwFourth);
+    return DeviceCall(lUserID, [&](Device& device) {
+        return SendWords(device, kAlarmJoinedRecord, dwFirst, dwSecond, dwThird, dwFourth);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixStartSwitch(int32_t lUserID, const ZAFO_DVR_MATRIX_SWITCH* lpSwitch) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kStartSwitch).Record(ConvertMatrixSwitch, lpSwitch).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kStartSwitch).Record(ConvertMatrixSwitch, lpSwitch).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSpanSwitch(int32_t lUserID, uint8_t byValue,
                                               const ZAFO_DVR_MATRIX_SPAN_SWITCH* lpSwitch) {
-    return DeviceCall(lUserID, [&] {
+    return DeviceCall(lUserID, [&](Device& device) {
         if (!Required(lpSwitch)) return false;
         ZAFO_DVR_MATRIX_SPAN_SWITCH request = *lpSwitch;
         request.byField32 = byValue;
-        return DeviceRequest(lUserID, kSpanSwitch, kWait5s).Append(BytesOf(request)).Send();
+        return DeviceRequest(device, kSpanSwitch, kWait5s).Append(BytesOf(request)).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ScreenZoomIn(int32_t lUserID, const ZAFO_DVR_MATRIX_SCREEN_ZOOM* lpZoom) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kScreenZoomIn).Record(ConvertScreenZoom, lpZoom).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kScreenZoomIn).Record(ConvertScreenZoom, lpZoom).Send();
     });
 }
 
@@ -94,8 +95,9 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetGlobalNum(int32_t lUserID, uint32_t* pFirst, uin
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPTZProtocol_Ex(int32_t lUserID, uint32_t dwSelector,
                                                ZAFO_DVR_PTZ_PROTOCOL_LIST* lpList) {
-    return DeviceCall(
-        lUserID, [&] { return Required(lpList) && ReadSplitterProtocols(lUserID, dwSelector, *lpList); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpList) && ReadSplitterProtocols(device, dwSelector, *lpList);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetConfigFile(int32_t lUserID,

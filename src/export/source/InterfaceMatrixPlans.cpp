@@ -22,16 +22,16 @@ constexpr uint32_t kSetCodeSplitterAssociate = 0x40560;
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetPlanDecode(int32_t lUserID, int32_t lChannel,
                                                  ZAFO_DVR_MATRIX_PLAN_DECODE* lpRecord) {
-    return DeviceCall(lUserID, [&] {
-        return ChannelByteRequest(lUserID, kGetPlanDecode, lChannel)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return ChannelByteRequest(device, kGetPlanDecode, lChannel)
             .Read(ConvertPlanDecode, Cleared(lpRecord));
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetPlanDecode(int32_t lUserID, int32_t lChannel,
                                                  const ZAFO_DVR_MATRIX_PLAN_DECODE* lpRecord) {
-    return DeviceCall(lUserID, [&] {
-        return ChannelByteRequest(lUserID, kSetPlanDecode, lChannel)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return ChannelByteRequest(device, kSetPlanDecode, lChannel)
             .Record(ConvertPlanDecode, lpRecord)
             .Send();
     });
@@ -39,16 +39,16 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetPlanDecode(int32_t lUserID, int32_t lChann
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetLoopPlanArray(int32_t lUserID, int32_t lChannel,
                                                     ZAFO_DVR_MATRIX_LOOP_PLAN_ARRAY* lpRecord) {
-    return DeviceCall(lUserID, [&] {
-        return ChannelByteRequest(lUserID, kGetLoopPlanArray, lChannel)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return ChannelByteRequest(device, kGetLoopPlanArray, lChannel)
             .Read(ConvertLoopPlanArray, Cleared(lpRecord));
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetLoopPlanArray(int32_t lUserID, int32_t lChannel,
                                                     const ZAFO_DVR_MATRIX_LOOP_PLAN_ARRAY* lpRecord) {
-    return DeviceCall(lUserID, [&] {
-        return ChannelByteRequest(lUserID, kSetLoopPlanArray, lChannel)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return ChannelByteRequest(device, kSetLoopPlanArray, lChannel)
             .Record(ConvertLoopPlanArray, lpRecord)
             .Send();
     });
@@ -56,16 +56,16 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetLoopPlanArray(int32_t lUserID, int32_t lCh
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetCodeSplitter(int32_t lUserID, int32_t lChannel,
                                                    ZAFO_DVR_MATRIX_CODE_SPLITTER* lpRecord) {
-    return DeviceCall(lUserID, [&] {
-        return ChannelByteRequest(lUserID, kGetCodeSplitter, lChannel)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return ChannelByteRequest(device, kGetCodeSplitter, lChannel)
             .Read(ConvertCodeSplitter, Cleared(lpRecord));
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetCodeSplitter(int32_t lUserID, int32_t lChannel,
                                                    const ZAFO_DVR_MATRIX_CODE_SPLITTER* lpRecord) {
-    return DeviceCall(lUserID, [&] {
-        return ChannelByteRequest(lUserID, kSetCodeSplitter, lChannel)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return ChannelByteRequest(device, kSetCodeSplitter, lChannel)
             .Record(ConvertCodeSplitter, lpRecord)
             .Send();
     });
@@ -73,8 +73,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetCodeSplitter(int32_t lUserID, int32_t lCha
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetCodeSplitterAssociate(int32_t lUserID, uint32_t dwFirst, uint32_t dwSecond,
                                                       ZAFO_DVR_MATRIX_CODE_SPLITTER* lpRecord) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetCodeSplitterAssociate)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetCodeSplitterAssociate)
             .Word(dwFirst)
             .Word(dwSecond)
             .Read(ConvertCodeSplitter, Cleared(lpRecord));
@@ -83,8 +83,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetCodeSplitterAssociate(int32_t lUserID, uint32_t 
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetCodeSplitterAssociate(int32_t lUserID, uint32_t dwFirst, uint32_t dwSecond,
                                                       const ZAFO_DVR_MATRIX_CODE_SPLITTER* lpRecord) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kSetCodeSplitterAssociate)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kSetCodeSplitterAssociate)
             .Word(dwFirst)
             .Word(dwSecond)
             .Record(ConvertCodeSplitter, lpRecord)

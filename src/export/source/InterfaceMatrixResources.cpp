@@ -57,192 +57,188 @@ bool HasRoom(const ZAFO_DVR_MATRIX_LIST& list) {
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetTrunkInfo(int32_t lUserID, uint32_t dwIndex,
                                                 ZAFO_DVR_MATRIX_TRUNK* lpTrunk) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetTrunkInfo).Word(dwIndex).Read(ConvertTrunkInfo, lpTrunk);
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetTrunkInfo).Word(dwIndex).Read(ConvertTrunkInfo, lpTrunk);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixAddTrunk(int32_t lUserID, const ZAFO_DVR_MATRIX_TRUNK* lpTrunk) {
-    return DeviceCall(
-        lUserID, [&] { return DeviceRequest(lUserID, kAddTrunk).Record(ConvertTrunkInfo, lpTrunk).Send(); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kAddTrunk).Record(ConvertTrunkInfo, lpTrunk).Send();
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixModTrunkInfo(int32_t lUserID, const ZAFO_DVR_MATRIX_TRUNK* lpTrunk) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kModTrunkInfo).Record(ConvertTrunkInfo, lpTrunk).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kModTrunkInfo).Record(ConvertTrunkInfo, lpTrunk).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixTrunkCtrl(int32_t lUserID, uint32_t dwTrunk, uint8_t byControl) {
-    return DeviceCall(lUserID, [&]() -> bool {
+    return DeviceCall(lUserID, [&](Device& device) -> bool {
         if (byControl < 1 || byControl > std::size(kTrunkControls)) return Fail(ZAFO_ERR_PARAMETER);
-        return SendWords(lUserID, kTrunkControls[byControl - 1], dwTrunk);
+        return SendWords(device, kTrunkControls[byControl - 1], dwTrunk);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixTrunkStatusQuery(int32_t lUserID, uint32_t dwTrunk, uint8_t* pStatus) {
-    return DeviceCall(lUserID, [&] {
+    return DeviceCall(lUserID, [&](Device& device) {
         uint32_t status = 0;
         return Required(pStatus) &&
-               DeviceRequest(lUserID, kTrunkStatusQuery).Word(dwTrunk).Read(ConvertWord, &status) &&
+               DeviceRequest(device, kTrunkStatusQuery).Word(dwTrunk).Read(ConvertWord, &status) &&
                Answer(pStatus, static_cast<uint8_t>(status));
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetAllTrunkInfo(int32_t lUserID, ZAFO_DVR_MATRIX_LIST* lpList) {
-    return DeviceCall(lUserID, [&] {
+    return DeviceCall(lUserID, [&](Device& device) {
         return Required(lpList) && Required(lpList->pItems) && HasRoom(*lpList) &&
-               ReadMatrixList(lUserID, kAllTrunks, {}, ConvertTrunkInfo, *lpList);
+               ReadMatrixList(device, kAllTrunks, {}, ConvertTrunkInfo, *lpList);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetSingleCameraInfo(int32_t lUserID, uint32_t dwIndex,
                                                        ZAFO_DVR_MATRIX_CAMERA* lpCamera) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetSingleCameraInfo).Word(dwIndex).Read(ConvertCameraInfo, lpCamera);
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetSingleCameraInfo).Word(dwIndex).Read(ConvertCameraInfo, lpCamera);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixAddCamera(int32_t lUserID, uint32_t dwCount,
                                              const ZAFO_DVR_MATRIX_CAMERA* lpArray, uint32_t dwArraySize) {
-    return DeviceCall(lUserID, [&] {
-        return AddItems(lUserID, kAddCameras, ConvertCameraInfo, dwCount, BytesAt(lpArray, dwArraySize));
+    return DeviceCall(lUserID, [&](Device& device) {
+        return AddItems(device, kAddCameras, ConvertCameraInfo, dwCount, BytesAt(lpArray, dwArraySize));
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixModCameraInfo(int32_t lUserID, const ZAFO_DVR_MATRIX_CAMERA* lpCamera) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kModCameraInfo).Record(ConvertCameraInfo, lpCamera).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kModCameraInfo).Record(ConvertCameraInfo, lpCamera).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixDelCamera(int32_t lUserID, uint32_t dwIndex) {
-    return DeviceCall(lUserID, [&] { return SendWords(lUserID, kDelCamera, dwIndex); });
+    return DeviceCall(lUserID, [&](Device& device) { return SendWords(device, kDelCamera, dwIndex); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetAllCameraInfo(int32_t lUserID, ZAFO_DVR_MATRIX_LIST* lpList) {
-    return DeviceCall(lUserID, [&] {
+    return DeviceCall(lUserID, [&](Device& device) {
         return Required(lpList) && Required(lpList->pItems) &&
-               ReadMatrixList(lUserID, kAllCameras, {}, ConvertCameraInfo, *lpList);
+               ReadMatrixList(device, kAllCameras, {}, ConvertCameraInfo, *lpList);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetSingleMonitorInfo(int32_t lUserID, uint32_t dwIndex,
                                                         ZAFO_DVR_MATRIX_MONITOR* lpMonitor) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetSingleMonitorInfo)
-            .Word(dwIndex)
-            .Read(ConvertMonitorInfo, lpMonitor);
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetSingleMonitorInfo).Word(dwIndex).Read(ConvertMonitorInfo, lpMonitor);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixAddMonitor(int32_t lUserID, uint32_t dwCount,
                                               const ZAFO_DVR_MATRIX_MONITOR* lpArray, uint32_t dwArraySize) {
-    return DeviceCall(lUserID, [&] {
-        return AddItems(lUserID, kAddMonitors, ConvertMonitorInfo, dwCount, BytesAt(lpArray, dwArraySize));
+    return DeviceCall(lUserID, [&](Device& device) {
+        return AddItems(device, kAddMonitors, ConvertMonitorInfo, dwCount, BytesAt(lpArray, dwArraySize));
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixModMonitorInfo(int32_t lUserID, const ZAFO_DVR_MATRIX_MONITOR* lpMonitor) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kModMonitorInfo).Record(ConvertMonitorInfo, lpMonitor).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kModMonitorInfo).Record(ConvertMonitorInfo, lpMonitor).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixDelMonitor(int32_t lUserID, uint32_t dwIndex) {
-    return DeviceCall(lUserID, [&] { return SendWords(lUserID, kDelMonitor, dwIndex); });
+    return DeviceCall(lUserID, [&](Device& device) { return SendWords(device, kDelMonitor, dwIndex); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetAllMonitorInfo(int32_t lUserID, ZAFO_DVR_MATRIX_LIST* lpList) {
-    return DeviceCall(lUserID, [&] {
+    return DeviceCall(lUserID, [&](Device& device) {
         return Required(lpList) && Required(lpList->pItems) &&
-               ReadMatrixList(lUserID, kAllMonitors, {}, ConvertMonitorInfo, *lpList);
+               ReadMatrixList(device, kAllMonitors, {}, ConvertMonitorInfo, *lpList);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetSingleMatrixInfo(int32_t lUserID, uint32_t dwIndex,
                                                  ZAFO_DVR_MATRIX_INFO* lpMatrix) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetSingleMatrixInfo).Word(dwIndex).Read(ConvertMatrixInfo, lpMatrix);
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetSingleMatrixInfo).Word(dwIndex).Read(ConvertMatrixInfo, lpMatrix);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AddMatrix(int32_t lUserID, const ZAFO_DVR_MATRIX_INFO* lpMatrix) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kAddMatrix).Record(ConvertMatrixInfo, lpMatrix).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kAddMatrix).Record(ConvertMatrixInfo, lpMatrix).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ModMatrixInfo(int32_t lUserID, const ZAFO_DVR_MATRIX_INFO* lpMatrix) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kModMatrixInfo).Record(ConvertMatrixInfo, lpMatrix).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kModMatrixInfo).Record(ConvertMatrixInfo, lpMatrix).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DelMatrix(int32_t lUserID, uint32_t dwIndex) {
-    return DeviceCall(lUserID, [&] { return SendWords(lUserID, kDelMatrix, dwIndex); });
+    return DeviceCall(lUserID, [&](Device& device) { return SendWords(device, kDelMatrix, dwIndex); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetAllMatrixInfo(int32_t lUserID, ZAFO_DVR_MATRIX_LIST* lpList) {
-    return DeviceCall(lUserID, [&] {
+    return DeviceCall(lUserID, [&](Device& device) {
         return Required(lpList) && Required(lpList->pItems) &&
-               ReadMatrixList(lUserID, kAllMatrices, {}, ConvertMatrixInfo, *lpList);
+               ReadMatrixList(device, kAllMatrices, {}, ConvertMatrixInfo, *lpList);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetUartParam(int32_t lUserID, uint32_t dwIndex,
                                                 ZAFO_DVR_MATRIX_UART* lpUart) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetUartParam).Word(dwIndex).Read(ConvertUartParam, lpUart);
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetUartParam).Word(dwIndex).Read(ConvertUartParam, lpUart);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetUartParam(int32_t lUserID, uint32_t dwIndex,
                                                 const ZAFO_DVR_MATRIX_UART* lpUart) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kSetUartParam).Word(dwIndex).Record(ConvertUartParam, lpUart).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kSetUartParam).Word(dwIndex).Record(ConvertUartParam, lpUart).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetUserInfo(int32_t lUserID, uint32_t dwIndex,
                                                ZAFO_DVR_MATRIX_USER* lpUser) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetUserInfo).Word(dwIndex).Read(ConvertMatrixUserInfo, lpUser);
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetUserInfo).Word(dwIndex).Read(ConvertMatrixUserInfo, lpUser);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixAddUser(int32_t lUserID, uint32_t dwIndex,
                                            const ZAFO_DVR_MATRIX_USER* lpUser) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kAddUser).Word(dwIndex).Record(ConvertMatrixUserInfo, lpUser).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kAddUser).Word(dwIndex).Record(ConvertMatrixUserInfo, lpUser).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixModUserInfo(int32_t lUserID, uint32_t dwIndex,
                                                const ZAFO_DVR_MATRIX_USER* lpUser) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kModUserInfo)
-            .Word(dwIndex)
-            .Record(ConvertMatrixUserInfo, lpUser)
-            .Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kModUserInfo).Word(dwIndex).Record(ConvertMatrixUserInfo, lpUser).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixDelUser(int32_t lUserID, uint32_t dwIndex) {
-    return DeviceCall(lUserID, [&] { return SendWords(lUserID, kDelUser, dwIndex); });
+    return DeviceCall(lUserID, [&](Device& device) { return SendWords(device, kDelUser, dwIndex); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetResourceInfo(int32_t lUserID, uint32_t dwIndex,
                                                    ZAFO_DVR_MATRIX_RESOURCE* lpResource) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetResourceInfo).Word(dwIndex).Read(ConvertResourceInfo, lpResource);
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetResourceInfo).Word(dwIndex).Read(ConvertResourceInfo, lpResource);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixAddResourceInfo(int32_t lUserID, uint32_t dwIndex,
                                                    const ZAFO_DVR_MATRIX_RESOURCE* lpResource) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kAddResourceInfo)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kAddResourceInfo)
             .Word(dwIndex)
             .Record(ConvertResourceInfo, lpResource)
             .Send();
@@ -251,8 +247,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixAddResourceInfo(int32_t lUserID, uint32_t dwI
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixModResourceInfo(int32_t lUserID, uint32_t dwIndex,
                                                    const ZAFO_DVR_MATRIX_RESOURCE* lpResource) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kModResourceInfo)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kModResourceInfo)
             .Word(dwIndex)
             .Record(ConvertResourceInfo, lpResource)
             .Send();
@@ -260,20 +256,20 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixModResourceInfo(int32_t lUserID, uint32_t dwI
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixDelResourceInfo(int32_t lUserID, uint32_t dwIndex) {
-    return DeviceCall(lUserID, [&] { return SendWords(lUserID, kDelResourceInfo, dwIndex); });
+    return DeviceCall(lUserID, [&](Device& device) { return SendWords(device, kDelResourceInfo, dwIndex); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetUserGroupInfo(int32_t lUserID, uint32_t dwIndex,
                                                     ZAFO_DVR_MATRIX_USER_GROUP* lpGroup) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetUserGroupInfo).Word(dwIndex).Read(ConvertUserGroupInfo, lpGroup);
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetUserGroupInfo).Word(dwIndex).Read(ConvertUserGroupInfo, lpGroup);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixAddUserGroupInfo(int32_t lUserID, uint32_t dwIndex,
                                                     const ZAFO_DVR_MATRIX_USER_GROUP* lpGroup) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kAddUserGroupInfo)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kAddUserGroupInfo)
             .Word(dwIndex)
             .Record(ConvertUserGroupInfo, lpGroup)
             .Send();
@@ -282,8 +278,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixAddUserGroupInfo(int32_t lUserID, uint32_t dw
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixModUserGroupInfo(int32_t lUserID, uint32_t dwIndex,
                                                     const ZAFO_DVR_MATRIX_USER_GROUP* lpGroup) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kModUserGroupInfo)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kModUserGroupInfo)
             .Word(dwIndex)
             .Record(ConvertUserGroupInfo, lpGroup)
             .Send();
@@ -291,5 +287,5 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixModUserGroupInfo(int32_t lUserID, uint32_t dw
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixDelUserGroup(int32_t lUserID, uint32_t dwIndex) {
-    return DeviceCall(lUserID, [&] { return SendWords(lUserID, kDelUserGroup, dwIndex); });
+    return DeviceCall(lUserID, [&](Device& device) { return SendWords(device, kDelUserGroup, dwIndex); });
 }

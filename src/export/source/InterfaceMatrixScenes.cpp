@@ -26,8 +26,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetSceneCfg(int32_t lUserID, uint32_t dwScene
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSceneControl(int32_t lUserID, uint32_t dwFirst, uint32_t dwSecond,
                                                 uint32_t dwThird) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kSceneControl, kWait30s)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kSceneControl, kWait30s)
             .Word(dwFirst)
             .Word(dwSecond)
             .Word(dwThird)
@@ -36,6 +36,7 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSceneControl(int32_t lUserID, uint32_t dwFirs
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetCurrentSceneMode(int32_t lUserID, uint32_t* pMode) {
-    return DeviceCall(lUserID,
-                      [&] { return DeviceRequest(lUserID, kGetCurrentSceneMode).Read(ConvertWord, pMode); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetCurrentSceneMode).Read(ConvertWord, pMode);
+    });
 }

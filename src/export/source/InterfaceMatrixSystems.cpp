@@ -36,55 +36,61 @@ constexpr ListCommand kMonitorRange{.code = 0x1111E6,
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetSubSystemInfo(int32_t lUserID,
                                                     ZAFO_DVR_MATRIX_SUB_SYSTEM_INFO* lpRecord) {
-    return DeviceCall(lUserID, [&] { return ReadSubSystems(lUserID, Cleared(lpRecord)); });
+    return DeviceCall(lUserID, [&](Device& device) { return ReadSubSystems(device, Cleared(lpRecord)); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetSubSystemInfo(int32_t lUserID,
                                                     const ZAFO_DVR_MATRIX_SUB_SYSTEM_INFO* lpRecord) {
-    return DeviceCall(lUserID, [&] { return Required(lpRecord) && WriteSubSystems(lUserID, *lpRecord); });
+    return DeviceCall(
+        lUserID, [&](Device& device) { return Required(lpRecord) && WriteSubSystems(device, *lpRecord); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetSubSystemInfo_V40(int32_t lUserID,
                                                         ZAFO_DVR_SUBSYSTEM_TABLE_V40* lpRecord) {
-    return DeviceCall(lUserID,
-                      [&] { return Required(lpRecord) && ReadSubSystemsV40(lUserID, *Cleared(lpRecord)); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpRecord) && ReadSubSystemsV40(device, *Cleared(lpRecord));
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetSubSystemInfo_V40(int32_t lUserID,
                                                         const ZAFO_DVR_SUBSYSTEM_TABLE_V40* lpRecord) {
-    return DeviceCall(lUserID, [&] { return Required(lpRecord) && WriteSubSystemsV40(lUserID, *lpRecord); });
+    return DeviceCall(
+        lUserID, [&](Device& device) { return Required(lpRecord) && WriteSubSystemsV40(device, *lpRecord); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetSubDecSystemJoinInfo(int32_t lUserID,
                                                            ZAFO_DVR_MATRIX_SUB_DEC_JOIN* lpRecord) {
-    return DeviceCall(lUserID,
-                      [&] { return Required(lpRecord) && ReadJoinInfo(lUserID, *Cleared(lpRecord)); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpRecord) && ReadJoinInfo(device, *Cleared(lpRecord));
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetSubDecSystemJoinInfo_V40(int32_t lUserID,
                                                                ZAFO_DVR_MATRIX_SUB_DEC_JOIN_V40* lpRecord) {
-    return DeviceCall(lUserID,
-                      [&] { return Required(lpRecord) && ReadJoinInfoV40(lUserID, *Cleared(lpRecord)); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpRecord) && ReadJoinInfoV40(device, *Cleared(lpRecord));
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetSubDecSystemJoinInfo_V41(int32_t lUserID,
                                                                ZAFO_DVR_MATRIX_SUB_DEC_JOIN_V41* lpRecord) {
-    return DeviceCall(lUserID,
-                      [&] { return Required(lpRecord) && ReadJoinInfoV41(lUserID, *Cleared(lpRecord)); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpRecord) && ReadJoinInfoV41(device, *Cleared(lpRecord));
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetUnitedMatrixInfo(int32_t lUserID,
                                                        ZAFO_DVR_MATRIX_UNITED_MATRIX_INFO* lpRecord) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetUnitedMatrixInfo, kWait15s)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetUnitedMatrixInfo, kWait15s)
             .Read(ConvertUnitedMatrixTable, Cleared(lpRecord));
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetUnitedMatrixInfo(int32_t lUserID,
                                                        const ZAFO_DVR_MATRIX_UNITED_MATRIX_INFO* lpRecord) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kSetUnitedMatrixInfo, kWait15s)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kSetUnitedMatrixInfo, kWait15s)
             .Record(ConvertUnitedMatrixTable, lpRecord)
             .Append(Buffer(kUnitedMatrixPadding))
             .Send();
@@ -92,29 +98,29 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetUnitedMatrixInfo(int32_t lUserID,
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetUnitedMatrixInfo(int32_t lUserID, ZAFO_DVR_UNITED_MATRIX_MEMBERS* lpRecord) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetUnitedMatrixMembers, kWait15s)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetUnitedMatrixMembers, kWait15s)
             .Read(ConvertUnitedMatrixMembers, Cleared(lpRecord));
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetGatewayInfo(int32_t lUserID, ZAFO_DVR_MATRIX_GATEWAY_INFO* lpRecord) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetGatewayInfo, kWait15s).Read(ConvertGatewayInfo, Cleared(lpRecord));
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetGatewayInfo, kWait15s).Read(ConvertGatewayInfo, Cleared(lpRecord));
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetGatewayInfo(int32_t lUserID,
                                                   const ZAFO_DVR_MATRIX_GATEWAY_INFO* lpRecord) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kSetGatewayInfo, kWait15s).Record(ConvertGatewayInfo, lpRecord).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kSetGatewayInfo, kWait15s).Record(ConvertGatewayInfo, lpRecord).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetEncodeJoint(int32_t lUserID, uint32_t dwNumber,
                                                   ZAFO_DVR_ENCODE_JOINT* lpRecord) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetEncodeJoint)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetEncodeJoint)
             .Word(dwNumber)
             .Read(ConvertEncodeJoint, Cleared(lpRecord));
     });
@@ -122,26 +128,26 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetEncodeJoint(int32_t lUserID, uint32_t dwNu
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetCameraListInfo(int32_t lUserID, uint32_t dwFirst, uint32_t dwSecond,
                                                ZAFO_DVR_MATRIX_LIST* lpList) {
-    return DeviceCall(lUserID, [&] {
+    return DeviceCall(lUserID, [&](Device& device) {
         return Required(lpList) && Required(lpList->pItems) &&
-               ReadMatrixList(lUserID, kCameraRange, ByteWriter().U32(dwFirst).U32(dwSecond).View(),
+               ReadMatrixList(device, kCameraRange, ByteWriter().U32(dwFirst).U32(dwSecond).View(),
                               ConvertCameraListItem, *lpList);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetMonitorListInfo(int32_t lUserID, uint32_t dwFirst, uint32_t dwSecond,
                                                 ZAFO_DVR_MATRIX_LIST* lpList) {
-    return DeviceCall(lUserID, [&] {
+    return DeviceCall(lUserID, [&](Device& device) {
         return Required(lpList) && Required(lpList->pItems) &&
-               ReadMatrixList(lUserID, kMonitorRange, ByteWriter().U32(dwFirst).U32(dwSecond).View(),
+               ReadMatrixList(device, kMonitorRange, ByteWriter().U32(dwFirst).U32(dwSecond).View(),
                               ConvertMonitorListItem, *lpList);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetTrunkListInfo(int32_t lUserID, uint32_t dwFirst, uint32_t dwSecond,
                                               ZAFO_DVR_MATRIX_LIST* lpList, uint32_t* pLength) {
-    return DeviceCallKeepingError(lUserID, [&] {
+    return DeviceCallKeepingError(lUserID, [&](Device& device) {
         return Required(lpList, pLength) &&
-               ReadTrunkRange(lUserID, ByteWriter().U32(dwFirst).U32(dwSecond).View(), *lpList, *pLength);
+               ReadTrunkRange(device, ByteWriter().U32(dwFirst).U32(dwSecond).View(), *lpList, *pLength);
     });
 }

@@ -165,20 +165,23 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StopSaveRealData(int32_t lHandle) {
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MakeKeyFrame(int32_t lUserID, int32_t lChannel) {
-    return DeviceCall(lUserID, [&] { return SendWords(lUserID, kCommandKeyFrame, lChannel); });
+    return DeviceCall(lUserID, [&](Device& device) { return SendWords(device, kCommandKeyFrame, lChannel); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MakeKeyFrameSub(int32_t lUserID, int32_t lChannel) {
-    return DeviceCall(lUserID, [&] { return SendWords(lUserID, kCommandSubKeyFrame, lChannel); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return SendWords(device, kCommandSubKeyFrame, lChannel); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ZeroMakeKeyFrame(int32_t lUserID, int32_t lZeroChannel) {
-    return DeviceCall(lUserID, [&] { return SendWords(lUserID, kCommandZeroKeyFrame, lZeroChannel); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return SendWords(device, kCommandZeroKeyFrame, lZeroChannel); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ZeroTurnOver(int32_t lUserID, int32_t lChannel, uint32_t dwDirection) {
-    return DeviceCall(lUserID,
-                      [&] { return SendWords(lUserID, kCommandZeroTurnOver, lChannel, dwDirection); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return SendWords(device, kCommandZeroTurnOver, lChannel, dwDirection);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetVideoEffect(int32_t lUserID, int32_t lChannel, uint32_t* pBrightness,

@@ -23,45 +23,46 @@ constexpr CommandOptions kVirtualDiskWait{.timeoutMs = 15000};
 }  // namespace
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPDList(int32_t lUserID, ZAFO_DVR_PHYSICAL_DISK_LIST* pList) {
-    return DeviceCall(lUserID, [&] { return Required(pList) && GetPhysicalDisks(lUserID, pList); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return Required(pList) && GetPhysicalDisks(device, pList); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetSpareDisk(int32_t lUserID, const ZAFO_DVR_SPARE_DISK* pSpare) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kSetSpareDisk).Record(ConvertSpareDisk, pSpare).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kSetSpareDisk).Record(ConvertSpareDisk, pSpare).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetArrayList(int32_t lUserID, ZAFO_DVR_ARRAY_LIST* pList) {
-    return DeviceCall(lUserID, [&] { return Required(pList) && GetArrays(lUserID, pList); });
+    return DeviceCall(lUserID, [&](Device& device) { return Required(pList) && GetArrays(device, pList); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CreateArray(int32_t lUserID, const ZAFO_DVR_ARRAY_PARAM* pParam) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kCreateArray).Record(ConvertArrayParam, pParam).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kCreateArray).Record(ConvertArrayParam, pParam).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DelArray(int32_t lUserID, uint32_t dwArrayID) {
-    return DeviceCall(lUserID, [&] { return SendWords(lUserID, kDeleteArray, dwArrayID); });
+    return DeviceCall(lUserID, [&](Device& device) { return SendWords(device, kDeleteArray, dwArrayID); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_RebuildArray(int32_t lUserID, const ZAFO_DVR_ARRAY_PARAM* pParam) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kRebuildArray).Record(ConvertArrayParam, pParam).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kRebuildArray).Record(ConvertArrayParam, pParam).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MigrateArray(int32_t lUserID, const ZAFO_DVR_ARRAY_PARAM* pParam) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kMigrateArray).Record(ConvertArrayParam, pParam).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kMigrateArray).Record(ConvertArrayParam, pParam).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CalcArraySize(int32_t lUserID, const ZAFO_DVR_ARRAY_PARAM* pParam,
                                            ZAFO_DVR_ARRAY_SIZE* pSize) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kCalcArraySize)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kCalcArraySize)
             .Record(ConvertArrayParam, pParam)
             .Read(ConvertArraySize, pSize);
     });
@@ -69,29 +70,32 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CalcArraySize(int32_t lUserID, const ZAFO_DVR_ARRAY
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetArraySpaceAlloc(int32_t lUserID, uint32_t dwArrayID,
                                                 ZAFO_DVR_ARRAY_SPACE_LIST* pList) {
-    return DeviceCall(lUserID, [&] { return Required(pList) && GetArraySpace(lUserID, dwArrayID, pList); });
+    return DeviceCall(
+        lUserID, [&](Device& device) { return Required(pList) && GetArraySpace(device, dwArrayID, pList); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetVDList(int32_t lUserID, ZAFO_DVR_VIRTUAL_DISK_LIST* pList) {
-    return DeviceCall(lUserID, [&] { return Required(pList) && GetVirtualDisks(lUserID, pList); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return Required(pList) && GetVirtualDisks(device, pList); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CreateVD(int32_t lUserID, const ZAFO_DVR_VD_PARAM* pParam) {
-    return DeviceCall(lUserID, [&] { return CreateVirtualDisk(lUserID, pParam); });
+    return DeviceCall(lUserID, [&](Device& device) { return CreateVirtualDisk(device, pParam); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CreateVDEx(int32_t lUserID, const ZAFO_DVR_VD_PARAM_EX* pParam) {
-    return DeviceCall(lUserID, [&] { return Required(pParam) && CreateVirtualDiskEx(lUserID, pParam); });
+    return DeviceCall(
+        lUserID, [&](Device& device) { return Required(pParam) && CreateVirtualDiskEx(device, pParam); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DelVD(int32_t lUserID, uint32_t dwDiskID) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kDeleteVirtualDisk, kVirtualDiskWait).Word(dwDiskID).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kDeleteVirtualDisk, kVirtualDiskWait).Word(dwDiskID).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_RepairVD(int32_t lUserID, uint32_t dwDiskID) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kRepairVirtualDisk, kVirtualDiskWait).Word(dwDiskID).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kRepairVirtualDisk, kVirtualDiskWait).Word(dwDiskID).Send();
     });
 }

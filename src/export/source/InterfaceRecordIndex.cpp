@@ -16,22 +16,22 @@ constexpr uint32_t kUpdateRecordIndex = 0x116108;
 }  // namespace
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DelRecordLabel(int32_t lUserID, const ZAFO_DVR_DELETE_LABEL_COND* lpCond) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kDeleteLabels).Record(ConvertRecordLabelDelCond, lpCond).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kDeleteLabels).Record(ConvertRecordLabelDelCond, lpCond).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ModifyRecordLabel(int32_t lUserID, const ZAFO_DVR_MODIFY_LABEL* lpLabel) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kModifyLabel).Record(ConvertModifyLabel, lpLabel).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kModifyLabel).Record(ConvertModifyLabel, lpLabel).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquiryRecordTimeSpan(int32_t lUserID, uint32_t dwChannel,
                                                    const ZAFO_DVR_RECORD_SPAN_COND* lpCond,
                                                    ZAFO_DVR_RECORD_SPAN* lpSpan) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetRecordSpan)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetRecordSpan)
             .Word(dwChannel)
             .Record(ConvertRecordSpanCond, lpCond)
             .Read(OverCallerBytes(ConvertRecordSpan), MutableBytesAt(lpSpan, sizeof *lpSpan),
@@ -40,5 +40,6 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquiryRecordTimeSpan(int32_t lUserID, uint32_t dwC
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_UpdateRecordIndex(int32_t lUserID, uint32_t dwChannel) {
-    return DeviceCall(lUserID, [&] { return SendWords(lUserID, kUpdateRecordIndex, dwChannel); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return SendWords(device, kUpdateRecordIndex, dwChannel); });
 }

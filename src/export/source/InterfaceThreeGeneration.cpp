@@ -30,8 +30,8 @@ Buffer DialCondition(const ZAFO_DVR_DIAL_COND* condition, size_t used) {
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDialParam(int32_t lUserID, const ZAFO_DVR_DIAL_COND* lpCond,
                                           ZAFO_DVR_DIAL_PARAM* lpParam) {
-    return DeviceCall(lUserID, [&] {
-        return Required(lpCond) && DeviceRequest(lUserID, kCommandGetDialParam)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpCond) && DeviceRequest(device, kCommandGetDialParam)
                                        .Append(DialCondition(lpCond, 1))
                                        .Read(ConvertDialParam, lpParam);
     });
@@ -39,8 +39,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDialParam(int32_t lUserID, const ZAFO_DVR_DIAL_C
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetDialParam(int32_t lUserID, const ZAFO_DVR_DIAL_COND* lpCond,
                                           const ZAFO_DVR_DIAL_PARAM* lpParam) {
-    return DeviceCall(lUserID, [&] {
-        return Required(lpCond) && DeviceRequest(lUserID, kCommandSetDialParam)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpCond) && DeviceRequest(device, kCommandSetDialParam)
                                        .Append(DialCondition(lpCond, 2))
                                        .Record(ConvertDialParam, lpParam)
                                        .Send();
@@ -49,21 +49,21 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetDialParam(int32_t lUserID, const ZAFO_DVR_DIAL_C
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetSmsListInfo(int32_t lUserID, const ZAFO_DVR_TIME_COMPACT* lpStart,
                                             const ZAFO_DVR_TIME_COMPACT* lpStop, ZAFO_DVR_SMS_LIST* lpList) {
-    return DeviceCall(lUserID, [&] {
-        return Required(lpStart, lpStop, lpList) && GetSmsList(lUserID, lpStart, lpStop, lpList);
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpStart, lpStop, lpList) && GetSmsList(device, lpStart, lpStop, lpList);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SendSms(int32_t lUserID, const ZAFO_DVR_SMS_CONTENT* lpContent) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kCommandSendSms).Record(ConvertSmsContent, lpContent).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kCommandSendSms).Record(ConvertSmsContent, lpContent).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetSmsContent(int32_t lUserID, uint32_t dwMessage,
                                            ZAFO_DVR_SMS_CONTENT* lpContent) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kCommandGetSmsContent)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kCommandGetSmsContent)
             .Word(dwMessage)
             .Read(ConvertSmsReply, lpContent, ShortReply::ZeroFilled);
     });
@@ -71,8 +71,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetSmsContent(int32_t lUserID, uint32_t dwMessage,
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SpringJPEGPicture(int32_t lUserID, uint32_t dwChannel,
                                                const ZAFO_DVR_SPRING_JPEG_PARAM* lpParam) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kCommandSpringJpeg)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kCommandSpringJpeg)
             .Word(dwChannel)
             .Record(ConvertSpringJpegParam, lpParam)
             .Send();

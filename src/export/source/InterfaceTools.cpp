@@ -179,8 +179,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ShutterCompensation(int32_t lUserID) {
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CorrectDeadPixel(int32_t lUserID, int32_t lChannel,
                                               const ZAFO_DVR_DEAD_PIXEL_PARAM* pParam) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kCommandCorrectDeadPixel)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kCommandCorrectDeadPixel)
             .Word(lChannel)
             .Record(ConvertDeadPixelParam, pParam)
             .Send();
@@ -188,8 +188,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CorrectDeadPixel(int32_t lUserID, int32_t lChannel,
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_VPD_SetShutter(int32_t lUserID, int32_t lChannel, const ZAFO_VPD_SHUTTER* pShutter) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kCommandSetShutter)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kCommandSetShutter)
             .Word(lChannel)
             .Record(ConvertShutter, pShutter)
             .Send();
@@ -197,8 +197,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_VPD_SetShutter(int32_t lUserID, int32_t lChannel, const
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ContinuousShoot(int32_t lUserID, const ZAFO_DVR_CONTINUOUS_SHOOT* pShoot) {
-    return DeviceCallKeepingError(lUserID, [&] {
-        return DeviceRequest(lUserID, kCommandContinuousShoot).Record(ConvertContinuousShoot, pShoot).Send();
+    return DeviceCallKeepingError(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kCommandContinuousShoot).Record(ConvertContinuousShoot, pShoot).Send();
     });
 }
 
@@ -240,8 +240,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetHistoricData(int32_t lUserID, int32_t lChannel,
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetHistoricDataInfo(int32_t lUserID, int32_t lChannel,
                                                  ZAFO_DVR_HISTORIC_DATA_INFO* pInfo) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kCommandHistoricDataInfo)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kCommandHistoricDataInfo)
             .Word(lChannel)
             .Read(ConvertHistoricDataInfo, pInfo, ShortReply::ZeroFilled);
     });

@@ -43,8 +43,8 @@ std::array<uint8_t, 4> IndexField(int32_t index) {
 }  // namespace
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetTrackMode(int32_t lUserID, int32_t lChannel, ZAFO_VCA_TRACK_MODE* lpMode) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetTrackMode)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetTrackMode)
             .Word(lChannel)
             .Read(ConvertTrackMode, lpMode, ShortReply::ZeroFilled);
     });
@@ -52,14 +52,14 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetTrackMode(int32_t lUserID, int32_t lChannel, ZAF
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetTrackMode(int32_t lUserID, int32_t lChannel,
                                           const ZAFO_VCA_TRACK_MODE* lpMode) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kSetTrackMode).Word(lChannel).Record(ConvertTrackMode, lpMode).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kSetTrackMode).Word(lChannel).Record(ConvertTrackMode, lpMode).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetVCADrawMode(int32_t lUserID, int32_t lChannel, ZAFO_VCA_DRAW_MODE* lpMode) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetVCADrawMode)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetVCADrawMode)
             .Word(lChannel)
             .Read(ConvertVcaDrawMode, lpMode, ShortReply::ZeroFilled);
     });
@@ -67,8 +67,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetVCADrawMode(int32_t lUserID, int32_t lChannel, Z
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetVCADrawMode(int32_t lUserID, int32_t lChannel,
                                             const ZAFO_VCA_DRAW_MODE* lpMode) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kSetVCADrawMode)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kSetVCADrawMode)
             .Word(lChannel)
             .Record(ConvertVcaDrawMode, lpMode)
             .Send();
@@ -77,8 +77,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetVCADrawMode(int32_t lUserID, int32_t lChannel,
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetBehaviorParamKey(int32_t lUserID, int32_t lChannel, uint32_t dwKey,
                                                  uint32_t* pValue) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetBehaviorParamKey)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetBehaviorParamKey)
             .Word(lChannel)
             .Word(dwKey)
             .Read(ConvertWord, pValue);
@@ -87,49 +87,52 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetBehaviorParamKey(int32_t lUserID, int32_t lChann
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetBehaviorParamKey(int32_t lUserID, int32_t lChannel, uint32_t dwKey,
                                                  uint32_t dwValue) {
-    return DeviceCall(lUserID, [&] {
-        return DeviceRequest(lUserID, kSetBehaviorParamKey).Word(lChannel).Word(dwKey).Word(dwValue).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kSetBehaviorParamKey).Word(lChannel).Word(dwKey).Word(dwValue).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetSceneMode(int32_t lUserID, int32_t lChannel, uint32_t* pMode) {
-    return DeviceCallKeepingError(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetSceneMode).Word(lChannel).Read(ConvertWord, pMode);
+    return DeviceCallKeepingError(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetSceneMode).Word(lChannel).Read(ConvertWord, pMode);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetSceneMode(int32_t lUserID, int32_t lChannel, uint32_t dwMode) {
-    return DeviceCallKeepingError(
-        lUserID, [&] { return DeviceRequest(lUserID, kSetSceneMode).Word(lChannel).Word(dwMode).Send(); });
+    return DeviceCallKeepingError(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kSetSceneMode).Word(lChannel).Word(dwMode).Send();
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetVCAVersion(int32_t lUserID, int32_t lChannel, ZAFO_VCA_VERSION* lpVersion) {
-    return DeviceCallKeepingError(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetVcaVersion).Word(lChannel).Read(ConvertVcaVersion, lpVersion);
+    return DeviceCallKeepingError(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetVcaVersion).Word(lChannel).Read(ConvertVcaVersion, lpVersion);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_VCA_RestartLib(int32_t lUserID, int32_t lChannel) {
-    return DeviceCall(lUserID, [&] { return DeviceRequest(lUserID, kRestartLib).Word(lChannel).Send(); });
+    return DeviceCall(
+        lUserID, [&](Device& device) { return DeviceRequest(device, kRestartLib).Word(lChannel).Send(); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ResetCounter(int32_t lUserID, int32_t lChannel) {
-    return DeviceCall(lUserID, [&] { return DeviceRequest(lUserID, kResetCounter).Word(lChannel).Send(); });
+    return DeviceCall(
+        lUserID, [&](Device& device) { return DeviceRequest(device, kResetCounter).Word(lChannel).Send(); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_VerifyCalibration(int32_t lUserID, uint32_t dwMode, int32_t lChannel,
                                                const void* lpInBuffer, uint32_t dwInSize, void* lpOutBuffer,
                                                uint32_t dwOutSize) {
-    return DeviceCallKeepingError(lUserID, [&] {
-        return VerifyCalibration(lUserID, dwMode, lChannel, BytesAt(lpInBuffer, dwInSize),
+    return DeviceCallKeepingError(lUserID, [&](Device& device) {
+        return VerifyCalibration(device, dwMode, lChannel, BytesAt(lpInBuffer, dwInSize),
                                  MutableBytesAt(lpOutBuffer, dwOutSize));
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPtzPosition(int32_t lUserID, int32_t lChannel, int32_t lIndex,
                                             ZAFO_DVR_PTZ_POSITION* lpPosition) {
-    return DeviceCall(lUserID, [&] {
-        return CheckIndex(lIndex) && DeviceRequest(lUserID, kGetPtzPosition)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return CheckIndex(lIndex) && DeviceRequest(device, kGetPtzPosition)
                                          .Word(lChannel)
                                          .Append(IndexField(lIndex))
                                          .Read(ConvertPtzPosition, lpPosition);
@@ -138,8 +141,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPtzPosition(int32_t lUserID, int32_t lChannel, i
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPtzPosition(int32_t lUserID, int32_t lChannel, int32_t lIndex,
                                             const ZAFO_DVR_PTZ_POSITION* lpPosition) {
-    return DeviceCall(lUserID, [&] {
-        return CheckIndex(lIndex) && DeviceRequest(lUserID, kSetPtzPosition)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return CheckIndex(lIndex) && DeviceRequest(device, kSetPtzPosition)
                                          .Word(lChannel)
                                          .Append(IndexField(lIndex))
                                          .Record(ConvertPtzPosition, lpPosition)
@@ -149,8 +152,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPtzPosition(int32_t lUserID, int32_t lChannel, i
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPatrolTrack(int32_t lUserID, int32_t lChannel, int32_t lIndex,
                                             ZAFO_DVR_PATROL_TRACK* lpTrack) {
-    return DeviceCall(lUserID, [&] {
-        return CheckIndex(lIndex) && DeviceRequest(lUserID, kGetPatrolTrack)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return CheckIndex(lIndex) && DeviceRequest(device, kGetPatrolTrack)
                                          .Word(lChannel)
                                          .Append(IndexField(lIndex))
                                          .Read(ConvertPatrolTrack, lpTrack);
@@ -159,8 +162,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPatrolTrack(int32_t lUserID, int32_t lChannel, i
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPatrolTrack(int32_t lUserID, int32_t lChannel, int32_t lIndex,
                                             const ZAFO_DVR_PATROL_TRACK* lpTrack) {
-    return DeviceCall(lUserID, [&] {
-        return CheckIndex(lIndex) && DeviceRequest(lUserID, kSetPatrolTrack)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return CheckIndex(lIndex) && DeviceRequest(device, kSetPatrolTrack)
                                          .Word(lChannel)
                                          .Append(IndexField(lIndex))
                                          .Record(ConvertPatrolTrack, lpTrack)
@@ -170,8 +173,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPatrolTrack(int32_t lUserID, int32_t lChannel, i
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPositionLimitAngle(int32_t lUserID, int32_t lChannel, uint32_t dwPosition,
                                                    ZAFO_DVR_LIMIT_ANGLE* lpLimits) {
-    return DeviceCallKeepingError(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetPositionLimitAngle)
+    return DeviceCallKeepingError(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetPositionLimitAngle)
             .Word(lChannel)
             .Word(dwPosition)
             .Read(ConvertLimitAngle, lpLimits);
@@ -180,8 +183,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPositionLimitAngle(int32_t lUserID, int32_t lCha
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPositionLimitAngle(int32_t lUserID, int32_t lChannel, uint32_t dwPosition,
                                                    const ZAFO_DVR_LIMIT_ANGLE* lpLimits) {
-    return DeviceCallKeepingError(lUserID, [&] {
-        return DeviceRequest(lUserID, kSetPositionLimitAngle)
+    return DeviceCallKeepingError(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kSetPositionLimitAngle)
             .Word(lChannel)
             .Word(dwPosition)
             .Record(ConvertLimitAngle, lpLimits)
@@ -191,8 +194,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPositionLimitAngle(int32_t lUserID, int32_t lCha
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPatrolLimitAngle(int32_t lUserID, int32_t lChannel, uint8_t byIndex,
                                                  ZAFO_DVR_LIMIT_ANGLE* lpLimits) {
-    return DeviceCallKeepingError(lUserID, [&] {
-        return DeviceRequest(lUserID, kGetPatrolLimitAngle)
+    return DeviceCallKeepingError(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kGetPatrolLimitAngle)
             .Word(lChannel)
             .Append(IndexField(byIndex))
             .Read(ConvertLimitAngle, lpLimits, ShortReply::ZeroFilled);
@@ -201,8 +204,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPatrolLimitAngle(int32_t lUserID, int32_t lChann
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPatrolLimitAngle(int32_t lUserID, int32_t lChannel, uint8_t byIndex,
                                                  const ZAFO_DVR_LIMIT_ANGLE* lpLimits) {
-    return DeviceCallKeepingError(lUserID, [&] {
-        return DeviceRequest(lUserID, kSetPatrolLimitAngle)
+    return DeviceCallKeepingError(lUserID, [&](Device& device) {
+        return DeviceRequest(device, kSetPatrolLimitAngle)
             .Word(lChannel)
             .Append(IndexField(byIndex))
             .Record(ConvertLimitAngle, lpLimits)

@@ -73,14 +73,14 @@ bool SetPipStatusV40(int32_t userId, const ZAFO_DVR_INQUEST_ROOM* room, const Pi
            RoomRequest(userId, room, kInquestSetPip).Record(ConvertPIPStatus, &older).Send();
 }
 
-bool GetInquestVersion(int32_t userId, MutableBytes version) {
+bool GetInquestVersion(const Device& device, MutableBytes version) {
     constexpr uint8_t kFirstVersion[] = {1, 1};
     ZeroBytes(version);
-    if (DeviceRequest(userId, kGetVersion).Read(ConvertInquestVersion, version, ShortReply::ZeroFilled))
+    if (DeviceRequest(device, kGetVersion).Read(ConvertInquestVersion, version, ShortReply::ZeroFilled))
         return true;
     if (LastError() != ZAFO_ERR_UNSUPPORTED) return false;
     // The first recorders can't tell their version, but are known by their disc writer.
-    if (!SimpleCommandToDvr(userId, kInquestGetScheme)) return LastError() == ZAFO_ERR_UNSUPPORTED;
+    if (!SimpleCommandToDvr(device, kInquestGetScheme)) return LastError() == ZAFO_ERR_UNSUPPORTED;
     CopyBytes(version, kFirstVersion);
     return true;
 }

@@ -45,6 +45,6 @@ bool SetPipStatusV40(int32_t userId, const ZAFO_DVR_INQUEST_ROOM* room,
                      const ZAFO_DVR_INQUEST_PIP_STATUS_V40* status);
 
 // Fills a ZAFO_DVR_INQUEST_DEVICE_VERSION.
-bool GetInquestVersion(int32_t userId, MutableBytes version);
+bool GetInquestVersion(const Device& device, MutableBytes version);
 
 }  // namespace quorvex

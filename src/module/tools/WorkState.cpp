@@ -89,7 +89,7 @@ void ConvertVcaDevWorkState(OnWire<1000> wire, ZAFO_VCA_DEV_WORKSTATUS& state) {
 template <typename State>
 bool ReadOlderWorkState(int32_t userId, State* state) {
     DeviceRequest request(userId, kCommandWorkState);
-    const Converter form = request.Device().version < kVersionWith16Disks
+    const Converter form = request.Facts().version < kVersionWith16Disks
                                ? Converter(&ConvertDvrWorkState<8, State>)
                                : Converter(&ConvertDvrWorkState<16, State>);
     return request.Read(form, MutableBytesAt(state, sizeof *state), ShortReply::ZeroFilled);
@@ -103,7 +103,7 @@ bool GetWorkState(int32_t userId, ZAFO_DVR_WORKSTATE* state) {
 
 bool GetWorkState(int32_t userId, ZAFO_DVR_WORKSTATE_V30* state) {
     DeviceRequest request(userId, kCommandWorkStateV30);
-    if (request.Device().version < kDeviceVersion30) return ReadOlderWorkState(userId, state);
+    if (request.Facts().version < kDeviceVersion30) return ReadOlderWorkState(userId, state);
     return request.Read(ConvertDvrWorkStateV30, state, ShortReply::ZeroFilled);
 }
 

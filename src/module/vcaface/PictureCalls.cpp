@@ -111,10 +111,10 @@ std::optional<Buffer> BuildRequest(Buffer head, RecordMap<Size, Record> map, con
 }
 
 template <size_t Size, typename Record>
-bool Upload(int32_t userId, uint32_t command, Buffer head, RecordMap<Size, Record> map, const Record* record,
-            const char* logAs) {
+bool Upload(const Device& device, uint32_t command, Buffer head, RecordMap<Size, Record> map,
+            const Record* record, const char* logAs) {
     const auto request = BuildRequest(std::move(head), map, record, logAs);
-    return request && SimpleCommandToDvr(userId, command, *request);
+    return request && SimpleCommandToDvr(device, command, *request);
 }
 
 // Nothing is written to the caller's record or buffers until the whole reply has proved sound.
@@ -143,11 +143,11 @@ bool DeliverPictures(Bytes reply, RecordMap<Size, Record> map, Record* result) {
 }
 
 template <size_t Size, typename Record>
-bool Download(int32_t userId, uint32_t command, Bytes request, RecordMap<Size, Record> map, Record* result,
-              const char* logAs) {
+bool Download(const Device& device, uint32_t command, Bytes request, RecordMap<Size, Record> map,
+              Record* result, const char* logAs) {
     auto reply = AllocatePictureBuffer(ZAFO_FACE_PICTURE_BUFFER_SIZE, logAs);
     if (!reply) return Failure();
-    const auto length = SimpleCommandToDvr(userId, command, request, *reply);
+    const auto length = SimpleCommandToDvr(device, command, request, *reply);
     return length && DeliverPictures(Bytes(*reply).first(*length), map, result);
 }
 
@@ -174,57 +174,59 @@ void ConvertPictureModelRequest(OnWire<36> wire, ZAFO_VCA_PICTURE_MODEL& model) 
 
 }  // namespace
 
-bool AddBlackList(int32_t userId, int32_t channel, const ZAFO_VCA_BLACKLIST_ENTRY* entry) {
-    return Upload(userId, kAddBlackList, Word(channel), ConvertBlackListRecord, entry, __func__);
+bool AddBlackList(const Device& device, int32_t channel, const ZAFO_VCA_BLACKLIST_ENTRY* entry) {
+    return Upload(device, kAddBlackList, Word(channel), ConvertBlackListRecord, entry, __func__);
 }
 
-bool UpdateBlackList(int32_t userId, int32_t channel, const ZAFO_VCA_BLACKLIST_ENTRY* entry) {
-    return Upload(userId, kUpdateBlackList, Word(channel), ConvertBlackListRecord, entry, __func__);
+bool UpdateBlackList(const Device& device, int32_t channel, const ZAFO_VCA_BLACKLIST_ENTRY* entry) {
+    return Upload(device, kUpdateBlackList, Word(channel), ConvertBlackListRecord, entry, __func__);
 }
 
-bool FastAddBlackList(int32_t userId, int32_t channel, const ZAFO_VCA_BLACKLIST_FAST_ENTRY* entry) {
-    return Upload(userId, kFastAddBlackList, Word(channel), ConvertBlackListFastRecord, entry, __func__);
+bool FastAddBlackList(const Device& device, int32_t channel, const ZAFO_VCA_BLACKLIST_FAST_ENTRY* entry) {
+    return Upload(device, kFastAddBlackList, Word(channel), ConvertBlackListFastRecord, entry, __func__);
 }
 
-bool FastAddFaceDBRecord(int32_t userId, uint32_t databaseId, const ZAFO_VCA_FACE_FAST_RECORD* record) {
-    return Upload(userId, kFastAddFaceDBRecord, Word(databaseId), ConvertFaceDBFastRecord, record, __func__);
+bool FastAddFaceDBRecord(const Device& device, uint32_t databaseId, const ZAFO_VCA_FACE_FAST_RECORD* record) {
+    return Upload(device, kFastAddFaceDBRecord, Word(databaseId), ConvertFaceDBFastRecord, record, __func__);
 }
 
-bool GetBlackListPicture(int32_t userId, uint32_t entryId, ZAFO_VCA_BLACKLIST_PICTURES* result) {
-    return Download(userId, kGetBlackListPicture, Word(entryId), ConvertBlackListPicReply, result, __func__);
+bool GetBlackListPicture(const Device& device, uint32_t entryId, ZAFO_VCA_BLACKLIST_PICTURES* result) {
+    return Download(device, kGetBlackListPicture, Word(entryId), ConvertBlackListPicReply, result, __func__);
 }
 
-bool DetectImage(int32_t userId, const ZAFO_VCA_DETECT_IMAGE_COND* cond,
+bool DetectImage(const Device& device, const ZAFO_VCA_DETECT_IMAGE_COND* cond,
                  ZAFO_VCA_DETECT_IMAGE_RESULT* result) {
     const auto request = BuildRequest({}, ConvertDetectImageCond, cond, "SendFDImage");
     return request &&
-           Download(userId, kDetectImage, *request, ConvertDetectImageResult, result, "RecvFDImage");
+           Download(device, kDetectImage, *request, ConvertDetectImageResult, result, "RecvFDImage");
 }
 
-bool FindBackgroundPic(int32_t userId, int32_t channel, uint8_t* picture, uint32_t* length) {
+bool FindBackgroundPic(const Device& device, int32_t channel, uint8_t* picture, uint32_t* length) {
     BackgroundPicture result{.pPicture = picture};
-    if (!Download(userId, kFindBackgroundPic, Word(channel), ConvertBackgroundPicture, &result, __func__))
+    if (!Download(device, kFindBackgroundPic, Word(channel), ConvertBackgroundPicture, &result, __func__))
         return Failure();
     CopyBytes(MutableBytesAt(length, sizeof *length), BytesOf(result.dwPictureLength));
     return true;
 }
 
-bool GetPictureModel(int32_t userId, const ZAFO_VCA_PICTURE_MODEL* cond, ZAFO_VCA_MODEL_PICTURES* result) {
+bool GetPictureModel(const Device& device, const ZAFO_VCA_PICTURE_MODEL* cond,
+                     ZAFO_VCA_MODEL_PICTURES* result) {
     const auto request = ToWire(ConvertPictureModelRequest, AlignedCopy(cond));
     return request &&
-           Download(userId, kGetPictureModel, *request, ConvertPictureModelReply, result, __func__);
+           Download(device, kGetPictureModel, *request, ConvertPictureModelReply, result, __func__);
 }
 
-bool GetFaceMatchPic(int32_t userId, const ZAFO_VCA_FACE_MATCH_PIC_COND* cond,
+bool GetFaceMatchPic(const Device& device, const ZAFO_VCA_FACE_MATCH_PIC_COND* cond,
                      ZAFO_VCA_FACE_MATCH_PICTURES* result) {
     const auto request = ToWire(ConvertFaceMatchPicCond, AlignedCopy(cond));
     return request &&
-           Download(userId, kGetFaceMatchPic, *request, ConvertFaceMatchPicReply, result, __func__);
+           Download(device, kGetFaceMatchPic, *request, ConvertFaceMatchPicReply, result, __func__);
 }
 
-bool FindMatchPicture(int32_t userId, const ZAFO_VCA_MATCH_PIC_COND* cond, ZAFO_VCA_MATCH_PICTURE* result) {
+bool FindMatchPicture(const Device& device, const ZAFO_VCA_MATCH_PIC_COND* cond,
+                      ZAFO_VCA_MATCH_PICTURE* result) {
     const auto request = ToWire(ConvertMatchPicCond, AlignedCopy(cond));
-    return request && Download(userId, kFindMatchPicture, *request, ConvertMatchPicReply, result, __func__);
+    return request && Download(device, kFindMatchPicture, *request, ConvertMatchPicReply, result, __func__);
 }
 
 }  // namespace quorvex

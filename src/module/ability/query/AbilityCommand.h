@@ -6,14 +6,14 @@
 #include <optional>
 
 #include "base/bytes/Bytes.h"
-#include "base/usercontrol/DeviceFacts.h"
+#include "base/usercontrol/Device.h"
 
 namespace quorvex {
 
 // One call of ZAFO_DVR_GetDeviceAbility, as the caller made it.
 struct AbilityCall {
-    int32_t userId = 0;
-    DeviceFacts device;
+    const Device& login;
+    const DeviceFacts& device;  // the login's
     uint32_t type = 0;
     Bytes input;
     MutableBytes output;
@@ -25,6 +25,6 @@ inline bool IsUnsupported(uint32_t error) {
 }
 
 // Sends the ability word and whatever goes with it. An answer longer than the limit is error 43.
-std::optional<Buffer> AskAbility(int32_t userId, uint32_t word, Bytes arguments, size_t limit);
+std::optional<Buffer> AskAbility(const Device& login, uint32_t word, Bytes arguments, size_t limit);
 
 }  // namespace quorvex

@@ -4,7 +4,6 @@
 
 #include "base/error/LastError.h"
 #include "base/globalcontrol/GlobalCtrl.h"
-#include "base/usercontrol/UserCtrl.h"
 #include "module/ability/query/BinaryAbilities.h"
 #include "module/ability/query/CompressionAbility.h"
 #include "module/ability/query/XmlRoad.h"
@@ -19,7 +18,7 @@ bool IsParsed(uint32_t type) {
 }
 
 bool CopyDeviceAnswer(const AbilityCall& call) {
-    const std::optional<Buffer> answer = AskAbility(call.userId, call.type, call.input, call.output.size());
+    const std::optional<Buffer> answer = AskAbility(call.login, call.type, call.input, call.output.size());
     if (answer) CopyBytes(call.output, *answer);
     return answer.has_value();
 }
@@ -31,12 +30,10 @@ bool Succeeded(bool result) {
 
 }  // namespace
 
-bool GetDeviceAbility(int32_t userId, uint32_t type, Bytes input, MutableBytes output) {
-    const std::optional<DeviceFacts> device = GetDeviceFacts(userId);
-    if (!device) return false;
+bool GetDeviceAbility(const Device& login, uint32_t type, Bytes input, MutableBytes output) {
     if (output.empty()) return Fail(ZAFO_ERR_PARAMETER);
     const AbilityCall call{
-        .userId = userId, .device = *device, .type = type, .input = input, .output = output};
+        .login = login, .device = login.Facts(), .type = type, .input = input, .output = output};
     ZeroBytes(output);
 
     const bool parsed = IsParsed(type);

@@ -2,15 +2,16 @@
 #pragma once
 
 #include "base/bytes/Bytes.h"
+#include "base/usercontrol/Device.h"
 
 namespace quorvex {
 
 // Clears the last error on success, unless built-in tables stood in for the device's answer.
-bool GetDeviceAbility(int32_t userId, uint32_t type, Bytes input, MutableBytes output);
+bool GetDeviceAbility(const Device& login, uint32_t type, Bytes input, MutableBytes output);
 
 template <PlainRecord Record>
-bool ReadAbility(int32_t userId, uint32_t type, Record& record) {
-    return GetDeviceAbility(userId, type, {}, MutableBytesOf(record));
+bool ReadAbility(const Device& login, uint32_t type, Record& record) {
+    return GetDeviceAbility(login, type, {}, MutableBytesOf(record));
 }
 
 }  // namespace quorvex

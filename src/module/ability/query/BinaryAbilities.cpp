@@ -106,7 +106,7 @@ bool GetBinaryAbility(const AbilityCall& call) {
         return Fail(ZAFO_ERR_PARAMETER);
     if (call.output.size() < row->record.ClientSize()) return Fail(ZAFO_ERR_BUFFER_TOO_SMALL);
 
-    const std::optional<Buffer> answer = AskAbility(call.userId, row->olderWord ? row->olderWord : row->type,
+    const std::optional<Buffer> answer = AskAbility(call.login, row->olderWord ? row->olderWord : row->type,
                                                     BuildArguments(row->arguments, call.input),
                                                     std::max(call.output.size(), row->record.WireSize()));
     return answer && row->record.FromPaddedWire(*answer, call.output, call.device);

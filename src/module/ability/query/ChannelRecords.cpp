@@ -46,9 +46,9 @@ bool IsChannelNumber(uint32_t channel) {
 
 }  // namespace
 
-std::optional<AbilityAnswer> CombineWithLocalXml(int32_t userId, AbilityDevice& device,
+std::optional<AbilityAnswer> CombineWithLocalXml(const Device& login, AbilityDevice& device,
                                                  ABILITY_PARSE_REQUEST request) {
-    ReadIpChannels(userId, device);
+    ReadIpChannels(login, device);
     const std::string_view text = ChannelTextOf(request.input);
     const std::vector<uint32_t> channels = text == kAllChannels ? AllChannels(device) : ListedChannels(text);
     if (channels.empty() || !std::ranges::all_of(channels, IsChannelNumber)) return Fail(ZAFO_ERR_PARAMETER);
@@ -56,7 +56,7 @@ std::optional<AbilityAnswer> CombineWithLocalXml(int32_t userId, AbilityDevice& 
     std::vector<ChannelEncodeAbility> records(channels.size());
     for (size_t i = 0; i < channels.size(); ++i) {
         records[i].channelNumber = std::to_string(channels[i]);
-        if (AskCompressionAbility(userId, channels[i], records[i].record)) continue;
+        if (AskCompressionAbility(login, channels[i], records[i].record)) continue;
         if (!IsUnsupported(LastError())) return Failure();
         request.deviceResult = LastError();
         return AbilityGetAbility(device, request);

@@ -66,8 +66,8 @@ bool ReadTables(ByteReader reader, ZAFO_DVR_COMPRESSION_ABILITY& ability) {
     return reader.Ok();
 }
 
-bool Ask(int32_t userId, uint32_t command, Bytes body, ZAFO_DVR_COMPRESSION_ABILITY& ability) {
-    const std::optional<Buffer> answer = QueryDvr(userId, command, body);
+bool Ask(const Device& login, uint32_t command, Bytes body, ZAFO_DVR_COMPRESSION_ABILITY& ability) {
+    const std::optional<Buffer> answer = QueryDvr(login, command, body);
     if (!answer) return false;
     if (!ReadTables(ByteReader(*answer), ability)) return Fail(ZAFO_ERR_BAD_DATA);
     return true;
@@ -87,7 +87,7 @@ bool GetCompressionAbility(const AbilityCall& call) {
     if (call.output.size() < sizeof(ZAFO_DVR_COMPRESSION_ABILITY)) return Fail(ZAFO_ERR_BUFFER_TOO_SMALL);
 
     const auto ability = std::make_unique<ZAFO_DVR_COMPRESSION_ABILITY>();
-    if (Ask(call.userId, row.command, body, *ability)) {
+    if (Ask(call.login, row.command, body, *ability)) {
         SetLastError(ZAFO_ERR_NONE);
     } else if (row.builtIn && IsUnsupported(LastError())) {
         row.builtIn(*ability);
@@ -98,8 +98,8 @@ bool GetCompressionAbility(const AbilityCall& call) {
     return true;
 }
 
-bool AskCompressionAbility(int32_t userId, uint32_t channel, ZAFO_DVR_COMPRESSION_ABILITY& ability) {
-    return Ask(userId, kGetCompressionAbility, ByteWriter().U32(channel).View(), ability);
+bool AskCompressionAbility(const Device& login, uint32_t channel, ZAFO_DVR_COMPRESSION_ABILITY& ability) {
+    return Ask(login, kGetCompressionAbility, ByteWriter().U32(channel).View(), ability);
 }
 
 }  // namespace quorvex

@@ -13,6 +13,6 @@ bool IsCompressionAbility(uint32_t type);
 bool GetCompressionAbility(const AbilityCall& call);
 
 // Asks the device alone, and fills a zeroed record.
-bool AskCompressionAbility(int32_t userId, uint32_t channel, ZAFO_DVR_COMPRESSION_ABILITY& ability);
+bool AskCompressionAbility(const Device& login, uint32_t channel, ZAFO_DVR_COMPRESSION_ABILITY& ability);
 
 }  // namespace quorvex

@@ -1,13 +1,14 @@
 // What the ability library needs of a device's configuration.
 #pragma once
 
+#include "base/usercontrol/Device.h"
 #include "module/ability/AbilityRequest.h"
 
 namespace quorvex {
 
-std::optional<AbilityDevice> ReadAbilityDevice(int32_t userId);
+std::optional<AbilityDevice> ReadAbilityDevice(const Device& login);
 
 // A device that can't list its IP channels has none.
-void ReadIpChannels(int32_t userId, AbilityDevice& device);
+void ReadIpChannels(const Device& login, AbilityDevice& device);
 
 }  // namespace quorvex

@@ -56,15 +56,14 @@ bool DeliverUnchanged(const AbilityCall& call, const DeviceReply& reply) {
 }
 
 bool AnswerFromTemplate(const AbilityCall& call, uint32_t deviceResult) {
-    const std::optional<AbilityDevice> device = ReadAbilityDevice(call.userId);
+    const std::optional<AbilityDevice> device = ReadAbilityDevice(call.login);
     return device && Deliver(call, AbilityGetAbility(*device, RequestFor(call, deviceResult)));
 }
 
 // Asks for the other version of an ability, which the library can convert. Any failure is a refusal.
 DeviceReply AskOtherVersion(const AbilityCall& call) {
     const auto ask = [&](uint32_t type, std::string_view request) -> DeviceReply {
-        std::optional<Buffer> answer =
-            AskAbility(call.userId, type, BytesOfText(request), call.output.size());
+        std::optional<Buffer> answer = AskAbility(call.login, type, BytesOfText(request), call.output.size());
         if (!answer) return {ZAFO_ERR_UNSUPPORTED};
         return {.body = std::move(*answer)};
     };
@@ -83,7 +82,7 @@ bool BuildCompressAbilityRequest(const AbilityCall& call, AbilityDevice& device,
 
     // The older version has no request, and always covers every channel.
     if (call.type == ZAFO_ABILITY_ENCODE_ALL_V10) request.input = kAllEncodersRequest;
-    const std::optional<AbilityAnswer> answer = CombineWithLocalXml(call.userId, device, request);
+    const std::optional<AbilityAnswer> answer = CombineWithLocalXml(call.login, device, request);
     return answer && Deliver(call, *answer);
 }
 
@@ -103,7 +102,7 @@ bool ProcessXmlAbility(const AbilityCall& call, DeviceReply reply) {
         call.type == ZAFO_ABILITY_ENCODE_ALL_V10 || call.type == ZAFO_ABILITY_ENCODE_ALL_V20;
     if (encodeAll && answered) return deliverAsItIs();
 
-    std::optional<AbilityDevice> device = ReadAbilityDevice(call.userId);
+    std::optional<AbilityDevice> device = ReadAbilityDevice(call.login);
     if (!device) return false;
     if ((device->buildDate & kBuildDateMask) > kLastIncompleteBuild) {
         if (call.type == ZAFO_ABILITY_NETWORK || (call.type == ZAFO_ABILITY_BASIC && answered))
@@ -142,7 +141,7 @@ bool AbilityFromDeviceConfigByType(const AbilityCall& call, const DeviceReply& r
 
 bool AnswerFromPlatformRecord(const AbilityCall& call) {
     const auto platform = std::make_unique<ZAFO_DVR_VIDEO_PLATFORM_ABILITY>();
-    const AbilityCall binary{.userId = call.userId,
+    const AbilityCall binary{.login = call.login,
                              .device = call.device,
                              .type = ZAFO_ABILITY_VIDEO_PLATFORM,
                              .output = MutableBytesOf(*platform)};
@@ -178,7 +177,7 @@ LocalAnswer AbilityFromDeviceConfig(const AbilityCall& call) {
     const bool answersFromVersion2 = type == 701 || type == 703 || type == 704;
     if (type != 27 && type != 28 && !answersFromVersion2) return LocalAnswer::AskDevice;
 
-    const std::optional<AbilityDevice> device = ReadAbilityDevice(call.userId);
+    const std::optional<AbilityDevice> device = ReadAbilityDevice(call.login);
     if (!device) return LocalAnswer::Failed;
     if (answersFromVersion2 && SplitFirmwareVersion(device->firmwareVersion).major >= 2)
         return LocalAnswer::AskDevice;
@@ -195,7 +194,7 @@ bool IsXmlAbility(uint32_t type) {
 
 bool GetXmlAbility(const AbilityCall& call) {
     DeviceReply reply;
-    if (std::optional<Buffer> answer = AskAbility(call.userId, call.type, call.input, call.output.size())) {
+    if (std::optional<Buffer> answer = AskAbility(call.login, call.type, call.input, call.output.size())) {
         reply.body = std::move(*answer);
     } else {
         reply.result = LastError();

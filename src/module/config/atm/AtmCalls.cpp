@@ -52,7 +52,7 @@ constexpr const char* kOldProtocolNames[] = {
 };
 
 bool IsOlder(const DeviceRequest& request) {
-    return request.Device().version < kDeviceVersion30;
+    return request.Facts().version < kDeviceVersion30;
 }
 
 void ConvertFrameFormatCompat(FormMap& form, FRAME_FORMAT_RECORD& older, FRAME_FORMAT_RECORD_V30& newer) {
@@ -115,17 +115,17 @@ void ConvertAtmFrameFormatCompat(FormMap& form, FRAME_FORMAT_RECORD& older, ATM_
 }
 
 template <typename Newer>
-bool GetWidened(int32_t userId, FormConverter<FRAME_FORMAT_RECORD, Newer> form, Newer& newer) {
+bool GetWidened(const Device& device, FormConverter<FRAME_FORMAT_RECORD, Newer> form, Newer& newer) {
     FRAME_FORMAT_RECORD older;
-    if (!GetFrameFormat(userId, &older)) return Failure();
+    if (!GetFrameFormat(device, &older)) return Failure();
     newer = {};
     return ToNewerForm(form, older, newer);
 }
 
 template <typename Newer>
-bool SetNarrowed(int32_t userId, FormConverter<FRAME_FORMAT_RECORD, Newer> form, const Newer& newer) {
+bool SetNarrowed(const Device& device, FormConverter<FRAME_FORMAT_RECORD, Newer> form, const Newer& newer) {
     FRAME_FORMAT_RECORD older{};
-    return ToOlderForm(form, newer, older) && SetFrameFormat(userId, &older);
+    return ToOlderForm(form, newer, older) && SetFrameFormat(device, &older);
 }
 
 void AddProtocol(ZAFO_DVR_ATM_PROTOCOL_GROUP& group, uint32_t id, std::string_view name) {
@@ -136,44 +136,44 @@ void AddProtocol(ZAFO_DVR_ATM_PROTOCOL_GROUP& group, uint32_t id, std::string_vi
 
 }  // namespace
 
-bool GetFrameFormat(int32_t userId, FRAME_FORMAT_RECORD* format) {
-    return DeviceRequest(userId, kGetOldFormat).Read(ConvertFrameFormatOld, format);
+bool GetFrameFormat(const Device& device, FRAME_FORMAT_RECORD* format) {
+    return DeviceRequest(device, kGetOldFormat).Read(ConvertFrameFormatOld, format);
 }
 
-bool SetFrameFormat(int32_t userId, const FRAME_FORMAT_RECORD* format) {
-    return DeviceRequest(userId, kSetOldFormat).Record(ConvertFrameFormatOld, format).Send();
+bool SetFrameFormat(const Device& device, const FRAME_FORMAT_RECORD* format) {
+    return DeviceRequest(device, kSetOldFormat).Record(ConvertFrameFormatOld, format).Send();
 }
 
-bool GetFrameFormatV30(int32_t userId, FRAME_FORMAT_RECORD_V30& format) {
-    DeviceRequest request(userId, kGetFormat);
-    if (IsOlder(request)) return GetWidened(userId, ConvertFrameFormatCompat, format);
+bool GetFrameFormatV30(const Device& device, FRAME_FORMAT_RECORD_V30& format) {
+    DeviceRequest request(device, kGetFormat);
+    if (IsOlder(request)) return GetWidened(device, ConvertFrameFormatCompat, format);
     return request.Read(ConvertFrameFormatV30, &format);
 }
 
-bool SetFrameFormatV30(int32_t userId, const FRAME_FORMAT_RECORD_V30& format) {
-    DeviceRequest request(userId, kSetFormat);
-    if (IsOlder(request)) return SetNarrowed(userId, ConvertFrameFormatCompat, format);
+bool SetFrameFormatV30(const Device& device, const FRAME_FORMAT_RECORD_V30& format) {
+    DeviceRequest request(device, kSetFormat);
+    if (IsOlder(request)) return SetNarrowed(device, ConvertFrameFormatCompat, format);
     return request.Record(ConvertFrameFormatV30, &format).Send();
 }
 
-bool GetAtmFrameFormat(int32_t userId, uint32_t channel, ATM_FRAME_FORMAT_V30& format) {
-    DeviceRequest request(userId, kGetFormat);
+bool GetAtmFrameFormat(const Device& device, uint32_t channel, ATM_FRAME_FORMAT_V30& format) {
+    DeviceRequest request(device, kGetFormat);
     if (!IsOlder(request)) return request.Word(channel).Read(ConvertAtmFrameFormatV30, &format);
-    if (!GetWidened(userId, ConvertAtmFrameFormatCompat, format)) return Failure();
+    if (!GetWidened(device, ConvertAtmFrameFormatCompat, format)) return Failure();
     // Not every older device has a port.
-    const auto port = DeviceRequest(userId, kGetPort).ReadUpTo(kMap<ConvertAtmPort>.WireSize());
+    const auto port = DeviceRequest(device, kGetPort).ReadUpTo(kMap<ConvertAtmPort>.WireSize());
     return !port || FromWire(ConvertAtmPort, *port, format.wPort);
 }
 
-bool SetAtmFrameFormat(int32_t userId, uint32_t channel, const ATM_FRAME_FORMAT_V30& format) {
-    DeviceRequest request(userId, kSetFormat);
+bool SetAtmFrameFormat(const Device& device, uint32_t channel, const ATM_FRAME_FORMAT_V30& format) {
+    DeviceRequest request(device, kSetFormat);
     if (!IsOlder(request)) return request.Word(channel).Record(ConvertAtmFrameFormatV30, &format).Send();
-    return SetAtmPort(userId, format.wPort) && SetNarrowed(userId, ConvertAtmFrameFormatCompat, format);
+    return SetAtmPort(device, format.wPort) && SetNarrowed(device, ConvertAtmFrameFormatCompat, format);
 }
 
-bool GetAtmProtocols(int32_t userId, ATM_PROTOCOL_LIST& list) {
+bool GetAtmProtocols(const Device& device, ATM_PROTOCOL_LIST& list) {
     ZeroBytes(MutableBytesOf(list));
-    DeviceRequest request(userId, kGetProtocols);
+    DeviceRequest request(device, kGetProtocols);
     if (!IsOlder(request)) return request.Read(ConvertAtmProtocolList, &list);
 
     list.dwSize = sizeof list;
@@ -184,12 +184,12 @@ bool GetAtmProtocols(int32_t userId, ATM_PROTOCOL_LIST& list) {
     return true;
 }
 
-bool GetAtmPort(int32_t userId, uint16_t* port) {
-    return DeviceRequest(userId, kGetPort).Read(ConvertAtmPort, port, ShortReply::ZeroFilled);
+bool GetAtmPort(const Device& device, uint16_t* port) {
+    return DeviceRequest(device, kGetPort).Read(ConvertAtmPort, port, ShortReply::ZeroFilled);
 }
 
-bool SetAtmPort(int32_t userId, uint16_t port) {
-    return DeviceRequest(userId, kSetPort).Record(ConvertAtmPort, &port).Send();
+bool SetAtmPort(const Device& device, uint16_t port) {
+    return DeviceRequest(device, kSetPort).Record(ConvertAtmPort, &port).Send();
 }
 
 }  // namespace quorvex

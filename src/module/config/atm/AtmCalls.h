@@ -3,16 +3,18 @@
 
 #include <quorvex/atm.h>
 
+#include "base/usercontrol/Device.h"
+
 namespace quorvex {
 
-bool GetFrameFormat(int32_t userId, FRAME_FORMAT_RECORD* format);
-bool SetFrameFormat(int32_t userId, const FRAME_FORMAT_RECORD* format);
-bool GetFrameFormatV30(int32_t userId, FRAME_FORMAT_RECORD_V30& format);
-bool SetFrameFormatV30(int32_t userId, const FRAME_FORMAT_RECORD_V30& format);
-bool GetAtmFrameFormat(int32_t userId, uint32_t channel, ATM_FRAME_FORMAT_V30& format);
-bool SetAtmFrameFormat(int32_t userId, uint32_t channel, const ATM_FRAME_FORMAT_V30& format);
-bool GetAtmProtocols(int32_t userId, ATM_PROTOCOL_LIST& list);
-bool GetAtmPort(int32_t userId, uint16_t* port);
-bool SetAtmPort(int32_t userId, uint16_t port);
+bool GetFrameFormat(const Device& device, FRAME_FORMAT_RECORD* format);
+bool SetFrameFormat(const Device& device, const FRAME_FORMAT_RECORD* format);
+bool GetFrameFormatV30(const Device& device, FRAME_FORMAT_RECORD_V30& format);
+bool SetFrameFormatV30(const Device& device, const FRAME_FORMAT_RECORD_V30& format);
+bool GetAtmFrameFormat(const Device& device, uint32_t channel, ATM_FRAME_FORMAT_V30& format);
+bool SetAtmFrameFormat(const Device& device, uint32_t channel, const ATM_FRAME_FORMAT_V30& format);
+bool GetAtmProtocols(const Device& device, ATM_PROTOCOL_LIST& list);
+bool GetAtmPort(const Device& device, uint16_t* port);
+bool SetAtmPort(const Device& device, uint16_t port);
 
 }  // namespace quorvex

@@ -108,14 +108,14 @@ bool ServeSplit(const CONFIG_PARAM& call, OlderCommands commands) {
     SplitCompression<Main> older{};
     const auto newer = HeapRecord<ZAFO_DVR_COMPRESSION_CFG>(call.input);
     if (call.isGet) {
-        return ReadConfig(call.userId, commands.get, call.channel, older.main) &&
-               (ReadConfig(call.userId, ZAFO_CFG_GET_EVENT_COMPRESSION, call.channel, older.event) ||
+        return ReadConfig(call.login, commands.get, call.channel, older.main) &&
+               (ReadConfig(call.login, ZAFO_CFG_GET_EVENT_COMPRESSION, call.channel, older.event) ||
                 TolerateNoEventRecord("ZAFO_DVR_GET_EVENTCOMPCFG")) &&
                ToNewerForm(ConvertSplitTo1040<Main>, older, *newer) && Deliver(call, *newer);
     }
     return ToOlderForm(ConvertSplitTo1040<Main>, *newer, older) &&
-           WriteConfig(call.userId, commands.set, call.channel, older.main) &&
-           (WriteConfig(call.userId, ZAFO_CFG_SET_EVENT_COMPRESSION, call.channel, older.event) ||
+           WriteConfig(call.login, commands.set, call.channel, older.main) &&
+           (WriteConfig(call.login, ZAFO_CFG_SET_EVENT_COMPRESSION, call.channel, older.event) ||
             TolerateNoEventRecord("ZAFO_DVR_SET_EVENTCOMPCFG"));
 }
 
@@ -129,7 +129,7 @@ bool LacksFullRecord(const DeviceFacts& device) {
 }
 
 bool ServeOldEventCompCfg(const CONFIG_PARAM& call) {
-    if (LacksDualRecord(call.device)) {
+    if (LacksDualRecord(call.Facts())) {
         return ServeSplit<ZAFO_DVR_BASIC_COMPRESSION_CFG>(
             call, {ZAFO_CFG_GET_BASIC_COMPRESSION, ZAFO_CFG_SET_BASIC_COMPRESSION});
     }

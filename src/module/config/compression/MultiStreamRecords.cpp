@@ -35,7 +35,7 @@ using Conditions = std::vector<ZAFO_DVR_MULTI_STREAM_COND>;
 
 bool GetFromOlderRecord(const CONFIG_PARAM& call, const Conditions& conditions, int32_t channel) {
     ZAFO_DVR_COMPRESSION_CFG older{};
-    if (!ReadConfig(call.userId, ZAFO_CFG_GET_COMPRESSION, channel, older)) return Failure();
+    if (!ReadConfig(call.login, ZAFO_CFG_GET_COMPRESSION, channel, older)) return Failure();
     const bool anyKnown = std::any_of(conditions.begin(), conditions.end(), [](const auto& condition) {
         return condition.dwStreamType < std::size(kSlotOfType);
     });
@@ -60,12 +60,12 @@ bool SetInOlderRecord(const CONFIG_PARAM& call, const Conditions& conditions, in
 
     ZAFO_DVR_COMPRESSION_CFG older{sizeof older};
     const bool complete = std::count(std::begin(given), std::end(given), nullptr) == 0;
-    if (!complete && !ReadConfig(call.userId, ZAFO_CFG_GET_COMPRESSION, channel, older)) return Failure();
+    if (!complete && !ReadConfig(call.login, ZAFO_CFG_GET_COMPRESSION, channel, older)) return Failure();
     for (size_t type = 0; type < std::size(given); ++type) {
         if (given[type]) older.*kSlotOfType[type] = *given[type];
     }
     older.struStream32 = older.struStream4;
-    return WriteConfig(call.userId, ZAFO_CFG_SET_COMPRESSION, channel, older);
+    return WriteConfig(call.login, ZAFO_CFG_SET_COMPRESSION, channel, older);
 }
 
 bool ServeOldCfg3216(const CONFIG_PARAM& call) {

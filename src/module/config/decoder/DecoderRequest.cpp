@@ -19,19 +19,9 @@ Buffer PutDecChannelField(const DeviceFacts& device, int32_t channel) {
                                    : ByteField(static_cast<uint32_t>(channel), 4);
 }
 
-DeviceRequest ChannelRequest(int32_t userId, uint32_t command, int32_t channel) {
-    DeviceRequest request(userId, command);
-    request.Append(PutDecChannelField(request.Device(), channel));
-    return request;
-}
-
-DeviceRequest ChannelByteRequest(int32_t userId, uint32_t command, int32_t channel) {
-    return DeviceRequest(userId, command).Append(ByteField(static_cast<uint32_t>(channel), 4));
-}
-
-DeviceRequest ValueRequest(int32_t userId, uint32_t command, int32_t channel, uint32_t value) {
-    DeviceRequest request(userId, command);
-    if (HasWideChannels(request.Device())) return request.Word(channel).Append(ByteField(value, 4));
+DeviceRequest ValueRequest(const Device& login, uint32_t command, int32_t channel, uint32_t value) {
+    DeviceRequest request(login, command);
+    if (HasWideChannels(request.Facts())) return request.Word(channel).Append(ByteField(value, 4));
     return request.Append(ByteField(static_cast<uint32_t>(channel), 2)).Append(ByteField(value, 2));
 }
 

@@ -9,12 +9,23 @@ namespace quorvex {
 // The 4-byte channel field: a word on a device that announces wide channel numbers, else a byte.
 Buffer PutDecChannelField(const DeviceFacts& device, int32_t channel);
 
-// A request that begins with the channel field.
-DeviceRequest ChannelRequest(int32_t userId, uint32_t command, int32_t channel);
+// A request that begins with the channel field. `target` is a Device, or the user ID of a session.
+template <typename Target>
+DeviceRequest ChannelRequest(const Target& target, uint32_t command, int32_t channel) {
+    DeviceRequest request(target, command);
+    request.Append(PutDecChannelField(request.Facts(), channel));
+    return request;
+}
+
 // One that begins with the channel's low byte and three zeros, on every device.
-DeviceRequest ChannelByteRequest(int32_t userId, uint32_t command, int32_t channel);
+template <typename Target>
+DeviceRequest ChannelByteRequest(const Target& target, uint32_t command, int32_t channel) {
+    constexpr size_t kFieldWidth = 4;
+    return DeviceRequest(target, command)
+        .Append(ByteWriter().U8(static_cast<uint8_t>(channel)).PadTo(kFieldWidth).View());
+}
 // A whole request that gives a channel one value, of which the low byte travels.
-DeviceRequest ValueRequest(int32_t userId, uint32_t command, int32_t channel, uint32_t value);
+DeviceRequest ValueRequest(const Device& device, uint32_t command, int32_t channel, uint32_t value);
 
 // A value that travels in the first of four bytes.
 void ConvertByteValue(OnWire<4> wire, uint32_t& value);

@@ -43,11 +43,12 @@ void AppendRange(std::vector<uint32_t>& numbers, uint32_t first, uint32_t count)
         numbers.push_back(first + i);
 }
 
-std::optional<Outputs> ReadOutputs(int32_t userId, const DeviceFacts& device) {
+std::optional<Outputs> ReadOutputs(const Device& login) {
+    const DeviceFacts& device = login.Facts();
     Outputs outputs;
     if (device.info.deviceType == kDeviceTypeWithOutputClasses) {
         ZAFO_DVR_INTERFACE_ABILITY ability{};
-        if (!ReadAbility(userId, ZAFO_ABILITY_DECODER_270, ability)) return Failure();
+        if (!ReadAbility(login, ZAFO_ABILITY_DECODER_270, ability)) return Failure();
         for (const auto& group : ability.struInterfaces) {
             AppendRange(outputs.numbers, uint32_t{ability.byFirstOutput} + group.byOutputOffset,
                         group.byOutputCount);
@@ -55,7 +56,7 @@ std::optional<Outputs> ReadOutputs(int32_t userId, const DeviceFacts& device) {
         return outputs;
     }
     ZAFO_DVR_DECODER_ABILITY ability{};
-    if (!ReadAbility(userId, ZAFO_ABILITY_DECODER, ability)) return Failure();
+    if (!ReadAbility(login, ZAFO_ABILITY_DECODER, ability)) return Failure();
     for (const auto* group : {&ability.struVga, &ability.struBnc, &ability.struHdmi, &ability.struDvi}) {
         AppendRange(outputs.numbers, group->byFirstNumber, group->byCount);
     }
@@ -78,14 +79,15 @@ void RegroupOutputs(const DeviceFacts& device, const Outputs& outputs, Status& s
     }
 }
 
-std::optional<Outputs> ReadStatus(int32_t userId, const DeviceFacts& device, Status& status) {
-    auto outputs = ReadOutputs(userId, device);
+std::optional<Outputs> ReadStatus(const Device& login, Status& status) {
+    const DeviceFacts& device = login.Facts();
+    auto outputs = ReadOutputs(login);
     if (!outputs) return Failure();
     if (device.version >= kDeviceVersion41) {
-        if (!DeviceRequest(userId, kGetStatusV41).Read(ConvertMatrixDeviceStatusV41, &status))
+        if (!DeviceRequest(login, kGetStatusV41).Read(ConvertMatrixDeviceStatusV41, &status))
             return Failure();
     } else {
-        if (!DeviceRequest(userId, kGetStatus).Read(ConvertDeviceStatus, &status)) return Failure();
+        if (!DeviceRequest(login, kGetStatus).Read(ConvertDeviceStatus, &status)) return Failure();
         RegroupOutputs(device, *outputs, status);
     }
     for (size_t i = outputs->numbers.size(); i < kEntries; ++i)
@@ -139,15 +141,14 @@ bool ServeBit(const CONFIG_PARAM& call, uint8_t bits) {
 
 }  // namespace
 
-bool MatrixGetDeviceStatus(int32_t userId, ZAFO_DVR_MATRIX_DEVICE_STATUS* status) {
-    return ReadThenStore(DeviceRequest(userId, kGetStatus), ConvertMatrixDeviceStatus, status);
+bool MatrixGetDeviceStatus(const Device& device, ZAFO_DVR_MATRIX_DEVICE_STATUS* status) {
+    return ReadThenStore(DeviceRequest(device, kGetStatus), ConvertMatrixDeviceStatus, status);
 }
 
-bool MatrixGetDeviceStatusV41(int32_t userId, Status* status) {
+bool MatrixGetDeviceStatusV41(const Device& login, Status* status) {
     if (!status) return Fail(ZAFO_ERR_PARAMETER);
-    const auto device = GetDeviceFacts(userId);
     Status read;
-    if (!device || !ReadStatus(userId, *device, read)) return Failure();
+    if (!ReadStatus(login, read)) return Failure();
     CopyBytes(MutableBytesAt(status, sizeof read), BytesOf(read));
     return true;
 }
@@ -160,10 +161,10 @@ bool LacksDecoderStatusCommands(const DeviceFacts& device) {
 bool ServeOldDecoderCfg(const CONFIG_PARAM& call) {
     if (!call.isGet) return Fail(ZAFO_ERR_PARAMETER);
     Status status;
-    const auto outputs = ReadStatus(call.userId, call.device, status);
+    const auto outputs = ReadStatus(call.login, status);
     if (!outputs) return Failure();
 
-    const STORED_DEVICE_INFO& info = call.device.info;
+    const STORED_DEVICE_INFO& info = call.Facts().info;
     const auto channels = [&](uint8_t count) {
         std::vector<uint32_t> numbers;
         AppendRange(numbers, info.firstChannel, count);

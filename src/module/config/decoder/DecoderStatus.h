@@ -7,8 +7,8 @@
 
 namespace quorvex {
 
-bool MatrixGetDeviceStatus(int32_t userId, ZAFO_DVR_MATRIX_DEVICE_STATUS* status);
-bool MatrixGetDeviceStatusV41(int32_t userId, ZAFO_DVR_MATRIX_DEVICE_STATUS_V41* status);
+bool MatrixGetDeviceStatus(const Device& device, ZAFO_DVR_MATRIX_DEVICE_STATUS* status);
+bool MatrixGetDeviceStatusV41(const Device& device, ZAFO_DVR_MATRIX_DEVICE_STATUS_V41* status);
 
 // The routine of the rows 9113 to 9117, and the devices that need it.
 bool ServeOldDecoderCfg(const CONFIG_PARAM& call);

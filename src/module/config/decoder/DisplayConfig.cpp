@@ -104,23 +104,23 @@ void ConvertDisplayCfgV40ToV41(FormMap& form, V40& older, V41& newer) {
 
 enum class Road { PlainRecord, V40Record };
 
-bool GetOlder(int32_t userId, int32_t channel, Road road, V40* display) {
+bool GetOlder(const Device& login, int32_t channel, Road road, V40* display) {
     if (road == Road::V40Record)
-        return ChannelRequest(userId, kGetV40, channel).Read(ConvertDisplayCfgV40, display);
+        return ChannelRequest(login, kGetV40, channel).Read(ConvertDisplayCfgV40, display);
     return ReadThrough(ConvertDisplayCfgPlainToV40, display, Target::Cleared, [&](Plain* plain) {
-        return ChannelRequest(userId, kGet, channel).Read(ConvertDisplayCfg, plain);
+        return ChannelRequest(login, kGet, channel).Read(ConvertDisplayCfg, plain);
     });
 }
 
-bool SetOlder(int32_t userId, int32_t channel, Road road, const V40* display) {
+bool SetOlder(const Device& login, int32_t channel, Road road, const V40* display) {
     if (road == Road::V40Record)
-        return ChannelRequest(userId, kSetV40, channel).Record(ConvertDisplayCfgV40, display).Send();
+        return ChannelRequest(login, kSetV40, channel).Record(ConvertDisplayCfgV40, display).Send();
     const auto plain = Reduced(ConvertDisplayCfgPlainToV40, display);
-    return ChannelRequest(userId, kSet, channel).Record(ConvertDisplayCfg, plain.get()).Send();
+    return ChannelRequest(login, kSet, channel).Record(ConvertDisplayCfg, plain.get()).Send();
 }
 
-Road RoadOfV40(int32_t userId) {
-    return DeviceVersionOf(userId) < kDeviceVersion40 ? Road::PlainRecord : Road::V40Record;
+Road RoadOfV40(const Device& login) {
+    return DeviceVersionOf(login) < kDeviceVersion40 ? Road::PlainRecord : Road::V40Record;
 }
 
 // Unlike the V40 calls, these give the V40 record to that very version only.
@@ -130,35 +130,34 @@ Road RoadOfV41(const DeviceFacts& device) {
 
 }  // namespace
 
-bool GetDisplayCfg(int32_t userId, int32_t channel, ZAFO_DVR_MATRIX_DISPLAY_CFG* display) {
-    return ChannelByteRequest(userId, kGet, channel).Read(ConvertDisplayCfg, display);
+bool GetDisplayCfg(const Device& device, int32_t channel, ZAFO_DVR_MATRIX_DISPLAY_CFG* display) {
+    return ChannelByteRequest(device, kGet, channel).Read(ConvertDisplayCfg, display);
 }
 
-bool SetDisplayCfg(int32_t userId, int32_t channel, const ZAFO_DVR_MATRIX_DISPLAY_CFG* display) {
-    return ChannelByteRequest(userId, kSet, channel).Record(ConvertDisplayCfg, display).Send();
+bool SetDisplayCfg(const Device& device, int32_t channel, const ZAFO_DVR_MATRIX_DISPLAY_CFG* display) {
+    return ChannelByteRequest(device, kSet, channel).Record(ConvertDisplayCfg, display).Send();
 }
 
-bool GetDisplayCfgV40(int32_t userId, int32_t channel, ZAFO_DVR_MATRIX_DISPLAY_CFG_V40* display) {
-    return GetOlder(userId, channel, RoadOfV40(userId), display);
+bool GetDisplayCfgV40(const Device& login, int32_t channel, ZAFO_DVR_MATRIX_DISPLAY_CFG_V40* display) {
+    return GetOlder(login, channel, RoadOfV40(login), display);
 }
 
-bool SetDisplayCfgV40(int32_t userId, int32_t channel, const ZAFO_DVR_MATRIX_DISPLAY_CFG_V40* display) {
-    return SetOlder(userId, channel, RoadOfV40(userId), display);
+bool SetDisplayCfgV40(const Device& login, int32_t channel, const ZAFO_DVR_MATRIX_DISPLAY_CFG_V40* display) {
+    return SetOlder(login, channel, RoadOfV40(login), display);
 }
 
-bool GetDisplayCfgV41(int32_t userId, int32_t channel, ZAFO_DVR_MATRIX_DISPLAY_CFG_V41* display) {
+bool GetDisplayCfgV41(const Device& login, int32_t channel, ZAFO_DVR_MATRIX_DISPLAY_CFG_V41* display) {
     if (!display) return Fail(ZAFO_ERR_PARAMETER);
-    const auto device = GetDeviceFacts(userId);
-    if (!device) return Failure();
+    const DeviceFacts* device = &login.Facts();
     const MutableBytes target = MutableBytesAt(display, sizeof(V41));
     uint8_t outputClass = target[offsetof(V41, byOutputClass)];  // no device sends it
 
     V41 read{};
     if (device->version >= kDeviceVersion41) {
-        if (!ChannelRequest(userId, kGetV41, channel).Read(ConvertDisplayCfgV41, &read)) return Failure();
+        if (!ChannelRequest(login, kGetV41, channel).Read(ConvertDisplayCfgV41, &read)) return Failure();
     } else {
         V40 older{};
-        if (!GetOlder(userId, channel, RoadOfV41(*device), &older) ||
+        if (!GetOlder(login, channel, RoadOfV41(*device), &older) ||
             !ToNewerForm(ConvertDisplayCfgV40ToV41, older, read))
             return Failure();
         const OutputClass found = ClassOfCode(older.byResolutionCode);
@@ -170,18 +169,16 @@ bool GetDisplayCfgV41(int32_t userId, int32_t channel, ZAFO_DVR_MATRIX_DISPLAY_C
     return true;
 }
 
-bool SetDisplayCfgV41(int32_t userId, int32_t channel, const ZAFO_DVR_MATRIX_DISPLAY_CFG_V41* display) {
+bool SetDisplayCfgV41(const Device& login, int32_t channel, const ZAFO_DVR_MATRIX_DISPLAY_CFG_V41* display) {
     if (!display) return Fail(ZAFO_ERR_PARAMETER);
-    const auto device = GetDeviceFacts(userId);
-    if (!device) return Failure();
+    const DeviceFacts* device = &login.Facts();
     if (device->version >= kDeviceVersion41)
-        return ChannelRequest(userId, kSetV41, channel).Record(ConvertDisplayCfgV41, display).Send();
+        return ChannelRequest(login, kSetV41, channel).Record(ConvertDisplayCfgV41, display).Send();
 
     const auto copy = HeapRecord<V41>(BytesAt(display, sizeof(V41)));
     if (device->info.deviceType != kDeviceTypeWithOutputClasses)
         copy->byOutputClass = static_cast<uint8_t>(ClassOfOutput(static_cast<uint32_t>(channel)));
-    return SetOlder(userId, channel, RoadOfV41(*device),
-                    Reduced(ConvertDisplayCfgV40ToV41, copy.get()).get());
+    return SetOlder(login, channel, RoadOfV41(*device), Reduced(ConvertDisplayCfgV40ToV41, copy.get()).get());
 }
 
 }  // namespace quorvex

@@ -53,48 +53,47 @@ void WidenInfoToV41(FormMap& form, ZAFO_DVR_DEC_CHAN_INFO_V30& older, ZAFO_DVR_D
 
 }  // namespace
 
-bool StartDynamic(int32_t userId, int32_t channel, const ZAFO_DVR_DYNAMIC_DECODE* decode) {
-    return ChannelRequest(userId, kStart, channel).Record(ConvertDynamicDecode, decode).Send();
+bool StartDynamic(const Device& login, int32_t channel, const ZAFO_DVR_DYNAMIC_DECODE* decode) {
+    return ChannelRequest(login, kStart, channel).Record(ConvertDynamicDecode, decode).Send();
 }
 
-bool StartDynamicV30(int32_t userId, int32_t channel, const ZAFO_DVR_DYNAMIC_DECODE_V30* decode) {
-    if (DeviceVersionOf(userId) < kDeviceVersion30) {
-        return StartDynamic(userId, channel,
+bool StartDynamicV30(const Device& login, int32_t channel, const ZAFO_DVR_DYNAMIC_DECODE_V30* decode) {
+    if (DeviceVersionOf(login) < kDeviceVersion30) {
+        return StartDynamic(login, channel,
                             Reduced(&ReduceToPlain<ZAFO_DVR_DYNAMIC_DECODE_V30>, decode).get());
     }
-    return ChannelRequest(userId, kStartV30, channel).Record(ConvertDynamicDecodeV30, decode).Send();
+    return ChannelRequest(login, kStartV30, channel).Record(ConvertDynamicDecodeV30, decode).Send();
 }
 
-bool StartDynamicEx(int32_t userId, int32_t channel, const ZAFO_DVR_DYNAMIC_DECODE_EX* decode) {
-    if (DeviceVersionOf(userId) < kDeviceVersion30) {
+bool StartDynamicEx(const Device& login, int32_t channel, const ZAFO_DVR_DYNAMIC_DECODE_EX* decode) {
+    if (DeviceVersionOf(login) < kDeviceVersion30) {
         const auto plain = Reduced(&ReduceToPlain<ZAFO_DVR_DYNAMIC_DECODE_EX>, decode);
-        return ChannelByteRequest(userId, kStart, channel).Record(ConvertDynamicDecode, plain.get()).Send();
+        return ChannelByteRequest(login, kStart, channel).Record(ConvertDynamicDecode, plain.get()).Send();
     }
-    return ChannelByteRequest(userId, kStartEx, channel).Record(ConvertDynamicDecodeEx, decode).Send();
+    return ChannelByteRequest(login, kStartEx, channel).Record(ConvertDynamicDecodeEx, decode).Send();
 }
 
-bool StartDynamicV41(int32_t userId, int32_t channel, const ZAFO_DVR_DYNAMIC_DECODE_V41* decode) {
-    if (!KnowsV41Commands(userId))
-        return StartDynamicV30(userId, channel, Reduced(ReduceToV30, decode).get());
-    return DeviceRequest(userId, kStartV41).Word(channel).Record(ConvertDynamicDecodeV41, decode).Send();
+bool StartDynamicV41(const Device& login, int32_t channel, const ZAFO_DVR_DYNAMIC_DECODE_V41* decode) {
+    if (!KnowsV41Commands(login)) return StartDynamicV30(login, channel, Reduced(ReduceToV30, decode).get());
+    return DeviceRequest(login, kStartV41).Word(channel).Record(ConvertDynamicDecodeV41, decode).Send();
 }
 
-bool GetDecChanInfo(int32_t userId, int32_t channel, ZAFO_DVR_DEC_CHAN_INFO* info) {
-    return ChannelRequest(userId, kGetInfo, channel).Read(ConvertDecChanInfo, info);
+bool GetDecChanInfo(const Device& login, int32_t channel, ZAFO_DVR_DEC_CHAN_INFO* info) {
+    return ChannelRequest(login, kGetInfo, channel).Read(ConvertDecChanInfo, info);
 }
 
-bool GetDecChanInfoV30(int32_t userId, int32_t channel, ZAFO_DVR_DEC_CHAN_INFO_V30* info) {
-    if (DeviceVersionOf(userId) >= kDeviceVersion30)
-        return ChannelRequest(userId, kGetInfoV30, channel).Read(ConvertDecChanInfoV30, info);
+bool GetDecChanInfoV30(const Device& login, int32_t channel, ZAFO_DVR_DEC_CHAN_INFO_V30* info) {
+    if (DeviceVersionOf(login) >= kDeviceVersion30)
+        return ChannelRequest(login, kGetInfoV30, channel).Read(ConvertDecChanInfoV30, info);
     return ReadThrough(WidenInfoToV30, info, Target::AsCallerLeft,
-                       [&](auto* older) { return GetDecChanInfo(userId, channel, older); });
+                       [&](auto* older) { return GetDecChanInfo(login, channel, older); });
 }
 
-bool GetDecChanInfoV41(int32_t userId, int32_t channel, ZAFO_DVR_DEC_CHAN_INFO_V41* info) {
-    if (KnowsV41Commands(userId))
-        return DeviceRequest(userId, kGetInfoV41).Word(channel).Read(ConvertDecChanInfoV41, info);
+bool GetDecChanInfoV41(const Device& login, int32_t channel, ZAFO_DVR_DEC_CHAN_INFO_V41* info) {
+    if (KnowsV41Commands(login))
+        return DeviceRequest(login, kGetInfoV41).Word(channel).Read(ConvertDecChanInfoV41, info);
     return ReadThrough(WidenInfoToV41, info, Target::AsCallerLeft,
-                       [&](auto* older) { return GetDecChanInfoV30(userId, channel, older); });
+                       [&](auto* older) { return GetDecChanInfoV30(login, channel, older); });
 }
 
 }  // namespace quorvex

@@ -1,19 +1,18 @@
 // Serving a newer record through an older generation's call.
 #pragma once
 
-#include "base/usercontrol/UserCtrl.h"
+#include "base/usercontrol/Device.h"
 #include "base/wire/FormMap.h"
 #include "base/wire/Target.h"
 
 namespace quorvex {
 
-// A user who has just logged out counts as old; the request that follows reports it.
-inline uint32_t DeviceVersionOf(int32_t userId) {
-    return GetDeviceFacts(userId).value_or(DeviceFacts{}).version;
+inline uint32_t DeviceVersionOf(const Device& device) {
+    return device.Facts().version;
 }
 
-inline bool KnowsV41Commands(int32_t userId) {
-    return (GetDeviceFacts(userId).value_or(DeviceFacts{}).info.byte59 & 0x01) != 0;
+inline bool KnowsV41Commands(const Device& device) {
+    return (device.Facts().info.byte59 & 0x01) != 0;
 }
 
 // Null for a null or refused record, which the older call then reports as a parameter error.

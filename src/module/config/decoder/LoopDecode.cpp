@@ -99,54 +99,54 @@ void ConvertListToV41(FormMap& form, ZAFO_DVR_LOOP_DECODE_V30& older, ZAFO_DVR_L
 
 }  // namespace
 
-bool GetLoopDecode(int32_t userId, int32_t channel, ZAFO_DVR_LOOP_DECODE* list) {
-    return ReadThenStore(ChannelRequest(userId, kGet, channel), ConvertLoopDecode, list);
+bool GetLoopDecode(const Device& login, int32_t channel, ZAFO_DVR_LOOP_DECODE* list) {
+    return ReadThenStore(ChannelRequest(login, kGet, channel), ConvertLoopDecode, list);
 }
 
-bool SetLoopDecode(int32_t userId, int32_t channel, const ZAFO_DVR_LOOP_DECODE* list) {
-    return ChannelRequest(userId, kSet, channel).Record(ConvertLoopDecode, list).Send();
+bool SetLoopDecode(const Device& login, int32_t channel, const ZAFO_DVR_LOOP_DECODE* list) {
+    return ChannelRequest(login, kSet, channel).Record(ConvertLoopDecode, list).Send();
 }
 
-bool GetLoopDecodeV30(int32_t userId, int32_t channel, ZAFO_DVR_LOOP_DECODE_V30* list) {
-    if (DeviceVersionOf(userId) >= kDeviceVersion30)
-        return ChannelRequest(userId, kGetV30, channel).Read(ConvertLoopDecodeV30, list);
+bool GetLoopDecodeV30(const Device& login, int32_t channel, ZAFO_DVR_LOOP_DECODE_V30* list) {
+    if (DeviceVersionOf(login) >= kDeviceVersion30)
+        return ChannelRequest(login, kGetV30, channel).Read(ConvertLoopDecodeV30, list);
     return ReadThrough(kPlainAndV30, list, Target::Cleared,
-                       [&](auto* plain) { return GetLoopDecode(userId, channel, plain); });
+                       [&](auto* plain) { return GetLoopDecode(login, channel, plain); });
 }
 
-bool SetLoopDecodeV30(int32_t userId, int32_t channel, const ZAFO_DVR_LOOP_DECODE_V30* list) {
-    if (DeviceVersionOf(userId) < kDeviceVersion30)
-        return SetLoopDecode(userId, channel, Reduced(kPlainAndV30, list).get());
-    return ChannelRequest(userId, kSetV30, channel).Record(ConvertLoopDecodeV30, list).Send();
+bool SetLoopDecodeV30(const Device& login, int32_t channel, const ZAFO_DVR_LOOP_DECODE_V30* list) {
+    if (DeviceVersionOf(login) < kDeviceVersion30)
+        return SetLoopDecode(login, channel, Reduced(kPlainAndV30, list).get());
+    return ChannelRequest(login, kSetV30, channel).Record(ConvertLoopDecodeV30, list).Send();
 }
 
-bool GetLoopDecodeEx(int32_t userId, int32_t channel, ZAFO_DVR_LOOP_DECODE_EX* list) {
-    if (DeviceVersionOf(userId) >= kDeviceVersion30)
-        return ChannelByteRequest(userId, kGetEx, channel).Read(ConvertLoopDecodeEx, list);
+bool GetLoopDecodeEx(const Device& login, int32_t channel, ZAFO_DVR_LOOP_DECODE_EX* list) {
+    if (DeviceVersionOf(login) >= kDeviceVersion30)
+        return ChannelByteRequest(login, kGetEx, channel).Read(ConvertLoopDecodeEx, list);
     return ReadThrough(kPlainAndEx, list, Target::Cleared, [&](auto* plain) {
-        return ChannelByteRequest(userId, kGet, channel).Read(ConvertLoopDecode, plain);
+        return ChannelByteRequest(login, kGet, channel).Read(ConvertLoopDecode, plain);
     });
 }
 
-bool SetLoopDecodeEx(int32_t userId, int32_t channel, const ZAFO_DVR_LOOP_DECODE_EX* list) {
-    if (DeviceVersionOf(userId) >= kDeviceVersion30)
-        return ChannelByteRequest(userId, kSetEx, channel).Record(ConvertLoopDecodeEx, list).Send();
-    return ChannelByteRequest(userId, kSet, channel)
+bool SetLoopDecodeEx(const Device& login, int32_t channel, const ZAFO_DVR_LOOP_DECODE_EX* list) {
+    if (DeviceVersionOf(login) >= kDeviceVersion30)
+        return ChannelByteRequest(login, kSetEx, channel).Record(ConvertLoopDecodeEx, list).Send();
+    return ChannelByteRequest(login, kSet, channel)
         .Record(ConvertLoopDecode, Reduced(kPlainAndEx, list).get())
         .Send();
 }
 
-bool GetLoopDecodeV41(int32_t userId, int32_t channel, ZAFO_DVR_LOOP_DECODE_V41* list) {
-    if (KnowsV41Commands(userId))
-        return DeviceRequest(userId, kGetV41).Word(channel).Read(ConvertLoopDecodeV41, list);
+bool GetLoopDecodeV41(const Device& login, int32_t channel, ZAFO_DVR_LOOP_DECODE_V41* list) {
+    if (KnowsV41Commands(login))
+        return DeviceRequest(login, kGetV41).Word(channel).Read(ConvertLoopDecodeV41, list);
     return ReadThrough(ConvertListToV41, list, Target::Cleared,
-                       [&](auto* older) { return GetLoopDecodeV30(userId, channel, older); });
+                       [&](auto* older) { return GetLoopDecodeV30(login, channel, older); });
 }
 
-bool SetLoopDecodeV41(int32_t userId, int32_t channel, const ZAFO_DVR_LOOP_DECODE_V41* list) {
-    if (!KnowsV41Commands(userId))
-        return SetLoopDecodeV30(userId, channel, Reduced(ConvertListToV41, list).get());
-    return DeviceRequest(userId, kSetV41).Word(channel).Record(ConvertLoopDecodeV41, list).Send();
+bool SetLoopDecodeV41(const Device& login, int32_t channel, const ZAFO_DVR_LOOP_DECODE_V41* list) {
+    if (!KnowsV41Commands(login))
+        return SetLoopDecodeV30(login, channel, Reduced(ConvertListToV41, list).get());
+    return DeviceRequest(login, kSetV41).Word(channel).Record(ConvertLoopDecodeV41, list).Send();
 }
 
 }  // namespace quorvex

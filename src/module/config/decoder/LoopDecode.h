@@ -3,15 +3,17 @@
 
 #include <quorvex/decoder_channels.h>
 
+#include "base/usercontrol/Device.h"
+
 namespace quorvex {
 
-bool GetLoopDecode(int32_t userId, int32_t channel, ZAFO_DVR_LOOP_DECODE* list);
-bool SetLoopDecode(int32_t userId, int32_t channel, const ZAFO_DVR_LOOP_DECODE* list);
-bool GetLoopDecodeV30(int32_t userId, int32_t channel, ZAFO_DVR_LOOP_DECODE_V30* list);
-bool SetLoopDecodeV30(int32_t userId, int32_t channel, const ZAFO_DVR_LOOP_DECODE_V30* list);
-bool GetLoopDecodeEx(int32_t userId, int32_t channel, ZAFO_DVR_LOOP_DECODE_EX* list);
-bool SetLoopDecodeEx(int32_t userId, int32_t channel, const ZAFO_DVR_LOOP_DECODE_EX* list);
-bool GetLoopDecodeV41(int32_t userId, int32_t channel, ZAFO_DVR_LOOP_DECODE_V41* list);
-bool SetLoopDecodeV41(int32_t userId, int32_t channel, const ZAFO_DVR_LOOP_DECODE_V41* list);
+bool GetLoopDecode(const Device& device, int32_t channel, ZAFO_DVR_LOOP_DECODE* list);
+bool SetLoopDecode(const Device& device, int32_t channel, const ZAFO_DVR_LOOP_DECODE* list);
+bool GetLoopDecodeV30(const Device& device, int32_t channel, ZAFO_DVR_LOOP_DECODE_V30* list);
+bool SetLoopDecodeV30(const Device& device, int32_t channel, const ZAFO_DVR_LOOP_DECODE_V30* list);
+bool GetLoopDecodeEx(const Device& device, int32_t channel, ZAFO_DVR_LOOP_DECODE_EX* list);
+bool SetLoopDecodeEx(const Device& device, int32_t channel, const ZAFO_DVR_LOOP_DECODE_EX* list);
+bool GetLoopDecodeV41(const Device& device, int32_t channel, ZAFO_DVR_LOOP_DECODE_V41* list);
+bool SetLoopDecodeV41(const Device& device, int32_t channel, const ZAFO_DVR_LOOP_DECODE_V41* list);
 
 }  // namespace quorvex

@@ -57,7 +57,7 @@ void ConvertRemotePlayStatus(OnWire<100> wire, ZAFO_DVR_REMOTE_PLAY_STATUS& stat
 }
 
 template <size_t Size, typename Play>
-bool SendPlay(int32_t userId, uint32_t command, int32_t channel, RecordMap<Size, Play> map,
+bool SendPlay(const Device& login, uint32_t command, int32_t channel, RecordMap<Size, Play> map,
               const Play* record) {
     if (!record) return Fail(ZAFO_ERR_PARAMETER);
     const auto play = HeapRecord<Play>(BytesAt(record, sizeof(Play)));
@@ -70,35 +70,35 @@ bool SendPlay(int32_t userId, uint32_t command, int32_t channel, RecordMap<Size,
         LogError("MatrixSetRemotePlay g_fConvertStru_Mlt failed!");
         return Failure();
     }
-    if (ChannelRequest(userId, command, channel).Append(*bytes).Send()) return true;
-    LogError("MatrixSetRemotePlay SimpleCommandToDvr failed, id: %d, chan : %d!", userId, channel);
+    if (ChannelRequest(login, command, channel).Append(*bytes).Send()) return true;
+    LogError("MatrixSetRemotePlay SimpleCommandToDvr failed, id: %d, chan : %d!", login.UserId(), channel);
     return Failure();
 }
 
 }  // namespace
 
-bool SetRemotePlay(int32_t userId, int32_t channel, const ZAFO_DVR_REMOTE_PLAY* play) {
-    return SendPlay(userId, kPlay, channel, ConvertRemotePlayPlain, play);
+bool SetRemotePlay(const Device& login, int32_t channel, const ZAFO_DVR_REMOTE_PLAY* play) {
+    return SendPlay(login, kPlay, channel, ConvertRemotePlayPlain, play);
 }
 
-bool SetRemotePlayV41(int32_t userId, int32_t channel, const ZAFO_DVR_REMOTE_PLAY_V41* play) {
-    if (DeviceVersionOf(userId) < kDeviceVersion41)
-        return SetRemotePlay(userId, channel, Reduced(ConvertRemotePlay, play).get());
-    return SendPlay(userId, kPlayV41, channel, ConvertRemotePlayV41, play);
+bool SetRemotePlayV41(const Device& login, int32_t channel, const ZAFO_DVR_REMOTE_PLAY_V41* play) {
+    if (DeviceVersionOf(login) < kDeviceVersion41)
+        return SetRemotePlay(login, channel, Reduced(ConvertRemotePlay, play).get());
+    return SendPlay(login, kPlayV41, channel, ConvertRemotePlayV41, play);
 }
 
-bool ControlRemotePlay(int32_t userId, int32_t channel, uint32_t control, uint32_t value) {
+bool ControlRemotePlay(const Device& login, int32_t channel, uint32_t control, uint32_t value) {
     constexpr uint32_t kBlockLength = 12;
     if (control >= std::size(kPlayCodes) || kPlayCodes[control] == 0) return Fail(ZAFO_ERR_PARAMETER);
-    return ChannelRequest(userId, kControl, channel)
+    return ChannelRequest(login, kControl, channel)
         .Word(kBlockLength)
         .Word(kPlayCodes[control])
         .Word(value)
         .Send();
 }
 
-bool GetRemotePlayStatus(int32_t userId, int32_t channel, ZAFO_DVR_REMOTE_PLAY_STATUS* status) {
-    return ReadThenStore(ChannelRequest(userId, kGetStatus, channel), ConvertRemotePlayStatus, status);
+bool GetRemotePlayStatus(const Device& login, int32_t channel, ZAFO_DVR_REMOTE_PLAY_STATUS* status) {
+    return ReadThenStore(ChannelRequest(login, kGetStatus, channel), ConvertRemotePlayStatus, status);
 }
 
 }  // namespace quorvex

@@ -63,25 +63,25 @@ void ConvertTableToV30(FormMap& form, ZAFO_DVR_TRAN_INFO& older, ZAFO_DVR_TRAN_I
 
 }  // namespace
 
-bool GetTranInfo(int32_t userId, ZAFO_DVR_TRAN_INFO* table) {
-    return DeviceRequest(userId, kGet).Read(ConvertTranInfo, table);
+bool GetTranInfo(const Device& device, ZAFO_DVR_TRAN_INFO* table) {
+    return DeviceRequest(device, kGet).Read(ConvertTranInfo, table);
 }
 
-bool SetTranInfo(int32_t userId, const ZAFO_DVR_TRAN_INFO* table) {
-    return DeviceRequest(userId, kSet).Record(ConvertTranInfo, table).Send();
+bool SetTranInfo(const Device& device, const ZAFO_DVR_TRAN_INFO* table) {
+    return DeviceRequest(device, kSet).Record(ConvertTranInfo, table).Send();
 }
 
-bool GetTranInfoV30(int32_t userId, ZAFO_DVR_TRAN_INFO_V30* table) {
-    if (DeviceVersionOf(userId) >= kDeviceVersion30)
-        return DeviceRequest(userId, kGetV30).Read(ConvertTranInfoV30, table);
+bool GetTranInfoV30(const Device& login, ZAFO_DVR_TRAN_INFO_V30* table) {
+    if (DeviceVersionOf(login) >= kDeviceVersion30)
+        return DeviceRequest(login, kGetV30).Read(ConvertTranInfoV30, table);
     return ReadThrough(ConvertTableToV30, table, Target::AsCallerLeft,
-                       [&](auto* plain) { return GetTranInfo(userId, plain); });
+                       [&](auto* plain) { return GetTranInfo(login, plain); });
 }
 
-bool SetTranInfoV30(int32_t userId, const ZAFO_DVR_TRAN_INFO_V30* table) {
-    if (DeviceVersionOf(userId) < kDeviceVersion30)
-        return SetTranInfo(userId, Reduced(ConvertTableToV30, table).get());
-    return DeviceRequest(userId, kSetV30).Record(ConvertTranInfoV30, table).Send();
+bool SetTranInfoV30(const Device& login, const ZAFO_DVR_TRAN_INFO_V30* table) {
+    if (DeviceVersionOf(login) < kDeviceVersion30)
+        return SetTranInfo(login, Reduced(ConvertTableToV30, table).get());
+    return DeviceRequest(login, kSetV30).Record(ConvertTranInfoV30, table).Send();
 }
 
 }  // namespace quorvex

@@ -3,11 +3,13 @@
 
 #include <quorvex/decoder_channels.h>
 
+#include "base/usercontrol/Device.h"
+
 namespace quorvex {
 
-bool GetTranInfo(int32_t userId, ZAFO_DVR_TRAN_INFO* table);
-bool SetTranInfo(int32_t userId, const ZAFO_DVR_TRAN_INFO* table);
-bool GetTranInfoV30(int32_t userId, ZAFO_DVR_TRAN_INFO_V30* table);
-bool SetTranInfoV30(int32_t userId, const ZAFO_DVR_TRAN_INFO_V30* table);
+bool GetTranInfo(const Device& device, ZAFO_DVR_TRAN_INFO* table);
+bool SetTranInfo(const Device& device, const ZAFO_DVR_TRAN_INFO* table);
+bool GetTranInfoV30(const Device& device, ZAFO_DVR_TRAN_INFO_V30* table);
+bool SetTranInfoV30(const Device& device, const ZAFO_DVR_TRAN_INFO_V30* table);
 
 }  // namespace quorvex

@@ -70,13 +70,13 @@ bool ServeOldCfg1100(const CONFIG_PARAM& call) {
     const auto older = HeapRecord<ZAFO_DVR_IDENTITY_CFG>(call.input);
     if (call.isGet) {
         const auto newer = HeapRecord<ZAFO_DVR_IDENTITY_EX_CFG>(call.output);
-        if (!ReadConfig(call.userId, ZAFO_CFG_GET_IDENTITY, call.channel, *older)) return Failure();
-        ConvertCfg100To1100(*older, call.device, *newer);
+        if (!ReadConfig(call.login, ZAFO_CFG_GET_IDENTITY, call.channel, *older)) return Failure();
+        ConvertCfg100To1100(*older, call.Facts(), *newer);
         return Deliver(call, *newer);
     }
     // A get reported the older size, so a caller may come with either.
     if (older->dwSize == sizeof(ZAFO_DVR_IDENTITY_EX_CFG)) older->dwSize = sizeof *older;
-    return WriteConfig(call.userId, ZAFO_CFG_SET_IDENTITY, call.channel, *older);
+    return WriteConfig(call.login, ZAFO_CFG_SET_IDENTITY, call.channel, *older);
 }
 
 constexpr ConfigRow kRows[] = {

@@ -106,8 +106,8 @@ bool GetFendoInfoList(int32_t userId, ZAFO_DVR_FENDO_INFO_LIST& list) {
     return ReadList({userId, kGetFendoList}, ConvertFendoInfo, list);
 }
 
-bool GetIpcProtocols(int32_t userId, ZAFO_DVR_IPC_PROTOCOL_LIST& list) {
-    if (DeviceRequest(userId, kGetProtocolList).Read(ConvertIpcProtocolList, &list)) return true;
+bool GetIpcProtocols(const Device& device, ZAFO_DVR_IPC_PROTOCOL_LIST& list) {
+    if (DeviceRequest(device, kGetProtocolList).Read(ConvertIpcProtocolList, &list)) return true;
     if (LastError() != ZAFO_ERR_UNSUPPORTED) return Failure();
     // Only what the usual three fill is written.
     const ZAFO_DVR_IPC_PROTOCOL usual[] = {{0, "Oryn"}, {1, "Panasonic"}, {2, "Sony"}};

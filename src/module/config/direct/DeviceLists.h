@@ -2,6 +2,7 @@
 
 #include <quorvex/device_lists.h>
 
+#include "base/usercontrol/Device.h"
 #include "base/wire/WireMap.h"
 
 namespace quorvex {
@@ -13,6 +14,6 @@ void ConvertMobileDevStatus(OnWire<68> wire, ZAFO_DVR_MOBILE_DEV_STATUS& status)
 
 bool GetDiskList(int32_t userId, ZAFO_DVR_DISK_LIST& list);
 bool GetFendoInfoList(int32_t userId, ZAFO_DVR_FENDO_INFO_LIST& list);
-bool GetIpcProtocols(int32_t userId, ZAFO_DVR_IPC_PROTOCOL_LIST& list);
+bool GetIpcProtocols(const Device& device, ZAFO_DVR_IPC_PROTOCOL_LIST& list);
 
 }  // namespace quorvex

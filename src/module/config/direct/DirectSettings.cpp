@@ -24,24 +24,24 @@ void ConvertRtspCfg(OnWire<60> wire, ZAFO_DVR_RTSP_CFG& cfg) {
     wire.At(4, cfg.wField4);
 }
 
-bool GetOldScale(int32_t userId, uint32_t* scale) {
-    return DeviceRequest(userId, kGetOldScale).Read(ConvertWord, scale);
+bool GetOldScale(const Device& device, uint32_t* scale) {
+    return DeviceRequest(device, kGetOldScale).Read(ConvertWord, scale);
 }
 
-bool SetOldScale(int32_t userId, uint32_t scale) {
-    return SendWords(userId, kSetOldScale, scale);
+bool SetOldScale(const Device& device, uint32_t scale) {
+    return SendWords(device, kSetOldScale, scale);
 }
 
-bool GetScale(int32_t userId, ZAFO_DVR_SCALE_CFG& scale) {
+bool GetScale(const Device& device, ZAFO_DVR_SCALE_CFG& scale) {
     scale = {sizeof scale};
-    DeviceRequest request(userId, kGetScale);
-    if (request.Device().version < kDeviceVersion30) return GetOldScale(userId, &scale.dwField4);
+    DeviceRequest request(device, kGetScale);
+    if (request.Facts().version < kDeviceVersion30) return GetOldScale(device, &scale.dwField4);
     return request.Read(ConvertScaleCfg, &scale);
 }
 
-bool SetScale(int32_t userId, const ZAFO_DVR_SCALE_CFG& scale) {
-    DeviceRequest request(userId, kSetScale);
-    if (request.Device().version < kDeviceVersion30) return SetOldScale(userId, scale.dwField4);
+bool SetScale(const Device& device, const ZAFO_DVR_SCALE_CFG& scale) {
+    DeviceRequest request(device, kSetScale);
+    if (request.Facts().version < kDeviceVersion30) return SetOldScale(device, scale.dwField4);
     return request.Record(ConvertScaleCfg, &scale).Send();
 }
 

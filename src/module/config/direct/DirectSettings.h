@@ -2,15 +2,16 @@
 
 #include <quorvex/direct_config.h>
 
+#include "base/usercontrol/Device.h"
 #include "base/wire/WireMap.h"
 
 namespace quorvex {
 
 void ConvertRtspCfg(OnWire<60> wire, ZAFO_DVR_RTSP_CFG& cfg);
 
-bool GetOldScale(int32_t userId, uint32_t* scale);
-bool SetOldScale(int32_t userId, uint32_t scale);
-bool GetScale(int32_t userId, ZAFO_DVR_SCALE_CFG& scale);
-bool SetScale(int32_t userId, const ZAFO_DVR_SCALE_CFG& scale);
+bool GetOldScale(const Device& device, uint32_t* scale);
+bool SetOldScale(const Device& device, uint32_t scale);
+bool GetScale(const Device& device, ZAFO_DVR_SCALE_CFG& scale);
+bool SetScale(const Device& device, const ZAFO_DVR_SCALE_CFG& scale);
 
 }  // namespace quorvex

@@ -40,10 +40,10 @@ bool GetThroughIpDevices(const CONFIG_PARAM& call) {
     const auto older = HeapRecord<ZAFO_DVR_IP_DEVICES_EX_CFG>();
     const auto newer = HeapRecord<ZAFO_DVR_CHANNEL_SOURCES_CFG>();
     newer->dwField4 = 1;
-    newer->dwAnalogChannelCount = call.device.info.channelCount;
-    newer->dwIpChannelCount = call.device.word76;
+    newer->dwAnalogChannelCount = call.Facts().info.channelCount;
+    newer->dwIpChannelCount = call.Facts().word76;
     newer->dwFirstIpChannel = kFirstIpChannel;
-    return ReadConfig(call.userId, ZAFO_CFG_GET_IP_DEVICES_EX, call.channel, *older) &&
+    return ReadConfig(call.login, ZAFO_CFG_GET_IP_DEVICES_EX, call.channel, *older) &&
            ToNewerForm(ConvertCfg1060To1062, *older, *newer) && Deliver(call, *newer);
 }
 

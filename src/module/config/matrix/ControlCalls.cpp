@@ -89,8 +89,8 @@ void ListBuiltInProtocols(ZAFO_DVR_PTZ_PROTOCOL_LIST& list) {
 
 }  // namespace
 
-bool ReadSplitterProtocols(int32_t userId, uint32_t selector, ZAFO_DVR_PTZ_PROTOCOL_LIST& list) {
-    const auto body = DeviceRequest(userId, kGetProtocols).Word(selector).ReadUpTo(kProtocolReplySize);
+bool ReadSplitterProtocols(const Device& device, uint32_t selector, ZAFO_DVR_PTZ_PROTOCOL_LIST& list) {
+    const auto body = DeviceRequest(device, kGetProtocols).Word(selector).ReadUpTo(kProtocolReplySize);
     if (!body && LastError() == ZAFO_ERR_SPLITTER_OFFLINE) ListBuiltInProtocols(list);
     if (!body) return Failure();
 

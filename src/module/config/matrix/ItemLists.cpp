@@ -10,10 +10,10 @@
 
 namespace quorvex {
 
-std::optional<ListReply> ListReply::Ask(int32_t userId, const ListCommand& command, Bytes request) {
+std::optional<ListReply> ListReply::Ask(const Device& device, const ListCommand& command, Bytes request) {
     std::optional<Buffer> body;
     const bool answered = WithLargeBuffers(command.logAs, [&] {
-        body = DeviceRequest(userId, command.code, {.timeoutMs = command.timeoutMs})
+        body = DeviceRequest(device, command.code, {.timeoutMs = command.timeoutMs})
                    .Append(request)
                    .ReadUpTo(command.replyLimit);
         return body.has_value();
@@ -48,18 +48,18 @@ bool ListReply::Fill(const Converter& item, ZAFO_DVR_MATRIX_LIST& list) const {
     return ConvertInto(item, MutableBytesAt(list.pItems, list.dwItemsSize));
 }
 
-bool ReadMatrixList(int32_t userId, const ListCommand& command, Bytes request, const Converter& item,
+bool ReadMatrixList(const Device& device, const ListCommand& command, Bytes request, const Converter& item,
                     ZAFO_DVR_MATRIX_LIST& list) {
     if (!list.pItems && list.dwItemsSize != 0) return Fail(ZAFO_ERR_PARAMETER);
-    const auto reply = ListReply::Ask(userId, command, request);
+    const auto reply = ListReply::Ask(device, command, request);
     return reply && reply->Fill(item, list);
 }
 
-bool AddItems(int32_t userId, const ListCommand& command, const Converter& item, uint32_t count,
+bool AddItems(const Device& device, const ListCommand& command, const Converter& item, uint32_t count,
               Bytes items) {
     if (count == 0) return Fail(ZAFO_ERR_PARAMETER);
     return WithLargeBuffers(command.logAs, [&] {
-        return DeviceRequest(userId, command.code, {.timeoutMs = command.timeoutMs})
+        return DeviceRequest(device, command.code, {.timeoutMs = command.timeoutMs})
             .Word(count)
             .Records(item, items, count)
             .Send();

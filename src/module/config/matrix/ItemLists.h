@@ -20,7 +20,7 @@ struct ListCommand {
 class ListReply {
 public:
     // A reply without a body is an empty list.
-    static std::optional<ListReply> Ask(int32_t userId, const ListCommand& command, Bytes request);
+    static std::optional<ListReply> Ask(const Device& device, const ListCommand& command, Bytes request);
 
     uint32_t Count() const { return m_count; }
     // For a reply whose first word is not its count.
@@ -42,10 +42,11 @@ private:
     uint32_t m_count = 0;
 };
 
-bool ReadMatrixList(int32_t userId, const ListCommand& command, Bytes request, const Converter& item,
+bool ReadMatrixList(const Device& device, const ListCommand& command, Bytes request, const Converter& item,
                     ZAFO_DVR_MATRIX_LIST& list);
 
-bool AddItems(int32_t userId, const ListCommand& command, const Converter& item, uint32_t count, Bytes items);
+bool AddItems(const Device& device, const ListCommand& command, const Converter& item, uint32_t count,
+              Bytes items);
 
 // Where a caller may ask for a count or a length alone, a buffer and its size come together or not at all.
 bool CheckBothOrNeither(const void* buffer, uint32_t size);

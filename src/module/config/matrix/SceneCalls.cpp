@@ -62,7 +62,7 @@ bool ReadScene(int32_t userId, uint32_t number, ZAFO_DVR_MATRIX_SCENE_CFG& scene
     return WithLargeBuffers(kLogName, [&] {
         DeviceRequest request(userId, kGetScene, kWait60s);
         const auto reply = request.Word(number).ReadUpTo(kLongestScene);
-        return reply && DeliverScene(*reply, request.Device(), scene);
+        return reply && DeliverScene(*reply, request.Facts(), scene);
     });
 }
 

@@ -24,8 +24,8 @@ constexpr ListCommand kTrunkRange{.code = 0x11190C,
                                   .countAt = kRangeCountAt,
                                   .logAs = "GetTrunkListInfo"};
 
-bool SendSubSystems(int32_t userId, const ZAFO_DVR_SUBSYSTEM_TABLE& table) {
-    return DeviceRequest(userId, kSetSubSystems, kWait30s).Record(ConvertSubSystemInfo, &table).Send();
+bool SendSubSystems(const Device& device, const ZAFO_DVR_SUBSYSTEM_TABLE& table) {
+    return DeviceRequest(device, kSetSubSystems, kWait30s).Record(ConvertSubSystemInfo, &table).Send();
 }
 
 void ConvertJoinEntryToV41(FormMap& form, ZAFO_DVR_JOIN_ENTRY_V40& older, ZAFO_DVR_JOIN_ENTRY_V41& newer) {
@@ -50,58 +50,58 @@ void ConvertJoinToV41(FormMap& form, ZAFO_DVR_MATRIX_SUB_DEC_JOIN_V40& older,
 
 }  // namespace
 
-bool ReadSubSystems(int32_t userId, ZAFO_DVR_SUBSYSTEM_TABLE* table) {
-    return DeviceRequest(userId, kGetSubSystems, kWait30s).Read(ConvertSubSystemInfo, table);
+bool ReadSubSystems(const Device& device, ZAFO_DVR_SUBSYSTEM_TABLE* table) {
+    return DeviceRequest(device, kGetSubSystems, kWait30s).Read(ConvertSubSystemInfo, table);
 }
 
-bool WriteSubSystems(int32_t userId, const ZAFO_DVR_SUBSYSTEM_TABLE& table) {
+bool WriteSubSystems(const Device& device, const ZAFO_DVR_SUBSYSTEM_TABLE& table) {
     const auto sent = HeapRecord<ZAFO_DVR_SUBSYSTEM_TABLE>(BytesOf(table));
     for (ZAFO_DVR_SUBSYSTEM_INFO& board : sent->struSubSystems) {
         board.byField0[0] = board.byField0[1] = 0;
     }
-    return SendSubSystems(userId, *sent);
+    return SendSubSystems(device, *sent);
 }
 
-bool ReadSubSystemsV40(int32_t userId, ZAFO_DVR_SUBSYSTEM_TABLE_V40& table) {
-    DeviceRequest request(userId, kGetSubSystemsV40, kWait30s);
-    if (request.Device().version >= kDeviceVersion40) return request.Read(ConvertSubSystemInfoV40, &table);
+bool ReadSubSystemsV40(const Device& device, ZAFO_DVR_SUBSYSTEM_TABLE_V40& table) {
+    DeviceRequest request(device, kGetSubSystemsV40, kWait30s);
+    if (request.Facts().version >= kDeviceVersion40) return request.Read(ConvertSubSystemInfoV40, &table);
     const auto older = HeapRecord<ZAFO_DVR_SUBSYSTEM_TABLE>();
-    return ReadSubSystems(userId, older.get()) && ToNewerForm(ConvertSubSystemInfoToV40, *older, table);
+    return ReadSubSystems(device, older.get()) && ToNewerForm(ConvertSubSystemInfoToV40, *older, table);
 }
 
-bool WriteSubSystemsV40(int32_t userId, const ZAFO_DVR_SUBSYSTEM_TABLE_V40& table) {
-    DeviceRequest request(userId, kSetSubSystemsV40, kWait60s);
-    if (request.Device().version >= kDeviceVersion40)
+bool WriteSubSystemsV40(const Device& device, const ZAFO_DVR_SUBSYSTEM_TABLE_V40& table) {
+    DeviceRequest request(device, kSetSubSystemsV40, kWait60s);
+    if (request.Facts().version >= kDeviceVersion40)
         return request.Record(ConvertSubSystemInfoV40, &table).Send();
     const auto older = HeapRecord<ZAFO_DVR_SUBSYSTEM_TABLE>();
-    return ToOlderForm(ConvertSubSystemInfoToV40, table, *older) && SendSubSystems(userId, *older);
+    return ToOlderForm(ConvertSubSystemInfoToV40, table, *older) && SendSubSystems(device, *older);
 }
 
-bool ReadJoinInfo(int32_t userId, ZAFO_DVR_MATRIX_SUB_DEC_JOIN& join) {
-    return DeviceRequest(userId, kGetJoinInfo).Read(ConvertJoinInfo, &join);
+bool ReadJoinInfo(const Device& device, ZAFO_DVR_MATRIX_SUB_DEC_JOIN& join) {
+    return DeviceRequest(device, kGetJoinInfo).Read(ConvertJoinInfo, &join);
 }
 
-bool ReadJoinInfoV40(int32_t userId, ZAFO_DVR_MATRIX_SUB_DEC_JOIN_V40& join) {
-    DeviceRequest request(userId, kGetJoinInfoV40);
-    if (request.Device().version >= kDeviceVersion40) return request.Read(ConvertJoinInfoV40, &join);
-    return DeviceRequest(userId, kGetJoinInfo).Read(ConvertPlainJoinToV40, &join);
+bool ReadJoinInfoV40(const Device& device, ZAFO_DVR_MATRIX_SUB_DEC_JOIN_V40& join) {
+    DeviceRequest request(device, kGetJoinInfoV40);
+    if (request.Facts().version >= kDeviceVersion40) return request.Read(ConvertJoinInfoV40, &join);
+    return DeviceRequest(device, kGetJoinInfo).Read(ConvertPlainJoinToV40, &join);
 }
 
-bool ReadJoinInfoV41(int32_t userId, ZAFO_DVR_MATRIX_SUB_DEC_JOIN_V41& join) {
-    DeviceRequest request(userId, kGetJoinInfoV41);
-    if (request.Device().version >= kDeviceVersion41) return request.Read(ConvertJoinInfoV41, &join);
+bool ReadJoinInfoV41(const Device& device, ZAFO_DVR_MATRIX_SUB_DEC_JOIN_V41& join) {
+    DeviceRequest request(device, kGetJoinInfoV41);
+    if (request.Facts().version >= kDeviceVersion41) return request.Read(ConvertJoinInfoV41, &join);
     const auto older = HeapRecord<ZAFO_DVR_MATRIX_SUB_DEC_JOIN_V40>();
-    return ReadJoinInfoV40(userId, *older) && ToNewerForm(ConvertJoinToV41, *older, join);
+    return ReadJoinInfoV40(device, *older) && ToNewerForm(ConvertJoinToV41, *older, join);
 }
 
-bool ReadTrunkRange(int32_t userId, Bytes range, ZAFO_DVR_MATRIX_LIST& list, uint32_t& length) {
+bool ReadTrunkRange(const Device& device, Bytes range, ZAFO_DVR_MATRIX_LIST& list, uint32_t& length) {
     if (!CheckBothOrNeither(list.pItems, list.dwItemsSize)) return Failure();
     if (!list.pItems) {
-        const auto body = QueryDvr(userId, kTrunkRange.code, range, kWait30s);
+        const auto body = QueryDvr(device, kTrunkRange.code, range, kWait30s);
         if (body) length = static_cast<uint32_t>(body->size());
         return body.has_value();
     }
-    const auto reply = ListReply::Ask(userId, kTrunkRange, range);
+    const auto reply = ListReply::Ask(device, kTrunkRange, range);
     if (!reply) return Failure();
     length = static_cast<uint32_t>(reply->Length());
     return reply->Fill(ConvertTrunkListItem, list);

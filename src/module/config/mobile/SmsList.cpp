@@ -17,12 +17,12 @@ constexpr size_t kMaxItems = (kReplyLimit - kHeadSize) / kItem.WireSize();
 
 }  // namespace
 
-bool GetSmsList(int32_t userId, const ZAFO_DVR_TIME_COMPACT* start, const ZAFO_DVR_TIME_COMPACT* stop,
+bool GetSmsList(const Device& device, const ZAFO_DVR_TIME_COMPACT* start, const ZAFO_DVR_TIME_COMPACT* stop,
                 ZAFO_DVR_SMS_LIST* list) {
     ZAFO_DVR_SMS_LIST copy{};
     CopyBytes(MutableBytesOf(copy), BytesAt(list, sizeof copy));
     if (!copy.pItems) return Fail(ZAFO_ERR_PARAMETER);
-    auto reply = DeviceRequest(userId, kCommandGetSmsList)
+    auto reply = DeviceRequest(device, kCommandGetSmsList)
                      .Record(ConvertSmsTime, start)
                      .Record(ConvertSmsTime, stop)
                      .ReadUpTo(kReplyLimit);

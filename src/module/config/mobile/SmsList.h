@@ -2,10 +2,12 @@
 
 #include <quorvex/mobile.h>
 
+#include "base/usercontrol/Device.h"
+
 namespace quorvex {
 
 // The records are the caller's, and may be unaligned.
-bool GetSmsList(int32_t userId, const ZAFO_DVR_TIME_COMPACT* start, const ZAFO_DVR_TIME_COMPACT* stop,
+bool GetSmsList(const Device& device, const ZAFO_DVR_TIME_COMPACT* start, const ZAFO_DVR_TIME_COMPACT* stop,
                 ZAFO_DVR_SMS_LIST* list);
 
 }  // namespace quorvex

@@ -17,16 +17,16 @@ void ConvertServiceAddress(OnWire<4> wire, ZAFO_DVR_IPADDR& address) {
 }
 
 // Not every such device has the record, so neither direction fails without it.
-void ReadServiceAddress(int32_t userId, ZAFO_DVR_IPADDR& address) {
-    Buffer record = DeviceRequest(userId, kGetServiceRecord).ReadUpTo(kServiceRecordSize).value_or(Buffer());
+void ReadServiceAddress(const Device& device, ZAFO_DVR_IPADDR& address) {
+    Buffer record = DeviceRequest(device, kGetServiceRecord).ReadUpTo(kServiceRecordSize).value_or(Buffer());
     record.resize(kServiceRecordSize);
     FromWire(ConvertServiceAddress, Bytes(record).subspan(kServiceAddressAt), address);
 }
 
-void WriteServiceAddress(int32_t userId, const ZAFO_DVR_IPADDR& address) {
-    const auto record = DeviceRequest(userId, kGetServiceRecord).ReadUpTo(kServiceRecordSize);
+void WriteServiceAddress(const Device& device, const ZAFO_DVR_IPADDR& address) {
+    const auto record = DeviceRequest(device, kGetServiceRecord).ReadUpTo(kServiceRecordSize);
     if (!record || record->size() != kServiceRecordSize) return;
-    DeviceRequest(userId, kSetServiceRecord)
+    DeviceRequest(device, kSetServiceRecord)
         .Append(Bytes(*record).first(kServiceAddressAt))
         .Record(ConvertServiceAddress, &address)
         .Append(Bytes(*record).subspan(kServiceAddressAt + sizeof(uint32_t)))
@@ -99,9 +99,9 @@ void ConvertCfg1000To1161(FormMap& form, ZAFO_DVR_NET_CFG& older, ZAFO_DVR_MULTI
 bool GetThroughIPv4Record(const CONFIG_PARAM& call) {
     ZAFO_DVR_IPV4_NET_CFG older{};
     ZAFO_DVR_NET_CFG newer{};
-    if (!ReadConfig(call.userId, ZAFO_CFG_GET_IPV4_NETWORK, call.channel, older)) return Failure();
+    if (!ReadConfig(call.login, ZAFO_CFG_GET_IPV4_NETWORK, call.channel, older)) return Failure();
     if (!ToNewerForm(ConvertCfg102To1000, older, newer)) return Failure();
-    ReadServiceAddress(call.userId, newer.struAddress1052);
+    ReadServiceAddress(call.login, newer.struAddress1052);
     return Deliver(call, newer);
 }
 
@@ -109,14 +109,14 @@ bool SetThroughIPv4Record(const CONFIG_PARAM& call) {
     const auto newer = HeapRecord<ZAFO_DVR_NET_CFG>(call.input);
     ZAFO_DVR_IPV4_NET_CFG older{};
     if (!ToOlderForm(ConvertCfg102To1000, *newer, older)) return Failure();
-    WriteServiceAddress(call.userId, newer->struAddress1052);
+    WriteServiceAddress(call.login, newer->struAddress1052);
 
     // The newer record has no place for two of the older one's fields, which must keep their values.
     ZAFO_DVR_IPV4_NET_CFG current{};
-    if (!ReadConfig(call.userId, ZAFO_CFG_GET_IPV4_NETWORK, call.channel, current)) return Failure();
+    if (!ReadConfig(call.login, ZAFO_CFG_GET_IPV4_NETWORK, call.channel, current)) return Failure();
     SetText(older.sAddress158, TextOf(current.sAddress158));
     CopyBytes(older.byField174, current.byField174);
-    return WriteConfig(call.userId, ZAFO_CFG_SET_IPV4_NETWORK, call.channel, older);
+    return WriteConfig(call.login, ZAFO_CFG_SET_IPV4_NETWORK, call.channel, older);
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ bool ConvertRawConfig(const CONFIG_PARAM& call) {
     constexpr size_t kMaxRawSize = 1024;
     if (call.RecordBytes() > kMaxRawSize) return Fail(ZAFO_ERR_PARAMETER);
     if (call.isGet) return Fail(ZAFO_ERR_VERSION_MISMATCH);
-    return SimpleCommandToDvr(call.userId, kSetRawConfig, call.input);
+    return SimpleCommandToDvr(call.login, kSetRawConfig, call.input);
 }
 
 constexpr ConfigRow kRows[] = {

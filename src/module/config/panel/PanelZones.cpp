@@ -90,7 +90,7 @@ bool GetOldZoneList(const CONFIG_PARAM& call) {
     const Converter entry = kMap<ConvertCfg2066>;
     const size_t limit = allItems ? kMaxZoneEntries : call.count;
     const auto reply =
-        DeviceRequest(call.userId, kCommandGetReportMode).ReadUpTo(kWord + limit * entry.WireSize());
+        DeviceRequest(call.login, kCommandGetReportMode).ReadUpTo(kWord + limit * entry.WireSize());
     if (!reply) return Failure();
     if (reply->size() < kWord) return Fail(ZAFO_ERR_VERSION_MISMATCH);
     const Bytes entries = Bytes(*reply).subspan(kWord);
@@ -106,7 +106,7 @@ bool GetOldZoneList(const CONFIG_PARAM& call) {
 // A panel may send one word more than it has statuses.
 bool SetZoneList(const CONFIG_PARAM& call) {
     const size_t statusBytes = call.count * kWord;
-    const auto reply = DeviceRequest(call.userId, kCommandSetZoneList)
+    const auto reply = DeviceRequest(call.login, kCommandSetZoneList)
                            .Word(call.count)
                            .Records(kMap<ConvertWord>, call.conditions, call.count)
                            .Records(kMap<ConvertCfg2064>, call.input, call.count)

@@ -16,9 +16,9 @@ constexpr size_t kMaxModes = 255;
 
 }  // namespace
 
-bool GetReportModes(int32_t userId, MutableBytes modes) {
+bool GetReportModes(const Device& device, MutableBytes modes) {
     const size_t limit = kHeadSize + std::min(modes.size(), kMaxModes * kMode.WireSize());
-    const auto reply = DeviceRequest(userId, kCommandGetReportMode, kOptions).ReadUpTo(limit);
+    const auto reply = DeviceRequest(device, kCommandGetReportMode, kOptions).ReadUpTo(limit);
     if (!reply) return Failure();
     const size_t count = reply->empty() ? 0 : reply->front();
     if (modes.size() < count * kMode.ClientSize()) return Fail(ZAFO_ERR_BUFFER_TOO_SMALL);
@@ -26,10 +26,10 @@ bool GetReportModes(int32_t userId, MutableBytes modes) {
     return kMode.ListFromWire(Bytes(*reply).subspan(kHeadSize), count, modes);
 }
 
-bool SetReportModes(int32_t userId, uint32_t count, Bytes modes) {
+bool SetReportModes(const Device& device, uint32_t count, Bytes modes) {
     if (count > kMaxModes || modes.size() != count * kMode.ClientSize()) return Fail(ZAFO_ERR_PARAMETER);
     const uint8_t head[kHeadSize] = {static_cast<uint8_t>(count)};
-    return DeviceRequest(userId, kCommandSetReportMode, kOptions)
+    return DeviceRequest(device, kCommandSetReportMode, kOptions)
         .Append(head)
         .Records(kMode, modes, count)
         .Send();

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "base/bytes/Bytes.h"
+#include "base/usercontrol/Device.h"
 
 namespace quorvex {
 
 constexpr uint32_t kCommandGetReportMode = 0x111260;
 constexpr uint32_t kCommandSetReportMode = 0x111261;
 
-bool GetReportModes(int32_t userId, MutableBytes modes);
-bool SetReportModes(int32_t userId, uint32_t count, Bytes modes);
+bool GetReportModes(const Device& device, MutableBytes modes);
+bool SetReportModes(const Device& device, uint32_t count, Bytes modes);
 
 }  // namespace quorvex

@@ -29,8 +29,8 @@ bool ReadEntries(Bytes reply, size_t count, const Converter& entry, List& list) 
 }
 
 template <typename List>
-bool GetList(int32_t userId, uint32_t command, const Converter& entry, List* target) {
-    const auto reply = DeviceRequest(userId, command).ReadUpTo(sizeof(List));
+bool GetList(const Device& device, uint32_t command, const Converter& entry, List* target) {
+    const auto reply = DeviceRequest(device, command).ReadUpTo(sizeof(List));
     if (!reply) return false;
     const auto list = HeapRecord<List>();
     list->dwSize = sizeof(List);
@@ -48,20 +48,20 @@ size_t FormSize(uint8_t kind) {
 
 }  // namespace
 
-bool GetPhysicalDisks(int32_t userId, ZAFO_DVR_PHYSICAL_DISK_LIST* list) {
-    return GetList(userId, kGetPhysicalDisks, ConvertPhysicalDisk, list);
+bool GetPhysicalDisks(const Device& device, ZAFO_DVR_PHYSICAL_DISK_LIST* list) {
+    return GetList(device, kGetPhysicalDisks, ConvertPhysicalDisk, list);
 }
 
-bool GetArrays(int32_t userId, ZAFO_DVR_ARRAY_LIST* list) {
-    return GetList(userId, kGetArrays, ConvertArray, list);
+bool GetArrays(const Device& device, ZAFO_DVR_ARRAY_LIST* list) {
+    return GetList(device, kGetArrays, ConvertArray, list);
 }
 
-bool GetVirtualDisks(int32_t userId, ZAFO_DVR_VIRTUAL_DISK_LIST* list) {
-    return GetList(userId, kGetVirtualDisks, ConvertVirtualDisk, list);
+bool GetVirtualDisks(const Device& device, ZAFO_DVR_VIRTUAL_DISK_LIST* list) {
+    return GetList(device, kGetVirtualDisks, ConvertVirtualDisk, list);
 }
 
-bool GetArraySpace(int32_t userId, uint32_t arrayId, ZAFO_DVR_ARRAY_SPACE_LIST* list) {
-    const auto reply = DeviceRequest(userId, kGetArraySpace).Word(arrayId).ReadUpTo(sizeof *list);
+bool GetArraySpace(const Device& device, uint32_t arrayId, ZAFO_DVR_ARRAY_SPACE_LIST* list) {
+    const auto reply = DeviceRequest(device, kGetArraySpace).Word(arrayId).ReadUpTo(sizeof *list);
     if (!reply) return false;
     const MutableBytes target = MutableBytesAt(list, sizeof *list);
     const auto read = HeapRecord<ZAFO_DVR_ARRAY_SPACE_LIST>(target);
@@ -71,17 +71,17 @@ bool GetArraySpace(int32_t userId, uint32_t arrayId, ZAFO_DVR_ARRAY_SPACE_LIST* 
     return true;
 }
 
-bool CreateVirtualDisk(int32_t userId, const ZAFO_DVR_VD_PARAM* param) {
-    return DeviceRequest(userId, kCreateVirtualDisk).Record(ConvertVDParam, param).Send();
+bool CreateVirtualDisk(const Device& device, const ZAFO_DVR_VD_PARAM* param) {
+    return DeviceRequest(device, kCreateVirtualDisk).Record(ConvertVDParam, param).Send();
 }
 
-bool CreateVirtualDiskEx(int32_t userId, const ZAFO_DVR_VD_PARAM_EX* param) {
-    DeviceRequest request(userId, kCreateVirtualDiskEx);
-    const bool knowsKinds = request.Device().version >= kDeviceVersion41;
+bool CreateVirtualDiskEx(const Device& device, const ZAFO_DVR_VD_PARAM_EX* param) {
+    DeviceRequest request(device, kCreateVirtualDiskEx);
+    const bool knowsKinds = request.Facts().version >= kDeviceVersion41;
     const uint8_t kind = knowsKinds ? BytesAt(param, 1)[0] : uint8_t{0};
     const auto copy = HeapRecord<ZAFO_DVR_VD_PARAM_EX>(
         BytesAt(param, offsetof(ZAFO_DVR_VD_PARAM_EX, uParam) + FormSize(kind)));
-    if (!knowsKinds) return CreateVirtualDisk(userId, &copy->uParam.struKind0);
+    if (!knowsKinds) return CreateVirtualDisk(device, &copy->uParam.struKind0);
     return request.Record(ConvertVDParamEx, copy.get()).Send();
 }
 

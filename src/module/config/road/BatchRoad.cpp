@@ -66,7 +66,7 @@ std::optional<Buffer> ConvertCfgCondHostToNet(const CONFIG_PARAM& call, const Ba
     if (form.countWord == BatchForm::CountWord::BigEndian) head.U32(call.count);
     if (form.countWord == BatchForm::CountWord::HostOrder) head.LittleU32(call.count);
     Buffer request = head.Take();
-    if (form.condition.ListToWire(call.conditions, ConditionCount(call, form), request, call.device))
+    if (form.condition.ListToWire(call.conditions, ConditionCount(call, form), request, call.Facts()))
         return request;
     LogError("ConvertCfgCondHostToNet Failed");
     return Fail(ZAFO_ERR_PARAMETER);
@@ -106,12 +106,12 @@ bool GetAllItems(const CONFIG_PARAM& call, const ConfigRow& row, Bytes request) 
 
 }  // namespace
 
-bool GetBatchConfig(int32_t userId, uint32_t command, const BatchItems& items, MutableBytes output) {
-    CONFIG_PARAM call{.userId = userId, .command = command, .isGet = true, .output = output};
+bool GetBatchConfig(const Device& device, uint32_t command, const BatchItems& items, MutableBytes output) {
+    CONFIG_PARAM call{.login = device, .command = command, .isGet = true, .output = output};
     const ConfigRow* row = Accept(call, items);
     if (!row) return Failure();
     if (output.empty()) return Fail(ZAFO_ERR_PARAMETER);
-    if (row->UsesRoutine(call.device)) return row->routine.serve(call);
+    if (row->UsesRoutine(call.Facts())) return row->routine.serve(call);
 
     const auto request = ConvertCfgCondHostToNet(call, *row->batch);
     if (!request) return Failure();
@@ -119,11 +119,11 @@ bool GetBatchConfig(int32_t userId, uint32_t command, const BatchItems& items, M
                                         : GetListedItems(call, *row, *request);
 }
 
-bool SetBatchConfig(int32_t userId, uint32_t command, const BatchItems& items, Bytes input) {
-    CONFIG_PARAM call{.userId = userId, .command = command, .input = input};
+bool SetBatchConfig(const Device& device, uint32_t command, const BatchItems& items, Bytes input) {
+    CONFIG_PARAM call{.login = device, .command = command, .input = input};
     const ConfigRow* row = Accept(call, items);
     if (!row) return Failure();
-    if (row->UsesRoutine(call.device)) return row->routine.serve(call);
+    if (row->UsesRoutine(call.Facts())) return row->routine.serve(call);
 
     auto request = ConvertCfgCondHostToNet(call, *row->batch);
     if (!request) return Failure();

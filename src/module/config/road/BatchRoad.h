@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/bytes/Bytes.h"
+#include "base/usercontrol/Device.h"
 
 namespace quorvex {
 
@@ -11,8 +12,8 @@ struct BatchItems {
     uint32_t* statusList;  // may be null
 };
 
-bool GetBatchConfig(int32_t userId, uint32_t command, const BatchItems& items, MutableBytes output);
-bool SetBatchConfig(int32_t userId, uint32_t command, const BatchItems& items, Bytes input);
+bool GetBatchConfig(const Device& device, uint32_t command, const BatchItems& items, MutableBytes output);
+bool SetBatchConfig(const Device& device, uint32_t command, const BatchItems& items, Bytes input);
 
 // Stores the error code of each big-endian device status in the caller's list, if there is one.
 void ConvertStatusList(Bytes statusWords, uint32_t* statusList);

@@ -26,12 +26,13 @@ Buffer RequestHead(const CONFIG_PARAM& call, const ConfigRow& row) {
 
 }  // namespace
 
-std::optional<size_t> GetConfig(int32_t userId, uint32_t command, int32_t channel, MutableBytes output) {
+std::optional<size_t> GetConfig(const Device& device, uint32_t command, int32_t channel,
+                                MutableBytes output) {
     CONFIG_PARAM call{
-        .userId = userId, .command = command, .isGet = true, .channel = channel, .output = output};
+        .login = device, .command = command, .isGet = true, .channel = channel, .output = output};
     const ConfigRow* row = Accept(call);
     if (!row) return Failure();
-    if (row->UsesRoutine(call.device)) {
+    if (row->UsesRoutine(call.Facts())) {
         if (!row->routine.serve(call)) return Failure();
         return row->routine.reportsRecordSize ? row->record.ClientSize() : output.size();
     }
@@ -43,13 +44,24 @@ std::optional<size_t> GetConfig(int32_t userId, uint32_t command, int32_t channe
     return row->record.ClientSize();
 }
 
-bool SetConfig(int32_t userId, uint32_t command, int32_t channel, Bytes input) {
-    CONFIG_PARAM call{.userId = userId, .command = command, .channel = channel, .input = input};
+bool SetConfig(const Device& device, uint32_t command, int32_t channel, Bytes input) {
+    CONFIG_PARAM call{.login = device, .command = command, .channel = channel, .input = input};
     const ConfigRow* row = Accept(call);
     if (!row) return Failure();
-    if (row->UsesRoutine(call.device)) return row->routine.serve(call);
+    if (row->UsesRoutine(call.Facts())) return row->routine.serve(call);
     if (row->amendInput) row->amendInput({const_cast<uint8_t*>(input.data()), input.size()});
     return ExchangeSet(call, *row, RequestHead(call, *row), 1, {});
+}
+
+std::optional<size_t> GetConfig(int32_t userId, uint32_t command, int32_t channel, MutableBytes output) {
+    const auto device = Device::Find(userId);
+    if (!device) return Failure();
+    return GetConfig(*device, command, channel, output);
+}
+
+bool SetConfig(int32_t userId, uint32_t command, int32_t channel, Bytes input) {
+    const auto device = Device::Find(userId);
+    return device && SetConfig(*device, command, channel, input);
 }
 
 }  // namespace quorvex

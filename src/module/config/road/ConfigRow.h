@@ -1,17 +1,16 @@
 // The rows of the command tables: which device command and which record stand behind a public command.
 #pragma once
 
-#include "base/usercontrol/DeviceFacts.h"
+#include "base/usercontrol/Device.h"
 #include "base/wire/Converter.h"
 
 namespace quorvex {
 
 // One configuration call, as the caller made it.
 struct CONFIG_PARAM {
-    int32_t userId = 0;
+    const Device& login;
     uint32_t command = 0;
     bool isGet = false;
-    DeviceFacts device;
     int32_t channel = 0;
     Bytes input;          // the caller's records on a set
     MutableBytes output;  // and their room on a get
@@ -22,6 +21,7 @@ struct CONFIG_PARAM {
     uint32_t* statusList = nullptr;  // null, or a word for each item
 
     size_t RecordBytes() const { return isGet ? output.size() : input.size(); }
+    const DeviceFacts& Facts() const { return login.Facts(); }
 };
 
 using DeviceTest = bool (*)(const DeviceFacts&);

@@ -1,7 +1,6 @@
 #include "module/config/road/ConfigTables.h"
 
 #include "base/error/LastError.h"
-#include "base/usercontrol/UserCtrl.h"
 
 namespace quorvex {
 
@@ -97,11 +96,8 @@ const RemoteControlRow* FindRemoteControl(uint32_t command, const DeviceFacts& d
     return Find(&ConfigTable::controls, command, device);
 }
 
-const ConfigRow* ResolveCall(CONFIG_PARAM& call) {
-    const auto device = GetDeviceFacts(call.userId);
-    if (!device) return nullptr;
-    call.device = *device;
-    const ConfigRow* row = ConfigCommandTableChain(call.command, call.device);
+const ConfigRow* ResolveCall(const CONFIG_PARAM& call) {
+    const ConfigRow* row = ConfigCommandTableChain(call.command, call.Facts());
     if (!row || !(call.isGet && row->setOnly)) return row;
     SetLastError(ZAFO_ERR_PARAMETER);
     return nullptr;

@@ -10,7 +10,7 @@ std::span<const ConfigTable* const> AllConfigTables();
 const ConfigRow* ConfigCommandTableChain(uint32_t command, const DeviceFacts& device);
 const RemoteControlRow* FindRemoteControl(uint32_t command, const DeviceFacts& device);
 
-// The start of every call: the device's facts, and then its row.
-const ConfigRow* ResolveCall(CONFIG_PARAM& call);
+// The start of every call: the row for the call's device.
+const ConfigRow* ResolveCall(const CONFIG_PARAM& call);
 
 }  // namespace quorvex

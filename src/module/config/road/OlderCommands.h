@@ -29,10 +29,10 @@ bool ServeThrough(const CONFIG_PARAM& call, OlderCommands commands, FormConverte
     const bool keeps = call.isGet && target == Target::AsCallerLeft;
     const auto newer = HeapRecord<Newer>(keeps ? Bytes(call.output) : call.input);
     if (call.isGet) {
-        return ReadConfig(call.userId, commands.get, call.channel, *older) &&
+        return ReadConfig(call.login, commands.get, call.channel, *older) &&
                ToNewerForm(form, *older, *newer) && Deliver(call, *newer);
     }
-    return ToOlderForm(form, *newer, *older) && WriteConfig(call.userId, commands.set, call.channel, *older);
+    return ToOlderForm(form, *newer, *older) && WriteConfig(call.login, commands.set, call.channel, *older);
 }
 
 }  // namespace quorvex

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "base/bytes/Bytes.h"
+#include "base/usercontrol/Device.h"
 
 namespace quorvex {
 
 // An empty input sends the command without a body, whatever record it takes.
-bool RemoteControl(int32_t userId, uint32_t command, Bytes input);
+bool RemoteControl(const Device& device, uint32_t command, Bytes input);
 
 }  // namespace quorvex

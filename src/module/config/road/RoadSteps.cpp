@@ -12,7 +12,7 @@ CommandOptions OptionsOf(const CONFIG_PARAM& call, const ConfigRow& row) {
 }
 
 void LogFailedConversion(const CONFIG_PARAM& call) {
-    const uint32_t version = call.device.version;
+    const uint32_t version = call.Facts().version;
     LogError("intercomm%x, dvr version[%d.%d %d%d%d]\n", call.command, version >> 24, version >> 16 & 0xFF,
              (version >> 10 & 0x3F) + 2000, version >> 6 & 0x0F, version & 0x3F);
 }
@@ -39,7 +39,7 @@ std::optional<Buffer> ExchangeGet(const CONFIG_PARAM& call, const ConfigRow& row
                                   size_t limit) {
     const uint32_t deviceCommand = row.DeviceCommand(call.command);
     Buffer reply(limit);
-    const auto length = SimpleCommandToDvr(call.userId, deviceCommand, request, reply, OptionsOf(call, row));
+    const auto length = SimpleCommandToDvr(call.login, deviceCommand, request, reply, OptionsOf(call, row));
     if (!length) {
         LogError("dwCommToDVR[%#x] SimpleCommandToDvr", deviceCommand);
         return Failure();
@@ -58,7 +58,7 @@ bool CheckReplyLength(const CONFIG_PARAM& call, const ConfigRow& row, Buffer& re
 
 bool ConvertReply(const CONFIG_PARAM& call, const ConfigRow& row, Bytes bytes, size_t count,
                   MutableBytes records) {
-    if (row.record.ListFromWire(bytes, count, records, call.device)) return true;
+    if (row.record.ListFromWire(bytes, count, records, call.Facts())) return true;
     LogFailedConversion(call);
     LogError("dwCommToDVR[%#x] convert", row.DeviceCommand(call.command));
     return Failure();
@@ -66,15 +66,15 @@ bool ConvertReply(const CONFIG_PARAM& call, const ConfigRow& row, Bytes bytes, s
 
 bool ExchangeSet(const CONFIG_PARAM& call, const ConfigRow& row, Buffer request, size_t count,
                  MutableBytes reply) {
-    if (!row.record.ListToWire(call.input, count, request, call.device)) {
+    if (!row.record.ListToWire(call.input, count, request, call.Facts())) {
         LogFailedConversion(call);
         return Failure();
     }
     const uint32_t deviceCommand = row.DeviceCommand(call.command);
     LogDebug("set dwCommToDVR[%#x] dwDVRReturn[%d]  dwoutBufSize[%d]", deviceCommand, 0,
              static_cast<int>(call.input.size()));
-    if (reply.empty()) return SimpleCommandToDvr(call.userId, deviceCommand, request, OptionsOf(call, row));
-    return SimpleCommandToDvr(call.userId, deviceCommand, request, reply, OptionsOf(call, row)).has_value();
+    if (reply.empty()) return SimpleCommandToDvr(call.login, deviceCommand, request, OptionsOf(call, row));
+    return SimpleCommandToDvr(call.login, deviceCommand, request, reply, OptionsOf(call, row)).has_value();
 }
 
 }  // namespace quorvex

@@ -151,14 +151,14 @@ bool ServeOldCfg1038(const CONFIG_PARAM& call) {
     ZAFO_DVR_IPV4_NET_CFG network{};
     ZAFO_DVR_CFG230 older{};
     const auto newer = HeapRecord<ZAFO_DVR_CFG1038>(call.input);
-    if (!ReadConfig(call.userId, ZAFO_CFG_GET_IPV4_NETWORK, call.channel, network)) return Failure();
+    if (!ReadConfig(call.login, ZAFO_CFG_GET_IPV4_NETWORK, call.channel, network)) return Failure();
     if (call.isGet) {
         return ToNewerForm(ConvertCfg102To230, network, older) &&
                ToNewerForm(ConvertCfg230To1038, older, *newer) && Deliver(call, *newer);
     }
     return ToOlderForm(ConvertCfg230To1038, *newer, older) &&
            ToOlderForm(ConvertCfg102To230, older, network) &&
-           WriteConfig(call.userId, ZAFO_CFG_SET_IPV4_NETWORK, call.channel, network);
+           WriteConfig(call.login, ZAFO_CFG_SET_IPV4_NETWORK, call.channel, network);
 }
 
 void ConvertCfg274(OnWire<196> wire, ZAFO_DVR_CFG274& cfg) {
@@ -214,7 +214,7 @@ bool EmulateServerAddr(const CONFIG_PARAM& call, ZAFO_DVR_CFG1010& cfg) {
     constexpr uint16_t kServerPort = 7070;
 
     Buffer record(kMap<ConvertCfg102>.WireSize());
-    const auto length = SimpleCommandToDvr(call.userId, kGetNetworkRecord, {}, record);
+    const auto length = SimpleCommandToDvr(call.login, kGetNetworkRecord, {}, record);
     if (!length) return Failure();
     if (*length != record.size()) return Fail(ZAFO_ERR_VERSION_MISMATCH);
 
@@ -222,7 +222,7 @@ bool EmulateServerAddr(const CONFIG_PARAM& call, ZAFO_DVR_CFG1010& cfg) {
     auto& entry = cfg.struEntry[kEntryInNetworkRecord];
     if (!call.isGet) {
         CopyBytes(field, *ToWire(ConvertWord, ParseIPv4(TextOf(entry.sField112))));
-        return SimpleCommandToDvr(call.userId, kSetNetworkRecord, record);
+        return SimpleCommandToDvr(call.login, kSetNetworkRecord, record);
     }
     uint32_t address = 0;
     FromWire(ConvertWord, field, address);
@@ -242,15 +242,15 @@ bool ServeOldCfg1010(const CONFIG_PARAM& call) {
     ZAFO_DVR_CFG222 older{};
     const auto newer = HeapRecord<ZAFO_DVR_CFG1010>(call.input);
     if (call.isGet) {
-        const bool hasOlder = ReadConfig(call.userId, ZAFO_CFG_GET_222, call.channel, older) &&
+        const bool hasOlder = ReadConfig(call.login, ZAFO_CFG_GET_222, call.channel, older) &&
                               ToNewerForm(ConvertNetCfgCompat, older, *newer);
         return (EmulateServerAddr(call, *newer) || hasOlder) && Deliver(call, *newer);
     }
     if (newer->byEntryIndex == kEntryInNetworkRecord) return EmulateServerAddr(call, *newer);
     if (newer->byEntryIndex != kEntryInCfg222) return Fail(ZAFO_ERR_UNSUPPORTED);
-    return ReadConfig(call.userId, ZAFO_CFG_GET_222, call.channel, older) &&
+    return ReadConfig(call.login, ZAFO_CFG_GET_222, call.channel, older) &&
            ToOlderForm(ConvertNetCfgCompat, *newer, older) &&
-           WriteConfig(call.userId, ZAFO_CFG_SET_222, call.channel, older);
+           WriteConfig(call.login, ZAFO_CFG_SET_222, call.channel, older);
 }
 
 void ConvertCfg1112(OnWire<244> wire, ZAFO_DVR_CFG1112& cfg) {

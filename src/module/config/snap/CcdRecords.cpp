@@ -154,7 +154,7 @@ bool GetCfg3368(const CONFIG_PARAM& call, const ConfigRow& row, Bytes request) {
     if ((*reply)[kExtensionVersionAt] != 0) return ConvertReply(call, row, *reply, 1, call.output);
 
     ZAFO_DVR_CCD_PARAM_EX cfg{};
-    return FromWire(ConvertCfg3368Compat, *reply, cfg) && ReadCcdExtension(call.userId, cfg) &&
+    return FromWire(ConvertCfg3368Compat, *reply, cfg) && ReadCcdExtension(call.login, cfg) &&
            Deliver(call, cfg);
 }
 
@@ -162,12 +162,12 @@ bool GetCfg3368(const CONFIG_PARAM& call, const ConfigRow& row, Bytes request) {
 bool SetCfg3368(const CONFIG_PARAM& call, const ConfigRow& row, Buffer request) {
     const auto cfg = HeapRecord<ZAFO_DVR_CCD_PARAM_EX>(call.input);
     if (cfg->dwSize != sizeof *cfg) return Fail(ZAFO_ERR_PARAMETER);
-    return WriteCcdExtension(call.userId, *cfg) && ExchangeSet(call, row, std::move(request), 1, {});
+    return WriteCcdExtension(call.login, *cfg) && ExchangeSet(call, row, std::move(request), 1, {});
 }
 
 bool ServeCfg3368(const CONFIG_PARAM& call) {
-    const ConfigRow& row = *ConfigCommandTableChain(call.command, call.device);
-    Buffer request = HasSensorForEachChannel(call.device) ? ByteWriter().I32(call.channel).Take() : Buffer();
+    const ConfigRow& row = *ConfigCommandTableChain(call.command, call.Facts());
+    Buffer request = HasSensorForEachChannel(call.Facts()) ? ByteWriter().I32(call.channel).Take() : Buffer();
     return call.isGet ? GetCfg3368(call, row, request) : SetCfg3368(call, row, std::move(request));
 }
 

@@ -72,15 +72,15 @@ bool Tolerated(bool done, const char* command) {
 }
 
 bool ReadAbilityAndVtp(const CONFIG_PARAM& call, OlderRecords& older) {
-    return Tolerated(ReadAbility(call.userId, ZAFO_ABILITY_SNAP_CAMERA, older.ability),
+    return Tolerated(ReadAbility(call.login, ZAFO_ABILITY_SNAP_CAMERA, older.ability),
                      "GetDeviceAbility SNAPCAMERA_ABILITY") &&
-           Tolerated(ReadConfig(call.userId, ZAFO_CFG_GET_VTP_PARAM, call.channel, older.vtp),
+           Tolerated(ReadConfig(call.login, ZAFO_CFG_GET_VTP_PARAM, call.channel, older.vtp),
                      "ZAFO_DVR_GET_VTPPARAM");
 }
 
 bool GetOldCfg3001(const CONFIG_PARAM& call) {
     OlderRecords older{};
-    const bool hasCcd = ReadConfig(call.userId, ZAFO_CFG_GET_CCD_PARAM, call.channel, older.ccd);
+    const bool hasCcd = ReadConfig(call.login, ZAFO_CFG_GET_CCD_PARAM, call.channel, older.ccd);
     if (!Tolerated(hasCcd, "ZAFO_DVR_GET_CCDPARAMCFG") || !ReadAbilityAndVtp(call, older)) return Failure();
     if (!hasCcd && older.vtp.dwSize == 0) return Fail(ZAFO_ERR_UNSUPPORTED);
 
@@ -95,10 +95,10 @@ bool SetOldCfg3001(const CONFIG_PARAM& call) {
 
     bool wroteVtp = false;
     if (older.vtp.dwSize != 0) {
-        wroteVtp = WriteConfig(call.userId, ZAFO_CFG_SET_VTP_PARAM, call.channel, older.vtp);
+        wroteVtp = WriteConfig(call.login, ZAFO_CFG_SET_VTP_PARAM, call.channel, older.vtp);
         if (!Tolerated(wroteVtp, "ZAFO_DVR_SET_VTPPARAM")) return Failure();
     }
-    const bool wroteCcd = WriteConfig(call.userId, ZAFO_CFG_SET_CCD_PARAM, call.channel, older.ccd);
+    const bool wroteCcd = WriteConfig(call.login, ZAFO_CFG_SET_CCD_PARAM, call.channel, older.ccd);
     if (!Tolerated(wroteCcd, "ZAFO_DVR_SET_CCDPARAMCFG")) return Failure();
     return wroteVtp || wroteCcd ? true : Fail(ZAFO_ERR_UNSUPPORTED);
 }
@@ -109,11 +109,11 @@ bool ConvertCcdParam(const CONFIG_PARAM& call) {
     return call.isGet ? GetOldCfg3001(call) : SetOldCfg3001(call);
 }
 
-bool ReadCcdExtension(int32_t userId, ZAFO_DVR_CCD_PARAM_EX& cfg) {
+bool ReadCcdExtension(const Device& device, ZAFO_DVR_CCD_PARAM_EX& cfg) {
     ZAFO_DVR_CFG3203 pair{};
     ZAFO_DVR_CORRIDOR_MODE corridor{};
-    if (!DoneOrUnsupported(ReadConfig(userId, ZAFO_CFG_GET_3203, kExtensionChannel, pair)) ||
-        !DoneOrUnsupported(ReadConfig(userId, ZAFO_CFG_GET_CORRIDOR_MODE, kExtensionChannel, corridor))) {
+    if (!DoneOrUnsupported(ReadConfig(device, ZAFO_CFG_GET_3203, kExtensionChannel, pair)) ||
+        !DoneOrUnsupported(ReadConfig(device, ZAFO_CFG_GET_CORRIDOR_MODE, kExtensionChannel, corridor))) {
         return Failure();
     }
     cfg.byField152 = pair.byField4;
@@ -122,12 +122,12 @@ bool ReadCcdExtension(int32_t userId, ZAFO_DVR_CCD_PARAM_EX& cfg) {
     return true;
 }
 
-bool WriteCcdExtension(int32_t userId, const ZAFO_DVR_CCD_PARAM_EX& cfg) {
+bool WriteCcdExtension(const Device& device, const ZAFO_DVR_CCD_PARAM_EX& cfg) {
     const ZAFO_DVR_CFG3203 pair{
         .dwSize = sizeof pair, .byField4 = cfg.byField152, .byField5 = cfg.byField153};
     const ZAFO_DVR_CORRIDOR_MODE corridor{.dwSize = sizeof corridor, .byField4 = cfg.byCorridorMode};
-    return DoneOrUnsupported(WriteConfig(userId, ZAFO_CFG_SET_3203, kExtensionChannel, pair)) &&
-           DoneOrUnsupported(WriteConfig(userId, ZAFO_CFG_SET_CORRIDOR_MODE, kExtensionChannel, corridor));
+    return DoneOrUnsupported(WriteConfig(device, ZAFO_CFG_SET_3203, kExtensionChannel, pair)) &&
+           DoneOrUnsupported(WriteConfig(device, ZAFO_CFG_SET_CORRIDOR_MODE, kExtensionChannel, corridor));
 }
 
 }  // namespace quorvex

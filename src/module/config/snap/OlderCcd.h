@@ -11,7 +11,7 @@ namespace quorvex {
 bool ConvertCcdParam(const CONFIG_PARAM& call);
 
 // The members of the extension that have commands of their own. A command that the device lacks is no error.
-bool ReadCcdExtension(int32_t userId, ZAFO_DVR_CCD_PARAM_EX& cfg);
-bool WriteCcdExtension(int32_t userId, const ZAFO_DVR_CCD_PARAM_EX& cfg);
+bool ReadCcdExtension(const Device& device, ZAFO_DVR_CCD_PARAM_EX& cfg);
+bool WriteCcdExtension(const Device& device, const ZAFO_DVR_CCD_PARAM_EX& cfg);
 
 }  // namespace quorvex

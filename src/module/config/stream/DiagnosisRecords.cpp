@@ -37,7 +37,7 @@ void ConvertMonitorRecordInfo(OnWire<72> wire, ZAFO_DVR_MONITOR_RECORD& record) 
 
 bool ServeMonitorRecord(const CONFIG_PARAM& call) {
     if (!call.isGet || call.count != 1) return Fail(ZAFO_ERR_PARAMETER);
-    const auto reply = DeviceRequest(call.userId, kGetMonitorRecord)
+    const auto reply = DeviceRequest(call.login, kGetMonitorRecord)
                            .Word(call.count)
                            .Records(ConvertRecordInfoHostToNet, call.conditions, 1)
                            .ReadUpTo(kFullMonitorReply);

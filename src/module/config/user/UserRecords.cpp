@@ -162,7 +162,7 @@ bool ServeOldCfg202(const CONFIG_PARAM& call) {
 }
 
 bool ServeOldCfg1006(const CONFIG_PARAM& call) {
-    if (IsBelow<kDeviceVersion14>(call.device)) {
+    if (IsBelow<kDeviceVersion14>(call.Facts())) {
         return ServeThrough(call, {ZAFO_CFG_GET_BASIC_USERS, ZAFO_CFG_SET_BASIC_USERS},
                             ConvertUserCfg124To1006);
     }

@@ -49,7 +49,7 @@ bool SetPositionRule(const PtzPositionId& id, const ZAFO_DVR_POSITION_RULE* rule
 
 bool GetPositionRuleV41(const PtzPositionId& id, ZAFO_DVR_POSITION_RULE_V41* rule) {
     DeviceRequest request = RequestFor(id, kGetPositionRuleV41);
-    if (!LacksV41Analysis(request.Device())) return request.Read(ConvertPositionRuleV41, rule);
+    if (!LacksV41Analysis(request.Facts())) return request.Read(ConvertPositionRuleV41, rule);
 
     ZAFO_DVR_POSITION_RULE older{};
     ZAFO_DVR_POSITION_RULE_V41 newer{};
@@ -61,16 +61,17 @@ bool GetPositionRuleV41(const PtzPositionId& id, ZAFO_DVR_POSITION_RULE_V41* rul
 
 bool SetPositionRuleV41(const PtzPositionId& id, const ZAFO_DVR_POSITION_RULE_V41* rule) {
     DeviceRequest request = RequestFor(id, kSetPositionRuleV41);
-    if (!LacksV41Analysis(request.Device())) return request.Record(ConvertPositionRuleV41, rule).Send();
+    if (!LacksV41Analysis(request.Facts())) return request.Record(ConvertPositionRuleV41, rule).Send();
 
     const auto newer = HeapRecord<ZAFO_DVR_POSITION_RULE_V41>(BytesAt(rule, sizeof *rule));
     ZAFO_DVR_POSITION_RULE older{};
     return ToOlderForm(ConvertPositionRuleCompatV41, *newer, older) && SetPositionRule(id, &older);
 }
 
-bool VerifyCalibration(int32_t userId, uint32_t mode, int32_t channel, Bytes input, MutableBytes output) {
+bool VerifyCalibration(const Device& device, uint32_t mode, int32_t channel, Bytes input,
+                       MutableBytes output) {
     const auto verify = [&](uint32_t command, const Converter& question, const Converter& answer) {
-        return DeviceRequest(userId, command).Word(channel).Records(question, input, 1).Read(answer, output);
+        return DeviceRequest(device, command).Word(channel).Records(question, input, 1).Read(answer, output);
     };
     switch (mode) {
     case ZAFO_VERIFY_POINT: return verify(kVerifyPoint, ConvertPoint, ConvertRect);

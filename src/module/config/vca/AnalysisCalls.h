@@ -4,6 +4,7 @@
 #include <quorvex/vca.h>
 
 #include "base/bytes/Bytes.h"
+#include "base/usercontrol/Device.h"
 
 namespace quorvex {
 
@@ -18,6 +19,7 @@ bool SetPositionRule(const PtzPositionId& id, const ZAFO_DVR_POSITION_RULE* rule
 bool GetPositionRuleV41(const PtzPositionId& id, ZAFO_DVR_POSITION_RULE_V41* rule);
 bool SetPositionRuleV41(const PtzPositionId& id, const ZAFO_DVR_POSITION_RULE_V41* rule);
 
-bool VerifyCalibration(int32_t userId, uint32_t mode, int32_t channel, Bytes input, MutableBytes output);
+bool VerifyCalibration(const Device& device, uint32_t mode, int32_t channel, Bytes input,
+                       MutableBytes output);
 
 }  // namespace quorvex

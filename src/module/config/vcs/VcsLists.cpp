@@ -2,7 +2,6 @@
 
 #include "base/error/LastError.h"
 #include "base/protocol/Versions.h"
-#include "base/usercontrol/UserCtrl.h"
 #include "module/config/matrix/ItemLists.h"
 #include "module/config/vcs/VcsRecords.h"
 
@@ -29,29 +28,29 @@ bool Deliver(const ListReply& reply, const Converter& item, List& list) {
                        : reply.Holds(item);
 }
 
-std::optional<ListReply> AskSelected(int32_t userId, const ListCommand& command, uint32_t selector,
+std::optional<ListReply> AskSelected(const Device& device, const ListCommand& command, uint32_t selector,
                                      ZAFO_DVR_VCS_LIST& list) {
     if (list.dwSize != sizeof list && list.dwSize != kListSizeOn32Bits)
         return Fail(ZAFO_ERR_VERSION_MISMATCH);
     if (!CheckBothOrNeither(list.pItems, list.dwItemsSize)) return Failure();
     list.dwSize = sizeof list;
-    return ListReply::Ask(userId, command, ByteWriter().U32(selector).View());
+    return ListReply::Ask(device, command, ByteWriter().U32(selector).View());
 }
 
 }  // namespace
 
-bool ReadVcsWindows(int32_t userId, ZAFO_DVR_MATRIX_LIST& list) {
-    return ReadMatrixList(userId, kWindows, ByteWriter().U16(list.wSelector).U16(0).View(), ConvertVcsWindow,
+bool ReadVcsWindows(const Device& device, ZAFO_DVR_MATRIX_LIST& list) {
+    return ReadMatrixList(device, kWindows, ByteWriter().U16(list.wSelector).U16(0).View(), ConvertVcsWindow,
                           list);
 }
 
-bool ReadVcsInputStatus(int32_t userId, ZAFO_DVR_MATRIX_LIST& list) {
-    return ReadMatrixList(userId, kInputStatus, ByteWriter().U32(0).View(), ConvertVcsInputStatus, list);
+bool ReadVcsInputStatus(const Device& device, ZAFO_DVR_MATRIX_LIST& list) {
+    return ReadMatrixList(device, kInputStatus, ByteWriter().U32(0).View(), ConvertVcsInputStatus, list);
 }
 
-bool ReadVcsScreens(int32_t userId, ZAFO_DVR_MATRIX_LIST& list) {
+bool ReadVcsScreens(const Device& device, ZAFO_DVR_MATRIX_LIST& list) {
     if (!CheckBothOrNeither(list.pItems, list.dwItemsSize)) return Failure();
-    const auto reply = ListReply::Ask(userId, kScreens, {});
+    const auto reply = ListReply::Ask(device, kScreens, {});
     if (!reply) return Failure();
     list.dwSize = sizeof list;
     if (!Deliver(*reply, ConvertVcsListedScreen, list)) return Failure();
@@ -59,24 +58,22 @@ bool ReadVcsScreens(int32_t userId, ZAFO_DVR_MATRIX_LIST& list) {
     return true;
 }
 
-bool ReadVcsPlans(int32_t userId, uint32_t selector, ZAFO_DVR_VCS_LIST& list) {
-    const auto reply = AskSelected(userId, kPlans, selector, list);
+bool ReadVcsPlans(const Device& device, uint32_t selector, ZAFO_DVR_VCS_LIST& list) {
+    const auto reply = AskSelected(device, kPlans, selector, list);
     return reply && Deliver(*reply, ConvertVcsPlan, list);
 }
 
-bool ReadVcsSignals(int32_t userId, uint32_t selector, ZAFO_DVR_VCS_LIST& list) {
-    const auto device = GetDeviceFacts(userId);
-    if (!device) return Failure();
-    const bool isOlder = device->version < kDeviceVersion40;
-    auto reply = AskSelected(userId, isOlder ? kOlderSignals : kSignals, selector, list);
+bool ReadVcsSignals(const Device& device, uint32_t selector, ZAFO_DVR_VCS_LIST& list) {
+    const bool isOlder = device.Facts().version < kDeviceVersion40;
+    auto reply = AskSelected(device, isOlder ? kOlderSignals : kSignals, selector, list);
     if (!reply) return Failure();
     if (isOlder) reply->AssumeCount(ZAFO_VCS_MAX_ITEMS);
     return Deliver(*reply, ConvertVcsInputSignal, list);
 }
 
-bool ReadVcsDevices(int32_t userId, ZAFO_DVR_VCS_DEVICE_LIST& list) {
+bool ReadVcsDevices(const Device& device, ZAFO_DVR_VCS_DEVICE_LIST& list) {
     if (!CheckBothOrNeither(list.pItems, list.dwItemsSize)) return Failure();
-    const auto reply = ListReply::Ask(userId, kDevices, {});
+    const auto reply = ListReply::Ask(device, kDevices, {});
     if (!reply) return Failure();
     list.dwItemSize = sizeof(ZAFO_DVR_VCS_DEVICE_ITEM);
     return Deliver(*reply, ConvertVcsDeviceItem, list);

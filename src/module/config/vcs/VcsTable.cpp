@@ -16,7 +16,7 @@ constexpr uint32_t kMostDisplayOutputs = 4;
 bool ServeCfg1657(const CONFIG_PARAM& call) {
     if (call.isGet) return Fail(ZAFO_ERR_PARAMETER);
     const Buffer words(call.count * sizeof(uint32_t));
-    auto statuses = DeviceRequest(call.userId, kCommand1657)
+    auto statuses = DeviceRequest(call.login, kCommand1657)
                         .Word(call.count)
                         .Records(ConvertDeviceIDInfoHostToNet, call.conditions, call.count)
                         .Append(words)

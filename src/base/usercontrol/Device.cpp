@@ -1,0 +1,29 @@
+#include "base/usercontrol/Device.h"
+
+#include "base/error/LastError.h"
+#include "base/usercontrol/UserTable.h"
+
+namespace quorvex {
+
+std::optional<Device> Device::Find(int32_t userId) {
+    std::shared_ptr<User> user = FindLoggedInUser(userId);
+    if (!user) return Failure();
+    return Device(std::move(user));
+}
+
+Device::Device(std::shared_ptr<User> user) : m_user(std::move(user)), m_facts(m_user->Facts()) {}
+
+int32_t Device::UserId() const {
+    return m_user->Id();
+}
+
+LOGIN_RECORD Device::Record() const {
+    return m_user->Record();
+}
+
+bool Device::CheckLoggedIn() const {
+    if (!m_user->IsLoggedIn()) return Fail(ZAFO_ERR_NOT_LOGGED_IN);
+    return true;
+}
+
+}  // namespace quorvex

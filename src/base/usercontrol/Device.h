@@ -1,0 +1,39 @@
+// The login that one call works with, from the frame's check to its last reply. Holding it, the call
+// can never reach a later login that another thread has given the same ID, and every layer sees the
+// same device facts.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "base/usercontrol/DeviceFacts.h"
+#include "base/usercontrol/LoginRecord.h"
+
+namespace quorvex {
+
+class User;
+
+class Device {
+public:
+    // With the errors of CheckUserIndex.
+    static std::optional<Device> Find(int32_t userId);
+
+    explicit Device(std::shared_ptr<User> user);
+
+    int32_t UserId() const;
+    // As they were when the call began, so that the row and the conversions agree.
+    const DeviceFacts& Facts() const { return m_facts; }
+    bool IsPushMode() const { return m_facts.pushMode; }
+    // The current record: a login again during the call changes its session.
+    LOGIN_RECORD Record() const;
+    // Error 102 once the login has ended.
+    bool CheckLoggedIn() const;
+
+    User& Login() const { return *m_user; }
+
+private:
+    std::shared_ptr<User> m_user;
+    DeviceFacts m_facts;
+};
+
+}  // namespace quorvex
