@@ -47,7 +47,7 @@ bool SendFileOnce(const LINK_PARAM& link, Bytes announcement, Bytes content, REC
 
 }  // namespace
 
-bool SendCommandUseHeartLink(int32_t userId, uint32_t command, Bytes body, RECV_BUF& reply,
+bool SendCommandUseHeartLink(int32_t userId, DeviceCommand command, Bytes body, RECV_BUF& reply,
                              uint8_t requestFlag) {
     const std::shared_ptr<User> user = FindLoggedInUser(userId);
     if (!user) {
@@ -55,47 +55,47 @@ bool SendCommandUseHeartLink(int32_t userId, uint32_t command, Bytes body, RECV_
         return Failure();
     }
     reply.timeoutMs = GetCommandTimeout(command, reply.timeoutMs);
-    if (user->IsPushMode()) return SendOverRegistrationLink(user->Record(), command, body, reply);
+    if (user->IsPushMode()) return SendOverRegistrationLink(user->Record(), command.code, body, reply);
 
     return RetryAfterRelogon(*user, reply, [&] {
-        LINK_PARAM link = user->LinkParam(command);
+        LINK_PARAM link = user->LinkParam(command.code);
         link.requestFlag = requestFlag;
         return ShellExecuteCommand(link, body, reply);
     });
 }
 
-bool SimpleCommandToDvr(int32_t userId, uint32_t command, Bytes body, CommandOptions options) {
+bool SimpleCommandToDvr(int32_t userId, DeviceCommand command, Bytes body, CommandOptions options) {
     return QueryDvr(userId, command, body, options).has_value();
 }
 
-std::optional<size_t> SimpleCommandToDvr(int32_t userId, uint32_t command, Bytes body, MutableBytes reply,
-                                         CommandOptions options) {
+std::optional<size_t> SimpleCommandToDvr(int32_t userId, DeviceCommand command, Bytes body,
+                                         MutableBytes reply, CommandOptions options) {
     RECV_BUF received{.timeoutMs = options.timeoutMs, .buffer = reply};
     if (!SendCommandUseHeartLink(userId, command, body, received, options.requestFlag)) return Failure();
     // Without a buffer the body was discarded.
     return reply.data() ? received.length : 0;
 }
 
-std::optional<Buffer> QueryDvr(int32_t userId, uint32_t command, Bytes body, CommandOptions options) {
+std::optional<Buffer> QueryDvr(int32_t userId, DeviceCommand command, Bytes body, CommandOptions options) {
     RECV_BUF reply{.timeoutMs = options.timeoutMs};
     if (!SendCommandUseHeartLink(userId, command, body, reply, options.requestFlag)) return Failure();
     return std::move(reply.allocated);
 }
 
-bool SendFileCommandToDvr(int32_t userId, uint32_t command, Bytes data) {
+bool SendFileCommandToDvr(int32_t userId, DeviceCommand command, Bytes data) {
     const std::shared_ptr<User> user = FindLoggedInUser(userId);
     if (!user) return Failure();
     // A matrix file brings its own announcement; any other is announced by its length.
-    const size_t headSize = command == kCommandSetMatrixConfigFile ? kMatrixFileHeadSize : 0;
+    const size_t headSize = command.code == kCommandSetMatrixConfigFile ? kMatrixFileHeadSize : 0;
     if (data.empty() || data.size() < headSize) return Fail(ZAFO_ERR_PARAMETER);
     const Buffer length = ByteWriter().U32(static_cast<uint32_t>(data.size())).Take();
     const Bytes announcement = headSize > 0 ? data.first(headSize) : Bytes(length);
 
     uint8_t room[kFileVerdictSize];
-    const bool slow = command == kCommandSetMatrixConfigFile || command == kCommandSetConfigFile;
+    const bool slow = command.code == kCommandSetMatrixConfigFile || command.code == kCommandSetConfigFile;
     RECV_BUF verdict{.timeoutMs = slow ? kConfigFileTimeoutMs : 0, .buffer = room};
     return RetryAfterRelogon(*user, verdict, [&] {
-        return SendFileOnce(user->LinkParam(command), announcement, data.subspan(headSize), verdict);
+        return SendFileOnce(user->LinkParam(command.code), announcement, data.subspan(headSize), verdict);
     });
 }
 

@@ -5,7 +5,7 @@
 
 namespace quorvex {
 
-DeviceRequest::DeviceRequest(int32_t userId, uint32_t command, CommandOptions options)
+DeviceRequest::DeviceRequest(int32_t userId, DeviceCommand command, CommandOptions options)
     : m_userId(userId), m_command(command), m_options(options) {
     if (const auto device = GetDeviceFacts(userId)) {
         m_device = *device;

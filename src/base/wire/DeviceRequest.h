@@ -18,7 +18,7 @@ enum class ShortReply { Refused, ZeroFilled };
 
 class DeviceRequest {
 public:
-    DeviceRequest(int32_t userId, uint32_t command, CommandOptions options = {});
+    DeviceRequest(int32_t userId, DeviceCommand command, CommandOptions options = {});
 
     // A big-endian 32-bit word.
     template <std::integral Integer>
@@ -50,7 +50,7 @@ public:
 
 private:
     int32_t m_userId;
-    uint32_t m_command;
+    DeviceCommand m_command;
     CommandOptions m_options;
     DeviceFacts m_device;
     Buffer m_body;

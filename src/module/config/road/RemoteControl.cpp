@@ -18,7 +18,7 @@ bool RemoteControl(int32_t userId, uint32_t command, Bytes input) {
     const size_t count = input.empty() ? 0 : 1;
     LogDebug("Remote control dwCommToDVR[%#x] dwDVRReturn[%d]  dwoutBufSize[%d]", row->code.deviceCommand, 0,
              static_cast<int>(count * row->record.WireSize()));
-    return DeviceRequest(userId, row->code.deviceCommand).Records(row->record, input, count).Send();
+    return DeviceRequest(userId, row->code.ToDevice()).Records(row->record, input, count).Send();
 }
 
 }  // namespace quorvex
