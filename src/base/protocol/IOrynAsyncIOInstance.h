@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/protocol/LinkCommands.h"
+#include "base/protocol/BlockReader.h"
 #include "base/protocol/PrivateLink.h"
-#include "base/protocol/ReceiveBuffer.h"
 #include "jorm/Wait.h"
 
 namespace quorvex {
@@ -28,22 +27,20 @@ private:
     bool PostSend(ProtocolSocket& socket, Buffer bytes);
     void OnSent(size_t size);
 
-    void PostReceive(size_t blockSize);
+    void PostReceive();
     void OnReceived(uint32_t systemError, size_t count);
-    std::optional<size_t> DeliverPackets();
-    bool GrowFor(size_t packetSize);
+    bool DeliverBlocks();
     void EndReception(uint32_t error);
     void WatchSilence();
     bool DeliverThroughGate(Bytes data, uint32_t error);
 
     std::atomic<Reception> m_reception = Reception::NoCallback;
-    Framing m_framing = Framing::Packets;
     bool m_reportsSilence = false;
     bool m_takesDatagrams = false;
 
     // Keeps a report of silence apart from the deliveries.
     std::mutex m_receiveLock;
-    std::optional<ReceiveBuffer> m_buffer;
+    std::optional<BlockReader> m_reader;
     Deadline m_silenceEnd{0};
     bool m_ended = false;
 

@@ -14,6 +14,27 @@ constexpr uint32_t kPauseAfterErrorMs = 5;
 constexpr uint32_t kFirstDrainWaitMs = 20;
 constexpr uint32_t kNextDrainWaitMs = 2;
 
+void LogRefusedLength(uint32_t length, JORM_SOCKET socket) {
+    if (length > kMaxBodySize) {
+        LogError(
+            "[IOrynProtocolInstance::DoRealCommonRecvInFollow] head-packed data ERROR, socket=%d, "
+            "data_len=%u",
+            LogId(socket), length);
+        return;
+    }
+    LogError(
+        "[IOrynProtocolInstance::DoRealCommonRecvInFollow] fatal head-packed data error, captured "
+        "len=%u, "
+        "socket=%d",
+        length, LogId(socket));
+}
+
+// A packet has more than its length word.
+constexpr BlockLimits kLimits{.bufferSize = kBufferSize,
+                              .shortestPacket = kLengthWordSize + 1,
+                              .longestPacket = kMaxBodySize,
+                              .logRefusedLength = LogRefusedLength};
+
 }  // namespace
 
 bool IOrynProtocolInstance::Prepare(ProtocolSocket& socket) {
@@ -68,7 +89,7 @@ bool IOrynProtocolInstance::PrepareToReceive(std::shared_ptr<ProtocolSocket> soc
     {
         const Framing framing = FramingOf(socket->Param().command, LinkKind::Blocking);
         const std::lock_guard lock(m_readLock);
-        m_reader.emplace(framing, kBufferSize, BlockReader::Reading::Ahead);
+        m_reader.emplace(framing, kLimits, BlockReader::Reading::Ahead);
     }
     m_gate.Pause();
     if (m_thread.Start([self = Shared(this), socket] { self->RecvThreadFunc(*socket); })) return true;
@@ -159,7 +180,7 @@ bool IOrynProtocolInstance::AbandonDataInSocketBuffer() {
     const std::lock_guard lock(m_readLock);
     // A reader of its own, since the caller may be the callback, still looking at the thread's block.
     std::optional<BlockReader> reader =
-        m_reader ? m_reader->HandOver(handle) : BlockReader(Framing::Packets, kBufferSize);
+        m_reader ? m_reader->HandOver(handle) : BlockReader(Framing::Packets, kLimits);
     if (!reader) return Failure();
     if (reader->HoldsBytes() && !AbandonPacket(*reader, handle)) return Failure();
 
