@@ -124,10 +124,12 @@ void IOrynAsyncIOInstance::StopLinkInConnection() {
 }
 
 bool IOrynAsyncIOInstance::PrepareToReceive(std::shared_ptr<ProtocolSocket> socket) {
-    const uint32_t command = socket->Param().command;
-    m_reportsSilence = IsSearchLink(command);
+    const LinkFacts& facts = socket->Param().facts;
+    m_reportsSilence = facts.reportsSilence;
     m_takesDatagrams = socket->Param().type != LinkType::Tcp;
-    m_reader.emplace(FramingOf(command, LinkKind::AsyncIO), kLimits, BlockReader::Reading::Ahead);
+    // Here the owner of push packets cuts its own messages out of the stream.
+    const Framing framing = facts.framing == Framing::PushPackets ? Framing::Stream : facts.framing;
+    m_reader.emplace(framing, kLimits, BlockReader::Reading::Ahead);
     m_reception = Reception::Ready;
     return true;
 }

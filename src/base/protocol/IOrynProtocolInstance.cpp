@@ -87,7 +87,7 @@ size_t IOrynProtocolInstance::SendContentWithoutRecv(Bytes content, uint32_t tim
 
 bool IOrynProtocolInstance::PrepareToReceive(std::shared_ptr<ProtocolSocket> socket) {
     {
-        const Framing framing = FramingOf(socket->Param().command, LinkKind::Blocking);
+        const Framing framing = socket->Param().facts.framing;
         const std::lock_guard lock(m_readLock);
         m_reader.emplace(framing, kLimits, BlockReader::Reading::Ahead);
     }
@@ -111,7 +111,7 @@ void IOrynProtocolInstance::CallBackContrl(bool resume) {
 
 // The thread waits for data outside the gate, so a pause never has to wait for a silent peer.
 void IOrynProtocolInstance::RecvThreadFunc(const ProtocolSocket& socket) {
-    const bool stream = FramingOf(socket.Param().command, LinkKind::Blocking) == Framing::Stream;
+    const bool stream = socket.Param().facts.framing == Framing::Stream;
     std::optional<Deadline> silenceEnd;
     for (Turn turn; (turn = TakeTurn(socket.Handle(), stream, silenceEnd)) != Turn::Ended;) {
         if (turn == Turn::NothingYet) {
