@@ -29,7 +29,7 @@ void LogRefusedLength(uint32_t length, JORM_SOCKET /*socket*/) {
     }
 }
 
-// A packet may be no more than its length word.
+// A packet may be its length word alone.
 constexpr BlockLimits kLimits{.bufferSize = kFirstBufferSize,
                               .shortestPacket = kLengthWordSize,
                               .longestPacket = kLongestPacket,
