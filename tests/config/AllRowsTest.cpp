@@ -1,6 +1,7 @@
 // What must hold for every row of every table. A row joins these tests by being in the chain.
 #include <quorvex/config.h>
 
+#include <map>
 #include <set>
 
 #include "base/error/LastError.h"
@@ -153,6 +154,26 @@ TEST_F(AllRows, NoCommandIsHiddenByAnEarlierRow) {
             }
         }
     }
+}
+
+// A device command named by several rows must wait as long in each.
+TEST_F(AllRows, EachDeviceCommandHasOnePace) {
+    std::map<uint32_t, Pace> paces;
+    const auto check = [&](const CommandCode& code) {
+        if (code.deviceCommand == 0) return;
+        const auto [known, added] = paces.emplace(code.deviceCommand, code.pace);
+        EXPECT_TRUE(added || known->second == code.pace) << std::hex << code.deviceCommand;
+    };
+    for (const ConfigTable* table : AllConfigTables()) {
+        for (const ConfigRow& row : table->rows) {
+            check(row.get);
+            check(row.set);
+        }
+        for (const RemoteControlRow& row : table->controls)
+            check(row.code);
+    }
+    EXPECT_EQ(paces.at(0x110001), Pace::Slower);
+    EXPECT_EQ(paces.at(0x111095), Pace::Slow);
 }
 
 TEST_F(AllRows, MapsAreSound) {

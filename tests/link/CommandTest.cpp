@@ -118,13 +118,14 @@ TEST_F(CommandTest, TurnsStatusesAndFaultsIntoErrors) {
 }
 
 TEST_F(CommandTest, WaitsLongerForSlowCommands) {
-    EXPECT_EQ(GetCommandTimeout(0x20140, 0), 60000u);
-    EXPECT_EQ(GetCommandTimeout(0x20140, 2000), 2000u);
-    EXPECT_EQ(GetCommandTimeout(0x116131, 0), 30000u);
-    EXPECT_EQ(GetCommandTimeout(0xFF2222, 0), 15000u);
+    constexpr DeviceCommand kSlowest{0x20140, Pace::Slowest};
+    EXPECT_EQ(GetCommandTimeout(kSlowest, 0), 60000u);
+    EXPECT_EQ(GetCommandTimeout(kSlowest, 2000), 2000u);
+    EXPECT_EQ(GetCommandTimeout({0x116131, Pace::Slower}, 0), 30000u);
+    EXPECT_EQ(GetCommandTimeout({0xFF2222, Pace::Slow}, 0), 15000u);
     EXPECT_EQ(GetCommandTimeout(kCommand, 0), 5000u);
     ASSERT_OK(ZAFO_DVR_SetRecvTimeOut(0x40000000));
-    EXPECT_EQ(GetCommandTimeout(0x20140, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(GetCommandTimeout(kSlowest, 0), 0xFFFFFFFFu);
 }
 
 TEST_F(CommandTest, LogsInAgainOnceForAllThreadsThatWereForgotten) {

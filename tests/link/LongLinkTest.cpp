@@ -20,6 +20,25 @@ struct Delivery {
     uint32_t error = 0;
 };
 
+// What the modules that open these links say of them.
+LinkFacts FactsOf(uint32_t command) {
+    constexpr LinkFacts kThreadStreamLink{.framing = Framing::Stream, .rtspWhenAsked = true};
+    constexpr LinkFacts kQueueStreamLink{
+        .receiver = Receiver::SharedWorkers, .framing = Framing::Stream, .rtspWhenAsked = true};
+    switch (command) {
+    case kThreadPackets: return {.rtspWhenAsked = true};
+    case kThreadStream:
+    case 0x130001: return kThreadStreamLink;
+    case kQueuePackets: return {.receiver = Receiver::SharedWorkers};
+    case kQueueStream:
+    case 0x30001:
+    case 0x111273: return kQueueStreamLink;
+    case kSearch: return {.receiver = Receiver::SharedWorkers, .reportsSilence = true};
+    case 0x111FFF: return {.receiver = Receiver::SharedWorkers, .framing = Framing::PushPackets};
+    default: return {};
+    }
+}
+
 class LongLinkTest : public DeviceTest {
 protected:
     void TearDown() override {
@@ -27,7 +46,11 @@ protected:
         DeviceTest::TearDown();
     }
 
-    LINK_PARAM Param(uint32_t command) { return LinkParamOf(*GetLoginRecord(user), command); }
+    LINK_PARAM Param(uint32_t command) {
+        LINK_PARAM param = LinkParamOf(*GetLoginRecord(user), command);
+        param.facts = FactsOf(command);
+        return param;
+    }
 
     sim::Connection& Open(uint32_t command, uint32_t timeoutMs = 60000) {
         link.reset();

@@ -16,11 +16,13 @@ using Delivery = std::pair<Wire, uint32_t>;
 using Deliveries = std::vector<Delivery>;
 
 constexpr uint32_t kLiveView = 0x30000;
+constexpr LinkFacts kRtspCapable{.rtspWhenAsked = true};
 
 LINK_HANDLE Open(LinkType type = LinkType::RtspUdp) {
     // As a session does, so that the wait for the header is the interruptible one.
     static const Event kNeverSet;
-    return OpenCommandConnection({.type = type, .command = kLiveView, .cancel = &kNeverSet});
+    return OpenCommandConnection(
+        {.type = type, .command = kLiveView, .facts = kRtspCapable, .cancel = &kNeverSet});
 }
 
 class RtspLink : public LibraryTest {
@@ -111,7 +113,8 @@ TEST_F(RtspLink, WaitsForAWholeHeaderUntilTheTimeOutOrAStop) {
     EXPECT_EQ(cordane.Count("Cordane_DestroySession"), 2u);
 
     Event cancel;
-    link = OpenCommandConnection({.type = LinkType::RtspUdp, .command = kLiveView, .cancel = &cancel});
+    link = OpenCommandConnection(
+        {.type = LinkType::RtspUdp, .command = kLiveView, .facts = kRtspCapable, .cancel = &cancel});
     started = std::async(std::launch::async, [&] { return Start(kWaitForever); });
     cordane.WaitForCalls("Cordane_Start", 4);
     cancel.Set();

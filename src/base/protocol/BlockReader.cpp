@@ -14,28 +14,7 @@ namespace {
 
 constexpr size_t kMaxPushHeadLength = 128;
 
-// These two return the size of the block as far as its first bytes tell, or fail on a malformed one.
-std::optional<size_t> PacketSize(Bytes held, JORM_SOCKET socket) {
-    if (held.size() < kLengthWordSize) return kLengthWordSize;
-    const uint32_t length = ByteReader(held).U32();
-    if (length > kMaxBodySize) {
-        LogError(
-            "[IOrynProtocolInstance::DoRealCommonRecvInFollow] head-packed data ERROR, socket=%d, "
-            "data_len=%u",
-            LogId(socket), length);
-        return Fail(ZAFO_ERR_RECEIVE);
-    }
-    if (length <= kLengthWordSize) {
-        LogError(
-            "[IOrynProtocolInstance::DoRealCommonRecvInFollow] fatal head-packed data error, captured "
-            "len=%u, "
-            "socket=%d",
-            length, LogId(socket));
-        return Fail(ZAFO_ERR_RECEIVE);
-    }
-    return length;
-}
-
+// Returns the size of the block as far as its first bytes tell, or fails on a malformed one.
 std::optional<size_t> PushPacketSize(Bytes held, JORM_SOCKET socket) {
     // Other bytes are handed on a word at a time, until the stream is back in step.
     if (!StartsWithPushMagic(held)) return sizeof PUSH_HEADER::kMagic;
@@ -66,26 +45,55 @@ Buffer NormalizePushPacket(Bytes packet) {
 
 std::optional<BlockReader::Block> BlockReader::Read(JORM_SOCKET socket) {
     for (;;) {
-        const std::optional<size_t> size = BlockSize(socket);
-        if (!size) return Abort(LastError());
-        const size_t held = m_buffer.Held().size();
-        if (held >= *size) return Finish(*size);
-        if (!MakeRoomFor(*size)) return Abort(LastError());
-
-        MutableBytes room = m_buffer.Room(*size);
-        if (m_reading == Reading::Exact) room = room.first(std::min(room.size(), *size - held));
-        const int count = JORM_Recv(socket, room);
+        if (std::optional<Block> block = Next(socket)) return block;
+        const std::optional<MutableBytes> room = Room(socket);
+        if (!room) return Abort(LastError());
+        const int count = JORM_Recv(socket, *room);
         if (count < 0 && SocketWouldBlock()) return std::nullopt;
         if (count <= 0) return Abort(count == 0 ? ZAFO_ERR_SOCKET_CLOSED : ZAFO_ERR_RECEIVE);
         m_buffer.Commit(count);
     }
 }
 
-// A buffer grown for a large block goes back to the usual size once the blocks are small again.
+std::optional<BlockReader::Block> BlockReader::Next(JORM_SOCKET socket) {
+    const std::optional<size_t> size = BlockSize(socket);
+    if (!size) return Abort(LastError());
+    if (m_buffer.Held().size() >= *size) return Finish(*size);
+    return std::nullopt;
+}
+
+std::optional<MutableBytes> BlockReader::Room(JORM_SOCKET socket) {
+    const std::optional<size_t> size = BlockSize(socket);
+    if (!size || !MakeRoomFor(*size)) return Failure();
+    const size_t held = m_buffer.Held().size();
+    const MutableBytes room = m_buffer.Room(*size);
+    if (m_reading == Reading::Ahead) return room;
+    return room.first(std::min(room.size(), *size - held));
+}
+
+// Unless the limits keep it, a buffer grown for a large block goes back to the usual size once the blocks
+// are small again.
 bool BlockReader::MakeRoomFor(size_t blockSize) {
-    if (blockSize > m_buffer.Capacity()) return m_buffer.GrowToward(blockSize);
-    if (m_buffer.Capacity() > m_usualSize && blockSize <= m_usualSize) return m_buffer.Resize(m_usualSize);
-    return true;
+    const size_t usualSize = m_limits.bufferSize;
+    if (blockSize > m_buffer.Capacity()) return m_buffer.GrowToward(GrowthTarget(blockSize));
+    if (m_limits.keepsGrowth || m_buffer.Capacity() <= usualSize || blockSize > usualSize) return true;
+    return m_buffer.Resize(usualSize);
+}
+
+size_t BlockReader::GrowthTarget(size_t blockSize) const {
+    const auto steps = m_limits.growthSteps;
+    const auto step =
+        std::find_if(steps.begin(), steps.end(), [&](size_t size) { return blockSize <= size; });
+    return step == steps.end() ? blockSize : *step;
+}
+
+std::optional<size_t> BlockReader::PacketSize(JORM_SOCKET socket) const {
+    const Bytes held = m_buffer.Held();
+    if (held.size() < kLengthWordSize) return kLengthWordSize;
+    const uint32_t length = ByteReader(held).U32();
+    if (length >= m_limits.shortestPacket && length <= m_limits.longestPacket) return length;
+    if (m_limits.logRefusedLength) m_limits.logRefusedLength(length, socket);
+    return Fail(ZAFO_ERR_RECEIVE);
 }
 
 std::optional<BlockReader> BlockReader::HandOver(JORM_SOCKET socket) {
@@ -96,7 +104,7 @@ std::optional<BlockReader> BlockReader::HandOver(JORM_SOCKET socket) {
         if (held < *size) break;
         m_buffer.Take(*size);
     }
-    BlockReader next(m_framing, m_usualSize);
+    BlockReader next(m_framing, m_limits);
     const Bytes begun = m_buffer.Take(m_buffer.Held().size());
     if (begun.size() > next.m_buffer.Capacity() && !next.m_buffer.Resize(begun.size())) return std::nullopt;
     next.m_buffer.Append(begun);
@@ -106,7 +114,7 @@ std::optional<BlockReader> BlockReader::HandOver(JORM_SOCKET socket) {
 std::optional<size_t> BlockReader::BlockSize(JORM_SOCKET socket) const {
     const Bytes held = m_buffer.Held();
     switch (m_framing) {
-    case Framing::Packets: return PacketSize(held, socket);
+    case Framing::Packets: return PacketSize(socket);
     case Framing::PushPackets: return PushPacketSize(held, socket);
     case Framing::Stream: break;
     }

@@ -54,36 +54,36 @@ std::optional<Device> FindDevice(int32_t userId) {
 
 }  // namespace
 
-bool SendCommandUseHeartLink(const Device& device, uint32_t command, Bytes body, RECV_BUF& reply,
+bool SendCommandUseHeartLink(const Device& device, DeviceCommand command, Bytes body, RECV_BUF& reply,
                              uint8_t requestFlag) {
     if (!device.CheckLoggedIn()) return Failure();
     reply.timeoutMs = GetCommandTimeout(command, reply.timeoutMs);
-    if (device.IsPushMode()) return SendOverRegistrationLink(device.Record(), command, body, reply);
+    if (device.IsPushMode()) return SendOverRegistrationLink(device.Record(), command.code, body, reply);
 
     User& user = device.Login();
     return RetryAfterRelogon(user, reply, [&] {
-        LINK_PARAM link = user.LinkParam(command);
+        LINK_PARAM link = user.LinkParam(command.code);
         link.requestFlag = requestFlag;
         return ShellExecuteCommand(link, body, reply);
     });
 }
 
-bool SendCommandUseHeartLink(int32_t userId, uint32_t command, Bytes body, RECV_BUF& reply,
+bool SendCommandUseHeartLink(int32_t userId, DeviceCommand command, Bytes body, RECV_BUF& reply,
                              uint8_t requestFlag) {
     const auto device = FindDevice(userId);
     return device && SendCommandUseHeartLink(*device, command, body, reply, requestFlag);
 }
 
-bool SimpleCommandToDvr(const Device& device, uint32_t command, Bytes body, CommandOptions options) {
+bool SimpleCommandToDvr(const Device& device, DeviceCommand command, Bytes body, CommandOptions options) {
     return QueryDvr(device, command, body, options).has_value();
 }
 
-bool SimpleCommandToDvr(int32_t userId, uint32_t command, Bytes body, CommandOptions options) {
+bool SimpleCommandToDvr(int32_t userId, DeviceCommand command, Bytes body, CommandOptions options) {
     const auto device = FindDevice(userId);
     return device && SimpleCommandToDvr(*device, command, body, options);
 }
 
-std::optional<size_t> SimpleCommandToDvr(const Device& device, uint32_t command, Bytes body,
+std::optional<size_t> SimpleCommandToDvr(const Device& device, DeviceCommand command, Bytes body,
                                          MutableBytes reply, CommandOptions options) {
     RECV_BUF received{.timeoutMs = options.timeoutMs, .buffer = reply};
     if (!SendCommandUseHeartLink(device, command, body, received, options.requestFlag)) return Failure();
@@ -91,43 +91,44 @@ std::optional<size_t> SimpleCommandToDvr(const Device& device, uint32_t command,
     return reply.data() ? received.length : 0;
 }
 
-std::optional<size_t> SimpleCommandToDvr(int32_t userId, uint32_t command, Bytes body, MutableBytes reply,
-                                         CommandOptions options) {
+std::optional<size_t> SimpleCommandToDvr(int32_t userId, DeviceCommand command, Bytes body,
+                                         MutableBytes reply, CommandOptions options) {
     const auto device = FindDevice(userId);
     if (!device) return Failure();
     return SimpleCommandToDvr(*device, command, body, reply, options);
 }
 
-std::optional<Buffer> QueryDvr(const Device& device, uint32_t command, Bytes body, CommandOptions options) {
+std::optional<Buffer> QueryDvr(const Device& device, DeviceCommand command, Bytes body,
+                               CommandOptions options) {
     RECV_BUF reply{.timeoutMs = options.timeoutMs};
     if (!SendCommandUseHeartLink(device, command, body, reply, options.requestFlag)) return Failure();
     return std::move(reply.allocated);
 }
 
-std::optional<Buffer> QueryDvr(int32_t userId, uint32_t command, Bytes body, CommandOptions options) {
+std::optional<Buffer> QueryDvr(int32_t userId, DeviceCommand command, Bytes body, CommandOptions options) {
     const auto device = FindDevice(userId);
     if (!device) return Failure();
     return QueryDvr(*device, command, body, options);
 }
 
-bool SendFileCommandToDvr(const Device& device, uint32_t command, Bytes data) {
+bool SendFileCommandToDvr(const Device& device, DeviceCommand command, Bytes data) {
     if (!device.CheckLoggedIn()) return Failure();
     // A matrix file brings its own announcement; any other is announced by its length.
-    const size_t headSize = command == kCommandSetMatrixConfigFile ? kMatrixFileHeadSize : 0;
+    const size_t headSize = command.code == kCommandSetMatrixConfigFile ? kMatrixFileHeadSize : 0;
     if (data.empty() || data.size() < headSize) return Fail(ZAFO_ERR_PARAMETER);
     const Buffer length = ByteWriter().U32(static_cast<uint32_t>(data.size())).Take();
     const Bytes announcement = headSize > 0 ? data.first(headSize) : Bytes(length);
 
     uint8_t room[kFileVerdictSize];
-    const bool slow = command == kCommandSetMatrixConfigFile || command == kCommandSetConfigFile;
+    const bool slow = command.code == kCommandSetMatrixConfigFile || command.code == kCommandSetConfigFile;
     RECV_BUF verdict{.timeoutMs = slow ? kConfigFileTimeoutMs : 0, .buffer = room};
     User& user = device.Login();
     return RetryAfterRelogon(user, verdict, [&] {
-        return SendFileOnce(user.LinkParam(command), announcement, data.subspan(headSize), verdict);
+        return SendFileOnce(user.LinkParam(command.code), announcement, data.subspan(headSize), verdict);
     });
 }
 
-bool SendFileCommandToDvr(int32_t userId, uint32_t command, Bytes data) {
+bool SendFileCommandToDvr(int32_t userId, DeviceCommand command, Bytes data) {
     const auto device = Device::Find(userId);
     return device && SendFileCommandToDvr(*device, command, data);
 }

@@ -4,12 +4,13 @@
 //
 // The forms that take a user ID look the user up first, for callers that don't hold the device yet.
 //
-// A command's code is a constant of the module that uses it.
+// A command is a constant of the module that uses it, and states its pace there.
 #pragma once
 
 #include <optional>
 
 #include "base/bytes/ByteWriter.h"
+#include "base/protocol/DeviceCommand.h"
 #include "base/protocol/Reply.h"
 
 namespace quorvex {
@@ -17,46 +18,47 @@ namespace quorvex {
 class Device;
 
 struct CommandOptions {
-    uint32_t timeoutMs = 0;  // for the reply; 0: GetCommandTimeout chooses
+    uint32_t timeoutMs = 0;  // for the reply; 0: by the command's pace
     uint8_t requestFlag = 0;
 };
 
 // Discards the reply's body.
-bool SimpleCommandToDvr(const Device& device, uint32_t command, Bytes body = {}, CommandOptions options = {});
-bool SimpleCommandToDvr(int32_t userId, uint32_t command, Bytes body = {}, CommandOptions options = {});
+bool SimpleCommandToDvr(const Device& device, DeviceCommand command, Bytes body = {},
+                        CommandOptions options = {});
+bool SimpleCommandToDvr(int32_t userId, DeviceCommand command, Bytes body = {}, CommandOptions options = {});
 
 // Returns the length of the reply's body, 0 when it has none. A body that `reply` cannot hold is
 // error 43. Bytes of `reply` beyond the body keep their values.
-std::optional<size_t> SimpleCommandToDvr(const Device& device, uint32_t command, Bytes body,
+std::optional<size_t> SimpleCommandToDvr(const Device& device, DeviceCommand command, Bytes body,
                                          MutableBytes reply, CommandOptions options = {});
-std::optional<size_t> SimpleCommandToDvr(int32_t userId, uint32_t command, Bytes body, MutableBytes reply,
-                                         CommandOptions options = {});
+std::optional<size_t> SimpleCommandToDvr(int32_t userId, DeviceCommand command, Bytes body,
+                                         MutableBytes reply, CommandOptions options = {});
 
 // Returns the reply's body, whatever its length.
-std::optional<Buffer> QueryDvr(const Device& device, uint32_t command, Bytes body = {},
+std::optional<Buffer> QueryDvr(const Device& device, DeviceCommand command, Bytes body = {},
                                CommandOptions options = {});
-std::optional<Buffer> QueryDvr(int32_t userId, uint32_t command, Bytes body = {},
+std::optional<Buffer> QueryDvr(int32_t userId, DeviceCommand command, Bytes body = {},
                                CommandOptions options = {});
 
 // The form beneath those above, for callers that need the status, or the length after a failure.
-bool SendCommandUseHeartLink(const Device& device, uint32_t command, Bytes body, RECV_BUF& reply,
+bool SendCommandUseHeartLink(const Device& device, DeviceCommand command, Bytes body, RECV_BUF& reply,
                              uint8_t requestFlag = 0);
-bool SendCommandUseHeartLink(int32_t userId, uint32_t command, Bytes body, RECV_BUF& reply,
+bool SendCommandUseHeartLink(int32_t userId, DeviceCommand command, Bytes body, RECV_BUF& reply,
                              uint8_t requestFlag = 0);
 
 // A command whose body is a few big-endian 32-bit words. `target` is a Device or a user ID.
 template <typename Target, typename... Words>
-bool SendWords(const Target& target, uint32_t command, Words... words) {
+bool SendWords(const Target& target, DeviceCommand command, Words... words) {
     ByteWriter body;
     (body.U32(static_cast<uint32_t>(words)), ...);
     return SimpleCommandToDvr(target, command, body.View());
 }
 
 // Announces a file with the command, sends it, and waits for the device's verdict.
-bool SendFileCommandToDvr(const Device& device, uint32_t command, Bytes data);
-bool SendFileCommandToDvr(int32_t userId, uint32_t command, Bytes data);
+bool SendFileCommandToDvr(const Device& device, DeviceCommand command, Bytes data);
+bool SendFileCommandToDvr(int32_t userId, DeviceCommand command, Bytes data);
 
-// The requested time-out or, for 0, the receive time-out scaled by how slow the command is.
-uint32_t GetCommandTimeout(uint32_t command, uint32_t requestedMs);
+// The requested time-out or, for 0, the receive time-out scaled by the command's pace.
+uint32_t GetCommandTimeout(DeviceCommand command, uint32_t requestedMs);
 
 }  // namespace quorvex

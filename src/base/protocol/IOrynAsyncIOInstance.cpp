@@ -4,7 +4,6 @@
 #include <iterator>
 #include <new>
 
-#include "base/bytes/ByteReader.h"
 #include "base/protocol/AsyncIOManager.h"
 #include "base/protocol/SocketIo.h"
 #include "base/sdklog/SdkLog.h"
@@ -16,11 +15,35 @@ namespace {
 constexpr size_t kFirstBufferSize = 256 << 10;
 // The buffer grows toward these steps and never shrinks. The last one is the longest packet.
 constexpr size_t kLargerBufferSizes[] = {4 << 20, 6 << 20, 8 << 20, 10 << 20};
+constexpr size_t kLongestPacket = 10 << 20;
 // A peer that reads nothing must not make the queued sends grow without bound.
 constexpr size_t kMaxUnsentBytes = 4 << 20;
 // How long a stop waits for queued sends to be handed to the system.
 constexpr uint32_t kFlushWaitMs = 20;
 constexpr uint32_t kDefaultReplyTimeoutMs = 5000;
+
+void LogRefusedLength(uint32_t length, JORM_SOCKET /*socket*/) {
+    if (length > kLongestPacket) {
+        LogError("nPacketLen > 10M!");
+    } else {
+        LogError("nPacketLen == %u", length);
+    }
+}
+
+// A packet may be its length word alone.
+constexpr BlockLimits kLimits{.bufferSize = kFirstBufferSize,
+                              .shortestPacket = kLengthWordSize,
+                              .longestPacket = kLongestPacket,
+                              .growthSteps = kLargerBufferSizes,
+                              .keepsGrowth = true,
+                              .logRefusedLength = LogRefusedLength};
+
+void LogGrowth(size_t capacity) {
+    if (std::find(std::begin(kLargerBufferSizes), std::end(kLargerBufferSizes), capacity) !=
+        std::end(kLargerBufferSizes)) {
+        LogDebug("nPacketLen = %zuM!", capacity >> 20);
+    }
+}
 
 }  // namespace
 
@@ -102,11 +125,12 @@ void IOrynAsyncIOInstance::StopLinkInConnection() {
 }
 
 bool IOrynAsyncIOInstance::PrepareToReceive(std::shared_ptr<ProtocolSocket> socket) {
-    const uint32_t command = socket->Param().command;
-    m_framing = FramingOf(command, LinkKind::AsyncIO);
-    m_reportsSilence = IsSearchLink(command);
+    const LinkFacts& facts = socket->Param().facts;
+    m_reportsSilence = facts.reportsSilence;
     m_takesDatagrams = socket->Param().type != LinkType::Tcp;
-    m_buffer.emplace(kFirstBufferSize);
+    // Here the owner of push packets cuts its own messages out of the stream.
+    const Framing framing = facts.framing == Framing::PushPackets ? Framing::Stream : facts.framing;
+    m_reader.emplace(framing, kLimits, BlockReader::Reading::Ahead);
     m_reception = Reception::Ready;
     return true;
 }
@@ -119,23 +143,29 @@ void IOrynAsyncIOInstance::CallBackContrl(bool resume) {
     const auto begin = [self = Shared(this)](uint32_t, uint32_t) {
         {
             const std::lock_guard lock(self->m_receiveLock);
-            self->PostReceive(kLengthWordSize);
+            self->PostReceive();
         }
         if (self->m_reportsSilence) self->WatchSilence();
     };
     JORM_AsyncIO_PostQueuedCompleteStatus(GetAsyncIOQueue(), 0, 0, begin);
 }
 
-void IOrynAsyncIOInstance::PostReceive(size_t blockSize) {
+void IOrynAsyncIOInstance::PostReceive() {
     const auto socket = CurrentSocket();
     if (!socket) return;
     m_silenceEnd = Deadline(m_recvTimeoutMs);
+    const size_t capacity = m_reader->Capacity();
+    const std::optional<MutableBytes> room = m_reader->Room(socket->Handle());
+    if (!room) {
+        LogError("Failed to newarray RecvBuf!");
+        return EndReception(LastError());
+    }
+    if (m_reader->Capacity() != capacity) LogGrowth(m_reader->Capacity());
     const auto done = [self = Shared(this)](uint32_t error, uint32_t count) {
         self->OnReceived(error, count);
     };
     try {
-        if (JORM_AsyncIO_Recv(socket->Handle(), m_buffer->Room(blockSize), done)) return;
-        EndReception(ZAFO_ERR_SOCKET_CLOSED);
+        if (!JORM_AsyncIO_Recv(socket->Handle(), *room, done)) EndReception(ZAFO_ERR_SOCKET_CLOSED);
     } catch (const std::bad_alloc&) {
         // Without a receive pending, the link would fall silent and its owner never hear why.
         LogError("no memory to receive on the link");
@@ -160,53 +190,24 @@ void IOrynAsyncIOInstance::TakeReceived(uint32_t systemError, size_t count) {
         return EndReception(ZAFO_ERR_SOCKET_CLOSED);
     }
     // Anyone can send an empty datagram, and it is not the end of anything.
-    if (count == 0 && m_takesDatagrams) return PostReceive(kFirstBufferSize);
+    if (count == 0 && m_takesDatagrams) return PostReceive();
     if (count == 0) {
         LogDebug("recv error!");
         return EndReception(ZAFO_ERR_RECEIVE);
     }
-
-    m_buffer->Commit(count);
-    if (m_framing == Framing::Stream) {
-        if (DeliverThroughGate(m_buffer->Take(count), ZAFO_ERR_NONE)) PostReceive(kFirstBufferSize);
-    } else if (const std::optional<size_t> awaited = DeliverPackets()) {
-        PostReceive(*awaited);
-    }
+    m_reader->Commit(count);
+    if (DeliverBlocks()) PostReceive();
 }
 
-// Returns the size that the incomplete rest has to reach, or none when reception has ended.
-std::optional<size_t> IOrynAsyncIOInstance::DeliverPackets() {
-    while (m_buffer->Held().size() >= kLengthWordSize) {
-        const uint32_t length = ByteReader(m_buffer->Held()).U32();
-        if (length < kLengthWordSize) {
-            LogError("nPacketLen == %u", length);
-            EndReception(ZAFO_ERR_RECEIVE);
-            return std::nullopt;
+// False when reception has ended. This link's logs don't name the socket.
+bool IOrynAsyncIOInstance::DeliverBlocks() {
+    while (const std::optional<BlockReader::Block> block = m_reader->Next(kInvalidSocket)) {
+        if (block->error) {
+            EndReception(block->error);
+            return false;
         }
-        if (length > m_buffer->Held().size()) {
-            if (GrowFor(length)) return length;
-            EndReception(LastError());
-            return std::nullopt;
-        }
-        if (!DeliverThroughGate(m_buffer->Take(length), ZAFO_ERR_NONE)) return std::nullopt;
+        if (!DeliverThroughGate(block->data, ZAFO_ERR_NONE)) return false;
     }
-    return kLengthWordSize;
-}
-
-// The memory follows the packet's bytes as they arrive, up to the step that holds the whole packet.
-bool IOrynAsyncIOInstance::GrowFor(size_t packetSize) {
-    if (packetSize <= m_buffer->Capacity()) return true;
-    const size_t* const step = std::find_if(std::begin(kLargerBufferSizes), std::end(kLargerBufferSizes),
-                                            [packetSize](size_t size) { return packetSize <= size; });
-    if (step == std::end(kLargerBufferSizes)) {
-        LogError("nPacketLen > 10M!");
-        return Fail(ZAFO_ERR_RECEIVE);
-    }
-    if (!m_buffer->GrowToward(*step)) {
-        LogError("Failed to newarray RecvBuf!");
-        return Failure();
-    }
-    if (m_buffer->Capacity() == *step) LogDebug("nPacketLen = %zuM!", *step >> 20);
     return true;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/protocol/LinkCommands.h"
+#include "base/protocol/BlockReader.h"
 #include "base/protocol/PrivateLink.h"
-#include "base/protocol/ReceiveBuffer.h"
 #include "jorm/Wait.h"
 
 namespace quorvex {
@@ -10,8 +9,7 @@ namespace quorvex {
 // The long link that receives on the shared completion queue, so that thousands need only a few threads.
 // Its sends are queued and never wait. It can't be paused, and takes a command with a reply only before
 // it is resumed. The callback gets error 9 when the peer closes or sends a bad length and 73 for a socket
-// error, 41 when memory ran out, after which nothing more is received; only on a search link does it get 10
-// for silence.
+// error, after which nothing more is received; only on a search link does it get 10 for silence.
 class IOrynAsyncIOInstance final : public PrivateLink {
 public:
     bool SendCommandWithRecv(uint32_t command, Bytes body, RECV_BUF& reply) override;
@@ -29,24 +27,22 @@ private:
     bool PostSend(ProtocolSocket& socket, Buffer bytes);
     void OnSent(size_t size);
 
-    void PostReceive(size_t blockSize);
+    void PostReceive();
     // Ends reception with error 41 when memory runs out, since no receive would be pending any more.
     void OnReceived(uint32_t systemError, size_t count);
     void TakeReceived(uint32_t systemError, size_t count);
-    std::optional<size_t> DeliverPackets();
-    bool GrowFor(size_t packetSize);
+    bool DeliverBlocks();
     void EndReception(uint32_t error);
     void WatchSilence();
     bool DeliverThroughGate(Bytes data, uint32_t error);
 
     std::atomic<Reception> m_reception = Reception::NoCallback;
-    Framing m_framing = Framing::Packets;
     bool m_reportsSilence = false;
     bool m_takesDatagrams = false;
 
     // Keeps a report of silence apart from the deliveries.
     std::mutex m_receiveLock;
-    std::optional<ReceiveBuffer> m_buffer;
+    std::optional<BlockReader> m_reader;
     Deadline m_silenceEnd{0};
     bool m_ended = false;
 

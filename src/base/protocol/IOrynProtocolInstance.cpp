@@ -14,6 +14,27 @@ constexpr uint32_t kPauseAfterErrorMs = 5;
 constexpr uint32_t kFirstDrainWaitMs = 20;
 constexpr uint32_t kNextDrainWaitMs = 2;
 
+void LogRefusedLength(uint32_t length, JORM_SOCKET socket) {
+    if (length > kMaxBodySize) {
+        LogError(
+            "[IOrynProtocolInstance::DoRealCommonRecvInFollow] head-packed data ERROR, socket=%d, "
+            "data_len=%u",
+            LogId(socket), length);
+        return;
+    }
+    LogError(
+        "[IOrynProtocolInstance::DoRealCommonRecvInFollow] fatal head-packed data error, captured "
+        "len=%u, "
+        "socket=%d",
+        length, LogId(socket));
+}
+
+// A packet has more than its length word.
+constexpr BlockLimits kLimits{.bufferSize = kBufferSize,
+                              .shortestPacket = kLengthWordSize + 1,
+                              .longestPacket = kMaxBodySize,
+                              .logRefusedLength = LogRefusedLength};
+
 }  // namespace
 
 bool IOrynProtocolInstance::Prepare(ProtocolSocket& socket) {
@@ -66,9 +87,9 @@ size_t IOrynProtocolInstance::SendContentWithoutRecv(Bytes content, uint32_t tim
 
 bool IOrynProtocolInstance::PrepareToReceive(std::shared_ptr<ProtocolSocket> socket) {
     {
-        const Framing framing = FramingOf(socket->Param().command, LinkKind::Blocking);
+        const Framing framing = socket->Param().facts.framing;
         const std::lock_guard lock(m_readLock);
-        m_reader.emplace(framing, kBufferSize, BlockReader::Reading::Ahead);
+        m_reader.emplace(framing, kLimits, BlockReader::Reading::Ahead);
     }
     m_gate.Pause();
     if (m_thread.Start([self = Shared(this), socket] { self->RecvThreadFunc(*socket); })) return true;
@@ -90,7 +111,7 @@ void IOrynProtocolInstance::CallBackContrl(bool resume) {
 
 // The thread waits for data outside the gate, so a pause never has to wait for a silent peer.
 void IOrynProtocolInstance::RecvThreadFunc(const ProtocolSocket& socket) {
-    const bool stream = FramingOf(socket.Param().command, LinkKind::Blocking) == Framing::Stream;
+    const bool stream = socket.Param().facts.framing == Framing::Stream;
     std::optional<Deadline> silenceEnd;
     for (Turn turn; (turn = TakeTurn(socket.Handle(), stream, silenceEnd)) != Turn::Ended;) {
         if (turn == Turn::NothingYet) {
@@ -159,7 +180,7 @@ bool IOrynProtocolInstance::AbandonDataInSocketBuffer() {
     const std::lock_guard lock(m_readLock);
     // A reader of its own, since the caller may be the callback, still looking at the thread's block.
     std::optional<BlockReader> reader =
-        m_reader ? m_reader->HandOver(handle) : BlockReader(Framing::Packets, kBufferSize);
+        m_reader ? m_reader->HandOver(handle) : BlockReader(Framing::Packets, kLimits);
     if (!reader) return Failure();
     if (reader->HoldsBytes() && !AbandonPacket(*reader, handle)) return Failure();
 

@@ -12,7 +12,6 @@ constexpr uint32_t kCommandLogin = 0x10000;
 constexpr uint32_t kCommandEncryptedLogin = 0x10010;
 constexpr uint32_t kCommandLogout = 0x10100;
 constexpr uint32_t kCommandKeepAlive = 0x10200;
-constexpr uint32_t kCommandRegistrationLink = 0x111FFF;
 
 constexpr size_t kLengthWordSize = 4;
 constexpr size_t kMaxBodySize = 3 << 20;
@@ -23,13 +22,6 @@ constexpr bool IsLoginCommand(uint32_t command) {
 
 enum class LinkKind { Blocking, AsyncIO, Rtsp };
 LinkKind LinkKindOf(const LINK_PARAM& param);
-
-// How received bytes are cut into the blocks that the callback gets.
-enum class Framing { Stream, Packets, PushPackets };
-Framing FramingOf(uint32_t command, LinkKind kind);
-
-// A search has no tick thread of its own, so its link must tell it of silence.
-bool IsSearchLink(uint32_t command);
 
 // The longest reply body for which a buffer is allocated.
 size_t ReplyAllocationLimit(uint32_t command);

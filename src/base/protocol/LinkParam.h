@@ -22,10 +22,39 @@ enum class LinkType : uint32_t {
     RtspHttp = 8,
 };
 
+// Which threads receive for a long link.
+enum class Receiver : uint8_t {
+    OwnThread,
+    SharedWorkers,  // the completion queue's, so that thousands of links need only a few threads
+};
+
+// How received bytes are cut into the blocks that the callback gets.
+enum class Framing : uint8_t { Stream, Packets, PushPackets };
+
+// What the command that a link is opened for means to the link itself.
+struct LinkFacts {
+    Receiver receiver = Receiver::OwnThread;
+    Framing framing = Framing::Packets;
+    bool rtspWhenAsked = false;   // RTSP for the link types that ask for it
+    bool reportsSilence = false;  // a search has no tick thread of its own, so its link must tell it
+};
+
+// A long link's start command, with the facts that go with it.
+struct LinkCommand {
+    uint32_t code = 0;
+    LinkFacts facts;
+
+    constexpr LinkCommand() = default;
+    // Not explicit: a bare code is a link of its own thread that cuts packets.
+    constexpr LinkCommand(uint32_t commandCode, LinkFacts linkFacts = {})
+        : code(commandCode), facts(linkFacts) {}
+};
+
 // Describes one link to a device.
 struct LINK_PARAM {
     LinkType type = LinkType::Tcp;
-    uint32_t command = 0;  // what the link is opened for; it picks the link's kind, framing and limits
+    uint32_t command = 0;  // what the link is opened for
+    LinkFacts facts;       // pick the link's kind and framing
     uint32_t sessionId = 0;
     uint32_t linkVersion = 0;  // the device's version word
     uint32_t deviceProtocol = 0;

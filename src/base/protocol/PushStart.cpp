@@ -16,22 +16,22 @@ Buffer PushStart::HandleField() const {
     return ByteWriter().U16(static_cast<uint16_t>(m_session.Handle())).Zeros(2).Take();
 }
 
-void PushStart::Expect(uint32_t command, OnLinked onLinked) {
+void PushStart::Expect(const LinkCommand& command, OnLinked onLinked) {
     const std::lock_guard lock(m_lock);
     m_command = command;
     m_onLinked = std::move(onLinked);
 }
 
-bool PushStart::Request(uint32_t command, Bytes body, OnLinked onLinked) {
+bool PushStart::Request(const LinkCommand& command, Bytes body, OnLinked onLinked) {
     Expect(command, std::move(onLinked));
-    return SimpleCommandToDvr(m_session.GetUserID(), command,
+    return SimpleCommandToDvr(m_session.GetUserID(), command.code,
                               ByteWriter().Append(body).Append(HandleField()).View());
 }
 
 bool PushStart::Attach(int32_t userId, Socket& socket, const AcceptLink& accept) {
     if (userId != m_session.GetUserID()) return Fail(ZAFO_ERR_PARAMETER);
     std::unique_lock lock(m_lock);
-    const uint32_t command = m_command;
+    const LinkCommand command = m_command;
     const OnLinked onLinked = std::exchange(m_onLinked, nullptr);
     lock.unlock();
     if (!onLinked) return Fail(ZAFO_ERR_CALL_ORDER);

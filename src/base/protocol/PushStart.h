@@ -28,9 +28,9 @@ public:
 
     // From now on one link is taken, and onLinked then runs on the listening server's thread. Call it before
     // the request leaves, with the session's state set: the device may call back before it replies.
-    void Expect(uint32_t command, OnLinked onLinked);
+    void Expect(const LinkCommand& command, OnLinked onLinked);
     // Expect, and the usual request: the body with the handle behind it.
-    bool Request(uint32_t command, Bytes body, OnLinked onLinked);
+    bool Request(const LinkCommand& command, Bytes body, OnLinked onLinked);
 
     // Anyone can connect and name a handle. So a call for another user, or for a session that awaits no link,
     // is refused without touching session or socket. A failure after that ends the session.
@@ -40,7 +40,7 @@ private:
     CBaseSession& m_session;
     SessionLink& m_link;
     std::mutex m_lock;
-    uint32_t m_command = 0;
+    LinkCommand m_command;
     OnLinked m_onLinked;
 };
 

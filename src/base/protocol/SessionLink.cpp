@@ -68,12 +68,13 @@ private:
     std::atomic<bool> m_muted = false;
 };
 
-bool SessionLink::Open(uint32_t command, Bytes body, const OpenRules& rules) {
+bool SessionLink::Open(const LinkCommand& command, Bytes body, const OpenRules& rules) {
     RECV_BUF reply;
     return Open(command, body, reply, LinkType::Tcp, rules);
 }
 
-bool SessionLink::Open(uint32_t command, Bytes body, RECV_BUF& reply, LinkType type, const OpenRules& rules) {
+bool SessionLink::Open(const LinkCommand& command, Bytes body, RECV_BUF& reply, LinkType type,
+                       const OpenRules& rules) {
     reply.ClearResult();
     const std::shared_ptr<User> user = FindUser();
     if (!user || !CanOpen()) return Failure();
@@ -83,17 +84,18 @@ bool SessionLink::Open(uint32_t command, Bytes body, RECV_BUF& reply, LinkType t
     const auto start = [&]() -> bool {
         reply.ClearResult();
         if (attempts++ > rules.repeats) return Fail(ZAFO_ERR_NO_SUCH_USER);
-        LINK_PARAM param = user->LinkParam(command);
+        LINK_PARAM param = user->LinkParam(command.code);
+        param.facts = command.facts;
         param.type = type;
         if (rules.connectWaitMs != 0) param.connectWaitMs = rules.connectWaitMs;
         param.cancel = &m_session.StopSignal();
         const LINK_HANDLE link = OpenCommandConnection(param);
-        return link && link->SendCommandWithRecv(command, body, reply) && Install(link);
+        return link && link->SendCommandWithRecv(command.code, body, reply) && Install(link);
     };
     return RetryAfterRelogon(*user, reply, start, &m_session.StopSignal());
 }
 
-bool SessionLink::Adopt(uint32_t command, Socket& socket) {
+bool SessionLink::Adopt(const LinkCommand& command, Socket& socket) {
     std::optional<LINK_PARAM> param = Param(command);
     if (!param) return Failure();
     param->pushHeader = true;
@@ -111,10 +113,11 @@ bool SessionLink::Connect(const LINK_PARAM& param) {
     return link && Install(link);
 }
 
-std::optional<LINK_PARAM> SessionLink::Param(uint32_t command) {
+std::optional<LINK_PARAM> SessionLink::Param(const LinkCommand& command) {
     const std::shared_ptr<User> user = FindUser();
     if (!user) return Failure();
-    LINK_PARAM param = user->LinkParam(command);
+    LINK_PARAM param = user->LinkParam(command.code);
+    param.facts = command.facts;
     param.cancel = &m_session.StopSignal();
     return param;
 }

@@ -58,14 +58,14 @@ public:
     // there is a link already. After Close, there may be another.
 
     // Connects to the session's device and sends the start command, logging in again if the device asks.
-    bool Open(uint32_t command, Bytes body = {}, const OpenRules& rules = {});
-    bool Open(uint32_t command, Bytes body, RECV_BUF& reply, LinkType type = LinkType::Tcp,
+    bool Open(const LinkCommand& command, Bytes body = {}, const OpenRules& rules = {});
+    bool Open(const LinkCommand& command, Bytes body, RECV_BUF& reply, LinkType type = LinkType::Tcp,
               const OpenRules& rules = {});
     // Takes over a connection that a push-mode device opened. A refusal leaves the socket to the caller.
-    bool Adopt(uint32_t command, Socket& socket);
+    bool Adopt(const LinkCommand& command, Socket& socket);
     // A link without a start command, such as a stream's UDP link. Param gives the values to begin with.
     bool Connect(const LINK_PARAM& param);
-    std::optional<LINK_PARAM> Param(uint32_t command);
+    std::optional<LINK_PARAM> Param(const LinkCommand& command);
 
     // Starts the delivery. Set the session's state first: a handler may run before this returns.
     bool Receive(LinkHandlers handlers);

@@ -4,10 +4,10 @@
 
 namespace quorvex {
 
-DeviceRequest::DeviceRequest(const Device& device, uint32_t command, CommandOptions options)
+DeviceRequest::DeviceRequest(const Device& device, DeviceCommand command, CommandOptions options)
     : m_device(device), m_command(command), m_options(options) {}
 
-DeviceRequest::DeviceRequest(int32_t userId, uint32_t command, CommandOptions options)
+DeviceRequest::DeviceRequest(int32_t userId, DeviceCommand command, CommandOptions options)
     : m_device(Device::Find(userId)), m_command(command), m_options(options) {
     if (!m_device) m_error = LastError();
 }

@@ -18,9 +18,9 @@ enum class ShortReply { Refused, ZeroFilled };
 
 class DeviceRequest {
 public:
-    DeviceRequest(const Device& device, uint32_t command, CommandOptions options = {});
+    DeviceRequest(const Device& device, DeviceCommand command, CommandOptions options = {});
     // For callers that don't hold the device yet.
-    DeviceRequest(int32_t userId, uint32_t command, CommandOptions options = {});
+    DeviceRequest(int32_t userId, DeviceCommand command, CommandOptions options = {});
 
     // A big-endian 32-bit word.
     template <std::integral Integer>
@@ -52,7 +52,7 @@ public:
 
 private:
     std::optional<Device> m_device;
-    uint32_t m_command;
+    DeviceCommand m_command;
     CommandOptions m_options;
     Buffer m_body;
     uint32_t m_error = ZAFO_ERR_NONE;

@@ -8,7 +8,7 @@ using namespace quorvex;
 
 namespace {
 
-int32_t SetupAlarmChanCommon(int32_t userId, std::optional<uint32_t> command,
+int32_t SetupAlarmChanCommon(int32_t userId, std::optional<LinkCommand> command,
                              const ZAFO_DVR_ARMING_PARAM* param) {
     return DeviceCall(userId, [&] {
         const auto handle = CAlarmEngine::Create(userId, command, param);

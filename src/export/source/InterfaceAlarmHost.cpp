@@ -22,22 +22,22 @@ constexpr uint32_t kCommandGetOperateUser = 0x111228;
 constexpr uint32_t kCommandGetProtocolList = 0x11122b;
 constexpr uint32_t kCommandGetBatteryVoltage = 0x111230;
 constexpr uint32_t kCommandGetTypeList = 0x111231;
-constexpr uint32_t kCommandBypassZones = 0x111232;
-constexpr uint32_t kCommandUnbypassZones = 0x111233;
+constexpr DeviceCommand kCommandBypassZones{0x111232, Pace::Slow};
+constexpr DeviceCommand kCommandUnbypassZones{0x111233, Pace::Slow};
 constexpr uint32_t kCommandSetAlarmHostOut = 0x111234;
 constexpr uint32_t kCommandMatrixAlarmOffMonitor = 0x111239;
 constexpr uint32_t kCommandControlGateway = 0x111244;
 constexpr uint32_t kCommandArmSubSystem = 0x111252;
 constexpr uint32_t kCommandDisarmSubSystem = 0x111253;
-constexpr uint32_t kCommandArrayBypass = 0x111254;
-constexpr uint32_t kCommandArrayBypassResume = 0x111255;
+constexpr DeviceCommand kCommandArrayBypass{0x111254, Pace::Slow};
+constexpr DeviceCommand kCommandArrayBypassResume{0x111255, Pace::Slow};
 constexpr uint32_t kCommandClearAlarm = 0x111262;
 
 constexpr uint32_t kAssistantKinds = 4;
 constexpr uint32_t kZoneTimeoutMs = 15000;
 constexpr uint32_t kClearTimeoutMs = 5000;
 
-bool AlarmHostChanCommand(const Device& device, uint32_t command, const ZAFO_DVR_PANEL_ZONES* zones) {
+bool AlarmHostChanCommand(const Device& device, DeviceCommand command, const ZAFO_DVR_PANEL_ZONES* zones) {
     return DeviceRequest(device, command, {.timeoutMs = kZoneTimeoutMs})
         .Record(ConvertAlarmHostZoneBits, zones)
         .Send();

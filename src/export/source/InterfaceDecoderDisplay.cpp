@@ -9,7 +9,7 @@ using namespace quorvex;
 
 namespace {
 
-constexpr uint32_t kControlDisplay = 0x4053D;
+constexpr DeviceCommand kControlDisplay{0x4053D, Pace::Slow};
 constexpr uint32_t kAdjustPicture = 0x111207;
 constexpr uint32_t kSwitchLogo = 0x40542;
 

@@ -9,7 +9,7 @@ using namespace quorvex;
 
 namespace {
 
-constexpr uint32_t kUpdateFendoInfo = 0x1110E7;
+constexpr DeviceCommand kUpdateFendoInfo{0x1110E7, Pace::Slower};
 constexpr uint32_t kGetUpnpState = 0x11610D;
 constexpr uint32_t kGetMobileStatus = 0x111071;
 

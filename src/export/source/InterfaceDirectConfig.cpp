@@ -10,8 +10,8 @@ namespace {
 
 constexpr uint32_t kGetRtsp = 0x20C02;
 constexpr uint32_t kSetRtsp = 0x20C03;
-constexpr uint32_t kGetTransparent = 0xFF1111;
-constexpr uint32_t kSetTransparent = 0xFF2222;
+constexpr DeviceCommand kGetTransparent{0xFF1111, Pace::Slow};
+constexpr DeviceCommand kSetTransparent{0xFF2222, Pace::Slow};
 
 }  // namespace
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr uint32_t kSetSpareDisk = 0x111100;
 constexpr uint32_t kCreateArray = 0x111101;
-constexpr uint32_t kDeleteArray = 0x111102;
+constexpr DeviceCommand kDeleteArray{0x111102, Pace::Slowest};
 constexpr uint32_t kRebuildArray = 0x111103;
 constexpr uint32_t kMigrateArray = 0x111104;
 constexpr uint32_t kCalcArraySize = 0x111107;

@@ -37,9 +37,17 @@ int32_t AllowedSilentTicks() {
     return static_cast<int32_t>(settings.GetLongTimeOut() / interval);
 }
 
+// A device that connects by itself names its own command; the queue serves the arming ones.
+LinkCommand ArmingLink(uint32_t command) {
+    for (const LinkCommand& arming : {kCommandArm, kCommandArmV30}) {
+        if (arming.code == command) return arming;
+    }
+    return command;
+}
+
 }  // namespace
 
-bool CAlarmSession::Start(std::optional<uint32_t> command, const ZAFO_DVR_ARMING_PARAM* param) {
+bool CAlarmSession::Start(std::optional<LinkCommand> command, const ZAFO_DVR_ARMING_PARAM* param) {
     LogDebug("[%d] SetupAlarmChan in user[%d]", Handle(), GetUserID());
     LogDebug("[%d]StartAlarm in", Handle());
     const auto device = GetDeviceFacts(GetUserID());
@@ -52,7 +60,7 @@ bool CAlarmSession::Start(std::optional<uint32_t> command, const ZAFO_DVR_ARMING
 
 bool CAlarmSession::Attach(uint32_t command, Socket& socket) {
     m_attached = true;
-    return m_link.Adopt(command, socket) && Listen();
+    return m_link.Adopt(ArmingLink(command), socket) && Listen();
 }
 
 void CAlarmSession::SessionStop() {

@@ -8,13 +8,13 @@
 
 namespace quorvex {
 
-constexpr uint32_t kCommandArm = 0x30400;
-constexpr uint32_t kCommandArmV30 = 0x111020;
+constexpr LinkCommand kCommandArm{0x30400, {.receiver = Receiver::SharedWorkers}};
+constexpr LinkCommand kCommandArmV30{0x111020, {.receiver = Receiver::SharedWorkers}};
 
 class CAlarmSession : public CBaseSession {
 public:
     // Without a command, the device's version picks it.
-    bool Start(std::optional<uint32_t> command, const ZAFO_DVR_ARMING_PARAM* param);
+    bool Start(std::optional<LinkCommand> command, const ZAFO_DVR_ARMING_PARAM* param);
     // In place of arming. Such a link is neither watched nor opened again.
     bool Attach(uint32_t command, Socket& socket);
 
@@ -31,7 +31,7 @@ private:
     void Deliver(int32_t command, Bytes message);
     void SendAlarmAck(uint32_t command, uint32_t value);
 
-    uint32_t m_command = 0;
+    LinkCommand m_command;
     ZAFO_DVR_ARMING_PARAM m_param{};
     bool m_attached = false;
     int32_t m_allowedTicks = 0;

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "base/protocol/LinkParam.h"
+
 namespace quorvex {
 
 constexpr uint32_t kPushPreviewTcp = 0x30000;
@@ -11,6 +13,11 @@ constexpr uint32_t kPushPlayByName = 0x30101;
 constexpr uint32_t kPushPlayByTime = 0x30102;
 constexpr uint32_t kPushVoice = 0x30500;
 constexpr uint32_t kPushVoiceV30 = 0x111030;
+
+// The link that a registered device keeps open. Its push packets are cut by the session itself when the
+// queue's workers receive them.
+constexpr LinkCommand kCommandRegistrationLink{
+    0x111FFF, {.receiver = Receiver::SharedWorkers, .framing = Framing::PushPackets}};
 
 // From this header version on, the playback commands carry a request identifier.
 constexpr uint8_t kVersionWithRequestId = 2;

@@ -133,7 +133,7 @@ bool RequestVoice(int32_t userId, const ZAFO_DVR_PUSH_VOICE_REQUEST& request) {
 }
 
 bool RequestAlarmSetup(int32_t userId, const ZAFO_DVR_PUSH_ALARM_REQUEST& request) {
-    return SendByVersion(userId, kCommandArm, kCommandArmV30, ToWire(ConvertAlarmRequest, request));
+    return SendByVersion(userId, kCommandArm.code, kCommandArmV30.code, ToWire(ConvertAlarmRequest, request));
 }
 
 bool RequestPreviewClose(int32_t userId, uint32_t identifier) {

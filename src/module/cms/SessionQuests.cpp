@@ -155,9 +155,10 @@ void ReadPlaybackByTime(ByteReader& body, RecordingFacts& facts, ZAFO_DVR_PLAYBA
 bool ReadPlayback(const Quest& quest, VOD_PARA_EX& para, ZAFO_DVR_PLAYBACK_OFFER& offer) {
     ByteReader body(quest.Body());
     const bool numbered = quest.Version() >= kVersionWithRequestId;
-    para.command = quest.Command();
+    const bool byName = quest.Command() == kPushPlayByName;
+    para.command = byName ? kCommandPlayByName : kCommandPlayByTime;
     para.userId = body.I32();
-    if (para.command == kPushPlayByName) {
+    if (byName) {
         if (!ReadPlaybackByName(body, para.facts, offer)) return false;
         if (numbered) offer.dwRequestID = body.U32();
     } else {

@@ -12,7 +12,7 @@
 namespace quorvex {
 namespace {
 
-constexpr uint32_t kCommandStart = 0x40538;
+constexpr LinkCommand kCommandStart{0x40538, {.framing = Framing::Stream}};
 constexpr uint32_t kCommandStop = 0x40539;
 constexpr uint32_t kCommandControl = 0x4053A;
 constexpr uint32_t kStatusNotPermitted = 5;

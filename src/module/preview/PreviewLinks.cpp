@@ -28,7 +28,7 @@ Buffer TakeHead(ByteReader& reply) {
     return head;
 }
 
-uint32_t PushCommand(const PREVIEW_PARA_EX& para) {
+LinkCommand PushCommand(const PREVIEW_PARA_EX& para) {
     return StreamCommand(
         {.nPreviewMode = para.udp ? ZAFO_LINK_UDP : ZAFO_LINK_TCP, .requestForm = para.requestForm});
 }
@@ -111,7 +111,7 @@ bool PreviewLinks::Request(const PREVIEW_PARA& para, Bytes body, RECV_BUF& reply
     return true;
 }
 
-std::optional<LINK_PARAM> PreviewLinks::SecLinkParam(uint32_t command, LinkType type, uint16_t port,
+std::optional<LINK_PARAM> PreviewLinks::SecLinkParam(const LinkCommand& command, LinkType type, uint16_t port,
                                                      bool push) {
     std::optional<LINK_PARAM> param = m_second.Param(command);
     if (!param) return Failure();

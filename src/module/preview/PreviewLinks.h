@@ -37,7 +37,8 @@ private:
     std::optional<StreamFormat> LinkPrivately(const PREVIEW_PARA& para, const LOGIN_RECORD& login);
     bool Request(const PREVIEW_PARA& para, Bytes body, RECV_BUF& reply, LinkType type);
 
-    std::optional<LINK_PARAM> SecLinkParam(uint32_t command, LinkType type, uint16_t port, bool push);
+    std::optional<LINK_PARAM> SecLinkParam(const LinkCommand& command, LinkType type, uint16_t port,
+                                           bool push);
     bool OpenSecLink(const PREVIEW_PARA& para, uint16_t port);
     bool ConnectSecLink(const LINK_PARAM& param);
 

@@ -18,6 +18,11 @@ constexpr uint32_t kCommandZeroLiveView = 0x130000;
 constexpr uint32_t kCommandLongLiveView = 0x111273;
 constexpr uint32_t kCommandGetRtspPort = 0x20C04;
 
+constexpr LinkFacts kStreamLink{.framing = Framing::Stream, .rtspWhenAsked = true};
+// The live views that are most often many at once.
+constexpr LinkFacts kSharedStreamLink{
+    .receiver = Receiver::SharedWorkers, .framing = Framing::Stream, .rtspWhenAsked = true};
+
 constexpr uint8_t kLongRequestForm = 1;
 constexpr uint32_t kLastStreamType = 5;
 constexpr uint8_t kPrefersRtspOverTcp = 0x80;  // in byte55
@@ -99,10 +104,11 @@ std::optional<LinkType> CommandLinkType(const PREVIEW_PARA& para, const DeviceFa
     return static_cast<LinkType>(static_cast<uint32_t>(LinkType::RtspPrivateTcp) + mode);
 }
 
-uint32_t StreamCommand(const PREVIEW_PARA& para) {
-    if (para.requestForm == kLongRequestForm) return kCommandLongLiveView;
-    const uint32_t first = para.zeroChannel ? kCommandZeroLiveView : kCommandLiveView;
-    return para.nPreviewMode <= ZAFO_LINK_MULTICAST ? first + para.nPreviewMode : first;
+LinkCommand StreamCommand(const PREVIEW_PARA& para) {
+    if (para.requestForm == kLongRequestForm) return {kCommandLongLiveView, kSharedStreamLink};
+    const uint32_t mode = para.nPreviewMode <= ZAFO_LINK_MULTICAST ? para.nPreviewMode : 0;
+    if (para.zeroChannel) return {kCommandZeroLiveView + mode, kStreamLink};
+    return {kCommandLiveView + mode, mode <= ZAFO_LINK_UDP ? kSharedStreamLink : kStreamLink};
 }
 
 Buffer BuildStreamRequest(const PREVIEW_PARA& para, const DeviceFacts& device) {

@@ -17,7 +17,7 @@ std::optional<uint32_t> PreparePreviewMode(const PREVIEW_PARA& para, const Devic
 // Tcp, or one of the RTSP types. None when the mode needs RTSP and the stream can't be had by it.
 std::optional<LinkType> CommandLinkType(const PREVIEW_PARA& para, const DeviceFacts& device);
 
-uint32_t StreamCommand(const PREVIEW_PARA& para);
+LinkCommand StreamCommand(const PREVIEW_PARA& para);
 Buffer BuildStreamRequest(const PREVIEW_PARA& para, const DeviceFacts& device);
 std::string BuildRtspUrl(const PREVIEW_PARA& para, const DeviceFacts& device, const JORM_ADDR_T& address,
                          uint16_t port);

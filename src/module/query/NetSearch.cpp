@@ -35,7 +35,7 @@ private:
 
     void SessionStop() override { m_link.Close(); }
 
-    uint32_t Command() const { return static_cast<uint32_t>(m_row.command); }
+    LinkCommand Command() const { return {static_cast<uint32_t>(m_row.command), m_row.link}; }
 
     bool SendPushSearchRequest(Buffer request) {
         using std::chrono::milliseconds;

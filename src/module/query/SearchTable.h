@@ -1,6 +1,7 @@
 // Every search that a device knows, as one row each.
 #pragma once
 
+#include "base/protocol/LinkParam.h"
 #include "base/wire/Converter.h"
 
 namespace quorvex {
@@ -44,6 +45,7 @@ struct SearchRow {
     bool exactPollsOnly = false;  // otherwise any poll gets as much of `result` as it holds
     bool lastMayBeShort = false;  // of a frame's records
     PushForm push = PushForm::NoLink;
+    LinkFacts link = {};
 
     // Null when a poll of this size is not served.
     const Converter* ResultFor(size_t pollSize) const;

@@ -9,7 +9,7 @@
 namespace quorvex {
 namespace {
 
-constexpr uint32_t kCommandManualSnap = 0x1110AA;
+constexpr DeviceCommand kCommandManualSnap{0x1110AA, Pace::Slower};
 constexpr uint32_t kCommandGetHistoricData = 0x140004;
 constexpr size_t kMaxReplySize = 2 * 1024 * 1024;
 
@@ -18,7 +18,7 @@ struct Capture {
     Buffer reply;
     ZAFO_DVR_SNAP_RESULT record{};
 
-    bool Fetch(const char* name, int32_t userId, uint32_t command, Bytes body, SnapLengths rule) {
+    bool Fetch(const char* name, int32_t userId, DeviceCommand command, Bytes body, SnapLengths rule) {
         try {
             reply.resize(kMaxReplySize);
         } catch (const std::bad_alloc&) {

@@ -16,7 +16,7 @@ bool StoreLength(uint32_t* target, size_t length) {
 
 }  // namespace
 
-bool FetchToFile(int32_t userId, uint32_t command, Bytes body, const std::string& path,
+bool FetchToFile(int32_t userId, DeviceCommand command, Bytes body, const std::string& path,
                  CommandOptions options) {
     const std::optional<Buffer> content = QueryDvr(userId, command, body, options);
     if (!content) return Failure();
@@ -28,12 +28,12 @@ bool FetchToFile(int32_t userId, uint32_t command, Bytes body, const std::string
     return Fail(ZAFO_ERR_WRITE_FILE);
 }
 
-bool FetchToBuffer(int32_t userId, uint32_t command, Bytes body, MutableBytes buffer, uint32_t* length) {
+bool FetchToBuffer(int32_t userId, DeviceCommand command, Bytes body, MutableBytes buffer, uint32_t* length) {
     const std::optional<size_t> received = SimpleCommandToDvr(userId, command, body, buffer);
     return received && StoreLength(length, *received);
 }
 
-bool FetchLength(int32_t userId, uint32_t command, Bytes body, uint32_t* length) {
+bool FetchLength(int32_t userId, DeviceCommand command, Bytes body, uint32_t* length) {
     const std::optional<Buffer> content = QueryDvr(userId, command, body);
     return content && StoreLength(length, content->size());
 }

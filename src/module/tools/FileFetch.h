@@ -8,12 +8,12 @@
 namespace quorvex {
 
 // The file is touched only once the device has answered, and replaced only by the whole reply.
-bool FetchToFile(int32_t userId, uint32_t command, Bytes body, const std::string& path,
+bool FetchToFile(int32_t userId, DeviceCommand command, Bytes body, const std::string& path,
                  CommandOptions options = {});
 
 // These store the reply's length if `length` is given. It may be unaligned.
-bool FetchToBuffer(int32_t userId, uint32_t command, Bytes body, MutableBytes buffer, uint32_t* length);
-bool FetchLength(int32_t userId, uint32_t command, Bytes body, uint32_t* length);
+bool FetchToBuffer(int32_t userId, DeviceCommand command, Bytes body, MutableBytes buffer, uint32_t* length);
+bool FetchLength(int32_t userId, DeviceCommand command, Bytes body, uint32_t* length);
 
 bool GetStoredPicture(int32_t userId, std::string_view name, const std::string& path);
 // An empty buffer asks for the length alone.

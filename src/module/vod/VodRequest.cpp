@@ -12,9 +12,9 @@
 namespace quorvex {
 namespace {
 
-constexpr uint32_t kCommandByNameWithFlag = 0x11610a;
-constexpr uint32_t kCommandReverseByName = 0x30123;
-constexpr uint32_t kCommandReverseByTime = 0x30124;
+constexpr LinkCommand kCommandByNameWithFlag{0x11610a, kRtspPlayback};
+constexpr LinkCommand kCommandReverseByName{0x30123, kRtspPlayback};
+constexpr LinkCommand kCommandReverseByTime{0x30124, kRtspPlayback};
 constexpr uint32_t kCommandThroughRecorder = 0x116004;
 constexpr uint32_t kCommandExtended = 0x3010c;
 constexpr uint32_t kCommandByStream = 0x11601a;

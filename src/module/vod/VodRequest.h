@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/bytes/Bytes.h"
+#include "base/protocol/LinkParam.h"
 
 namespace quorvex {
 
@@ -31,12 +32,14 @@ constexpr bool IsDownload(VodType type) {
 
 enum class Direction { Forward, Reverse };
 
-constexpr uint32_t kCommandPlayByName = 0x30101;
-constexpr uint32_t kCommandPlayByTime = 0x30102;
+// A playback link that serves RTSP when its link type asks for it.
+constexpr LinkFacts kRtspPlayback{.rtspWhenAsked = true};
+constexpr LinkCommand kCommandPlayByName{0x30101, kRtspPlayback};
+constexpr LinkCommand kCommandPlayByTime{0x30102, kRtspPlayback};
 
 struct VOD_PARA {
     VodType type;
-    uint32_t command;
+    LinkCommand command;
     Buffer body;
     Direction direction = Direction::Forward;
     ZAFO_HWND window = nullptr;
@@ -54,7 +57,7 @@ struct RecordingFacts {
 constexpr size_t kLongestStreamHead = 100;
 
 struct VOD_PARA_EX {
-    uint32_t command;  // kCommandPlayByName or kCommandPlayByTime
+    LinkCommand command;  // kCommandPlayByName or kCommandPlayByTime
     int32_t userId;
     RecordingFacts facts;
 };

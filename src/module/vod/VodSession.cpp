@@ -23,7 +23,8 @@ std::optional<int32_t> VOD3GStart(const VOD_PARA_EX& offer, Socket& socket,
         playback = std::static_pointer_cast<CNetVODSession>(session.shared_from_this());
         return session.AwaitDeviceLink(offer);
     };
-    const VodType type = offer.command == kCommandPlayByName ? VodType::PlayByName : VodType::PlayByTime;
+    const VodType type =
+        offer.command.code == kCommandPlayByName.code ? VodType::PlayByName : VodType::PlayByTime;
     const auto handle = CNetVODEngine::CreateWith(offer.userId, start, type);
     if (!handle || !playback->Push().Attach(offer.userId, socket, [&] { return accept(*handle); }))
         return Failure();

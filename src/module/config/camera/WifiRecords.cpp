@@ -87,7 +87,7 @@ void ConvertCfg310(OnWire<256> wire, ZAFO_DVR_CFG310& cfg) {
 }
 
 constexpr ConfigRow kRows[] = {
-    {.get = {ZAFO_CFG_GET_WIFI_AP_LIST, 0x20140}, .record = kMap<ConvertWifiApList>},
+    {.get = {ZAFO_CFG_GET_WIFI_AP_LIST, 0x20140, Pace::Slowest}, .record = kMap<ConvertWifiApList>},
     {.get = {ZAFO_CFG_GET_WIFI, 0x20141},
      .set = {ZAFO_CFG_SET_WIFI, 0x20142},
      .record = kMap<ConvertWifiCfg>},

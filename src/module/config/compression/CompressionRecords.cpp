@@ -143,8 +143,8 @@ bool ServeOldCfg204(const CONFIG_PARAM& call) {
 }
 
 constexpr ConfigRow kRows[] = {
-    {.get = {ZAFO_CFG_GET_BASIC_COMPRESSION, 0x20210},
-     .set = {ZAFO_CFG_SET_BASIC_COMPRESSION, 0x20211},
+    {.get = {ZAFO_CFG_GET_BASIC_COMPRESSION, 0x20210, Pace::Slower},
+     .set = {ZAFO_CFG_SET_BASIC_COMPRESSION, 0x20211, Pace::Slower},
      .record = kMap<ConvertCfg106>,
      .channel = Channel::Sent},
     {.get = {ZAFO_CFG_GET_EVENT_COMPRESSION, 0x20212},
@@ -152,12 +152,12 @@ constexpr ConfigRow kRows[] = {
      .record = kMap<ConvertCfg106>,
      .channel = Channel::Sent},
     {.get = {ZAFO_CFG_GET_DUAL_COMPRESSION, 0x20218},
-     .set = {ZAFO_CFG_SET_DUAL_COMPRESSION, 0x20219},
+     .set = {ZAFO_CFG_SET_DUAL_COMPRESSION, 0x20219, Pace::Slower},
      .record = kMap<ConvertCfg204>,
      .channel = Channel::Sent,
      .routine = {ServeOldCfg204, LacksDualRecord}},
-    {.get = {ZAFO_CFG_GET_COMPRESSION, 0x110040},
-     .set = {ZAFO_CFG_SET_COMPRESSION, 0x110041},
+    {.get = {ZAFO_CFG_GET_COMPRESSION, 0x110040, Pace::Slower},
+     .set = {ZAFO_CFG_SET_COMPRESSION, 0x110041, Pace::Slower},
      .record = kMap<ConvertRecord116>,
      .channel = Channel::Sent,
      .routine = {ServeOldEventCompCfg, LacksFullRecord}},

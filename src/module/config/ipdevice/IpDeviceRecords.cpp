@@ -91,11 +91,11 @@ bool LacksChannelSources(const DeviceFacts& device) {
 }
 
 constexpr ConfigRow kRows[] = {
-    {.get = {ZAFO_CFG_GET_IP_DEVICES, 0x110150},
-     .set = {ZAFO_CFG_SET_IP_DEVICES, 0x110151},
+    {.get = {ZAFO_CFG_GET_IP_DEVICES, 0x110150, Pace::Slowest},
+     .set = {ZAFO_CFG_SET_IP_DEVICES, 0x110151, Pace::Slowest},
      .record = kMap<ConvertCfg1048>},
-    {.get = {ZAFO_CFG_GET_IP_DEVICES_EX, 0x110152},
-     .set = {ZAFO_CFG_SET_IP_DEVICES_EX, 0x110153},
+    {.get = {ZAFO_CFG_GET_IP_DEVICES_EX, 0x110152, Pace::Slowest},
+     .set = {ZAFO_CFG_SET_IP_DEVICES_EX, 0x110153, Pace::Slowest},
      .record = kMap<ConvertCfg1060>,
      .routine = {ServeOldCfg1060, IsBelow<kFirstWithIpDevicesEx>}},
     {.get = {ZAFO_CFG_GET_CHANNEL_SOURCES, 0x110154},

@@ -11,8 +11,8 @@
 namespace quorvex {
 namespace {
 
-constexpr uint32_t kGetSubSystems = 0x40550;
-constexpr uint32_t kSetSubSystems = 0x40551;
+constexpr DeviceCommand kGetSubSystems{0x40550, Pace::Slower};
+constexpr DeviceCommand kSetSubSystems{0x40551, Pace::Slower};
 constexpr uint32_t kGetSubSystemsV40 = 0x111320;
 constexpr uint32_t kSetSubSystemsV40 = 0x111321;
 constexpr uint32_t kGetJoinInfo = 0x4055E;

@@ -82,7 +82,7 @@ void ConvertRemoteCtrl6227(OnWire<72> wire, ZAFO_DVR_CONTROL6227& control) {
 
 constexpr RemoteControlRow kControls[] = {
     {.code = {ZAFO_CONTROL_6015, 0x116130}, .record = kMap<ConvertRemoteCtrl6015>},
-    {.code = {ZAFO_CONTROL_6016, 0x116131}, .record = kMap<ConvertRemoteCtrl6015>},
+    {.code = {ZAFO_CONTROL_6016, 0x116131, Pace::Slower}, .record = kMap<ConvertRemoteCtrl6015>},
     {.code = {ZAFO_CONTROL_6106, 0x11612E}, .record = kMap<ConvertRemoteCtrl6106>},
     {.code = {ZAFO_CONTROL_6107, 0x11612F}, .record = kMap<ConvertRemoteCtrl6107>},
     {.code = {ZAFO_CONTROL_6138, 0x116129}, .record = kMap<ConvertCfg6147>},

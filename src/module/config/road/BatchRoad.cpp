@@ -84,7 +84,7 @@ bool GetListedItems(const CONFIG_PARAM& call, const ConfigRow& row, Bytes reques
     // The statuses come first, as they tell the caller why a record could not be converted.
     ConvertStatusList(Bytes(*reply).subspan(statusAt), call.statusList);
     if (form.leadingCountChecked && ByteReader(*reply).U32() != count) return Fail(ZAFO_ERR_PARAMETER);
-    LogDebug("dwCommToDVR[%#x] dwDVRReturn[%d]  dwoutBufSize[%d]", row.DeviceCommand(call.command),
+    LogDebug("dwCommToDVR[%#x] dwDVRReturn[%d]  dwoutBufSize[%d]", row.DeviceCommandFor(call.command).code,
              static_cast<int>(size), static_cast<int>(count * row.record.ClientSize()));
     return ConvertReply(call, row, Bytes(*reply).subspan(recordsAt), count, call.output);
 }

@@ -1,6 +1,7 @@
 // The rows of the command tables: which device command and which record stand behind a public command.
 #pragma once
 
+#include "base/protocol/DeviceCommand.h"
 #include "base/usercontrol/Device.h"
 #include "base/wire/Converter.h"
 
@@ -42,6 +43,9 @@ constexpr uint32_t kDeviceVersion14 = 0x0104155E;
 struct CommandCode {
     uint32_t command = 0;  // public; 0 for a direction that the row lacks
     uint32_t deviceCommand = 0;
+    Pace pace = Pace::Usual;
+
+    quorvex::DeviceCommand ToDevice() const { return {deviceCommand, pace}; }
 };
 
 // Code that serves a call in place of the road's one exchange: through older commands, as a rule.
@@ -93,8 +97,8 @@ struct ConfigRow {
     void (*amendInput)(MutableBytes) = nullptr;  // corrects the caller's own record before a set
 
     bool IsGetCommand(uint32_t command) const { return command == get.command; }
-    uint32_t DeviceCommand(uint32_t command) const {
-        return (IsGetCommand(command) ? get : set).deviceCommand;
+    quorvex::DeviceCommand DeviceCommandFor(uint32_t command) const {
+        return (IsGetCommand(command) ? get : set).ToDevice();
     }
     bool UsesRoutine(const DeviceFacts& device) const {
         return routine.serve && (!routine.when || routine.when(device));

@@ -16,7 +16,7 @@ bool RemoteControl(const Device& device, uint32_t command, Bytes input) {
     const size_t count = input.empty() ? 0 : 1;
     LogDebug("Remote control dwCommToDVR[%#x] dwDVRReturn[%d]  dwoutBufSize[%d]", row->code.deviceCommand, 0,
              static_cast<int>(count * row->record.WireSize()));
-    return DeviceRequest(device, row->code.deviceCommand).Records(row->record, input, count).Send();
+    return DeviceRequest(device, row->code.ToDevice()).Records(row->record, input, count).Send();
 }
 
 }  // namespace quorvex

@@ -172,13 +172,13 @@ bool ServeCfg3368(const CONFIG_PARAM& call) {
 }
 
 constexpr ConfigRow kRows[] = {
-    {.get = {ZAFO_CFG_GET_CCD_PARAM, 0x111096},
-     .set = {ZAFO_CFG_SET_CCD_PARAM, 0x111095},
+    {.get = {ZAFO_CFG_GET_CCD_PARAM, 0x111096, Pace::Slow},
+     .set = {ZAFO_CFG_SET_CCD_PARAM, 0x111095, Pace::Slow},
      .record = kMap<ConvertCfg1067>,
      .channel = Channel::Sent,
      .onlyFor = HasSensorForEachChannel},
-    {.get = {ZAFO_CFG_GET_CCD_PARAM, 0x111096},
-     .set = {ZAFO_CFG_SET_CCD_PARAM, 0x111095},
+    {.get = {ZAFO_CFG_GET_CCD_PARAM, 0x111096, Pace::Slow},
+     .set = {ZAFO_CFG_SET_CCD_PARAM, 0x111095, Pace::Slow},
      .record = kMap<ConvertCfg1067>},
     {.get = {ZAFO_CFG_GET_VTP_PARAM, 0x1110AF},
      .set = {ZAFO_CFG_SET_VTP_PARAM, 0x1110B1},
@@ -192,8 +192,8 @@ constexpr ConfigRow kRows[] = {
      .set = {ZAFO_CFG_SET_3001, 0x113002},
      .record = kMap<ConvertCfg3001>,
      .routine = {ConvertCcdParam, IsBelow<kFirstVersionWith3001>}},
-    {.get = {ZAFO_CFG_GET_CCD_PARAM_EX, 0x111096},
-     .set = {ZAFO_CFG_SET_CCD_PARAM_EX, 0x111095},
+    {.get = {ZAFO_CFG_GET_CCD_PARAM_EX, 0x111096, Pace::Slow},
+     .set = {ZAFO_CFG_SET_CCD_PARAM_EX, 0x111095, Pace::Slow},
      .record = kMap<ConvertCfg3368>,
      .shortReply = true,
      .getRequestFlag = kWantsExtension,

@@ -19,7 +19,7 @@ constexpr BatchForm kByListCond{.condition = kMap<ConvertVcaListCond>, .conditio
 
 constexpr ConfigRow kRows[] = {
     {.get = {ZAFO_CFG_GET_VCA_RULES, 0x100033},
-     .set = {ZAFO_CFG_SET_VCA_RULES, 0x100032},
+     .set = {ZAFO_CFG_SET_VCA_RULES, 0x100032, Pace::Slower},
      .record = kMap<ConvertVcaRuleCfg>,
      .channel = Channel::Sent},
     {.get = {ZAFO_CFG_GET_160, 0x100048},
@@ -61,7 +61,7 @@ constexpr ConfigRow kRows[] = {
      .record = kMap<ConvertVcaCfg180>,
      .channel = Channel::Sent},
     {.get = {ZAFO_CFG_GET_VCA_CALIBRATION, 0x100081},
-     .set = {ZAFO_CFG_SET_VCA_CALIBRATION, 0x100080},
+     .set = {ZAFO_CFG_SET_VCA_CALIBRATION, 0x100080, Pace::Slower},
      .record = kMap<ConvertVcaCalibrationCfg>,
      .channel = Channel::Sent},
     {.get = {ZAFO_CFG_GET_184, 0x100083},
