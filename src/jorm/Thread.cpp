@@ -37,7 +37,9 @@ JORM_HANDLE StartLibraryThread(Job body, size_t stackSize, uint64_t* identity) {
     auto launch = std::make_unique<Launch>(std::move(body), ++lastIdentity);
     if (identity) *identity = launch->identity;
     const JORM_HANDLE handle = os::StartThread(ThreadEntry, launch.get(), std::max(stackSize, kMinimumStack));
-    if (handle) static_cast<void>(launch.release());
+    if (!handle) return nullptr;
+    // From here the thread owns its launch.
+    [[maybe_unused]] Launch* const handedOver = launch.release();
     return handle;
 }
 
