@@ -96,10 +96,13 @@ void CompletionQueue::WaitInEpoll(std::unique_lock<std::mutex>& lock, ReadyHandl
 
 // Returns when the caller should take an entry or the waiting: when it was called for an entry, when an
 // entry has waited a whole bound, or when nobody has waited in epoll and nothing has moved for as long.
+// It dozes only after a whole bound in which the waiter stayed in epoll: while a stream keeps the waiter
+// coming and going, being woken at each return would cost more than looking once a bound.
 void CompletionQueue::StandBy(std::unique_lock<std::mutex>& lock) {
     m_hasStandby = true;
+    bool quiet = IsQuiet();
     for (;;) {
-        if (IsQuiet()) {
+        if (quiet) {
             m_standbyDozing = true;
             m_standbyChanged.wait(lock, [this] { return m_standbyCalled || !m_standbyDozing; });
             m_standbyDozing = false;
@@ -110,6 +113,7 @@ void CompletionQueue::StandBy(std::unique_lock<std::mutex>& lock) {
         const bool entryWaited = m_taken < before.pushed;
         const bool stalled = !m_waiting && m_steps == before.steps;
         if (entryWaited || stalled) break;
+        quiet = IsQuiet() && m_steps == before.steps;
     }
     m_hasStandby = false;
     // Another worker stands by from now on.
