@@ -1,9 +1,11 @@
 // The input as what a registered device sends on its link while a command waits for its reply, delivered
-// as it says (Delivery). A <stop> logs the device out on the spot.
+// as it says (Delivery). A <stop> logs the device out on the spot. The device stays registered for the next
+// input when its link is brought back to a frame boundary; registering costs most of an input's time.
 #include <quorvex/listen.h>
 #include <quorvex/login.h>
 #include <quorvex/push.h>
 
+#include <memory>
 #include <thread>
 
 #include "base/usercontrol/UserCtrl.h"
@@ -50,41 +52,66 @@ std::optional<sim::Wire> Completion(const std::string& sent) {
     });
 }
 
-// Until the answer to a notice sent behind the input.
-void AwaitNoticeAnswer(sim::Connection& link) {
+// Until the answer to a notice sent behind the input; false when the link ends first.
+bool AwaitNoticeAnswer(sim::Connection& link) {
     link.Send(sim::PushFrame({.command = 0x10200, .sequence = kNoticeMark}));
     while (const auto frame = link.ReadRequest()) {
-        if (frame->sequence == kNoticeMark) return;
+        if (frame->sequence == kNoticeMark) return true;
     }
+    return false;
+}
+
+struct Registered {
+    explicit Registered(uint16_t port) : link(sim::Socket::Connect({sim::kLoopback, port})) {
+        link.Send(sim::PushFrame({.command = 0x10000}, Registration()));
+        const sim::Wire answer = link.Read(48);
+        fuzz::Check(answer.size() == 48 && answer.U8At(6) == 1, "a registration is accepted");
+        user = static_cast<int32_t>(answer.U32At(24));
+    }
+
+    sim::Connection link;
+    int32_t user;
+};
+
+// Plays one input on the link. True when the link is left at a frame boundary with no command waiting, so
+// that the next input meets the device as a fresh one would.
+bool PlayInput(Registered& device, std::string_view input) {
+    const int32_t user = device.user;
+    std::thread command([user] { ZAFO_DVR_ClosePreview(user, 7); });
+    const std::optional<sim::Request> request = device.link.ReadRequest();
+    fuzz::Check(request.has_value(), "the command goes out on the link");
+    const fuzz::Delivery delivery(input);
+    bool loggedOut = false;
+    const auto ending = delivery.Perform(device.link, [&] {
+        ZAFO_DVR_Logout_V30(user);
+        loggedOut = true;
+    });
+    const std::optional<sim::Wire> completion = Completion(delivery.Bytes());
+    bool clean = ending == fuzz::Delivery::Ending::Open && !loggedOut && completion;
+    if (clean) {
+        device.link.Send(*completion);
+        clean = AwaitNoticeAnswer(device.link);
+    }
+    // The command's own answer, in case the input gave none; one that comes late is dropped.
+    if (clean) device.link.Send(sim::PushFrame({.command = request->command, .sequence = request->sequence}));
+    if (!clean && !loggedOut) ZAFO_DVR_Logout_V30(user);
+    command.join();
+    return clean;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static std::unique_ptr<Registered> kept;
+    static size_t users = 0;
     const uint16_t port = ListeningPort();
-    const size_t users = GetUserCount();
-    sim::Connection link(sim::Socket::Connect({sim::kLoopback, port}));
-    link.Send(sim::PushFrame({.command = 0x10000}, Registration()));
-    const sim::Wire answer = link.Read(48);
-    fuzz::Check(answer.size() == 48 && answer.U8At(6) == 1, "a registration is accepted");
-    const auto user = static_cast<int32_t>(answer.U32At(24));
-
-    std::thread command([user] { ZAFO_DVR_ClosePreview(user, 7); });
-    fuzz::Check(link.Read(24).size() == 24, "the command goes out on the link");
-    const fuzz::Delivery delivery(std::string_view(reinterpret_cast<const char*>(data), size));
-    bool loggedOut = false;
-    const auto ending = delivery.Perform(link, [&] {
-        ZAFO_DVR_Logout_V30(user);
-        loggedOut = true;
-    });
-    const std::optional<sim::Wire> completion = Completion(delivery.Bytes());
-    if (ending == fuzz::Delivery::Ending::Open && !loggedOut && completion) {
-        link.Send(*completion);
-        AwaitNoticeAnswer(link);
+    if (!kept) {
+        users = GetUserCount();
+        kept = std::make_unique<Registered>(port);
     }
-
-    if (!loggedOut) ZAFO_DVR_Logout_V30(user);
-    command.join();
-    fuzz::Check(GetUserCount() == users, "the logout leaves no user behind");
+    if (!PlayInput(*kept, std::string_view(reinterpret_cast<const char*>(data), size))) {
+        kept.reset();
+        fuzz::Check(GetUserCount() == users, "the logout leaves no user behind");
+    }
     return 0;
 }
