@@ -1,6 +1,5 @@
 #include <quorvex/sdk.h>
 
-#include "base/bytes/Bytes.h"
 #include "base/error/ErrorTexts.h"
 #include "base/globalcontrol/CompanionLibrary.h"
 #include "base/globalcontrol/GlobalCtrl.h"
@@ -9,6 +8,7 @@
 #include "base/globalcontrol/SdkState.h"
 #include "base/globalcontrol/Version.h"
 #include "export/ExportFrame.h"
+#include "jorm/bytes/Bytes.h"
 
 using namespace quorvex;
 

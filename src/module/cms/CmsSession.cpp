@@ -4,7 +4,6 @@
 #include <quorvex/push.h>
 
 #include "base/baseengine/TimeoutProxy.h"
-#include "base/bytes/ByteWriter.h"
 #include "base/globalcontrol/Period.h"
 #include "base/protocol/DeviceStatus.h"
 #include "base/protocol/LinkCommands.h"
@@ -12,6 +11,7 @@
 #include "base/usercontrol/UserCtrl.h"
 #include "base/usercontrol/UserTable.h"
 #include "base/wire/Converter.h"
+#include "jorm/bytes/ByteWriter.h"
 #include "module/alarm/AlarmHeader.h"
 #include "module/cms/PushCommands.h"
 

@@ -1,12 +1,12 @@
 #include "module/cms/DeviceLogon.h"
 
-#include "base/bytes/ByteWriter.h"
 #include "base/error/Exceptions.h"
 #include "base/protocol/Versions.h"
 #include "base/sdklog/SdkLog.h"
 #include "base/usercontrol/UserCtrl.h"
 #include "base/usercontrol/UserTable.h"
 #include "jorm/ByteOrder.h"
+#include "jorm/bytes/ByteWriter.h"
 #include "jorm/crypto/Secrets.h"
 #include "module/cms/CmsSession.h"
 #include "module/messcallback/MsgCallBack.h"

@@ -1,8 +1,8 @@
 // ZAFO_DVR_GetDeviceAbility, for the export and for the library's own use.
 #pragma once
 
-#include "base/bytes/Bytes.h"
 #include "base/usercontrol/Device.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 
