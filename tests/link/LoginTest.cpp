@@ -2,7 +2,7 @@
 
 #include <future>
 
-#include "base/protocol/CommandRunner.h"
+#include "base/session/CommandRunner.h"
 #include "base/usercontrol/UserCtrl.h"
 #include "jorm/ByteOrder.h"
 #include "jorm/bytes/Bytes.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <new>
 
-#include "base/protocol/CommandRunner.h"
+#include "base/session/CommandRunner.h"
 #include "base/usercontrol/UserCtrl.h"
 #include "jorm/bytes/ByteReader.h"
 #include "module/preview/PreviewLinks.h"

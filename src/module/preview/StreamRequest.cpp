@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "base/error/LastError.h"
-#include "base/protocol/CommandRunner.h"
 #include "base/sdklog/SdkLog.h"
+#include "base/session/CommandRunner.h"
 #include "jorm/bytes/ByteReader.h"
 #include "module/config/road/ConfigRoad.h"
 

@@ -1,6 +1,6 @@
 #include "module/vcaface/PictureCalls.h"
 
-#include "base/protocol/CommandRunner.h"
+#include "base/session/CommandRunner.h"
 #include "base/wire/TrailingPictures.h"
 #include "jorm/bytes/ByteWriter.h"
 #include "module/vcaface/BlackListRecords.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "base/error/LastError.h"
-#include "base/protocol/CommandRunner.h"
+#include "base/session/CommandRunner.h"
 #include "base/wire/Converter.h"
 #include "jorm/bytes/ByteReader.h"
 #include "module/ability/query/EncodeNameTables.h"

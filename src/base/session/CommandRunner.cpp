@@ -1,4 +1,4 @@
-#include "base/protocol/CommandRunner.h"
+#include "base/session/CommandRunner.h"
 
 #include "base/error/LastError.h"
 #include "base/protocol/DeviceStatus.h"
