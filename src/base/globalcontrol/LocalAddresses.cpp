@@ -3,10 +3,10 @@
 #include <quorvex/sdk.h>
 
 #include "base/error/LastError.h"
-#include "base/globalcontrol/Period.h"
 #include "base/sdklog/SdkLog.h"
 #include "jorm/Adapters.h"
 #include "jorm/ByteOrder.h"
+#include "jorm/Period.h"
 #include "jorm/bytes/Bytes.h"
 
 namespace quorvex {

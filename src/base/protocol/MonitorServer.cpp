@@ -4,7 +4,7 @@
 
 #include "base/baseengine/CallbackGate.h"
 #include "base/baseengine/Closers.h"
-#include "base/error/Exceptions.h"
+#include "base/baseengine/Exceptions.h"
 #include "base/error/LastError.h"
 #include "base/protocol/ListenReader.h"
 #include "base/protocol/PushHeader.h"

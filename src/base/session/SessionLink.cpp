@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "base/globalcontrol/GlobalCtrl.h"
-#include "base/globalcontrol/Period.h"
 #include "base/usercontrol/Logon.h"
 #include "base/usercontrol/UserTable.h"
+#include "jorm/Period.h"
 
 namespace quorvex {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/globalcontrol/GlobalCtrl.h"
-#include "base/globalcontrol/Period.h"
 #include "base/protocol/SocketIo.h"
 #include "base/sdklog/SdkLog.h"
+#include "jorm/Period.h"
 #include "jorm/Wait.h"
 #include "jorm/bytes/ByteWriter.h"
 

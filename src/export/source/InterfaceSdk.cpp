@@ -5,8 +5,8 @@
 #include "base/globalcontrol/GlobalCtrl.h"
 #include "base/globalcontrol/Lifecycle.h"
 #include "base/globalcontrol/LocalAddresses.h"
-#include "base/globalcontrol/SdkState.h"
-#include "base/globalcontrol/Version.h"
+#include "base/sdklog/Version.h"
+#include "base/usercontrol/SdkState.h"
 #include "export/ExportFrame.h"
 #include "jorm/bytes/Bytes.h"
 

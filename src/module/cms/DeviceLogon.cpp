@@ -1,6 +1,6 @@
 #include "module/cms/DeviceLogon.h"
 
-#include "base/error/Exceptions.h"
+#include "base/baseengine/Exceptions.h"
 #include "base/protocol/Versions.h"
 #include "base/sdklog/SdkLog.h"
 #include "base/usercontrol/UserCtrl.h"

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "base/companion/FunctionTable.h"
-#include "base/globalcontrol/Period.h"
 #include "base/sdklog/SdkLog.h"
+#include "jorm/Period.h"
 #include "jorm/bytes/ByteReader.h"
 
 namespace quorvex {
