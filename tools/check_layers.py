@@ -15,9 +15,8 @@ from collections import defaultdict
 
 # Top first. A pattern ending in '/*' names each folder beneath it.
 LAYERS = (
-    ("layout",),
     ("export", "export/source"),
-    ("module/*", "module/config/*"),
+    ("module/*",),
     ("base/upload", "base/wire"),
     ("base/session",),
     ("base/usercontrol",),
@@ -30,6 +29,7 @@ LAYERS = (
     ("jorm/crypto",),
     ("jorm",),
     ("jorm/bytes",),
+    ("layout",),  # pins the public records, so it includes only the public headers
 )
 
 # Folders whose own subfolders are separate folders; elsewhere a subfolder belongs to its parent.
