@@ -1,7 +1,7 @@
 #include <quorvex/config.h>
 #include <quorvex/config/network.h>
 
-#include "base/protocol/CommandRunner.h"
+#include "base/session/CommandRunner.h"
 #include "sim/device/Device.h"
 #include "support/BareExchange.h"
 #include "support/Bench.h"

@@ -8,7 +8,7 @@
 #include <atomic>
 #include <cstring>
 
-#include "base/bytes/ByteReader.h"
+#include "jorm/bytes/ByteReader.h"
 #include "module/alarm/AlarmStream.h"
 #include "module/monitor/ListenAlarms.h"
 #include "support/Frames.h"

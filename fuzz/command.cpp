@@ -1,6 +1,6 @@
 // The replies to a command in each of its forms, with the re-logins that they can cause. "<query>" or
 // "<file>" in front picks a form other than the simple one.
-#include "base/protocol/CommandRunner.h"
+#include "base/session/CommandRunner.h"
 #include "support/HostileDevice.h"
 
 using namespace quorvex;

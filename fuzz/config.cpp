@@ -5,8 +5,8 @@
 #include <quorvex/login.h>
 #include <quorvex/sdk.h>
 
-#include "base/bytes/ByteReader.h"
 #include "base/error/LastError.h"
+#include "jorm/bytes/ByteReader.h"
 #include "module/config/road/ConfigTables.h"
 #include "support/HostileDevice.h"
 

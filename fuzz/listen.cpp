@@ -7,7 +7,7 @@
 #include <atomic>
 #include <thread>
 
-#include "base/bytes/Bytes.h"
+#include "jorm/bytes/Bytes.h"
 #include "sim/device/Connection.h"
 #include "support/HostileDevice.h"
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "base/bytes/ByteReader.h"
+#include "jorm/bytes/ByteReader.h"
 #include "module/matrix/StatusRecords.h"
 #include "support/HostileDevice.h"
 

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "ability/Fixtures.h"
-#include "base/bytes/Bytes.h"
+#include "jorm/bytes/Bytes.h"
 #include "module/ability/AbilityLibrary.h"
 #include "module/ability/handlers/EncodeRecords.h"
 #include "module/ability/handlers/Handlers.h"

@@ -1,7 +1,7 @@
 #include <quorvex/listen.h>
 
 #include "AlarmFixture.h"
-#include "base/bytes/Bytes.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex::test {
 namespace {

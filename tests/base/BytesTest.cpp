@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "base/bytes/ByteReader.h"
-#include "base/bytes/ByteWriter.h"
 #include "base/error/LastError.h"
+#include "jorm/bytes/ByteReader.h"
+#include "jorm/bytes/ByteWriter.h"
 #include "support/Hex.h"
 
 namespace quorvex::test {

@@ -1,7 +1,7 @@
 // The signals for which the codecs' output is known, 16000 samples each.
 #pragma once
 
-#include "base/bytes/Bytes.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex::test {
 

@@ -1,4 +1,4 @@
-#include "base/error/Exceptions.h"
+#include "base/baseengine/Exceptions.h"
 #include "base/error/LastError.h"
 #include "jorm/WindowMessage.h"
 #include "module/messcallback/MsgCallBack.h"

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "base/error/Exceptions.h"
+#include "base/baseengine/Exceptions.h"
 #include "base/globalcontrol/CompanionLibrary.h"
 #include "base/globalcontrol/GlobalCtrl.h"
 #include "base/globalcontrol/LocalAddresses.h"

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "base/bytes/Bytes.h"
 #include "jorm/Runtime.h"
 #include "jorm/Socket.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex::test {
 

@@ -1,8 +1,8 @@
 #include <future>
 
-#include "base/protocol/CommandRunner.h"
 #include "base/protocol/ProtocolSocket.h"
 #include "base/protocol/PushModeCarrier.h"
+#include "base/session/CommandRunner.h"
 #include "base/usercontrol/UserCtrl.h"
 #include "support/DeviceTest.h"
 #include "support/Wine.h"

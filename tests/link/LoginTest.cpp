@@ -2,10 +2,10 @@
 
 #include <future>
 
-#include "base/bytes/Bytes.h"
-#include "base/protocol/CommandRunner.h"
+#include "base/session/CommandRunner.h"
 #include "base/usercontrol/UserCtrl.h"
 #include "jorm/ByteOrder.h"
+#include "jorm/bytes/Bytes.h"
 #include "support/DeviceTest.h"
 #include "support/TempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "base/protocol/SessionLink.h"
+#include "base/session/SessionLink.h"
 
 #include <future>
 

@@ -3,7 +3,7 @@
 #include <quorvex/errors.h>
 #include <quorvex/sdk.h>
 
-#include "base/globalcontrol/Period.h"
+#include "jorm/Period.h"
 #include "support/Expect.h"
 #include "support/Recorder.h"
 

@@ -1,6 +1,6 @@
 #include <quorvex/audio_transfer.h>
 
-#include "base/bytes/Bytes.h"
+#include "jorm/bytes/Bytes.h"
 #include "support/DeviceTest.h"
 #include "support/TempFolder.h"
 

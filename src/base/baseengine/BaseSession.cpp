@@ -1,7 +1,7 @@
 #include "base/baseengine/BaseSession.h"
 
+#include "base/baseengine/Exceptions.h"
 #include "base/baseengine/SessionTable.h"
-#include "base/error/Exceptions.h"
 #include "base/error/LastError.h"
 
 namespace quorvex {

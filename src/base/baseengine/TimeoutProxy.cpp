@@ -1,8 +1,8 @@
 #include "base/baseengine/TimeoutProxy.h"
 
 #include "base/error/LastError.h"
-#include "base/globalcontrol/Period.h"
 #include "base/sdklog/SdkLog.h"
+#include "jorm/Period.h"
 #include "jorm/Types.h"
 
 namespace quorvex {

@@ -1,7 +1,7 @@
 // ITU-T G.711: one byte for each sample, and no state.
 #pragma once
 
-#include "base/bytes/Bytes.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 

@@ -1,7 +1,7 @@
 // Audio travels as mono 16-bit samples, low byte first, in buffers that need not be aligned.
 #pragma once
 
-#include "base/bytes/Bytes.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "base/bytes/Bytes.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 

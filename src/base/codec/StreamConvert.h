@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "base/bytes/Bytes.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 

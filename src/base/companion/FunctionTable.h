@@ -4,9 +4,9 @@
 
 #include <quorvex/types.h>
 
-#include "base/bytes/Bytes.h"
 #include "base/error/LastError.h"
 #include "base/globalcontrol/CompanionLibrary.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "base/bytes/Bytes.h"
 #include "base/error/LastError.h"
+#include "jorm/bytes/Bytes.h"
 #include "jorm/crypto/Secrets.h"
 
 namespace quorvex {

@@ -4,8 +4,8 @@
 #include <mutex>
 
 #include "base/baseengine/CallbackGate.h"
+#include "base/baseengine/Exceptions.h"
 #include "base/baseengine/ModuleRegistry.h"
-#include "base/error/Exceptions.h"
 #include "base/error/LastError.h"
 #include "base/globalcontrol/CompanionLibrary.h"
 #include "base/globalcontrol/GlobalCtrl.h"

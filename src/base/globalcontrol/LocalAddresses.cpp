@@ -2,12 +2,12 @@
 
 #include <quorvex/sdk.h>
 
-#include "base/bytes/Bytes.h"
 #include "base/error/LastError.h"
-#include "base/globalcontrol/Period.h"
 #include "base/sdklog/SdkLog.h"
 #include "jorm/Adapters.h"
 #include "jorm/ByteOrder.h"
+#include "jorm/Period.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "base/bytes/ByteReader.h"
-#include "base/bytes/ByteWriter.h"
 #include "base/error/LastError.h"
 #include "base/protocol/PushHeader.h"
 #include "base/protocol/SocketIo.h"
 #include "base/sdklog/SdkLog.h"
+#include "jorm/bytes/ByteReader.h"
+#include "jorm/bytes/ByteWriter.h"
 
 namespace quorvex {
 namespace {

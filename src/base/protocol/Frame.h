@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "base/bytes/ByteReader.h"
+#include "jorm/bytes/ByteReader.h"
 
 namespace quorvex {
 

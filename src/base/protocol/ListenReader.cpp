@@ -1,13 +1,13 @@
 #include "base/protocol/ListenReader.h"
 
-#include "base/bytes/ByteReader.h"
-#include "base/bytes/ByteWriter.h"
 #include "base/error/LastError.h"
 #include "base/globalcontrol/GlobalCtrl.h"
 #include "base/protocol/PushHeader.h"
 #include "base/protocol/SocketIo.h"
 #include "base/sdklog/SdkLog.h"
 #include "jorm/Event.h"
+#include "jorm/bytes/ByteReader.h"
+#include "jorm/bytes/ByteWriter.h"
 
 namespace quorvex {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/bytes/Bytes.h"
 #include "base/protocol/ReceiveBuffer.h"
 #include "jorm/Socket.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 

@@ -4,9 +4,7 @@
 
 #include "base/baseengine/CallbackGate.h"
 #include "base/baseengine/Closers.h"
-#include "base/bytes/ByteReader.h"
-#include "base/bytes/ByteWriter.h"
-#include "base/error/Exceptions.h"
+#include "base/baseengine/Exceptions.h"
 #include "base/error/LastError.h"
 #include "base/protocol/ListenReader.h"
 #include "base/protocol/PushHeader.h"
@@ -15,6 +13,8 @@
 #include "jorm/Event.h"
 #include "jorm/FlexPool.h"
 #include "jorm/SocketOptions.h"
+#include "jorm/bytes/ByteReader.h"
+#include "jorm/bytes/ByteWriter.h"
 
 namespace quorvex {
 namespace {

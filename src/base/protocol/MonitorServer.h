@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "base/bytes/Bytes.h"
 #include "jorm/Socket.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 

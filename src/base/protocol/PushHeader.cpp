@@ -1,7 +1,7 @@
 #include "base/protocol/PushHeader.h"
 
-#include "base/bytes/ByteReader.h"
-#include "base/bytes/ByteWriter.h"
+#include "jorm/bytes/ByteReader.h"
+#include "jorm/bytes/ByteWriter.h"
 
 namespace quorvex {
 

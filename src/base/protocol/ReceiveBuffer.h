@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "base/bytes/Bytes.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 

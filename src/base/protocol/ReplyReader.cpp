@@ -2,13 +2,13 @@
 
 #include <charconv>
 
-#include "base/bytes/ByteReader.h"
 #include "base/error/LastError.h"
 #include "base/globalcontrol/GlobalCtrl.h"
 #include "base/protocol/LinkCommands.h"
 #include "base/protocol/SocketIo.h"
 #include "base/sdklog/SdkLog.h"
 #include "jorm/ByteOrder.h"
+#include "jorm/bytes/ByteReader.h"
 
 namespace quorvex {
 namespace {

@@ -1,10 +1,10 @@
 #include "base/protocol/RequestHeader.h"
 
-#include "base/bytes/ByteWriter.h"
 #include "base/globalcontrol/LocalAddresses.h"
 #include "base/protocol/LinkCommands.h"
 #include "base/protocol/PushHeader.h"
 #include "jorm/ByteOrder.h"
+#include "jorm/bytes/ByteWriter.h"
 
 namespace quorvex {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/bytes/Bytes.h"
 #include "base/protocol/LinkParam.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 

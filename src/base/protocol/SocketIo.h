@@ -1,9 +1,9 @@
 #pragma once
 
-#include "base/bytes/Bytes.h"
 #include "base/protocol/ReceiveBuffer.h"
 #include "jorm/Socket.h"
 #include "jorm/Wait.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "base/bytes/Bytes.h"
 #include "base/error/LastError.h"
 #include "base/sdklog/DefaultLogFolder.h"
 #include "jorm/Time.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 namespace {

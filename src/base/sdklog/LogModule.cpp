@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "base/globalcontrol/Version.h"
+#include "base/sdklog/Version.h"
 #include "jorm/Debug.h"
 #include "jorm/Runtime.h"
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "base/bytes/ByteWriter.h"
 #include "base/globalcontrol/GlobalCtrl.h"
-#include "base/globalcontrol/Period.h"
 #include "base/protocol/SocketIo.h"
 #include "base/sdklog/SdkLog.h"
+#include "jorm/Period.h"
 #include "jorm/Wait.h"
+#include "jorm/bytes/ByteWriter.h"
 
 namespace quorvex {
 namespace {

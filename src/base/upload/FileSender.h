@@ -9,7 +9,7 @@
 
 #include <condition_variable>
 
-#include "base/protocol/SessionLink.h"
+#include "base/session/SessionLink.h"
 #include "base/upload/UploadSource.h"
 
 namespace quorvex {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "base/bytes/Bytes.h"
 #include "jorm/File.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 

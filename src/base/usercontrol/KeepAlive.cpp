@@ -1,13 +1,13 @@
 #include "base/usercontrol/KeepAlive.h"
 
-#include "base/error/Exceptions.h"
+#include "base/baseengine/Exceptions.h"
 #include "base/error/LastError.h"
-#include "base/globalcontrol/Period.h"
 #include "base/protocol/LinkCommands.h"
 #include "base/protocol/ProtocolSocket.h"
 #include "base/sdklog/SdkLog.h"
 #include "base/usercontrol/Logon.h"
 #include "base/usercontrol/UserTable.h"
+#include "jorm/Period.h"
 
 namespace quorvex {
 namespace {

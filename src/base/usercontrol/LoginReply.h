@@ -2,8 +2,8 @@
 
 #include <quorvex/login.h>
 
-#include "base/bytes/Bytes.h"
 #include "base/usercontrol/LoginRecord.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 

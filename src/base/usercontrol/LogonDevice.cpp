@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "base/bytes/ByteWriter.h"
 #include "base/error/LastError.h"
 #include "base/protocol/DeviceStatus.h"
 #include "base/protocol/LinkCommands.h"
 #include "base/protocol/ProtocolSocket.h"
 #include "base/protocol/SocketIo.h"
 #include "base/sdklog/SdkLog.h"
+#include "jorm/bytes/ByteWriter.h"
 #include "jorm/crypto/Base64.h"
 #include "jorm/crypto/HmacMd5.h"
 #include "jorm/crypto/Secrets.h"

@@ -7,7 +7,7 @@
 // A null record is a parameter error. After any failure while building, nothing is sent.
 #pragma once
 
-#include "base/protocol/CommandRunner.h"
+#include "base/session/CommandRunner.h"
 #include "base/usercontrol/Device.h"
 #include "base/wire/Converter.h"
 

@@ -13,8 +13,8 @@
 #include <concepts>
 #include <memory>
 
-#include "base/bytes/Bytes.h"
 #include "base/error/LastError.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 

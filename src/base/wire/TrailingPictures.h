@@ -1,9 +1,9 @@
 // The pictures that follow a record back to back, with their lengths in the record.
 #pragma once
 
-#include "base/bytes/ByteReader.h"
 #include "base/error/LastError.h"
 #include "base/wire/Converter.h"
+#include "jorm/bytes/ByteReader.h"
 
 namespace quorvex {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <bit>
 
-#include "base/bytes/ByteReader.h"
 #include "base/sdklog/SdkLog.h"
+#include "jorm/bytes/ByteReader.h"
 #include "jorm/crypto/Secrets.h"
 
 namespace quorvex {

@@ -17,7 +17,7 @@
 #include <concepts>
 #include <limits>
 
-#include "base/bytes/Bytes.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 

@@ -1,7 +1,7 @@
 #include <quorvex/ability.h>
 
 #include "export/ExportFrame.h"
-#include "module/ability/query/AbilityQuery.h"
+#include "module/config/road/AbilityQuery.h"
 
 using namespace quorvex;
 

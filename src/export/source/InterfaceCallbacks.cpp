@@ -1,6 +1,6 @@
 #include <quorvex/callbacks.h>
 
-#include "base/error/Exceptions.h"
+#include "base/baseengine/Exceptions.h"
 #include "export/ExportFrame.h"
 #include "module/messcallback/MsgCallBack.h"
 

@@ -1,8 +1,8 @@
 #include <quorvex/preview.h>
 
 #include "base/globalcontrol/GlobalCtrl.h"
-#include "base/protocol/CommandRunner.h"
 #include "base/sdklog/SdkLog.h"
+#include "base/session/CommandRunner.h"
 #include "export/ExportFrame.h"
 #include "module/player/DecodeCards.h"
 #include "module/player/SoftDecodePlayer.h"

@@ -1,8 +1,8 @@
 #include <quorvex/remote_config.h>
 
-#include "base/bytes/ByteWriter.h"
 #include "base/sdklog/SdkLog.h"
 #include "export/ExportFrame.h"
+#include "jorm/bytes/ByteWriter.h"
 #include "module/longcfg/LongCfgSession.h"
 #include "module/longcfg/RemoteRecords.h"
 

@@ -1,7 +1,7 @@
 #include <quorvex/resolve.h>
 
-#include "base/bytes/Bytes.h"
 #include "export/ExportFrame.h"
+#include "jorm/bytes/Bytes.h"
 #include "module/resolve/Resolve.h"
 
 using namespace quorvex;

@@ -1,14 +1,14 @@
 #include <quorvex/sdk.h>
 
-#include "base/bytes/Bytes.h"
 #include "base/error/ErrorTexts.h"
 #include "base/globalcontrol/CompanionLibrary.h"
 #include "base/globalcontrol/GlobalCtrl.h"
 #include "base/globalcontrol/Lifecycle.h"
 #include "base/globalcontrol/LocalAddresses.h"
-#include "base/globalcontrol/SdkState.h"
-#include "base/globalcontrol/Version.h"
+#include "base/sdklog/Version.h"
+#include "base/usercontrol/SdkState.h"
 #include "export/ExportFrame.h"
+#include "jorm/bytes/Bytes.h"
 
 using namespace quorvex;
 

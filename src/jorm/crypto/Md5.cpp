@@ -2,8 +2,8 @@
 
 #include <bit>
 
-#include "base/bytes/ByteReader.h"
-#include "base/bytes/ByteWriter.h"
+#include "jorm/bytes/ByteReader.h"
+#include "jorm/bytes/ByteWriter.h"
 
 namespace quorvex {
 namespace {

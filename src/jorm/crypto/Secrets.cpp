@@ -3,9 +3,9 @@
 #include <charconv>
 #include <mutex>
 
-#include "base/bytes/ByteReader.h"
-#include "base/bytes/ByteWriter.h"
 #include "jorm/Time.h"
+#include "jorm/bytes/ByteReader.h"
+#include "jorm/bytes/ByteWriter.h"
 #include "jorm/crypto/Base64.h"
 #include "jorm/crypto/HmacMd5.h"
 #include "jorm/crypto/ProtocolConstants.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/baseengine/BaseModule.h"
-#include "base/bytes/ByteWriter.h"
+#include "jorm/bytes/ByteWriter.h"
 #include "module/statusword/StatusWordSession.h"
 
 namespace quorvex {

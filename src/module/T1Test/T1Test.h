@@ -3,7 +3,7 @@
 #include <quorvex/jobs.h>
 
 #include "base/baseengine/BaseModule.h"
-#include "base/protocol/SessionLink.h"
+#include "base/session/SessionLink.h"
 
 namespace quorvex {
 

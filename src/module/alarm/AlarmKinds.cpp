@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "base/bytes/ByteWriter.h"
 #include "base/sdklog/SdkLog.h"
 #include "base/wire/TrailingPictures.h"
+#include "jorm/bytes/ByteWriter.h"
 #include "module/alarm/AlarmPictures.h"
 #include "module/alarm/records/AnalysisAlarms.h"
 #include "module/alarm/records/CaptureAlarms.h"

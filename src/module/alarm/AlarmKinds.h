@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "base/bytes/Bytes.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 

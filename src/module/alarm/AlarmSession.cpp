@@ -1,13 +1,13 @@
 #include "module/alarm/AlarmSession.h"
 
 #include "base/baseengine/TimeoutProxy.h"
-#include "base/bytes/ByteWriter.h"
 #include "base/globalcontrol/GlobalCtrl.h"
 #include "base/protocol/Versions.h"
 #include "base/sdklog/SdkLog.h"
 #include "base/usercontrol/UserCtrl.h"
 #include "base/wire/Converter.h"
 #include "jorm/Types.h"
+#include "jorm/bytes/ByteWriter.h"
 #include "module/alarm/AlarmHeader.h"
 #include "module/alarm/AlarmStream.h"
 

@@ -3,7 +3,7 @@
 #include <quorvex/alarm.h>
 
 #include "base/baseengine/BaseModule.h"
-#include "base/protocol/SessionLink.h"
+#include "base/session/SessionLink.h"
 #include "base/usercontrol/DeviceFacts.h"
 
 namespace quorvex {

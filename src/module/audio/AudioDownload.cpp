@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <array>
 
-#include "base/bytes/ByteWriter.h"
 #include "base/sdklog/SdkLog.h"
 #include "jorm/File.h"
+#include "jorm/bytes/ByteWriter.h"
 #include "module/audio/AudioUploadDownloadSession.h"
 
 namespace quorvex {

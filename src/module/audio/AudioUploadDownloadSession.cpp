@@ -1,7 +1,7 @@
 #include "module/audio/AudioUploadDownloadSession.h"
 
-#include "base/protocol/CommandRunner.h"
 #include "base/sdklog/SdkLog.h"
+#include "base/session/CommandRunner.h"
 
 namespace quorvex {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/baseengine/BaseModule.h"
-#include "base/protocol/SessionLink.h"
+#include "base/session/SessionLink.h"
 
 namespace quorvex {
 

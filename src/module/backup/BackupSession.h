@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/baseengine/BaseModule.h"
-#include "base/protocol/SessionLink.h"
+#include "base/session/SessionLink.h"
 #include "module/backup/BackupRequest.h"
 
 namespace quorvex {

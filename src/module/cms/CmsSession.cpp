@@ -4,14 +4,14 @@
 #include <quorvex/push.h>
 
 #include "base/baseengine/TimeoutProxy.h"
-#include "base/bytes/ByteWriter.h"
-#include "base/globalcontrol/Period.h"
 #include "base/protocol/DeviceStatus.h"
 #include "base/protocol/LinkCommands.h"
 #include "base/sdklog/SdkLog.h"
 #include "base/usercontrol/UserCtrl.h"
 #include "base/usercontrol/UserTable.h"
 #include "base/wire/Converter.h"
+#include "jorm/Period.h"
+#include "jorm/bytes/ByteWriter.h"
 #include "module/alarm/AlarmHeader.h"
 #include "module/cms/PushCommands.h"
 

@@ -7,7 +7,7 @@
 
 #include "base/baseengine/BaseModule.h"
 #include "base/protocol/PushModeCarrier.h"
-#include "base/protocol/SessionLink.h"
+#include "base/session/SessionLink.h"
 #include "module/cms/Heartbeat.h"
 #include "module/cms/PushFrame.h"
 

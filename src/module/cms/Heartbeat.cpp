@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "base/error/LastError.h"
-#include "base/globalcontrol/Period.h"
 #include "base/sdklog/SdkLog.h"
+#include "jorm/Period.h"
 
 namespace quorvex {
 namespace {

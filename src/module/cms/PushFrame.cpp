@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "base/bytes/ByteWriter.h"
 #include "base/globalcontrol/GlobalCtrl.h"
+#include "jorm/bytes/ByteWriter.h"
 
 namespace quorvex {
 

@@ -1,9 +1,9 @@
 // A device's message behind a push header, and the answer to one that opens a link.
 #pragma once
 
-#include "base/bytes/ByteReader.h"
 #include "base/protocol/PushHeader.h"
 #include "jorm/Socket.h"
+#include "jorm/bytes/ByteReader.h"
 
 namespace quorvex {
 

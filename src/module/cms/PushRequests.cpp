@@ -1,7 +1,7 @@
 #include "module/cms/PushRequests.h"
 
-#include "base/protocol/CommandRunner.h"
 #include "base/protocol/Versions.h"
+#include "base/session/CommandRunner.h"
 #include "base/usercontrol/UserCtrl.h"
 #include "base/wire/AddressText.h"
 #include "base/wire/Converter.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "base/bytes/ByteWriter.h"
 #include "base/globalcontrol/GlobalCtrl.h"
 #include "base/sdklog/SdkLog.h"
 #include "base/usercontrol/UserCtrl.h"
+#include "jorm/bytes/ByteWriter.h"
 #include "module/alarm/AlarmSession.h"
 #include "module/cms/PushCommands.h"
 #include "module/longcfg/LongCfgSession.h"

@@ -4,7 +4,7 @@
 #include <quorvex/download.h>
 
 #include "base/baseengine/BaseModule.h"
-#include "base/protocol/SessionLink.h"
+#include "base/session/SessionLink.h"
 #include "jorm/File.h"
 
 namespace quorvex {

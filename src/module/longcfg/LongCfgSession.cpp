@@ -1,8 +1,8 @@
 #include "module/longcfg/LongCfgSession.h"
 
-#include "base/bytes/ByteWriter.h"
 #include "base/protocol/SocketIo.h"
 #include "base/sdklog/SdkLog.h"
+#include "jorm/bytes/ByteWriter.h"
 
 namespace quorvex {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/baseengine/BaseModule.h"
-#include "base/protocol/PushStart.h"
+#include "base/session/PushStart.h"
 #include "base/upload/FileSender.h"
 #include "module/longcfg/RemoteCommands.h"
 #include "module/longcfg/ResultRing.h"

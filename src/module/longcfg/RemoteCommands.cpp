@@ -1,7 +1,7 @@
 #include "module/longcfg/RemoteCommands.h"
 
-#include "base/bytes/ByteWriter.h"
 #include "base/error/LastError.h"
+#include "jorm/bytes/ByteWriter.h"
 #include "module/alarm/records/DeviceAlarms.h"
 #include "module/config/common/CommonFields.h"
 #include "module/config/panel/ListedRecords.h"

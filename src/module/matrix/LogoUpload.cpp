@@ -1,6 +1,5 @@
 #include "module/matrix/LogoUpload.h"
 
-#include "base/bytes/ByteReader.h"
 #include "base/protocol/DeviceStatus.h"
 #include "base/protocol/ProtocolSocket.h"
 #include "base/sdklog/SdkLog.h"
@@ -8,6 +7,7 @@
 #include "base/usercontrol/UserCtrl.h"
 #include "base/usercontrol/UserTable.h"
 #include "base/wire/FormMap.h"
+#include "jorm/bytes/ByteReader.h"
 #include "module/config/decoder/DecoderRequest.h"
 
 namespace quorvex {

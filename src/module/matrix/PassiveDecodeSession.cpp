@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/globalcontrol/GlobalCtrl.h"
-#include "base/globalcontrol/Period.h"
 #include "base/protocol/DeviceStatus.h"
 #include "base/sdklog/SdkLog.h"
 #include "base/wire/AddressText.h"
+#include "jorm/Period.h"
 #include "module/config/decoder/DecoderRequest.h"
 
 namespace quorvex {

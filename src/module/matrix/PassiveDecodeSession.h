@@ -6,7 +6,7 @@
 #include <condition_variable>
 
 #include "base/baseengine/BaseModule.h"
-#include "base/protocol/SessionLink.h"
+#include "base/session/SessionLink.h"
 #include "module/matrix/StatusRecords.h"
 
 namespace quorvex {

@@ -1,7 +1,7 @@
 // The device's 16-byte status records, which a stream may cut anywhere.
 #pragma once
 
-#include "base/bytes/ByteReader.h"
+#include "jorm/bytes/ByteReader.h"
 
 namespace quorvex {
 

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "base/baseengine/CallbackSlot.h"
-#include "base/bytes/Bytes.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 

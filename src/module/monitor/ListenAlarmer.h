@@ -1,8 +1,8 @@
 // Who sent a frame to a listening server, by its own account and by its connection.
 #pragma once
 
-#include "base/bytes/ByteReader.h"
 #include "jorm/Address.h"
+#include "jorm/bytes/ByteReader.h"
 #include "module/messcallback/MsgCallBack.h"
 
 namespace quorvex {

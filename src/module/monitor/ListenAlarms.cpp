@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "base/bytes/ByteReader.h"
 #include "base/error/LastError.h"
 #include "base/sdklog/SdkLog.h"
+#include "jorm/bytes/ByteReader.h"
 #include "module/alarm/AlarmKinds.h"
 #include "module/monitor/ListenAlarmer.h"
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "base/bytes/Bytes.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 

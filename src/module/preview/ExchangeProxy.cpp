@@ -1,7 +1,7 @@
 #include "module/preview/ExchangeProxy.h"
 
-#include "base/globalcontrol/Period.h"
 #include "base/sdklog/SdkLog.h"
+#include "jorm/Period.h"
 
 namespace quorvex {
 

@@ -3,8 +3,8 @@
 #include <quorvex/errors.h>
 
 #include "base/globalcontrol/GlobalCtrl.h"
-#include "base/globalcontrol/Period.h"
 #include "base/sdklog/SdkLog.h"
+#include "jorm/Period.h"
 #include "module/preview/ExchangeProxy.h"
 
 namespace quorvex {

@@ -1,10 +1,10 @@
 #include "module/preview/PreviewLinks.h"
 
-#include "base/bytes/ByteReader.h"
 #include "base/globalcontrol/LocalAddresses.h"
 #include "base/protocol/SocketIo.h"
 #include "base/sdklog/SdkLog.h"
 #include "base/usercontrol/UserCtrl.h"
+#include "jorm/bytes/ByteReader.h"
 #include "module/preview/StreamRequest.h"
 
 namespace quorvex {

@@ -1,7 +1,7 @@
 // The links of one live view: the command link, and a second one when the stream comes in datagrams.
 #pragma once
 
-#include "base/protocol/SessionLink.h"
+#include "base/session/SessionLink.h"
 #include "module/preview/PreviewPara.h"
 
 namespace quorvex {

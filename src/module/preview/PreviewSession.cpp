@@ -1,12 +1,12 @@
 #include "module/preview/PreviewSession.h"
 
-#include "base/error/Exceptions.h"
+#include "base/baseengine/Exceptions.h"
 #include "base/globalcontrol/GlobalCtrl.h"
-#include "base/globalcontrol/Period.h"
 #include "base/sdklog/SdkLog.h"
 #include "base/usercontrol/Logon.h"
 #include "base/usercontrol/UserCtrl.h"
 #include "base/usercontrol/UserTable.h"
+#include "jorm/Period.h"
 #include "module/preview/ExchangeProxy.h"
 #include "module/preview/StreamRequest.h"
 

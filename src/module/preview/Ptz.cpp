@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <new>
 
-#include "base/bytes/ByteReader.h"
-#include "base/protocol/CommandRunner.h"
+#include "base/session/CommandRunner.h"
 #include "base/usercontrol/UserCtrl.h"
+#include "jorm/bytes/ByteReader.h"
 #include "module/preview/PreviewLinks.h"
 
 namespace quorvex {

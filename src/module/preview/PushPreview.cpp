@@ -1,9 +1,9 @@
 #include "module/preview/PushPreview.h"
 
-#include "base/bytes/ByteReader.h"
 #include "base/globalcontrol/GlobalCtrl.h"
 #include "base/sdklog/SdkLog.h"
 #include "base/usercontrol/UserCtrl.h"
+#include "jorm/bytes/ByteReader.h"
 #include "module/preview/PreviewSession.h"
 #include "module/preview/StreamRequest.h"
 

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "base/baseengine/CallbackGate.h"
-#include "base/bytes/ByteReader.h"
 #include "base/protocol/ICommandInterface.h"
+#include "jorm/bytes/ByteReader.h"
 #include "module/preview/PreviewPara.h"
 
 namespace quorvex {

@@ -4,10 +4,10 @@
 
 #include <cstdio>
 
-#include "base/bytes/ByteReader.h"
 #include "base/error/LastError.h"
-#include "base/protocol/CommandRunner.h"
 #include "base/sdklog/SdkLog.h"
+#include "base/session/CommandRunner.h"
+#include "jorm/bytes/ByteReader.h"
 #include "module/config/road/ConfigRoad.h"
 
 namespace quorvex {

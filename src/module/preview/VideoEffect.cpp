@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/error/LastError.h"
-#include "base/protocol/CommandRunner.h"
+#include "base/session/CommandRunner.h"
 
 namespace quorvex {
 namespace {

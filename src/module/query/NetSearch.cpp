@@ -2,10 +2,10 @@
 
 #include "base/baseengine/BaseModule.h"
 #include "base/globalcontrol/GlobalCtrl.h"
-#include "base/globalcontrol/Period.h"
 #include "base/protocol/Versions.h"
 #include "base/sdklog/SdkLog.h"
 #include "base/usercontrol/UserCtrl.h"
+#include "jorm/Period.h"
 #include "module/query/SearchResults.h"
 
 namespace quorvex {

@@ -1,7 +1,7 @@
 // Searches: one request on a link of their own, answered by frames of records that the application polls for.
 #pragma once
 
-#include "base/protocol/PushStart.h"
+#include "base/session/PushStart.h"
 #include "module/query/SearchTable.h"
 
 namespace quorvex {

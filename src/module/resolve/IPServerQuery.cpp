@@ -2,9 +2,9 @@
 
 #include <quorvex/resolve.h>
 
-#include "base/bytes/ByteReader.h"
-#include "base/bytes/ByteWriter.h"
 #include "base/protocol/ICommandInterface.h"
+#include "jorm/bytes/ByteReader.h"
+#include "jorm/bytes/ByteWriter.h"
 
 namespace quorvex {
 namespace {

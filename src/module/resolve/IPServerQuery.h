@@ -1,7 +1,7 @@
 // The binary protocol of a resolve server. Its lengths and the port are little-endian.
 #pragma once
 
-#include "base/bytes/Bytes.h"
+#include "jorm/bytes/Bytes.h"
 #include "module/resolve/Resolve.h"
 
 namespace quorvex {

@@ -1,9 +1,9 @@
 #include "module/screenpic/PicUpload.h"
 
-#include "base/bytes/ByteWriter.h"
 #include "base/protocol/Report.h"
 #include "base/sdklog/SdkLog.h"
 #include "base/wire/Converter.h"
+#include "jorm/bytes/ByteWriter.h"
 
 namespace quorvex {
 namespace {

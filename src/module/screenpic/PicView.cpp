@@ -1,13 +1,13 @@
 #include "module/screenpic/PicView.h"
 
 #include "base/globalcontrol/GlobalCtrl.h"
-#include "base/globalcontrol/Period.h"
-#include "base/protocol/CommandRunner.h"
-#include "base/protocol/PushStart.h"
 #include "base/protocol/Report.h"
 #include "base/sdklog/SdkLog.h"
+#include "base/session/CommandRunner.h"
+#include "base/session/PushStart.h"
 #include "base/usercontrol/UserCtrl.h"
 #include "base/wire/Converter.h"
+#include "jorm/Period.h"
 #include "module/screenpic/PictureSession.h"
 
 namespace quorvex {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <map>
 
-#include "base/bytes/Bytes.h"
+#include "jorm/bytes/Bytes.h"
 #include "module/sonvale/SonvalePublic.h"
 
 namespace quorvex {

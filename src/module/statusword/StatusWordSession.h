@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/protocol/SessionLink.h"
+#include "base/session/SessionLink.h"
 
 namespace quorvex {
 

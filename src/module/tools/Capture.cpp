@@ -1,8 +1,8 @@
 #include "module/tools/Capture.h"
 
 #include "base/error/LastError.h"
-#include "base/protocol/CommandRunner.h"
 #include "base/sdklog/SdkLog.h"
+#include "base/session/CommandRunner.h"
 #include "jorm/Types.h"
 #include "module/alarm/records/CaptureAlarms.h"
 

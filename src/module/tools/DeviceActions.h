@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "base/bytes/Bytes.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "base/protocol/CommandRunner.h"
+#include "base/session/CommandRunner.h"
 
 namespace quorvex {
 

@@ -1,8 +1,8 @@
 #include "module/transfer/AlarmUpgrade.h"
 
-#include "base/globalcontrol/Period.h"
-#include "base/protocol/CommandRunner.h"
 #include "base/sdklog/SdkLog.h"
+#include "base/session/CommandRunner.h"
+#include "jorm/Period.h"
 
 namespace quorvex {
 namespace {

@@ -1,9 +1,9 @@
 #include "module/transfer/DvcsUpgrade.h"
 
 #include "base/globalcontrol/GlobalCtrl.h"
-#include "base/protocol/CommandRunner.h"
 #include "base/protocol/Report.h"
 #include "base/sdklog/SdkLog.h"
+#include "base/session/CommandRunner.h"
 #include "base/wire/Converter.h"
 
 namespace quorvex {

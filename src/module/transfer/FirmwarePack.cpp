@@ -1,7 +1,7 @@
 #include "module/transfer/FirmwarePack.h"
 
-#include "base/bytes/ByteReader.h"
 #include "base/error/LastError.h"
+#include "jorm/bytes/ByteReader.h"
 
 namespace quorvex {
 namespace {

@@ -1,8 +1,8 @@
 #include "module/transfer/NetFormat.h"
 
-#include "base/bytes/ByteWriter.h"
 #include "base/protocol/Report.h"
 #include "base/sdklog/SdkLog.h"
+#include "jorm/bytes/ByteWriter.h"
 
 namespace quorvex {
 namespace {

@@ -3,7 +3,7 @@
 #include <quorvex/jobs.h>
 
 #include "base/baseengine/BaseModule.h"
-#include "base/protocol/PushStart.h"
+#include "base/session/PushStart.h"
 
 namespace quorvex {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "base/globalcontrol/GlobalCtrl.h"
-#include "base/globalcontrol/Period.h"
-#include "base/protocol/CommandRunner.h"
 #include "base/protocol/Report.h"
 #include "base/sdklog/SdkLog.h"
+#include "base/session/CommandRunner.h"
 #include "base/usercontrol/UserCtrl.h"
+#include "jorm/Period.h"
 #include "jorm/Wait.h"
 
 namespace quorvex {

@@ -4,7 +4,7 @@
 #include <quorvex/serial.h>
 
 #include "base/baseengine/BaseModule.h"
-#include "base/protocol/PushStart.h"
+#include "base/session/PushStart.h"
 
 namespace quorvex {
 

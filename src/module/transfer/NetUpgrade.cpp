@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/globalcontrol/GlobalCtrl.h"
-#include "base/protocol/CommandRunner.h"
-#include "base/protocol/PushStart.h"
 #include "base/protocol/Report.h"
 #include "base/sdklog/SdkLog.h"
+#include "base/session/CommandRunner.h"
+#include "base/session/PushStart.h"
 #include "base/wire/Converter.h"
 #include "jorm/crypto/ProtocolConstants.h"
 #include "module/transfer/AlarmUpgrade.h"

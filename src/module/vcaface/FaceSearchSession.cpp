@@ -1,8 +1,8 @@
 #include "module/vcaface/FaceSearchSession.h"
 
-#include "base/bytes/ByteWriter.h"
 #include "base/usercontrol/UserCtrl.h"
 #include "base/wire/TrailingPictures.h"
+#include "jorm/bytes/ByteWriter.h"
 #include "module/vcaface/DatabaseRecords.h"
 #include "module/vcaface/PictureBuffer.h"
 

@@ -5,7 +5,7 @@
 
 #include "base/baseengine/BaseModule.h"
 #include "base/baseengine/CallbackSlot.h"
-#include "base/protocol/SessionLink.h"
+#include "base/session/SessionLink.h"
 #include "base/wire/Converter.h"
 
 namespace quorvex {

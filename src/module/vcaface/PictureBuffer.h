@@ -6,9 +6,9 @@
 
 #include <quorvex/errors.h>
 
-#include "base/bytes/Bytes.h"
 #include "base/error/LastError.h"
 #include "base/sdklog/SdkLog.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 

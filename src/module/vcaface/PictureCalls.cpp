@@ -1,8 +1,8 @@
 #include "module/vcaface/PictureCalls.h"
 
-#include "base/bytes/ByteWriter.h"
-#include "base/protocol/CommandRunner.h"
+#include "base/session/CommandRunner.h"
 #include "base/wire/TrailingPictures.h"
+#include "jorm/bytes/ByteWriter.h"
 #include "module/vcaface/BlackListRecords.h"
 #include "module/vcaface/DatabaseRecords.h"
 #include "module/vcaface/PictureBuffer.h"

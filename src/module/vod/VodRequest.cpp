@@ -1,11 +1,11 @@
 #include "module/vod/VodRequest.h"
 
-#include "base/bytes/ByteReader.h"
-#include "base/bytes/ByteWriter.h"
 #include "base/error/LastError.h"
 #include "base/globalcontrol/DeviceTime.h"
 #include "base/usercontrol/UserCtrl.h"
 #include "base/wire/Converter.h"
+#include "jorm/bytes/ByteReader.h"
+#include "jorm/bytes/ByteWriter.h"
 #include "module/config/common/CommonFields.h"
 #include "module/player/SaveFile.h"
 

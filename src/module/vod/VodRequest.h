@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "base/bytes/Bytes.h"
 #include "base/protocol/LinkParam.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 

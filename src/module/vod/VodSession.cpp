@@ -1,9 +1,9 @@
 #include "module/vod/VodSession.h"
 
 #include "base/globalcontrol/GlobalCtrl.h"
-#include "base/globalcontrol/Period.h"
 #include "base/sdklog/SdkLog.h"
 #include "base/usercontrol/UserCtrl.h"
+#include "jorm/Period.h"
 #include "jorm/Wait.h"
 
 namespace quorvex {

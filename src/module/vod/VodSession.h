@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/baseengine/BaseModule.h"
-#include "base/protocol/PushStart.h"
+#include "base/session/PushStart.h"
 #include "module/vod/VodOutput.h"
 #include "module/vod/VodPlayer.h"
 #include "module/vod/VodProgress.h"

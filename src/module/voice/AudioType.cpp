@@ -2,8 +2,8 @@
 
 #include <quorvex/codec.h>
 
-#include "base/protocol/CommandRunner.h"
 #include "base/sdklog/SdkLog.h"
+#include "base/session/CommandRunner.h"
 
 namespace quorvex {
 namespace {

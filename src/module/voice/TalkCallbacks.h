@@ -6,7 +6,7 @@
 
 #include "base/baseengine/BaseSession.h"
 #include "base/baseengine/CallbackSlot.h"
-#include "base/bytes/Bytes.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "base/bytes/ByteWriter.h"
 #include "base/protocol/Versions.h"
 #include "base/sdklog/SdkLog.h"
 #include "base/usercontrol/UserCtrl.h"
+#include "jorm/bytes/ByteWriter.h"
 
 namespace quorvex {
 

@@ -3,7 +3,7 @@
 
 #include <condition_variable>
 
-#include "base/protocol/SessionLink.h"
+#include "base/session/SessionLink.h"
 #include "module/voice/SendRing.h"
 
 namespace quorvex {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/baseengine/BaseModule.h"
-#include "base/protocol/PushStart.h"
+#include "base/session/PushStart.h"
 #include "module/voice/TalkAudio.h"
 #include "module/voice/TalkCallbacks.h"
 #include "module/voice/VoiceLink.h"

@@ -21,7 +21,7 @@
 
 #include "FailingAllocator.h"
 #include "Watchdog.h"
-#include "base/globalcontrol/Period.h"
+#include "jorm/Period.h"
 #include "sim/device/Device.h"
 #include "support/Recorder.h"
 

@@ -2,7 +2,7 @@
 #include <unistd.h>
 
 #include "base/error/LastError.h"
-#include "base/protocol/CommandRunner.h"
+#include "base/session/CommandRunner.h"
 #include "support/DeviceTest.h"
 
 namespace quorvex::test {

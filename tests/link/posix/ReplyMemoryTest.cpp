@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <thread>
 
-#include "base/protocol/CommandRunner.h"
+#include "base/session/CommandRunner.h"
 #include "support/DeviceTest.h"
 #include "support/posix/ProcessState.h"
 

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "base/bytes/Bytes.h"
+#include "jorm/bytes/Bytes.h"
 #include "support/DeviceTest.h"
 #include "support/TempFolder.h"
 

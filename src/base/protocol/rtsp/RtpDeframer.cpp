@@ -2,8 +2,8 @@
 
 #include <cinttypes>
 
-#include "base/bytes/ByteReader.h"
 #include "base/sdklog/SdkLog.h"
+#include "jorm/bytes/ByteReader.h"
 
 namespace quorvex {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "base/bytes/Bytes.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 

@@ -4,10 +4,10 @@
 #include <cinttypes>
 #include <cstdlib>
 
-#include "base/bytes/ByteReader.h"
 #include "base/companion/FunctionTable.h"
-#include "base/globalcontrol/Period.h"
 #include "base/sdklog/SdkLog.h"
+#include "jorm/Period.h"
+#include "jorm/bytes/ByteReader.h"
 
 namespace quorvex {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "base/globalcontrol/Lifecycle.h"
 #include "base/globalcontrol/LocalAddresses.h"
-#include "base/globalcontrol/Period.h"
 #include "base/sdklog/SdkLog.h"
 #include "jorm/Address.h"
+#include "jorm/Period.h"
 
 namespace quorvex {
 namespace {

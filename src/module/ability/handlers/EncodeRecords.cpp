@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/bytes/Bytes.h"
+#include "jorm/bytes/Bytes.h"
 #include "module/ability/AbilityText.h"
 
 namespace quorvex {

@@ -1,7 +1,7 @@
 #include "module/ability/query/AbilityCommand.h"
 
 #include "base/error/LastError.h"
-#include "base/protocol/CommandRunner.h"
+#include "base/session/CommandRunner.h"
 
 namespace quorvex {
 namespace {

@@ -1,4 +1,4 @@
-#include "module/ability/query/AbilityQuery.h"
+#include "module/config/road/AbilityQuery.h"
 
 #include <quorvex/ability.h>
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "base/bytes/ByteReader.h"
 #include "base/error/LastError.h"
-#include "base/protocol/CommandRunner.h"
+#include "base/session/CommandRunner.h"
 #include "base/wire/Converter.h"
+#include "jorm/bytes/ByteReader.h"
 #include "module/ability/query/EncodeNameTables.h"
 #include "module/config/compression/CompressionRecords.h"
 

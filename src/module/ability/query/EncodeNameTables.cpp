@@ -1,6 +1,6 @@
 #include "module/ability/query/EncodeNameTables.h"
 
-#include "base/bytes/Bytes.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 namespace {

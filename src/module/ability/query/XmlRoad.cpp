@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "base/bytes/ByteReader.h"
 #include "base/error/LastError.h"
+#include "jorm/bytes/ByteReader.h"
 #include "module/ability/AbilityLibrary.h"
 #include "module/ability/query/BinaryAbilities.h"
 #include "module/ability/query/ChannelRecords.h"

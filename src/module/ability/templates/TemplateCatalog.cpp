@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <mutex>
 
-#include "base/bytes/Bytes.h"
 #include "jorm/File.h"
+#include "jorm/bytes/Bytes.h"
 #include "module/ability/AbilityText.h"
 #include "module/ability/templates/DeviceList.h"
 #include "module/ability/templates/TemplateArchive.h"

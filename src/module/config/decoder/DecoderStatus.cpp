@@ -9,10 +9,10 @@
 #include "base/error/LastError.h"
 #include "base/protocol/Versions.h"
 #include "base/usercontrol/UserCtrl.h"
-#include "module/ability/query/AbilityQuery.h"
 #include "module/config/decoder/DecoderRequest.h"
 #include "module/config/decoder/Resolution.h"
 #include "module/config/decoder/StatusRecords.h"
+#include "module/config/road/AbilityQuery.h"
 
 namespace quorvex {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "base/bytes/ByteReader.h"
 #include "base/error/LastError.h"
 #include "base/wire/DeviceRequest.h"
+#include "jorm/bytes/ByteReader.h"
 #include "jorm/crypto/Base64.h"
 
 namespace quorvex {

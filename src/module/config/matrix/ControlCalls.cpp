@@ -1,7 +1,7 @@
 #include "module/config/matrix/ControlCalls.h"
 
-#include "base/bytes/ByteReader.h"
 #include "base/error/LastError.h"
+#include "jorm/bytes/ByteReader.h"
 #include "module/config/matrix/ControlRecords.h"
 #include "module/config/matrix/ItemLists.h"
 #include "module/config/matrix/MatrixRequests.h"

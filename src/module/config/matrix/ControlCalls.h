@@ -2,8 +2,8 @@
 
 #include <quorvex/matrix_control.h>
 
-#include "base/bytes/Bytes.h"
 #include "base/usercontrol/Device.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 

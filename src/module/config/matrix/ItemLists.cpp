@@ -4,9 +4,9 @@
 #include <cerrno>
 #include <new>
 
-#include "base/bytes/ByteReader.h"
 #include "base/error/LastError.h"
 #include "base/sdklog/SdkLog.h"
+#include "jorm/bytes/ByteReader.h"
 
 namespace quorvex {
 

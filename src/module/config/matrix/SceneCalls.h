@@ -2,7 +2,7 @@
 
 #include <quorvex/matrix_scenes.h>
 
-#include "base/bytes/Bytes.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 

@@ -2,8 +2,8 @@
 
 #include <quorvex/matrix_systems.h>
 
-#include "base/bytes/Bytes.h"
 #include "base/usercontrol/Device.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 

@@ -1,8 +1,8 @@
 #include "module/config/mobile/SmsList.h"
 
-#include "base/bytes/ByteReader.h"
 #include "base/error/LastError.h"
 #include "base/wire/DeviceRequest.h"
+#include "jorm/bytes/ByteReader.h"
 #include "module/config/mobile/MobileRecords.h"
 
 namespace quorvex {

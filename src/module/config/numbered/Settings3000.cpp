@@ -1,7 +1,7 @@
 #include <quorvex/config/settings3000.h>
 
 #include "base/error/LastError.h"
-#include "base/protocol/CommandRunner.h"
+#include "base/session/CommandRunner.h"
 #include "module/config/road/ConfigRow.h"
 
 namespace quorvex {

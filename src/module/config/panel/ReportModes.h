@@ -1,8 +1,8 @@
 // A panel's report modes travel as a list behind a 4-byte head, whose first byte is the count.
 #pragma once
 
-#include "base/bytes/Bytes.h"
 #include "base/usercontrol/Device.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 

@@ -2,10 +2,10 @@
 
 #include <iterator>
 
-#include "base/bytes/ByteReader.h"
 #include "base/protocol/Versions.h"
 #include "base/wire/DeviceRequest.h"
 #include "base/wire/FormMap.h"
+#include "jorm/bytes/ByteReader.h"
 #include "module/config/raid/RaidRecords.h"
 
 namespace quorvex {

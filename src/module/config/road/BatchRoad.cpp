@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "base/bytes/ByteReader.h"
-#include "base/bytes/ByteWriter.h"
 #include "base/error/LastError.h"
 #include "base/protocol/DeviceStatus.h"
 #include "base/sdklog/SdkLog.h"
+#include "jorm/bytes/ByteReader.h"
+#include "jorm/bytes/ByteWriter.h"
 #include "module/config/road/ConfigTables.h"
 #include "module/config/road/RoadSteps.h"
 

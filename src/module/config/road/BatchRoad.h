@@ -1,8 +1,8 @@
 // The road of several records at once.
 #pragma once
 
-#include "base/bytes/Bytes.h"
 #include "base/usercontrol/Device.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 

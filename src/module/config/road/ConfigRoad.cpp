@@ -1,7 +1,7 @@
 #include "module/config/road/ConfigRoad.h"
 
-#include "base/bytes/ByteWriter.h"
 #include "base/error/LastError.h"
+#include "jorm/bytes/ByteWriter.h"
 #include "module/config/road/ConfigTables.h"
 #include "module/config/road/RoadSteps.h"
 

@@ -1,8 +1,8 @@
 #include "module/config/road/RoadSteps.h"
 
 #include "base/error/LastError.h"
-#include "base/protocol/CommandRunner.h"
 #include "base/sdklog/SdkLog.h"
+#include "base/session/CommandRunner.h"
 
 namespace quorvex {
 namespace {

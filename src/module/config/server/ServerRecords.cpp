@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "base/protocol/CommandRunner.h"
 #include "base/protocol/Versions.h"
+#include "base/session/CommandRunner.h"
 #include "base/wire/AddressText.h"
 #include "module/config/network/NetworkRecords.h"
 #include "module/config/road/OlderCommands.h"

@@ -1,7 +1,7 @@
 #include <quorvex/config/ccd.h>
 
-#include "base/bytes/ByteWriter.h"
 #include "base/protocol/Versions.h"
+#include "jorm/bytes/ByteWriter.h"
 #include "module/config/road/ConfigTables.h"
 #include "module/config/road/OlderCommands.h"
 #include "module/config/road/RoadSteps.h"

@@ -6,7 +6,7 @@
 #include <quorvex/snap_ability.h>
 
 #include "base/sdklog/SdkLog.h"
-#include "module/ability/query/AbilityQuery.h"
+#include "module/config/road/AbilityQuery.h"
 #include "module/config/road/OlderCommands.h"
 
 namespace quorvex {

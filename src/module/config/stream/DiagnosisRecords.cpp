@@ -1,8 +1,8 @@
 #include "module/config/stream/DiagnosisRecords.h"
 
-#include "base/bytes/ByteReader.h"
 #include "base/wire/DeviceRequest.h"
 #include "base/wire/FormMap.h"
+#include "jorm/bytes/ByteReader.h"
 #include "module/config/common/CommonFields.h"
 #include "module/config/road/BatchRoad.h"
 #include "module/config/road/ConfigRow.h"

@@ -3,8 +3,8 @@
 
 #include <quorvex/vca.h>
 
-#include "base/bytes/Bytes.h"
 #include "base/usercontrol/Device.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 

@@ -7,7 +7,7 @@
 //     return m_link.Open(kCommandFormat, body) && Listen();
 #pragma once
 
-#include "base/protocol/SessionLink.h"
+#include "base/session/SessionLink.h"
 
 namespace quorvex {
 

@@ -1,4 +1,4 @@
-#include "base/globalcontrol/Version.h"
+#include "base/sdklog/Version.h"
 
 #include <atomic>
 

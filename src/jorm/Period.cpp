@@ -1,4 +1,4 @@
-#include "base/globalcontrol/Period.h"
+#include "jorm/Period.h"
 
 #include <algorithm>
 #include <atomic>

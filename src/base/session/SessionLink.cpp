@@ -1,12 +1,12 @@
-#include "base/protocol/SessionLink.h"
+#include "base/session/SessionLink.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "base/globalcontrol/GlobalCtrl.h"
-#include "base/globalcontrol/Period.h"
 #include "base/usercontrol/Logon.h"
 #include "base/usercontrol/UserTable.h"
+#include "jorm/Period.h"
 
 namespace quorvex {
 namespace {

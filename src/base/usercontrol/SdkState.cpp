@@ -1,4 +1,4 @@
-#include "base/globalcontrol/SdkState.h"
+#include "base/usercontrol/SdkState.h"
 
 #include "base/baseengine/ModuleRegistry.h"
 #include "base/usercontrol/UserCtrl.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "base/globalcontrol/GlobalCtrl.h"
-#include "base/protocol/CommandRunner.h"
+#include "base/session/CommandRunner.h"
 #include "jorm/Types.h"
 
 namespace quorvex {

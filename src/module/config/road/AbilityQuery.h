@@ -1,8 +1,10 @@
-// ZAFO_DVR_GetDeviceAbility, for the export and for the library's own use.
+// ZAFO_DVR_GetDeviceAbility, for the export and for the library's own use. The ability module defines it;
+// it is declared here because record families ask it which shape a device's record has, and the ability
+// module reads those families' records.
 #pragma once
 
-#include "base/bytes/Bytes.h"
 #include "base/usercontrol/Device.h"
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 

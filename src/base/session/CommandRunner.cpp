@@ -1,6 +1,5 @@
-#include "base/protocol/CommandRunner.h"
+#include "base/session/CommandRunner.h"
 
-#include "base/bytes/ByteReader.h"
 #include "base/error/LastError.h"
 #include "base/protocol/DeviceStatus.h"
 #include "base/protocol/ProtocolSocket.h"
@@ -9,6 +8,7 @@
 #include "base/usercontrol/Device.h"
 #include "base/usercontrol/Logon.h"
 #include "base/usercontrol/User.h"
+#include "jorm/bytes/ByteReader.h"
 
 namespace quorvex {
 namespace {

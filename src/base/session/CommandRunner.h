@@ -9,9 +9,9 @@
 
 #include <optional>
 
-#include "base/bytes/ByteWriter.h"
 #include "base/protocol/DeviceCommand.h"
 #include "base/protocol/Reply.h"
+#include "jorm/bytes/ByteWriter.h"
 
 namespace quorvex {
 

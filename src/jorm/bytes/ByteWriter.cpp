@@ -1,4 +1,4 @@
-#include "base/bytes/ByteWriter.h"
+#include "jorm/bytes/ByteWriter.h"
 
 namespace quorvex {
 

@@ -1,8 +1,8 @@
-#include "base/protocol/PushStart.h"
+#include "base/session/PushStart.h"
 
 #include <utility>
 
-#include "base/protocol/CommandRunner.h"
+#include "base/session/CommandRunner.h"
 #include "base/usercontrol/UserCtrl.h"
 
 namespace quorvex {

@@ -1,4 +1,4 @@
-#include "base/error/Exceptions.h"
+#include "base/baseengine/Exceptions.h"
 
 #include <memory>
 #include <mutex>
