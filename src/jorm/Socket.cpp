@@ -1,6 +1,7 @@
 #include "jorm/Socket.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "jorm/Debug.h"
 #include "jorm/Event.h"
@@ -12,6 +13,8 @@ namespace {
 
 // How often a stop event is looked at when the system had no handle left for it.
 constexpr uint32_t kStopCheckMs = 50;
+
+thread_local JORM_SOCKET t_lastFullReceive = kInvalidSocket;
 
 bool Await(JORM_SOCKET socket, SocketReady what, const Deadline& deadline, const Event* stop) {
     return WaitForSocket(socket, what, deadline.RemainingMs(), stop) == WaitResult::Ready;
@@ -104,6 +107,14 @@ int ReceiveIfReady(JORM_SOCKET socket, std::span<uint8_t> buffer) {
     return os::Receive(socket, buffer, nullptr, os::Mode::NoWait);
 }
 
+void NoteFullReceive(JORM_SOCKET socket) {
+    t_lastFullReceive = socket;
+}
+
+bool TakeFullReceive(JORM_SOCKET socket) {
+    return std::exchange(t_lastFullReceive, kInvalidSocket) == socket;
+}
+
 bool JORM_ConnectWithTimeOut(JORM_SOCKET socket, const JORM_ADDR_T& address, uint32_t timeoutMs,
                              const Event* stop) {
     if (!JORM_SetNonBlock(socket, true)) return false;
@@ -170,6 +181,7 @@ int JORM_RecvFrom(JORM_SOCKET socket, std::span<uint8_t> buffer, JORM_ADDR_T* se
 }
 
 bool JORM_CloseSocket(JORM_SOCKET socket, bool shutDownFirst) {
+    if (t_lastFullReceive == socket) t_lastFullReceive = kInvalidSocket;
     if (shutDownFirst) JORM_ShutDown(socket);
     return os::CloseSocket(socket);
 }

@@ -1,7 +1,6 @@
 #include "base/protocol/SocketIo.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "base/error/LastError.h"
 #include "base/sdklog/SdkLog.h"
@@ -44,12 +43,11 @@ std::optional<size_t> ReceiveSome(JORM_SOCKET socket, MutableBytes buffer, const
                                   const Event* stop) {
     // A receive that filled its buffer may have left more behind, as a reply's body after its header, so the
     // next one on that socket is tried before the wait; after a short one the queue was empty.
-    thread_local JORM_SOCKET lastFilled = kInvalidSocket;
     const auto note = [&](std::optional<size_t> count) {
-        if (count == buffer.size()) lastFilled = socket;
+        if (count == buffer.size()) NoteFullReceive(socket);
         return count;
     };
-    if (std::exchange(lastFilled, kInvalidSocket) == socket && !(stop && stop->IsSet())) {
+    if (TakeFullReceive(socket) && !(stop && stop->IsSet())) {
         const int count = ReceiveIfReady(socket, buffer);
         if (!WouldWait(count)) return note(Received(socket, buffer, count));
     }
