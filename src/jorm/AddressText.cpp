@@ -17,22 +17,28 @@ constexpr size_t kNotFound = std::string_view::npos;
 using ByteList = std::vector<uint8_t>;
 using Groups = std::array<int, kGroups>;
 
-std::string FormatIPv4(std::span<const uint8_t> bytes) {
-    std::string text = JORM_ItoA(bytes[0]);
-    for (size_t i = 1; i < kIPv4Size; ++i) {
-        text += '.';
-        text += JORM_ItoA(bytes[i]);
+// The longest text either joins: eight groups of four digits and their colons.
+constexpr size_t kLongestJoined = kGroups * (kGroupDigits + 1);
+
+// Written in place: a record of addresses formats a few dozen, and each piece as a string of its own
+// cost a good part of reading the record.
+template <typename T>
+std::string Join(std::span<const T> numbers, char separator, int radix) {
+    char text[kLongestJoined];
+    char* end = text;
+    for (const T number : numbers) {
+        if (end != text) *end++ = separator;
+        end = std::to_chars(end, text + sizeof text, number, radix).ptr;
     }
-    return text;
+    return {text, end};
+}
+
+std::string FormatIPv4(std::span<const uint8_t> bytes) {
+    return Join(bytes.first(kIPv4Size), '.', 10);
 }
 
 std::string JoinGroups(std::span<const int> groups) {
-    std::string text;
-    for (const int group : groups) {
-        if (!text.empty()) text += ':';
-        text += JORM_ItoA(group, 16);
-    }
-    return text;
+    return Join(groups, ':', 16);
 }
 
 struct Run {

@@ -1,6 +1,7 @@
 #include "jorm/Socket.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "jorm/Debug.h"
 #include "jorm/Event.h"
@@ -13,8 +14,31 @@ namespace {
 // How often a stop event is looked at when the system had no handle left for it.
 constexpr uint32_t kStopCheckMs = 50;
 
+thread_local JORM_SOCKET t_lastFullReceive = kInvalidSocket;
+
 bool Await(JORM_SOCKET socket, SocketReady what, const Deadline& deadline, const Event* stop) {
     return WaitForSocket(socket, what, deadline.RemainingMs(), stop) == WaitResult::Ready;
+}
+
+// As WaitForSocket, also giving what the last poll saw of the socket.
+WaitResult WaitAndSee(JORM_SOCKET socket, SocketReady what, uint32_t timeoutMs, const Event* stop,
+                      os::PollEntry& seen) {
+    const JORM_SOCKET waker = stop ? stop->PollHandle() : kInvalidSocket;
+    const size_t count = waker == kInvalidSocket ? 1 : 2;
+    const uint32_t longestPoll = stop && waker == kInvalidSocket ? kStopCheckMs : kWaitForever;
+    const Deadline deadline(timeoutMs);
+    do {
+        if (stop && stop->IsSet()) return WaitResult::Stopped;
+        const bool reading = what == SocketReady::Readable;
+        os::PollEntry entries[] = {{.socket = socket, .wantRead = reading, .wantWrite = !reading},
+                                   {.socket = waker, .wantRead = true}};
+        if (!os::Poll({entries, count}, std::min(deadline.RemainingMs(), longestPoll)))
+            return WaitResult::Failed;
+        seen = entries[0];
+        if (stop && stop->IsSet()) return WaitResult::Stopped;
+        if (seen.readable || seen.writable || seen.failed) return WaitResult::Ready;
+    } while (!deadline.Expired());
+    return WaitResult::TimedOut;
 }
 
 // Nothing when connected, else the system error to leave behind.
@@ -27,12 +51,15 @@ std::optional<int> ConnectError(JORM_SOCKET socket, const JORM_ADDR_T& address, 
         JORM_DebugPrint("JORM_ConnectWithTimeOut: connect failed, error %d", JORM_GetLastError());
         return JORM_GetLastError();
     }
-    const WaitResult waited = WaitForSocket(socket, SocketReady::Writable, timeoutMs, stop);
+    os::PollEntry seen;
+    const WaitResult waited = WaitAndSee(socket, SocketReady::Writable, timeoutMs, stop, seen);
     if (waited == WaitResult::Failed) {
         JORM_DebugPrint("JORM_ConnectWithTimeOut: wait failed, error %d", JORM_GetLastError());
         return JORM_GetLastError();
     }
     if (waited != WaitResult::Ready) return 0;
+    // A connect that failed is reported as an error by the poll; writable alone means connected.
+    if (seen.writable && !seen.failed) return std::nullopt;
     const std::optional<int> pending = os::GetOption(socket, os::SocketOption::PendingError);
     if (pending == 0) return std::nullopt;
     const int error = pending.value_or(JORM_GetLastError());
@@ -72,21 +99,20 @@ void Socket::Close() {
 }
 
 WaitResult WaitForSocket(JORM_SOCKET socket, SocketReady what, uint32_t timeoutMs, const Event* stop) {
-    const JORM_SOCKET waker = stop ? stop->PollHandle() : kInvalidSocket;
-    const size_t count = waker == kInvalidSocket ? 1 : 2;
-    const uint32_t longestPoll = stop && waker == kInvalidSocket ? kStopCheckMs : kWaitForever;
-    const Deadline deadline(timeoutMs);
-    do {
-        if (stop && stop->IsSet()) return WaitResult::Stopped;
-        const bool reading = what == SocketReady::Readable;
-        os::PollEntry entries[] = {{.socket = socket, .wantRead = reading, .wantWrite = !reading},
-                                   {.socket = waker, .wantRead = true}};
-        if (!os::Poll({entries, count}, std::min(deadline.RemainingMs(), longestPoll)))
-            return WaitResult::Failed;
-        if (stop && stop->IsSet()) return WaitResult::Stopped;
-        if (entries[0].readable || entries[0].writable || entries[0].failed) return WaitResult::Ready;
-    } while (!deadline.Expired());
-    return WaitResult::TimedOut;
+    os::PollEntry seen;
+    return WaitAndSee(socket, what, timeoutMs, stop, seen);
+}
+
+int ReceiveIfReady(JORM_SOCKET socket, std::span<uint8_t> buffer) {
+    return os::Receive(socket, buffer, nullptr, os::Mode::NoWait);
+}
+
+void NoteFullReceive(JORM_SOCKET socket) {
+    t_lastFullReceive = socket;
+}
+
+bool TakeFullReceive(JORM_SOCKET socket) {
+    return std::exchange(t_lastFullReceive, kInvalidSocket) == socket;
 }
 
 bool JORM_ConnectWithTimeOut(JORM_SOCKET socket, const JORM_ADDR_T& address, uint32_t timeoutMs,
@@ -155,6 +181,7 @@ int JORM_RecvFrom(JORM_SOCKET socket, std::span<uint8_t> buffer, JORM_ADDR_T* se
 }
 
 bool JORM_CloseSocket(JORM_SOCKET socket, bool shutDownFirst) {
+    if (t_lastFullReceive == socket) t_lastFullReceive = kInvalidSocket;
     if (shutDownFirst) JORM_ShutDown(socket);
     return os::CloseSocket(socket);
 }

@@ -42,6 +42,13 @@ enum class WaitResult { Ready, TimedOut, Stopped, Failed };
 // A socket with an error or a closed peer is ready: the next transfer reports it. A set stop event wins.
 WaitResult WaitForSocket(JORM_SOCKET socket, SocketReady what, uint32_t timeoutMs,
                          const Event* stop = nullptr);
+// One receive that does not wait: below 0 with the would-block error when nothing has arrived.
+int ReceiveIfReady(JORM_SOCKET socket, std::span<uint8_t> buffer);
+// Notes, for this thread, that a receive from the socket filled its buffer, so that more may be waiting.
+// Closing the socket forgets it, since its number may come back with another connection.
+void NoteFullReceive(JORM_SOCKET socket);
+// Whether the last receive noted on this thread came from the socket; forgets it either way.
+bool TakeFullReceive(JORM_SOCKET socket);
 
 // Leaves the socket blocking. The system error is 0 after a time-out or a stop.
 bool JORM_ConnectWithTimeOut(JORM_SOCKET socket, const JORM_ADDR_T& address, uint32_t timeoutMs,

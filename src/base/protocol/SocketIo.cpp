@@ -4,6 +4,7 @@
 
 #include "base/error/LastError.h"
 #include "base/sdklog/SdkLog.h"
+#include "jorm/Event.h"
 
 namespace quorvex {
 namespace {
@@ -24,19 +25,35 @@ bool AwaitData(JORM_SOCKET socket, const Deadline& deadline, const Event* stop) 
     return Fail(ZAFO_ERR_RECEIVE);
 }
 
+bool WouldWait(int count) {
+    return count < 0 && SocketWouldBlock();
+}
+
+std::optional<size_t> Received(JORM_SOCKET socket, MutableBytes buffer, int count) {
+    if (count > 0) return static_cast<size_t>(count);
+    if (count == 0) return Fail(ZAFO_ERR_SOCKET_CLOSED);
+    LogDebug("[DoRealRecvEx] recv return %d, Socket=%d,  sys_err=%d, nBytesWanted=%zu", count, LogId(socket),
+             JORM_GetLastError(), buffer.size());
+    return Fail(ZAFO_ERR_RECEIVE);
+}
+
 }  // namespace
 
 std::optional<size_t> ReceiveSome(JORM_SOCKET socket, MutableBytes buffer, const Deadline& deadline,
                                   const Event* stop) {
+    // A receive that filled its buffer may have left more behind, as a reply's body after its header, so the
+    // next one on that socket is tried before the wait; after a short one the queue was empty.
+    const auto note = [&](std::optional<size_t> count) {
+        if (count == buffer.size()) NoteFullReceive(socket);
+        return count;
+    };
+    if (TakeFullReceive(socket) && !(stop && stop->IsSet())) {
+        const int count = ReceiveIfReady(socket, buffer);
+        if (!WouldWait(count)) return note(Received(socket, buffer, count));
+    }
     while (AwaitData(socket, deadline, stop)) {
         const int count = JORM_Recv(socket, buffer);
-        if (count > 0) return static_cast<size_t>(count);
-        if (count == 0) return Fail(ZAFO_ERR_SOCKET_CLOSED);
-        if (!SocketWouldBlock()) {
-            LogDebug("[DoRealRecvEx] recv return %d, Socket=%d,  sys_err=%d, nBytesWanted=%zu", count,
-                     LogId(socket), JORM_GetLastError(), buffer.size());
-            return Fail(ZAFO_ERR_RECEIVE);
-        }
+        if (!WouldWait(count)) return note(Received(socket, buffer, count));
     }
     return Failure();
 }
