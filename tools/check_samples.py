@@ -141,8 +141,9 @@ def check_registration(build, folder, environment):
     """The example's server accepts the simulator, which registers itself, and prints one of its alarms."""
     port = free_port()
     # Line by line, so that each line can be waited for.
-    server = subprocess.Popen(["stdbuf", "-oL", str(build / "registration"), "127.0.0.1", port], cwd=folder, env=environment,
-                              stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    server = subprocess.Popen(["stdbuf", "-oL", str(build / "registration"), "127.0.0.1", port], cwd=folder,
+                              env=environment, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, text=True)
     device = None
     try:
         if "Listening" not in server.stdout.readline():
@@ -162,9 +163,17 @@ def check_registration(build, folder, environment):
                 process.wait()
 
 
+def unlisted_examples():
+    """A new example must be given its arguments here, or it would be built and never run."""
+    listed = {name for name, _ in EXAMPLES} | {"registration"}
+    return sorted(path.stem for path in (ROOT / "examples").glob("*.c") if path.stem not in listed)
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
+    if unlisted := unlisted_examples():
+        sys.exit(f"examples without arguments in {pathlib.Path(__file__).name}: {', '.join(unlisted)}")
     build = pathlib.Path(sys.argv[1]).resolve()
     folder = pathlib.Path(tempfile.mkdtemp(prefix="quorvex-samples-"))
     environment = dict(os.environ, QUORVEX_PASSWORD="sample-password",

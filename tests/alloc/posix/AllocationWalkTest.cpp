@@ -2,7 +2,6 @@
 // an alarm, logout and clean-up. Whatever fails, every call ends with a result and a reason, a live view
 // or an alarm either delivers or reports its end, nothing hangs, and the threads come back to their count.
 // Under ASan the program's exit shows that nothing leaked.
-#include <dirent.h>
 #include <quorvex/alarm.h>
 #include <quorvex/callbacks.h>
 #include <quorvex/config.h>
@@ -24,17 +23,14 @@
 #include "jorm/Period.h"
 #include "sim/device/Device.h"
 #include "support/Recorder.h"
+#include "support/SessionReplies.h"
+#include "support/posix/ProcessState.h"
 
 namespace quorvex::test {
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr uint32_t kLiveView = 0x30000;
-constexpr uint32_t kArm = 0x111020;
-constexpr uint32_t kGetNetwork = 0x110000;
-constexpr size_t kNetworkRecordSize = 492;
-constexpr uint32_t kAlarmFrame = 0x14;
 constexpr uint32_t kBlocks = 3;
 constexpr size_t kBlockSize = 1000;
 constexpr auto kStepLimit = 60s;
@@ -45,17 +41,6 @@ constexpr size_t kProblemsShown = 20;
 uint64_t FirstAllocation() {
     const char* first = std::getenv("QUORVEX_ALLOC_FROM");
     return first ? std::max<uint64_t>(std::strtoull(first, nullptr, 10), 1) : 1;
-}
-
-size_t CountThreads() {
-    DIR* directory = opendir("/proc/self/task");
-    if (!directory) return 0;
-    size_t count = 0;
-    while (const dirent* entry = readdir(directory)) {
-        if (entry->d_name[0] != '.') ++count;
-    }
-    closedir(directory);
-    return count;
 }
 
 // What the library's callbacks reported during one run. They run on its threads, where only the
@@ -120,17 +105,17 @@ private:
 // close the link.
 void TeachSession(sim::Device& device) {
     device.On(kLiveView, [](const sim::Request&, sim::Connection& link) {
-        if (!link.Reply(Words({40}) + Pattern(40).U8(0, 'H') + Wire(1))) return;
+        if (!link.Reply(LiveViewStart())) return;
         for (uint32_t block = 0; block < kBlocks; ++block) {
             if (!link.Send(Pattern(kBlockSize, block))) return;
         }
         link.WaitForClose();
     });
     device.On(kArm, [](const sim::Request&, sim::Connection& link) {
-        if (!link.Reply() || !link.SendPacket(Words({kAlarmFrame}) + Wire(24).U32(0, 3))) return;
+        if (!link.Reply() || !link.SendPacket(AlarmFrame())) return;
         link.WaitForClose();
     });
-    device.Reply(kGetNetwork, Wire(kNetworkRecordSize).U32(0, kNetworkRecordSize));
+    TeachNetworkRecord(device);
 }
 
 class AllocationWalk : public testing::Test {
@@ -279,11 +264,11 @@ TEST_F(AllocationWalk, EveryAllocationOfASessionMayFail) {
         g_watchdog->Report("ends the program");
         std::abort();
     });
-    const size_t threads = CountThreads();
+    const size_t threads = ThreadCount();
     const uint64_t onCaller = Walk(allocation::Counted::OnCaller);
     const uint64_t onLibraryThreads = Walk(allocation::Counted::OnLibraryThreads);
 
-    EXPECT_TRUE(Eventually([&] { return CountThreads() == threads; }));
+    EXPECT_TRUE(Eventually([&] { return ThreadCount() == threads; }));
     EXPECT_GT(onCaller + onLibraryThreads, 0u);
     EXPECT_TRUE(problems.empty()) << problems.size() << " problems, among them:\n" << FirstOf(problems);
     std::string tally;

@@ -1,6 +1,5 @@
 // Many threads use one device while it misbehaves and others pull their handles away. Afterwards the
 // process has the threads and descriptors that it had before.
-#include <dirent.h>
 #include <quorvex/alarm.h>
 #include <quorvex/callbacks.h>
 #include <quorvex/config.h>
@@ -21,18 +20,16 @@
 #include "sim/device/Device.h"
 #include "support/Expect.h"
 #include "support/Recorder.h"
+#include "support/SessionReplies.h"
+#include "support/posix/ProcessState.h"
 
 namespace quorvex::test {
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr uint32_t kLiveView = 0x30000;
 constexpr uint32_t kPlayByTime = 0x30102;
 constexpr uint32_t kPlayStart = 0x30103;
-constexpr uint32_t kArm = 0x111020;
-constexpr uint32_t kGetNetwork = 0x110000;
-constexpr size_t kNetworkRecordSize = 492;
 
 constexpr size_t kWorkers = 4;
 constexpr auto kDefaultLength = 3s;
@@ -40,20 +37,9 @@ constexpr auto kBlockPause = 2ms;
 constexpr auto kFaultPause = 150ms;
 constexpr int kInitCycles = 100;
 
-size_t CountEntries(const char* folder) {
-    DIR* directory = opendir(folder);
-    if (!directory) return 0;
-    size_t count = 0;
-    while (const dirent* entry = readdir(directory)) {
-        if (entry->d_name[0] != '.') ++count;
-    }
-    closedir(directory);
-    return count;
-}
-
 struct ProcessCounts {
-    size_t threads = CountEntries("/proc/self/task");
-    size_t descriptors = CountEntries("/proc/self/fd");
+    size_t threads = ThreadCount();
+    size_t descriptors = DescriptorCount();
 
     bool operator==(const ProcessCounts&) const = default;
 };
@@ -74,7 +60,7 @@ class StreamingDevice {
 public:
     StreamingDevice() {
         device.On(kLiveView, [this](const sim::Request&, sim::Connection& link) {
-            link.Reply(Words({40}) + Pattern(40).U8(0, 'H') + Wire(1));
+            link.Reply(LiveViewStart());
             Stream(link, Pattern(1000));
         });
         device.On(kPlayByTime, [this](const sim::Request&, sim::Connection& link) {
@@ -84,9 +70,9 @@ public:
         });
         device.On(kArm, [this](const sim::Request&, sim::Connection& link) {
             link.Reply();
-            Stream(link, Packet(Words({0x14}) + Wire(24).U32(0, 3)));
+            Stream(link, Packet(AlarmFrame()));
         });
-        device.Reply(kGetNetwork, Wire(kNetworkRecordSize).U32(0, kNetworkRecordSize));
+        TeachNetworkRecord(device);
     }
 
     // Ends the streams first: a stopped device stays silent, but its handlers would keep sending.

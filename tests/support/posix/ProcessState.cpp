@@ -1,5 +1,7 @@
 #include "support/posix/ProcessState.h"
 
+#include <dirent.h>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -15,7 +17,26 @@ unsigned long HexAfterColon(const std::string& field) {
     return std::stoul(field.substr(field.find(':') + 1), nullptr, kHex);
 }
 
+size_t CountEntries(const char* folder) {
+    DIR* directory = opendir(folder);
+    if (!directory) return 0;
+    size_t count = 0;
+    while (const dirent* entry = readdir(directory)) {
+        if (entry->d_name[0] != '.') ++count;
+    }
+    closedir(directory);
+    return count;
+}
+
 }  // namespace
+
+size_t ThreadCount() {
+    return CountEntries("/proc/self/task");
+}
+
+size_t DescriptorCount() {
+    return CountEntries("/proc/self/fd");
+}
 
 size_t ResidentBytes() {
     std::ifstream status("/proc/self/status");

@@ -1,4 +1,5 @@
-// What the system tells of this process's memory and of the machine's TCP connections.
+// What the system tells of this process's memory, threads and descriptors, and of the machine's TCP
+// connections.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +16,8 @@ constexpr bool kSanitizedMemory = false;
 #endif
 
 size_t ResidentBytes();
+size_t ThreadCount();
+size_t DescriptorCount();
 
 struct TcpConnection {
     uint16_t localPort = 0;
