@@ -7,7 +7,7 @@ using namespace quorvex;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     constexpr uint32_t kAnyCommand = 0x20100;
-    constexpr uint32_t kFileCommand = 0x20A01;
+    constexpr DeviceCommand kFileCommand{0x20A01, {.fileVerdictWaitMs = kConfigFileVerdictWaitMs}};
     auto& device = fuzz::HostileDevice::Get();
     std::span input(data, size);
     Buffer reply(64);

@@ -156,13 +156,13 @@ TEST_F(AllRows, NoCommandIsHiddenByAnEarlierRow) {
     }
 }
 
-// A device command named by several rows must wait as long in each.
-TEST_F(AllRows, EachDeviceCommandHasOnePace) {
-    std::map<uint32_t, Pace> paces;
+// A device command named by several rows must wait as long, and be framed alike, in each.
+TEST_F(AllRows, EachDeviceCommandHasOneSetOfFacts) {
+    std::map<uint32_t, CommandFacts> facts;
     const auto check = [&](const CommandCode& code) {
         if (code.deviceCommand == 0) return;
-        const auto [known, added] = paces.emplace(code.deviceCommand, code.pace);
-        EXPECT_TRUE(added || known->second == code.pace) << std::hex << code.deviceCommand;
+        const auto [known, added] = facts.emplace(code.deviceCommand, code.facts);
+        EXPECT_TRUE(added || known->second == code.facts) << std::hex << code.deviceCommand;
     };
     for (const ConfigTable* table : AllConfigTables()) {
         for (const ConfigRow& row : table->rows) {
@@ -172,8 +172,10 @@ TEST_F(AllRows, EachDeviceCommandHasOnePace) {
         for (const RemoteControlRow& row : table->controls)
             check(row.code);
     }
-    EXPECT_EQ(paces.at(0x110001), Pace::Slower);
-    EXPECT_EQ(paces.at(0x111095), Pace::Slow);
+    EXPECT_EQ(facts.at(0x110001).pace, Pace::Slower);
+    EXPECT_EQ(facts.at(0x111095).pace, Pace::Slow);
+    EXPECT_EQ(facts.at(0x111095).announcedLength, 184u);
+    EXPECT_EQ(facts.at(0x20501).announcedLength, 56u);
 }
 
 TEST_F(AllRows, MapsAreSound) {

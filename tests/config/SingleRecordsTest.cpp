@@ -2,6 +2,7 @@
 #include <quorvex/config/calendar.h>
 #include <quorvex/config/peripherals.h>
 #include <quorvex/config/presets.h>
+#include <quorvex/config/settings100.h>
 #include <quorvex/config/settings1200.h>
 #include <quorvex/config/settings3000.h>
 #include <quorvex/config/settings6000.h>
@@ -28,6 +29,18 @@ TEST_F(SingleRecords, TheClockIsReadWithOrWithoutItsHead) {
     }
     device.Reply(0x20500, time + Hex("0015 0100"));
     EXPECT_FAILS(GetRecord(user, ZAFO_CFG_GET_CALIBRATE_TIME, cfg), ZAFO_ERR_VERSION_MISMATCH);
+}
+
+// Whatever the record, over IPv4 the devices expect the header to announce 56 bytes.
+TEST_F(SingleRecords, TheClockIsSetWithAFixedLength) {
+    device.Reply(0x20501);
+    ASSERT_OK(SetRecord(user, ZAFO_CFG_SET_CALIBRATE_TIME,
+                        ZAFO_DVR_CALIBRATE_TIME{.dwSize = sizeof(ZAFO_DVR_CALIBRATE_TIME)}));
+    EXPECT_EQ(device.LastRequest(0x20501).header.U32At(0), 56u);
+    EXPECT_EQ(device.LastRequest(0x20501).body.size(), 44u);
+    ASSERT_OK(SetRecord(user, ZAFO_CFG_SET_118, ZAFO_DVR_TIME_WORDS{}));
+    EXPECT_EQ(device.LastRequest(0x20501).header.U32At(0), 56u);
+    EXPECT_EQ(device.LastRequest(0x20501).body.size(), 24u);
 }
 
 TEST_F(SingleRecords, ADateFollowsItsMode) {

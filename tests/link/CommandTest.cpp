@@ -11,8 +11,9 @@ namespace quorvex::test {
 namespace {
 
 constexpr uint32_t kCommand = 0x20100;
-constexpr uint32_t kConfigFile = 0x20A01;
-constexpr uint32_t kMatrixFile = 0x1111ED;
+constexpr DeviceCommand kConfigFile{0x20A01, {.fileVerdictWaitMs = kConfigFileVerdictWaitMs}};
+constexpr DeviceCommand kMatrixFile{0x1111ED, {.fileHeadSize = 16}};
+constexpr DeviceCommand kFixedLength{0x20501, {.announcedLength = 56}};
 
 class CommandTest : public DeviceTest {
 protected:
@@ -41,18 +42,20 @@ TEST_F(CommandTest, SendsTheRequestHeaderAndTheBody) {
 
 TEST_F(CommandTest, SendsTheIPv6Header) {
     sim::Device six({}, {sim::kLoopback6});
-    six.Reply(0x20501);
+    six.Reply(kFixedLength.code);
     const int32_t sixUser = Valid(ZAFO_DVR_Login_V30("::1", six.Port(), sim::kUser, sim::kPassword, nullptr));
-    EXPECT_OK(SimpleCommandToDvr(sixUser, 0x20501, Wire(24), {.requestFlag = 7}));
+    EXPECT_OK(SimpleCommandToDvr(sixUser, kFixedLength, Wire(24), {.requestFlag = 7}));
     EXPECT_EQ(six.LastRequest().header.Fill(24, 6, 0),
               Wire(Hex("00000048 63010000 00000000 00020501 00000000")) +
                   Words({six.LastSession(), 0, 0, 0, 0, 0, 1}));
 }
 
-TEST(ProtocolSocketTest, TwoLinksAnnounceAFixedLength) {
-    for (const auto& [command, length] : {std::pair{0x111095u, 184u}, {0x20501u, 56u}, {0x20500u, 36u}}) {
-        const ProtocolSocket socket({.command = command, .deviceAddress = JORM_MakeAddrByInt(0, 0)});
-        const Wire request = socket.Request(command, Words({1}));
+TEST(ProtocolSocketTest, ALinkAnnouncesTheLengthThatItsCommandStates) {
+    for (const auto& [announced, length] : {std::pair<uint16_t, uint32_t>{184, 184}, {56, 56}, {0, 36}}) {
+        const ProtocolSocket socket({.command = kCommand,
+                                     .facts = {.announcedLength = announced},
+                                     .deviceAddress = JORM_MakeAddrByInt(0, 0)});
+        const Wire request = socket.Request(kCommand, Words({1}));
         EXPECT_EQ(request.U32At(0), length);
         EXPECT_EQ(request.size(), 36u);
     }
@@ -80,10 +83,11 @@ TEST_F(CommandTest, AllocatesUpToTheLimitOfTheCommand) {
     EXPECT_TRUE(QueryDvr(user, kCommand) == limit);
     device.Reply(kCommand, limit + Wire(1));
     EXPECT_FAILS(QueryDvr(user, kCommand), 41);
-    device.Reply(0x20A00, limit + Wire(1));
-    EXPECT_OK(QueryDvr(user, 0x20A00));
-    device.On(0x20A00, sim::SendRaw(Words({(30 << 20) + 17, 0, 1, 0})));
-    EXPECT_FAILS(QueryDvr(user, 0x20A00), 41);
+    const DeviceCommand largeReplies{kCommand, {.replies = ReplySize::Large}};
+    device.Reply(kCommand, limit + Wire(1));
+    EXPECT_OK(QueryDvr(user, largeReplies));
+    device.On(kCommand, sim::SendRaw(Words({(30 << 20) + 17, 0, 1, 0})));
+    EXPECT_FAILS(QueryDvr(user, largeReplies), 41);
 }
 
 TEST_F(CommandTest, AResetIsAFailedReceive) {
@@ -182,16 +186,16 @@ TEST_F(CommandTest, SendsAFileInTwoSteps) {
             link.Reply(status);
         };
     };
-    device.Once(kConfigFile, takeFile(file.size(), 30));
-    device.Once(kConfigFile, takeFile(file.size(), 1));
+    device.Once(kConfigFile.code, takeFile(file.size(), 30));
+    device.Once(kConfigFile.code, takeFile(file.size(), 1));
     EXPECT_OK(SendFileCommandToDvr(user, kConfigFile, file));
-    device.Once(kMatrixFile, takeFile(file.size() - 16, 50));
+    device.Once(kMatrixFile.code, takeFile(file.size() - 16, 50));
     EXPECT_FAILS(SendFileCommandToDvr(user, kMatrixFile, file), 80);
     EXPECT_EQ(device.LastRequest().body, file.Slice(0, 16));
     const Wire announced = Words({200000}) + file;
     EXPECT_TRUE(received.All() == announced + announced + file);
 
-    device.Once(kConfigFile, sim::SendRaw(Packet(Wire(7))));
+    device.Once(kConfigFile.code, sim::SendRaw(Packet(Wire(7))));
     EXPECT_FAILS(SendFileCommandToDvr(user, kConfigFile, Wire(1)), 11);
     EXPECT_FAILS(SendFileCommandToDvr(user, kConfigFile, {}), 17);
     EXPECT_FAILS(SendFileCommandToDvr(user, kMatrixFile, Wire(15)), 17);

@@ -122,6 +122,7 @@ TEST_F(CcdExtension, TravelsBehindTheRecordAndUnderItsOwnCommands) {
     EXPECT_EQ(device.LastRequest(0x113008).body, Wire(Hex("00000001 0000000c 2122 000000000000")));
     EXPECT_EQ(device.LastRequest(0x113208).body.U8At(8), 0x23);
     EXPECT_EQ(device.LastRequest(kSetCcd).body, Words({5}) + ExtendedCcd());
+    EXPECT_EQ(device.LastRequest(kSetCcd).header.U32At(0), 184u);  // whatever the record
 
     ZAFO_DVR_CCD_PARAM plain;
     device.Reply(kGetCcd, Ccd());

@@ -41,6 +41,18 @@ TEST_F(ConfigTransferTest, AConfigurationComesIntoTheCallersBuffer) {
     EXPECT_EQ(device.Count(kSetConfigFile), 0u);
 }
 
+// Ten times the longest reply of other commands.
+TEST_F(ConfigTransferTest, AConfigurationMayBeLarge) {
+    ASSERT_OK(ZAFO_DVR_SetRecvTimeOut(60000));
+    const size_t large = (3 << 20) + 1;
+    device.Reply(kGetConfigFile, Pattern(large));
+    uint32_t length = 0;
+    EXPECT_OK(ZAFO_DVR_GetConfigFile_V30(user, nullptr, 0, &length));
+    EXPECT_EQ(length, large);
+    device.On(kGetConfigFile, sim::SendRaw(Words({(30 << 20) + 17, 0, 1, 0})));
+    EXPECT_FAILS(ZAFO_DVR_GetConfigFile_V30(user, nullptr, 0, &length), ZAFO_ERR_OUT_OF_RESOURCES);
+}
+
 TEST_F(ConfigTransferTest, AFileThatCannotBeMadeFailsAfterTheDeviceAnswered) {
     const TempFolder folder;
     device.Reply(kGetConfigFile, Pattern(10));

@@ -23,7 +23,7 @@ constexpr bool IsLoginCommand(uint32_t command) {
 enum class LinkKind { Blocking, AsyncIO, Rtsp };
 LinkKind LinkKindOf(const LINK_PARAM& param);
 
-// The longest reply body for which a buffer is allocated.
-size_t ReplyAllocationLimit(uint32_t command);
+// In bytes.
+size_t ReplyAllocationLimit(ReplySize replies);
 
 }  // namespace quorvex

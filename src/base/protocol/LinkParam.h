@@ -31,12 +31,22 @@ enum class Receiver : uint8_t {
 // How received bytes are cut into the blocks that the callback gets.
 enum class Framing : uint8_t { Stream, Packets, PushPackets };
 
+// The longest reply body for which a buffer is allocated.
+enum class ReplySize : uint8_t {
+    Usual,  // 3 MB
+    Large,  // 30 MB, for whole files and the like
+};
+
 // What the command that a link is opened for means to the link itself.
 struct LinkFacts {
     Receiver receiver = Receiver::OwnThread;
     Framing framing = Framing::Packets;
     bool rtspWhenAsked = false;   // RTSP for the link types that ask for it
     bool reportsSilence = false;  // a search has no tick thread of its own, so its link must tell it
+    ReplySize replies = ReplySize::Usual;
+    // Over IPv4, some devices expect the request header to announce this length, whatever the body. 0: the
+    // true length.
+    uint16_t announcedLength = 0;
 };
 
 // A long link's start command, with the facts that go with it.

@@ -172,7 +172,7 @@ bool ProtocolSocket::SendRequest(uint32_t command, Bytes body, const Event* stop
 
 bool ProtocolSocket::ReceiveReply(RECV_BUF& reply, const Event* stop) {
     reply.ClearResult();
-    if (!DoReplyRecv(m_socket, m_param.command, reply, stop)) return Failure();
+    if (!DoReplyRecv(m_socket, m_param, reply, stop)) return Failure();
     m_unanswered = false;
     if (CheckDeviceStatus(reply.status)) return true;
     if (reply.status != kStatusEncryptLogin && reply.status != kStatusChallenge) {
@@ -185,7 +185,7 @@ bool ProtocolSocket::ReceiveReply(RECV_BUF& reply, const Event* stop) {
 bool ProtocolSocket::ReceiveContent(RECV_BUF& reply, const Event* stop) {
     reply.ClearResult();
     const bool received = reply.http ? HttpReplyRecv(m_socket, reply, stop)
-                                     : LengthPrefixedReplyRecv(m_socket, m_param.command, reply, stop);
+                                     : LengthPrefixedReplyRecv(m_socket, m_param, reply, stop);
     if (received) m_unanswered = false;
     return received;
 }

@@ -30,9 +30,9 @@ uint32_t BodyLength(Bytes header, const RECV_BUF& reply) {
     return (reply.hostOrderLength ? JORM_Htonl(total) : total) - static_cast<uint32_t>(header.size());
 }
 
-bool DoRealContentRecv(JORM_SOCKET socket, uint32_t linkCommand, size_t length, RECV_BUF& reply,
+bool DoRealContentRecv(JORM_SOCKET socket, const LINK_PARAM& link, size_t length, RECV_BUF& reply,
                        const Deadline& deadline, const Event* stop) {
-    const size_t limit = ReplyAllocationLimit(linkCommand);
+    const size_t limit = ReplyAllocationLimit(link.facts.replies);
     if (reply.buffer.data()) {
         const std::optional<MutableBytes> room = reply.Reserve(length, limit);
         reply.whole = room && DoRealRecvEx(socket, *room, deadline, stop);
@@ -86,7 +86,7 @@ std::optional<std::string_view> ReceiveHttpHeader(JORM_SOCKET socket, MutableByt
 
 }  // namespace
 
-bool DoReplyRecv(JORM_SOCKET socket, uint32_t linkCommand, RECV_BUF& reply, const Event* stop) {
+bool DoReplyRecv(JORM_SOCKET socket, const LINK_PARAM& link, RECV_BUF& reply, const Event* stop) {
     const Deadline deadline = DeadlineOf(reply);
     uint8_t header[kReplyHeaderSize];
     if (!DoRealRecvEx(socket, header, deadline, stop)) return Failure();
@@ -95,21 +95,21 @@ bool DoReplyRecv(JORM_SOCKET socket, uint32_t linkCommand, RECV_BUF& reply, cons
     reply.value = reader.U32();
 
     const size_t length = BodyLength(header, reply);
-    if (IsLoginCommand(linkCommand) && length > kMaxLoginReplySize) {
+    if (IsLoginCommand(link.command) && length > kMaxLoginReplySize) {
         LogError("[IOrynProtocolInstance::DoReplyRecv] DoRealContentRecv length=%zu, too long", length);
         return Fail(ZAFO_ERR_BUFFER_TOO_SMALL);
     }
-    if (DoRealContentRecv(socket, linkCommand, length, reply, deadline, stop)) return true;
+    if (DoRealContentRecv(socket, link, length, reply, deadline, stop)) return true;
     LogError("[IOrynProtocolInstance::DoReplyRecv] DoRealContentRecv FAILED, socket=%d, length=%zu",
              LogId(socket), length);
     return Failure();
 }
 
-bool LengthPrefixedReplyRecv(JORM_SOCKET socket, uint32_t linkCommand, RECV_BUF& reply, const Event* stop) {
+bool LengthPrefixedReplyRecv(JORM_SOCKET socket, const LINK_PARAM& link, RECV_BUF& reply, const Event* stop) {
     const Deadline deadline = DeadlineOf(reply);
     uint8_t word[kLengthWordSize];
     return DoRealRecvEx(socket, word, deadline, stop) &&
-           DoRealContentRecv(socket, linkCommand, BodyLength(word, reply), reply, deadline, stop);
+           DoRealContentRecv(socket, link, BodyLength(word, reply), reply, deadline, stop);
 }
 
 bool HttpReplyRecv(JORM_SOCKET socket, RECV_BUF& reply, const Event* stop) {

@@ -1,16 +1,17 @@
 // The three forms in which a peer answers. Each reads one reply within reply.timeoutMs or its default.
 #pragma once
 
+#include "base/protocol/LinkParam.h"
 #include "base/protocol/Reply.h"
 #include "jorm/Socket.h"
 
 namespace quorvex {
 
 // A 16-byte header with the status, then the body. True when both arrived, whatever the status.
-bool DoReplyRecv(JORM_SOCKET socket, uint32_t linkCommand, RECV_BUF& reply, const Event* stop);
+bool DoReplyRecv(JORM_SOCKET socket, const LINK_PARAM& link, RECV_BUF& reply, const Event* stop);
 
 // A length that counts itself, then the body.
-bool LengthPrefixedReplyRecv(JORM_SOCKET socket, uint32_t linkCommand, RECV_BUF& reply, const Event* stop);
+bool LengthPrefixedReplyRecv(JORM_SOCKET socket, const LINK_PARAM& link, RECV_BUF& reply, const Event* stop);
 
 // An HTTP header with a Content-Length, then the body. Both go to reply.buffer, leaving a byte free.
 bool HttpReplyRecv(JORM_SOCKET socket, RECV_BUF& reply, const Event* stop);

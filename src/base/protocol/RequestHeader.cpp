@@ -15,13 +15,6 @@ constexpr uint8_t kCheckByte = 99;
 constexpr uint8_t kOldCheckByte = 90;
 constexpr uint8_t kPushRequestFlags = 0x80;
 
-// Over IPv4, devices expect these links to announce a fixed length, whatever the body.
-struct FixedLength {
-    uint32_t linkCommand;
-    uint32_t length;
-};
-constexpr FixedLength kFixedLengths[] = {{0x111095, 184}, {0x20501, 56}};
-
 bool IsIPv6(const LINK_PARAM& link) {
     return JORM_GetAddrFamily(link.deviceAddress) == kFamilyIPv6;
 }
@@ -56,10 +49,9 @@ void WriteLoginHeader(ByteWriter& wire, const LINK_PARAM& link, uint32_t command
 }
 
 void WriteRequestHeader(ByteWriter& wire, const LINK_PARAM& link, uint32_t command, size_t followingSize) {
-    size_t length = kRequestHeaderSize + followingSize;
-    for (const FixedLength& fixed : kFixedLengths) {
-        if (fixed.linkCommand == link.command && !IsIPv6(link)) length = fixed.length;
-    }
+    const bool announcesFixedLength = link.facts.announcedLength != 0 && !IsIPv6(link);
+    const size_t length =
+        announcesFixedLength ? link.facts.announcedLength : kRequestHeaderSize + followingSize;
     WriteCommonPart(wire, link, command, length, IsIPv6(link) ? 0 : link.requestFlag);
     wire.LittleU32(LocalIPv4(link)).U32(link.sessionId);
     wire.Append(GetLocalAddresses().GetLocalMac()).PadTo(kRequestHeaderSize);

@@ -13,10 +13,6 @@
 namespace quorvex {
 namespace {
 
-constexpr uint32_t kCommandSetMatrixConfigFile = 0x1111ED;
-constexpr uint32_t kCommandSetConfigFile = 0x20A01;
-constexpr size_t kMatrixFileHeadSize = 16;
-constexpr uint32_t kConfigFileTimeoutMs = 30000;
 // A reply header without its length word.
 constexpr size_t kFileVerdictSize = 12;
 
@@ -30,6 +26,12 @@ bool SendOverRegistrationLink(const LOGIN_RECORD& login, uint32_t command, Bytes
     LogInfo("SendCommandUseHeartLink success, RecvBuf.len[%zu], nActualRecvBytes[%zu]!", reply.buffer.size(),
             reply.length);
     return true;
+}
+
+LINK_PARAM ShortLink(const User& user, DeviceCommand command) {
+    LINK_PARAM link = user.LinkParam(command.code);
+    link.facts = command.ForLink();
+    return link;
 }
 
 bool SendFileOnce(const LINK_PARAM& link, Bytes announcement, Bytes content, RECV_BUF& verdict) {
@@ -62,7 +64,7 @@ bool SendCommandUseHeartLink(const Device& device, DeviceCommand command, Bytes 
 
     User& user = device.Login();
     return RetryAfterRelogon(user, reply, [&] {
-        LINK_PARAM link = user.LinkParam(command.code);
+        LINK_PARAM link = ShortLink(user, command);
         link.requestFlag = requestFlag;
         return ShellExecuteCommand(link, body, reply);
     });
@@ -113,18 +115,17 @@ std::optional<Buffer> QueryDvr(int32_t userId, DeviceCommand command, Bytes body
 
 bool SendFileCommandToDvr(const Device& device, DeviceCommand command, Bytes data) {
     if (!device.CheckLoggedIn()) return Failure();
-    // A matrix file brings its own announcement; any other is announced by its length.
-    const size_t headSize = command.code == kCommandSetMatrixConfigFile ? kMatrixFileHeadSize : 0;
+    // A file that brings its own announcement sends it first; any other is announced by its length.
+    const size_t headSize = command.facts.fileHeadSize;
     if (data.empty() || data.size() < headSize) return Fail(ZAFO_ERR_PARAMETER);
     const Buffer length = ByteWriter().U32(static_cast<uint32_t>(data.size())).Take();
     const Bytes announcement = headSize > 0 ? data.first(headSize) : Bytes(length);
 
     uint8_t room[kFileVerdictSize];
-    const bool slow = command.code == kCommandSetMatrixConfigFile || command.code == kCommandSetConfigFile;
-    RECV_BUF verdict{.timeoutMs = slow ? kConfigFileTimeoutMs : 0, .buffer = room};
+    RECV_BUF verdict{.timeoutMs = command.facts.fileVerdictWaitMs, .buffer = room};
     User& user = device.Login();
     return RetryAfterRelogon(user, verdict, [&] {
-        return SendFileOnce(user.LinkParam(command.code), announcement, data.subspan(headSize), verdict);
+        return SendFileOnce(ShortLink(user, command), announcement, data.subspan(headSize), verdict);
     });
 }
 

@@ -43,7 +43,7 @@ constexpr uint32_t kCommandContinuousShoot = 0x1110B6;
 constexpr DeviceCommand kCommandCaptureJpeg{0x30009, Pace::Slowest};
 constexpr uint32_t kCommandHistoricDataInfo = 0x140003;
 constexpr uint32_t kCommandClearHistoricData = 0x140005;
-constexpr uint32_t kCommandGetConfigFile = 0x20A00;
+constexpr DeviceCommand kCommandGetConfigFile{0x20A00, {.replies = ReplySize::Large}};
 
 constexpr uint32_t kConfigFileWaitMs = 60000;
 

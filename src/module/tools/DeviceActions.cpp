@@ -17,7 +17,8 @@ namespace {
 constexpr uint32_t kCommandGetAlarmOut = 0x30402;
 constexpr uint32_t kCommandGetAlarmOutV30 = 0x111010;
 constexpr uint32_t kCommandSendPictures = 0x140008;
-constexpr DeviceCommand kCommandSetConfigFile{0x20A01, Pace::Slower};
+constexpr DeviceCommand kCommandSetConfigFile{
+    0x20A01, {.pace = Pace::Slower, .fileVerdictWaitMs = kConfigFileVerdictWaitMs}};
 constexpr uint32_t kCommandCustomConfig = 0x215000;
 
 constexpr struct {

@@ -8,7 +8,7 @@
 namespace quorvex::test {
 namespace {
 
-constexpr uint32_t kLargeReplyCommand = 0x20A00;
+constexpr DeviceCommand kLargeReplyCommand{0x20A00, {.replies = ReplySize::Large}};
 constexpr size_t kCalls = 10;
 constexpr size_t kAllowedGrowth = 16 << 20;
 constexpr uint32_t kLongReceiveTimeoutMs = 600000;
@@ -19,7 +19,7 @@ using ReplyMemoryTest = DeviceTest;
 // made room for what follows.
 TEST_F(ReplyMemoryTest, RepliesThatOnlyAnnounceLongBodiesHoldLittleMemory) {
     ASSERT_OK(ZAFO_DVR_SetRecvTimeOut(kLongReceiveTimeoutMs));
-    device.On(kLargeReplyCommand, sim::SendRaw(Words({(30 << 20) + 16, 0, 1, 0}) + Wire(1)));
+    device.On(kLargeReplyCommand.code, sim::SendRaw(Words({(30 << 20) + 16, 0, 1, 0}) + Wire(1)));
     const int32_t id = user;
     const uint16_t port = device.Port();
     const auto waiting = [port] {

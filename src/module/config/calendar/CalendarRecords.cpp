@@ -64,9 +64,12 @@ void ConvertDateModeCfg(OnWire<328> wire, ZAFO_DVR_DATE_MODE_CFG& cfg) {
     }
 }
 
+// Over IPv4 its request header announces 56 bytes, whatever the record.
+constexpr DeviceCommand kSetTime{0x20501, {.announcedLength = 56}};
+
 constexpr ConfigRow kRows[] = {
     {.get = {ZAFO_CFG_GET_CALIBRATE_TIME, 0x20500},
-     .set = {ZAFO_CFG_SET_CALIBRATE_TIME, 0x20501},
+     .set = {ZAFO_CFG_SET_CALIBRATE_TIME, kSetTime},
      .record = kMap<ConvertCalibrateTime>,
      .shortReply = true,
      .getRequestFlag = 1,

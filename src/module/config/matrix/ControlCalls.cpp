@@ -75,9 +75,11 @@ constexpr std::string_view kBuiltInProtocols[] = {
 
 constexpr uint32_t kGetProtocols = 0x4055D;
 constexpr uint32_t kGetConfigFile = 0x1111EC;
-constexpr uint32_t kSetConfigFile = 0x1111ED;
 constexpr size_t kProtocolReplySize = 4008;
-constexpr size_t kFileHeaderSize = 16;  // and so the length of the answer for no file
+constexpr uint8_t kFileHeaderSize = 16;  // and so the length of the answer for no file
+// The file's header is its announcement.
+constexpr DeviceCommand kSetConfigFile{
+    0x1111ED, {.fileHeadSize = kFileHeaderSize, .fileVerdictWaitMs = kConfigFileVerdictWaitMs}};
 
 void ListBuiltInProtocols(ZAFO_DVR_PTZ_PROTOCOL_LIST& list) {
     list = {.dwSize = sizeof list, .dwCount = uint32_t{std::size(kBuiltInProtocols)}};

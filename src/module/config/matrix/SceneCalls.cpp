@@ -9,7 +9,7 @@ namespace quorvex {
 namespace {
 
 constexpr uint32_t kSetScene = 0x111907;
-constexpr uint32_t kGetScene = 0x111908;
+constexpr DeviceCommand kGetScene{0x111908, {.replies = ReplySize::Large}};
 constexpr size_t kLongestScene = 2097152;
 constexpr const char* kLogName = "ZAFO_DVR_MatrixGetSceneCfg";
 

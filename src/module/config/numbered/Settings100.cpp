@@ -329,6 +329,9 @@ void ConvertCfg6301(OnWire<40> wire, ZAFO_DVR_CFG6301& cfg) {
     wire.At(4, cfg.dwField4);
 }
 
+// Over IPv4 its request header announces 56 bytes, whatever the record.
+constexpr DeviceCommand kSetTime{0x20501, {.announcedLength = 56}};
+
 constexpr ConfigRow kRows[] = {
     {.get = {ZAFO_CFG_GET_110, 0x20230},
      .set = {ZAFO_CFG_SET_110, 0x20231},
@@ -344,7 +347,7 @@ constexpr ConfigRow kRows[] = {
      .set = {ZAFO_CFG_SET_1036, 0x110061},
      .record = kMap<ConvertCfg1036>,
      .routine = {ServeOldCfg1036, IsBelow<kDeviceVersion30>}},
-    {.get = {ZAFO_CFG_GET_118, 0x20500}, .set = {ZAFO_CFG_SET_118, 0x20501}, .record = kMap<ConvertCfg118>},
+    {.get = {ZAFO_CFG_GET_118, 0x20500}, .set = {ZAFO_CFG_SET_118, kSetTime}, .record = kMap<ConvertCfg118>},
     {.get = {ZAFO_CFG_GET_120, 0x20600}, .set = {ZAFO_CFG_SET_120, 0x20601}, .record = kMap<ConvertCfg120>},
     {.get = {ZAFO_CFG_GET_1044, 0x110100},
      .set = {ZAFO_CFG_SET_1044, 0x110101},

@@ -43,9 +43,15 @@ constexpr uint32_t kDeviceVersion14 = 0x0104155E;
 struct CommandCode {
     uint32_t command = 0;  // public; 0 for a direction that the row lacks
     uint32_t deviceCommand = 0;
-    Pace pace = Pace::Usual;
+    CommandFacts facts;
 
-    quorvex::DeviceCommand ToDevice() const { return {deviceCommand, pace}; }
+    constexpr CommandCode() = default;
+    constexpr CommandCode(uint32_t publicCommand, quorvex::DeviceCommand device)
+        : command(publicCommand), deviceCommand(device.code), facts(device.facts) {}
+    constexpr CommandCode(uint32_t publicCommand, uint32_t device, Pace pace)
+        : CommandCode(publicCommand, {device, pace}) {}
+
+    quorvex::DeviceCommand ToDevice() const { return {deviceCommand, facts}; }
 };
 
 // Code that serves a call in place of the road's one exchange: through older commands, as a rule.

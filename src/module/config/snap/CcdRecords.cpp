@@ -171,14 +171,17 @@ bool ServeCfg3368(const CONFIG_PARAM& call) {
     return call.isGet ? GetCfg3368(call, row, request) : SetCfg3368(call, row, std::move(request));
 }
 
+// Over IPv4 its request header announces 184 bytes, whatever the record.
+constexpr DeviceCommand kSetCcd{0x111095, {.pace = Pace::Slow, .announcedLength = 184}};
+
 constexpr ConfigRow kRows[] = {
     {.get = {ZAFO_CFG_GET_CCD_PARAM, 0x111096, Pace::Slow},
-     .set = {ZAFO_CFG_SET_CCD_PARAM, 0x111095, Pace::Slow},
+     .set = {ZAFO_CFG_SET_CCD_PARAM, kSetCcd},
      .record = kMap<ConvertCfg1067>,
      .channel = Channel::Sent,
      .onlyFor = HasSensorForEachChannel},
     {.get = {ZAFO_CFG_GET_CCD_PARAM, 0x111096, Pace::Slow},
-     .set = {ZAFO_CFG_SET_CCD_PARAM, 0x111095, Pace::Slow},
+     .set = {ZAFO_CFG_SET_CCD_PARAM, kSetCcd},
      .record = kMap<ConvertCfg1067>},
     {.get = {ZAFO_CFG_GET_VTP_PARAM, 0x1110AF},
      .set = {ZAFO_CFG_SET_VTP_PARAM, 0x1110B1},
@@ -193,7 +196,7 @@ constexpr ConfigRow kRows[] = {
      .record = kMap<ConvertCfg3001>,
      .routine = {ConvertCcdParam, IsBelow<kFirstVersionWith3001>}},
     {.get = {ZAFO_CFG_GET_CCD_PARAM_EX, 0x111096, Pace::Slow},
-     .set = {ZAFO_CFG_SET_CCD_PARAM_EX, 0x111095, Pace::Slow},
+     .set = {ZAFO_CFG_SET_CCD_PARAM_EX, kSetCcd},
      .record = kMap<ConvertCfg3368>,
      .shortReply = true,
      .getRequestFlag = kWantsExtension,
