@@ -323,7 +323,7 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetConfigFile(int32_t lUserID, const char* sPath) {
     return LibraryCall([&]() -> bool {
         if (!Required(sPath)) return false;
         // The file is read whole before the user is looked at.
-        const auto content = ReadConfigFile(sPath);
+        const auto content = LoadConfigFile(sPath);
         return content && WithDevice(lUserID, [&](Device& device) { return StoreConfig(device, *content); });
     });
 }

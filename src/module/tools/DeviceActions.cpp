@@ -68,7 +68,7 @@ bool StoreConfig(const Device& device, Bytes content) {
     return body && SimpleCommandToDvr(device, kCommandSetConfigFile, *body);
 }
 
-std::optional<Buffer> ReadConfigFile(const std::string& path) {
+std::optional<Buffer> LoadConfigFile(const std::string& path) {
     auto file = UploadSource::Open(path);
     if (!file) return Failure();
     Buffer content;

@@ -15,7 +15,7 @@ bool GetAlarmOutputs(const Device& device, MutableBytes outputs);
 bool SendPictures(const Device& device, uint32_t count, const void* data, uint32_t width, uint32_t height);
 bool StoreConfig(const Device& device, Bytes content);
 // The whole of a configuration file, read before the device is asked.
-std::optional<Buffer> ReadConfigFile(const std::string& path);
+std::optional<Buffer> LoadConfigFile(const std::string& path);
 bool CustomConfig(const Device& device, uint32_t command, Bytes input, MutableBytes output, uint32_t* length);
 
 }  // namespace quorvex
