@@ -151,6 +151,15 @@ auto DeviceCallKeepingError(int32_t userId, Body&& body) {
     return frame::ToC(frame::Guarded(frame::AfterUserCheck(userId, body)));
 }
 
+// For an export that checks its arguments before the user, inside LibraryCall:
+// `Required(in) && WithDevice(lUserID, [&](Device& device) {...})`.
+template <typename Body>
+auto WithDevice(int32_t userId, Body&& body) -> decltype(body(std::declval<Device&>())) {
+    std::optional<Device> device = Device::Find(userId);
+    if (!device) return Failure();
+    return body(*device);
+}
+
 // The check of the pointers that an export can't do without: `Required(in, out) && Work(*in, *out)`.
 template <typename... Pointers>
 bool Required(Pointers*... pointers) {

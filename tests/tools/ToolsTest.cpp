@@ -58,6 +58,39 @@ TEST_F(ToolsTest, BadArgumentsSendNothing) {
     EXPECT_TRUE(device.Commands().empty());
 }
 
+// A user that isn't logged in shows which comes first: the arguments' error 17 or the user's 102.
+TEST_F(ToolsTest, EachCallChecksItsArgumentsAndTheUserInItsOwnOrder) {
+    const ZAFO_DVR_JPEG_PARAM jpeg{};
+    uint32_t word = 0;
+    const int32_t gone = user + 1;
+    const struct {
+        uint32_t error;
+        std::function<ZAFO_BOOL()> call;
+    } cases[] = {
+        {17, [&] { return ZAFO_DVR_PlayControlLocDisplay(gone, 9); }},
+        {17, [&] { return ZAFO_DVR_PlayBackByTimeLocDisplay(gone, 1, nullptr, nullptr); }},
+        {17, [&] { return ZAFO_DVR_PlayBackByNameLocDisplay(gone, nullptr); }},
+        {17, [&] { return ZAFO_DVR_StartManualRecord(gone, nullptr); }},
+        {17, [&] { return ZAFO_DVR_GetAlarmOut(gone, nullptr); }},
+        {17, [&] { return ZAFO_DVR_CaptureJPEGPicture(gone, 1, &jpeg, nullptr); }},
+        {17, [&] { return ZAFO_DVR_CaptureJPEGPicture_NEW(gone, 1, &jpeg, &word, 0, &word); }},
+        {17, [&] { return ZAFO_DVR_GetConfigFile_V30(gone, &word, 0, &word); }},
+        {35, [&] { return ZAFO_DVR_SetConfigFile(gone, "no/such/file"); }},
+        {17, [&] { return ZAFO_DVR_SetConfigFile_EX(gone, &word, 0); }},
+        {17, [&] { return ZAFO_DVR_GetVcaDevWorkState(gone, nullptr); }},
+        {102, [&] { return ZAFO_DVR_PlayControlLocDisplay(gone, 7); }},
+        {102, [&] { return ZAFO_DVR_GetConfigFile_V30(gone, nullptr, 0, &word); }},
+        {102, [&] { return ZAFO_DVR_GetAlarmOut_V30(gone, nullptr); }},
+        {102, [&] { return ZAFO_DVR_CorrectDeadPixel(gone, 1, nullptr); }},
+        {102, [&] { return ZAFO_DVR_CustomConfig(gone, 1, nullptr, 0, nullptr, 0, nullptr); }},
+        {102, [&] { return ZAFO_DVR_GetDVRWorkState(gone, nullptr); }},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FAILS(cases[i].call(), cases[i].error);
+    }
+}
+
 TEST_F(ToolsTest, AlarmOutputsByVersion) {
     device.Reply(0x111010, Wire(16).U8(11, 0x80));
     device.Reply(0x30402, Words({0x12}));

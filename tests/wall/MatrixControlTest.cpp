@@ -85,6 +85,8 @@ TEST_F(MatrixControl, SmallRepliesReachTheCaller) {
     EXPECT_EQ(first, 5u);
     EXPECT_EQ(second, 0x01020304u);
     EXPECT_FAILS(ZAFO_DVR_GetGlobalNum(user, &first, nullptr), ZAFO_ERR_PARAMETER);
+    // The user is checked before the pointers.
+    EXPECT_FAILS(ZAFO_DVR_GetGlobalNum(user + 1, &first, nullptr), ZAFO_ERR_NOT_LOGGED_IN);
 
     device.Reply(0x40543, Wire(72).U32(0, 72).U8(4, 4).U8(5, 5).U8(71, 71));
     ZAFO_DVR_MATRIX_DEC_CHAN_CFG channel;
@@ -146,6 +148,8 @@ TEST_F(MatrixControl, AConfigurationFileTravelsBehindItsHeader) {
 
     EXPECT_FAILS(ZAFO_DVR_MatrixSetConfigFile(user, &id, nullptr, 300), ZAFO_ERR_PARAMETER);
     EXPECT_FAILS(ZAFO_DVR_MatrixSetConfigFile(user, &id, file.data(), 0), ZAFO_ERR_PARAMETER);
+    // The data is checked before the user.
+    EXPECT_FAILS(ZAFO_DVR_MatrixSetConfigFile(user + 1, &id, file.data(), 0), ZAFO_ERR_PARAMETER);
     EXPECT_FAILS(ZAFO_DVR_MatrixSetConfigFile(user, nullptr, file.data(), 300), ZAFO_ERR_PARAMETER);
     EXPECT_FAILS(ZAFO_DVR_MatrixSetConfigFile(user, &id, file.data(), UINT32_MAX - 15), ZAFO_ERR_PARAMETER);
 

@@ -1,6 +1,7 @@
 #include "base/usercontrol/UserCtrl.h"
 
 #include "base/error/LastError.h"
+#include "base/usercontrol/Device.h"
 #include "base/usercontrol/UserTable.h"
 
 namespace quorvex {
@@ -39,6 +40,12 @@ std::optional<LOGIN_RECORD> GetLoginRecord(int32_t userId) {
 
 bool SetStreamKey(int32_t userId, const StreamKey& key) {
     return UpdateUser(userId, [&](LOGIN_RECORD& record) { record.streamKey = key; });
+}
+
+bool SetStreamKey(const Device& device, const StreamKey& key) {
+    if (!device.CheckLoggedIn()) return Failure();
+    device.Login().Update([&](LOGIN_RECORD& record) { record.streamKey = key; });
+    return true;
 }
 
 bool SetCmsHandle(int32_t userId, int32_t cmsHandle) {

@@ -11,6 +11,8 @@
 
 namespace quorvex {
 
+class Device;
+
 constexpr int32_t kMaxUsers = 2048;
 
 // Error 17 for an ID outside the table, 102 for one that is not logged in.
@@ -21,6 +23,7 @@ std::optional<JORM_ADDR_T> GetDeviceAddress(int32_t userId);
 std::optional<LOGIN_RECORD> GetLoginRecord(int32_t userId);
 
 bool SetStreamKey(int32_t userId, const StreamKey& key);
+bool SetStreamKey(const Device& device, const StreamKey& key);
 bool SetCmsHandle(int32_t userId, int32_t cmsHandle);
 
 // The lowest ID whose device has this address, at whatever port. Sets no error.

@@ -65,8 +65,9 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixPicAdjust(int32_t lUserID, int32_t lChannel, 
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_UploadLogo(int32_t lUserID, int32_t lChannel,
                                         const ZAFO_DVR_MATRIX_LOGO_INFO* pLogo, const void* pPicture) {
-    return DeviceCall(
-        lUserID, [&] { return Required(pLogo, pPicture) && UploadLogo(lUserID, lChannel, pLogo, pPicture); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(pLogo, pPicture) && UploadLogo(device, lChannel, pLogo, pPicture);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_LogoSwitch(int32_t lUserID, int32_t lChannel, uint32_t dwSwitch) {

@@ -108,8 +108,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetDecTransPort(int32_t lUserID, const ZAFO_DVR_DEC
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DecPlayBackCtrl(int32_t lUserID, int32_t lChannel, uint32_t dwCode,
                                              uint32_t dwValue, uint32_t* pResult,
                                              const ZAFO_DVR_DECODER_PLAYBACK_SOURCE* pSource) {
-    return DeviceCall(lUserID, [&] {
-        DeviceRequest request(lUserID, kControlPlayback);
+    return DeviceCall(lUserID, [&](Device& device) {
+        DeviceRequest request(device, kControlPlayback);
         request.Word(lChannel).Word(dwCode).Word(dwValue).Record(ConvertDecoderPlaybackSource, pSource);
         return pResult ? request.Read(ConvertUnswappedWord, pResult, ShortReply::ZeroFilled) : request.Send();
     });

@@ -16,11 +16,13 @@ constexpr uint32_t kGetMobileStatus = 0x111071;
 }  // namespace
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDiskList(int32_t lUserID, ZAFO_DVR_DISK_LIST* lpList) {
-    return DeviceCall(lUserID, [&] { return Required(lpList) && GetDiskList(lUserID, *lpList); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return Required(lpList) && GetDiskList(device, *lpList); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetFendoInfoList(int32_t lUserID, ZAFO_DVR_FENDO_INFO_LIST* lpList) {
-    return DeviceCall(lUserID, [&] { return Required(lpList) && GetFendoInfoList(lUserID, *lpList); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return Required(lpList) && GetFendoInfoList(device, *lpList); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_UpdateFendoInfo(int32_t lUserID, const ZAFO_DVR_FENDO_UPDATE_HEAD* lpHead,

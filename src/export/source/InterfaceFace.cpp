@@ -24,6 +24,15 @@ ZAFO_BOOL GetProgress(int32_t handle, uint32_t* progress) {
                                           [&](auto& search) { return Answer(progress, search.Progress()); });
 }
 
+std::optional<int32_t> SearchDatabase(int32_t userId, const FaceSearchKind& kind,
+                                      std::optional<uint32_t> databaseId, Bytes condition,
+                                      ZAFO_DB_SEARCH_CALLBACK callback, void* user) {
+    const auto request = FaceSearchRequest(kind, databaseId, condition);
+    if (!request) return Failure();
+    return WithDevice(
+        userId, [&](Device& device) { return StartFaceSearch(device, kind, *request, callback, user); });
+}
+
 }  // namespace
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AddBlackList(int32_t lUserID, int32_t lChannel,
@@ -163,15 +172,15 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_FastAddFaceDBRecord(int32_t lUserID, uint32_t dwDat
 int32_t ZAFO_CALL ZAFO_DVR_InquireFaceDBRecord(int32_t lUserID, const ZAFO_VCA_FACE_INQUIRE_COND* lpCond,
                                                ZAFO_DB_SEARCH_CALLBACK cbResult, void* pUser) {
     return LibraryCall([&] {
-        return StartFaceSearch(lUserID, kInquireFaceDBRecord, {}, BytesAt(lpCond, sizeof *lpCond), cbResult,
-                               pUser);
+        return SearchDatabase(lUserID, kInquireFaceDBRecord, {}, BytesAt(lpCond, sizeof *lpCond), cbResult,
+                              pUser);
     });
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_SearchFaceDB(int32_t lUserID, const ZAFO_VCA_FACE_SEARCH_COND* lpCond,
                                         ZAFO_DB_SEARCH_CALLBACK cbResult, void* pUser) {
     return LibraryCall([&] {
-        return StartFaceSearch(lUserID, kSearchFaceDB, {}, BytesAt(lpCond, sizeof *lpCond), cbResult, pUser);
+        return SearchDatabase(lUserID, kSearchFaceDB, {}, BytesAt(lpCond, sizeof *lpCond), cbResult, pUser);
     });
 }
 
@@ -179,15 +188,15 @@ int32_t ZAFO_CALL ZAFO_DVR_InquireSnapDBRecord(int32_t lUserID, uint32_t dwDatab
                                                const ZAFO_VCA_SNAP_RECORD* lpCond,
                                                ZAFO_DB_SEARCH_CALLBACK cbResult, void* pUser) {
     return LibraryCall([&] {
-        return StartFaceSearch(lUserID, kInquireSnapDBRecord, dwDatabaseID, BytesAt(lpCond, sizeof *lpCond),
-                               cbResult, pUser);
+        return SearchDatabase(lUserID, kInquireSnapDBRecord, dwDatabaseID, BytesAt(lpCond, sizeof *lpCond),
+                              cbResult, pUser);
     });
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_SearchSnapDB(int32_t lUserID, const ZAFO_VCA_SNAP_SEARCH_COND* lpCond,
                                         ZAFO_DB_SEARCH_CALLBACK cbResult, void* pUser) {
     return LibraryCall([&] {
-        return StartFaceSearch(lUserID, kSearchSnapDB, {}, BytesAt(lpCond, sizeof *lpCond), cbResult, pUser);
+        return SearchDatabase(lUserID, kSearchSnapDB, {}, BytesAt(lpCond, sizeof *lpCond), cbResult, pUser);
     });
 }
 

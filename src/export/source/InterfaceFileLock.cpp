@@ -19,18 +19,19 @@ ZAFO_BOOL SendName(int32_t userId, uint32_t command, const char* name) {
     constexpr size_t kLongestName = 100;
     return LibraryCall([&]() -> bool {
         if (!name || std::strlen(name) > kLongestName) return Fail(ZAFO_ERR_PARAMETER);
-        return SimpleCommandToDvr(userId, command, BytesOfText(name));
+        return WithDevice(
+            userId, [&](Device& device) { return SimpleCommandToDvr(device, command, BytesOfText(name)); });
     });
 }
 
 template <size_t Size, typename Condition>
 ZAFO_BOOL SendSpan(int32_t userId, uint32_t command, RecordMap<Size, Condition> map,
                    const Condition* condition, ZAFO_DVR_LOCK_TIME_RANGE* range) {
-    return DeviceCallKeepingError(userId, [&]() -> bool {
+    return DeviceCallKeepingError(userId, [&](Device& device) -> bool {
         if (!Required(condition, range)) return false;
         if (condition->dwSize != sizeof *condition || range->dwSize != sizeof *range)
             return Fail(ZAFO_ERR_PARAMETER);
-        return DeviceRequest(userId, command)
+        return DeviceRequest(device, command)
             .Record(map, condition)
             .Read(ConvertLockTimeRange, range, ShortReply::ZeroFilled);
     });
@@ -49,9 +50,11 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_UnlockFileByName(int32_t lUserID, const char* sFile
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_LockFileByNameV40(int32_t lUserID, ZAFO_BOOL bLock,
                                                const ZAFO_DVR_LOCK_NAME_COND* pCond) {
     return LibraryCall([&] {
-        return Required(pCond) && DeviceRequest(lUserID, bLock ? kLockByName : kUnlockByName)
-                                      .Record(ConvertLockNameCond, pCond)
-                                      .Send();
+        return Required(pCond) && WithDevice(lUserID, [&](Device& device) {
+                   return DeviceRequest(device, bLock ? kLockByName : kUnlockByName)
+                       .Record(ConvertLockNameCond, pCond)
+                       .Send();
+               });
     });
 }
 

@@ -40,8 +40,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestDeleteFile(int32_t lUserID, const ZAFO_DVR_I
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestDeleteFile_V30(int32_t lUserID, const ZAFO_DVR_INQUEST_ROOM* pRoom,
                                                    const ZAFO_DVR_INQUEST_FILE_LIST* pFiles) {
-    return DeviceCall(lUserID, [&] {
-        return RoomRequest(lUserID, pRoom, kInquestDeleteFiles).Record(ConvertInquestFileList, pFiles).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return RoomRequest(device, pRoom, kInquestDeleteFiles).Record(ConvertInquestFileList, pFiles).Send();
     });
 }
 
@@ -52,25 +52,29 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestCDWByFile(int32_t lUserID, const ZAFO_DVR_IN
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestStartCDW(int32_t lUserID, uint32_t dwValue) {
-    return DeviceCall(lUserID,
-                      [&] { return SwitchDiscWriting(lUserID, kInquestStartWriting.plain, dwValue); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return SwitchDiscWriting(device, kInquestStartWriting.plain, dwValue);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestStopCDW(int32_t lUserID, uint32_t dwValue) {
-    return DeviceCall(lUserID,
-                      [&] { return SwitchDiscWriting(lUserID, kInquestStopWriting.plain, dwValue); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return SwitchDiscWriting(device, kInquestStopWriting.plain, dwValue);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestStartCDW_V30(int32_t lUserID, const ZAFO_DVR_INQUEST_ROOM* pRoom,
                                                  uint32_t dwValue) {
-    return DeviceCall(lUserID,
-                      [&] { return SwitchDiscWriting(lUserID, pRoom, kInquestStartWriting, dwValue); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return SwitchDiscWriting(device, pRoom, kInquestStartWriting, dwValue);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestStopCDW_V30(int32_t lUserID, const ZAFO_DVR_INQUEST_ROOM* pRoom,
                                                 uint32_t dwValue) {
-    return DeviceCall(lUserID,
-                      [&] { return SwitchDiscWriting(lUserID, pRoom, kInquestStopWriting, dwValue); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return SwitchDiscWriting(device, pRoom, kInquestStopWriting, dwValue);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestGetCDWState(int32_t lUserID, ZAFO_DVR_INQUEST_CDW_STATE* pState) {
@@ -82,8 +86,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestGetCDWState(int32_t lUserID, ZAFO_DVR_INQUES
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestGetCDWState_V30(int32_t lUserID, const ZAFO_DVR_INQUEST_ROOM* pRoom,
                                                     ZAFO_DVR_INQUEST_CDW_STATE* pState) {
-    return DeviceCall(lUserID, [&] {
-        return RoomRequest(lUserID, pRoom, kInquestGetWriterState, kWriterStateWait)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return RoomRequest(device, pRoom, kInquestGetWriterState, kWriterStateWait)
             .Read(ConvertCDWState, pState, kShortReply);
     });
 }
@@ -103,26 +107,26 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestSetPIPStatus(int32_t lUserID,
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestGetPIPStatus_V30(int32_t lUserID, const ZAFO_DVR_INQUEST_ROOM* pRoom,
                                                      ZAFO_DVR_INQUEST_PIP_STATUS* pStatus) {
-    return DeviceCall(lUserID, [&] {
-        return RoomRequest(lUserID, pRoom, kInquestGetPip).Read(ConvertPIPStatus, pStatus, kShortReply);
+    return DeviceCall(lUserID, [&](Device& device) {
+        return RoomRequest(device, pRoom, kInquestGetPip).Read(ConvertPIPStatus, pStatus, kShortReply);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestSetPIPStatus_V30(int32_t lUserID, const ZAFO_DVR_INQUEST_ROOM* pRoom,
                                                      const ZAFO_DVR_INQUEST_PIP_STATUS* pStatus) {
-    return DeviceCall(lUserID, [&] {
-        return RoomRequest(lUserID, pRoom, kInquestSetPip).Record(ConvertPIPStatus, pStatus).Send();
+    return DeviceCall(lUserID, [&](Device& device) {
+        return RoomRequest(device, pRoom, kInquestSetPip).Record(ConvertPIPStatus, pStatus).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestGetPIPStatus_V40(int32_t lUserID, const ZAFO_DVR_INQUEST_ROOM* pRoom,
                                                      ZAFO_DVR_INQUEST_PIP_STATUS_V40* pStatus) {
-    return DeviceCall(lUserID, [&] { return GetPipStatusV40(lUserID, pRoom, pStatus); });
+    return DeviceCall(lUserID, [&](Device& device) { return GetPipStatusV40(device, pRoom, pStatus); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestSetPIPStatus_V40(int32_t lUserID, const ZAFO_DVR_INQUEST_ROOM* pRoom,
                                                      const ZAFO_DVR_INQUEST_PIP_STATUS_V40* pStatus) {
-    return DeviceCall(lUserID, [&] { return SetPipStatusV40(lUserID, pRoom, pStatus); });
+    return DeviceCall(lUserID, [&](Device& device) { return SetPipStatusV40(device, pRoom, pStatus); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestCheckSecretKey(int32_t lUserID, uint32_t* pResult) {
@@ -183,5 +187,6 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestGetDeviceVersion(int32_t lUserID,
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetSDKSecretKey(int32_t lUserID, const void* pKey) {
-    return DeviceCall(lUserID, [&] { return Required(pKey) && SetStreamKey(lUserID, KeyAt(pKey)); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return Required(pKey) && SetStreamKey(device, KeyAt(pKey)); });
 }

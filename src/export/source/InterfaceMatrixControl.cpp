@@ -86,10 +86,12 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ScreenZoomIn(int32_t lUserID, const ZAFO_DVR_MATRIX
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetGlobalNum(int32_t lUserID, uint32_t* pFirst, uint32_t* pSecond) {
     return UncheckedCall([&] {
-        GlobalNumbers numbers{};
-        return CheckUserIndex(lUserID) && Required(pFirst, pSecond) &&
-               DeviceRequest(lUserID, kGetGlobalNum).Read(ConvertGlobalNumbers, &numbers) &&
-               Answer(pFirst, numbers[0]) && Answer(pSecond, numbers[1]);
+        return WithDevice(lUserID, [&](Device& device) {
+            GlobalNumbers numbers{};
+            return Required(pFirst, pSecond) &&
+                   DeviceRequest(device, kGetGlobalNum).Read(ConvertGlobalNumbers, &numbers) &&
+                   Answer(pFirst, numbers[0]) && Answer(pSecond, numbers[1]);
+        });
     });
 }
 
@@ -105,13 +107,19 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetConfigFile(int32_t lUserID,
                                                  uint32_t dwBufferSize, uint32_t* pLength) {
     return LibraryCall([&] {
         return Required(lpFile, pLength) && CheckBothOrNeither(pBuffer, dwBufferSize) &&
-               ReadConfigFile(lUserID, *lpFile, MutableBytesAt(pBuffer, dwBufferSize), *pLength);
+               WithDevice(lUserID, [&](Device& device) {
+                   return ReadConfigFile(device, *lpFile, MutableBytesAt(pBuffer, dwBufferSize), *pLength);
+               });
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetConfigFile(int32_t lUserID,
                                                  const ZAFO_DVR_MATRIX_CONFIG_FILE_ID* lpFile,
                                                  const void* pData, uint32_t dwLength) {
-    return LibraryCall(
-        [&] { return Required(lpFile) && WriteConfigFile(lUserID, *lpFile, BytesAt(pData, dwLength)); });
+    return LibraryCall([&]() -> bool {
+        if (!Required(lpFile)) return false;
+        // The data is checked before the user is looked at.
+        const auto file = MatrixConfigFile(*lpFile, BytesAt(pData, dwLength));
+        return file && WithDevice(lUserID, [&](Device& device) { return WriteConfigFile(device, *file); });
+    });
 }

@@ -15,13 +15,14 @@ constexpr uint32_t kGetCurrentSceneMode = 0x11190A;
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetSceneCfg(int32_t lUserID, uint32_t dwScene,
                                                ZAFO_DVR_MATRIX_SCENE_CFG* lpScene) {
-    return DeviceCallKeepingError(lUserID,
-                                  [&] { return Required(lpScene) && ReadScene(lUserID, dwScene, *lpScene); });
+    return DeviceCallKeepingError(
+        lUserID, [&](Device& device) { return Required(lpScene) && ReadScene(device, dwScene, *lpScene); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetSceneCfg(int32_t lUserID, uint32_t dwScene,
                                                const ZAFO_DVR_MATRIX_SCENE_CFG* lpScene) {
-    return DeviceCall(lUserID, [&] { return Required(lpScene) && WriteScene(lUserID, dwScene, *lpScene); });
+    return DeviceCall(
+        lUserID, [&](Device& device) { return Required(lpScene) && WriteScene(device, dwScene, *lpScene); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSceneControl(int32_t lUserID, uint32_t dwFirst, uint32_t dwSecond,

@@ -50,55 +50,61 @@ constexpr uint32_t kConfigFileWaitMs = 60000;
 }  // namespace
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_TestDVRAlive(int32_t lUserID) {
-    return LibraryCall([&] { return SimpleCommandToDvr(lUserID, kCommandAlive); });
+    return DeviceCall(lUserID, [&](Device& device) { return SimpleCommandToDvr(device, kCommandAlive); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_RebootDVR(int32_t lUserID) {
-    return LibraryCall([&] { return SimpleCommandToDvr(lUserID, kCommandReboot); });
+    return DeviceCall(lUserID, [&](Device& device) { return SimpleCommandToDvr(device, kCommandReboot); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ShutDownDVR(int32_t lUserID) {
-    return LibraryCall([&] { return SimpleCommandToDvr(lUserID, kCommandShutDown); });
+    return DeviceCall(lUserID, [&](Device& device) { return SimpleCommandToDvr(device, kCommandShutDown); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SaveConfig(int32_t lUserID) {
-    return LibraryCall([&] { return SimpleCommandToDvr(lUserID, kCommandSaveConfig); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return SimpleCommandToDvr(device, kCommandSaveConfig); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_RestoreConfig(int32_t lUserID) {
-    return LibraryCall([&] { return SimpleCommandToDvr(lUserID, kCommandRestoreConfig); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return SimpleCommandToDvr(device, kCommandRestoreConfig); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StartPanelKey(int32_t lUserID) {
-    return LibraryCall([&] { return SimpleCommandToDvr(lUserID, kCommandStartPanelKey); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return SimpleCommandToDvr(device, kCommandStartPanelKey); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StopPanelKey(int32_t lUserID) {
-    return LibraryCall([&] { return SimpleCommandToDvr(lUserID, kCommandStopPanelKey); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return SimpleCommandToDvr(device, kCommandStopPanelKey); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_LockPanel(int32_t lUserID) {
-    return LibraryCall([&] { return SimpleCommandToDvr(lUserID, kCommandLockPanel); });
+    return DeviceCall(lUserID, [&](Device& device) { return SimpleCommandToDvr(device, kCommandLockPanel); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_UnLockPanel(int32_t lUserID) {
-    return LibraryCall([&] { return SimpleCommandToDvr(lUserID, kCommandUnlockPanel); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return SimpleCommandToDvr(device, kCommandUnlockPanel); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ClickKey(int32_t lUserID, int32_t lKey) {
-    return LibraryCall([&] { return SendWords(lUserID, kCommandClickKey, lKey); });
+    return DeviceCall(lUserID, [&](Device& device) { return SendWords(device, kCommandClickKey, lKey); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DoorBellControl(int32_t lUserID) {
-    return LibraryCall([&] { return SimpleCommandToDvr(lUserID, kCommandDoorBell); });
+    return DeviceCall(lUserID, [&](Device& device) { return SimpleCommandToDvr(device, kCommandDoorBell); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_Preview(int32_t lUserID, uint32_t dwValue) {
-    return LibraryCall([&] { return SendWords(lUserID, kCommandPreview, dwValue); });
+    return DeviceCall(lUserID, [&](Device& device) { return SendWords(device, kCommandPreview, dwValue); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PreviewOne(int32_t lUserID, uint32_t dwValue) {
-    return LibraryCall([&] { return SendWords(lUserID, kCommandPreviewOne, dwValue); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return SendWords(device, kCommandPreviewOne, dwValue); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PlayBackByTimeLocDisplay(int32_t lUserID, int32_t lChannel,
@@ -106,75 +112,100 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PlayBackByTimeLocDisplay(int32_t lUserID, int32_t l
                                                       const ZAFO_DVR_TIME_WORDS* pStopTime) {
     return LibraryCall([&]() -> bool {
         const auto span = ReadTimeSpan(pStartTime, pStopTime);
-        return span && DeviceRequest(lUserID, kCommandLocalPlay)
-                           .Word(lChannel)
-                           .Record(ConvertTimeSpan, &*span)
-                           .Send();
+        return span && WithDevice(lUserID, [&](Device& device) {
+                   return DeviceRequest(device, kCommandLocalPlay)
+                       .Word(lChannel)
+                       .Record(ConvertTimeSpan, &*span)
+                       .Send();
+               });
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PlayBackByNameLocDisplay(int32_t lUserID, const char* sFileName) {
     return LibraryCall([&] {
-        return Required(sFileName) && SimpleCommandToDvr(lUserID, kCommandLocalPlay, BytesOfText(sFileName));
+        return Required(sFileName) && WithDevice(lUserID, [&](Device& device) {
+                   return SimpleCommandToDvr(device, kCommandLocalPlay, BytesOfText(sFileName));
+               });
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PlayControlLocDisplay(int32_t lUserID, uint32_t dwControlCode) {
-    return LibraryCall([&] { return ControlLocalPlayback(lUserID, dwControlCode); });
+    return LibraryCall([&]() -> bool {
+        // An unknown code is refused before the user is looked at.
+        const auto command = LocalPlaybackCommand(dwControlCode);
+        return command &&
+               WithDevice(lUserID, [&](Device& device) { return SimpleCommandToDvr(device, *command); });
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StopLocDisplayPlay(int32_t lUserID) {
-    return LibraryCall([&] { return SimpleCommandToDvr(lUserID, kCommandStopLocalPlay); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return SimpleCommandToDvr(device, kCommandStopLocalPlay); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StartDVRRecord(int32_t lUserID, int32_t lChannel, int32_t lRecordType) {
-    return LibraryCall([&] { return SendWords(lUserID, kCommandStartRecord, lChannel, lRecordType); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return SendWords(device, kCommandStartRecord, lChannel, lRecordType);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StopDVRRecord(int32_t lUserID, int32_t lChannel) {
-    return LibraryCall([&] { return SendWords(lUserID, kCommandStopRecord, lChannel); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return SendWords(device, kCommandStopRecord, lChannel); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StartManualRecord(int32_t lUserID, const ZAFO_DVR_MANUAL_RECORD_PARAM* pParam) {
     return LibraryCall([&] {
-        return Required(pParam) &&
-               DeviceRequest(lUserID, kCommandStartManualRecord).Record(ConvertManualRecord, pParam).Send();
+        return Required(pParam) && WithDevice(lUserID, [&](Device& device) {
+                   return DeviceRequest(device, kCommandStartManualRecord)
+                       .Record(ConvertManualRecord, pParam)
+                       .Send();
+               });
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StopManualRecord(int32_t lUserID, const ZAFO_DVR_MANUAL_RECORD_PARAM* pParam) {
     return LibraryCall([&] {
-        return Required(pParam) &&
-               DeviceRequest(lUserID, kCommandStopManualRecord)
-                   .Records(ConvertManualRecordStream, BytesAt(pParam, sizeof(ZAFO_DVR_STREAM_INFO)), 1)
-                   .Send();
+        return Required(pParam) && WithDevice(lUserID, [&](Device& device) {
+                   return DeviceRequest(device, kCommandStopManualRecord)
+                       .Records(ConvertManualRecordStream, BytesAt(pParam, sizeof(ZAFO_DVR_STREAM_INFO)), 1)
+                       .Send();
+               });
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetAlarmOut(int32_t lUserID, int32_t lOutput, int32_t lValue) {
-    return LibraryCall([&] { return SendWords(lUserID, kCommandSetAlarmOut, lOutput, lValue); });
+    return DeviceCall(
+        lUserID, [&](Device& device) { return SendWords(device, kCommandSetAlarmOut, lOutput, lValue); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetAlarmOut(int32_t lUserID, ZAFO_DVR_ALARMOUT_STATUS* pStatus) {
-    return LibraryCall(
-        [&] { return Required(pStatus) && GetAlarmOutputs(lUserID, MutableBytesOf(*pStatus)); });
+    return LibraryCall([&] {
+        return Required(pStatus) && WithDevice(lUserID, [&](Device& device) {
+                   return GetAlarmOutputs(device, MutableBytesOf(*pStatus));
+               });
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetAlarmOut_V30(int32_t lUserID, ZAFO_DVR_ALARMOUT_STATUS_V30* pStatus) {
-    return DeviceCall(
-        lUserID, [&] { return Required(pStatus) && GetAlarmOutputs(lUserID, MutableBytesOf(*pStatus)); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(pStatus) && GetAlarmOutputs(device, MutableBytesOf(*pStatus));
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ResetLens(int32_t lUserID, int32_t lChannel) {
-    return LibraryCall([&] { return SendWords(lUserID, kCommandResetLens, lChannel); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return SendWords(device, kCommandResetLens, lChannel); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_FocusOnePush(int32_t lUserID, int32_t lChannel) {
-    return LibraryCall([&] { return SendWords(lUserID, kCommandFocusOnePush, lChannel); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return SendWords(device, kCommandFocusOnePush, lChannel); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ShutterCompensation(int32_t lUserID) {
-    return LibraryCall([&] { return SimpleCommandToDvr(lUserID, kCommandShutterCompensation); });
+    return DeviceCall(
+        lUserID, [&](Device& device) { return SimpleCommandToDvr(device, kCommandShutterCompensation); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CorrectDeadPixel(int32_t lUserID, int32_t lChannel,
@@ -204,15 +235,17 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ContinuousShoot(int32_t lUserID, const ZAFO_DVR_CON
 
 ZAFO_BOOL ZAFO_CALL ZAFO_VPD_SendPicture(int32_t lUserID, uint32_t dwCount, const void* pData,
                                          uint32_t dwWidth, uint32_t dwHeight) {
-    return DeviceCall(
-        lUserID, [&] { return Required(pData) && SendPictures(lUserID, dwCount, pData, dwWidth, dwHeight); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(pData) && SendPictures(device, dwCount, pData, dwWidth, dwHeight);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CaptureJPEGPicture(int32_t lUserID, int32_t lChannel,
                                                 const ZAFO_DVR_JPEG_PARAM* pParam, const char* sPath) {
     return LibraryCall([&] {
-        return Required(pParam, sPath) &&
-               FetchToFile(lUserID, kCommandCaptureJpeg, JpegRequest(lChannel, pParam), sPath);
+        return Required(pParam, sPath) && WithDevice(lUserID, [&](Device& device) {
+                   return FetchToFile(device, kCommandCaptureJpeg, JpegRequest(lChannel, pParam), sPath);
+               });
     });
 }
 
@@ -221,21 +254,25 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CaptureJPEGPicture_NEW(int32_t lUserID, int32_t lCh
                                                     uint32_t dwBufferSize, uint32_t* pLength) {
     return LibraryCall([&]() -> bool {
         if (!pParam || !pBuffer || dwBufferSize == 0) return Fail(ZAFO_ERR_PARAMETER);
-        return FetchToBuffer(lUserID, kCommandCaptureJpeg, JpegRequest(lChannel, pParam),
-                             MutableBytesAt(pBuffer, dwBufferSize), pLength);
+        return WithDevice(lUserID, [&](Device& device) {
+            return FetchToBuffer(device, kCommandCaptureJpeg, JpegRequest(lChannel, pParam),
+                                 MutableBytesAt(pBuffer, dwBufferSize), pLength);
+        });
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ManualSnap(int32_t lUserID, const ZAFO_DVR_MANUAL_SNAP_COND* pCond,
                                         ZAFO_DVR_SNAP_RESULT* pResult) {
-    return DeviceCall(
-        lUserID, [&] { return Required(pCond, pResult) && ManualSnap(lUserID, BytesOf(*pCond), pResult); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(pCond, pResult) && ManualSnap(device, BytesOf(*pCond), pResult);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetHistoricData(int32_t lUserID, int32_t lChannel,
                                              ZAFO_DVR_SNAP_RESULT* pResult) {
-    return DeviceCall(lUserID,
-                      [&] { return Required(pResult) && GetHistoricData(lUserID, lChannel, pResult); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(pResult) && GetHistoricData(device, lChannel, pResult);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetHistoricDataInfo(int32_t lUserID, int32_t lChannel,
@@ -248,13 +285,16 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetHistoricDataInfo(int32_t lUserID, int32_t lChann
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ClearHistoricData(int32_t lUserID, int32_t lChannel) {
-    return LibraryCall([&] { return SendWords(lUserID, kCommandClearHistoricData, lChannel); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return SendWords(device, kCommandClearHistoricData, lChannel); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetConfigFile(int32_t lUserID, const char* sPath) {
     return LibraryCall([&] {
-        return Required(sPath) &&
-               FetchToFile(lUserID, kCommandGetConfigFile, {}, sPath, {.timeoutMs = kConfigFileWaitMs});
+        return Required(sPath) && WithDevice(lUserID, [&](Device& device) {
+                   return FetchToFile(device, kCommandGetConfigFile, {}, sPath,
+                                      {.timeoutMs = kConfigFileWaitMs});
+               });
     });
 }
 
@@ -262,50 +302,65 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetConfigFile_V30(int32_t lUserID, void* pBuffer, u
                                                uint32_t* pLength) {
     return LibraryCall([&]() -> bool {
         if (!pLength || (pBuffer == nullptr) != (dwBufferSize == 0)) return Fail(ZAFO_ERR_PARAMETER);
-        if (!pBuffer) return FetchLength(lUserID, kCommandGetConfigFile, {}, pLength);
-        return FetchToBuffer(lUserID, kCommandGetConfigFile, {}, MutableBytesAt(pBuffer, dwBufferSize),
-                             pLength);
+        return WithDevice(lUserID, [&](Device& device) {
+            if (!pBuffer) return FetchLength(device, kCommandGetConfigFile, {}, pLength);
+            return FetchToBuffer(device, kCommandGetConfigFile, {}, MutableBytesAt(pBuffer, dwBufferSize),
+                                 pLength);
+        });
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetConfigFile_EX(int32_t lUserID, void* pBuffer, uint32_t dwBufferSize) {
     return LibraryCall([&] {
-        return Required(pBuffer) && FetchToBuffer(lUserID, kCommandGetConfigFile, {},
-                                                  MutableBytesAt(pBuffer, dwBufferSize), nullptr);
+        return Required(pBuffer) && WithDevice(lUserID, [&](Device& device) {
+                   return FetchToBuffer(device, kCommandGetConfigFile, {},
+                                        MutableBytesAt(pBuffer, dwBufferSize), nullptr);
+               });
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetConfigFile(int32_t lUserID, const char* sPath) {
-    return LibraryCall([&] { return Required(sPath) && StoreConfigFile(lUserID, sPath); });
+    return LibraryCall([&]() -> bool {
+        if (!Required(sPath)) return false;
+        // The file is read whole before the user is looked at.
+        const auto content = LoadConfigFile(sPath);
+        return content && WithDevice(lUserID, [&](Device& device) { return StoreConfig(device, *content); });
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetConfigFile_EX(int32_t lUserID, const void* pData, uint32_t dwLength) {
     return LibraryCall([&]() -> bool {
         if (!pData || dwLength == 0) return Fail(ZAFO_ERR_PARAMETER);
-        return StoreConfig(lUserID, BytesAt(pData, dwLength));
+        return WithDevice(lUserID,
+                          [&](Device& device) { return StoreConfig(device, BytesAt(pData, dwLength)); });
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CustomConfig(int32_t lUserID, uint32_t dwCommand, const void* pInput,
                                           uint32_t dwInputLength, void* pBuffer, uint32_t dwBufferSize,
                                           uint32_t* pLength) {
-    return DeviceCall(lUserID, [&]() -> bool {
+    return DeviceCall(lUserID, [&](Device& device) -> bool {
         if (!pInput || !pBuffer || dwBufferSize == 0 || !pLength) return Fail(ZAFO_ERR_PARAMETER);
-        return CustomConfig(lUserID, dwCommand, BytesAt(pInput, dwInputLength),
+        return CustomConfig(device, dwCommand, BytesAt(pInput, dwInputLength),
                             MutableBytesAt(pBuffer, dwBufferSize), pLength);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDVRWorkState(int32_t lUserID, ZAFO_DVR_WORKSTATE* pState) {
-    return DeviceCall(lUserID, [&] { return Required(pState) && GetWorkState(lUserID, pState); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return Required(pState) && GetWorkState(device, pState); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDVRWorkState_V30(int32_t lUserID, ZAFO_DVR_WORKSTATE_V30* pState) {
-    return DeviceCall(lUserID, [&] { return Required(pState) && GetWorkState(lUserID, pState); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return Required(pState) && GetWorkState(device, pState); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetVcaDevWorkState(int32_t lUserID, ZAFO_VCA_DEV_WORKSTATUS* pState) {
-    return LibraryCall([&] { return Required(pState) && GetWorkState(lUserID, pState); });
+    return LibraryCall([&] {
+        return Required(pState) &&
+               WithDevice(lUserID, [&](Device& device) { return GetWorkState(device, pState); });
+    });
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_GetBMPByTime(int32_t, int32_t, const ZAFO_DVR_TIME_WORDS* pTime,

@@ -215,28 +215,28 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPatrolLimitAngle(int32_t lUserID, int32_t lChann
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPositionRule(int32_t lUserID, int32_t lChannel, uint32_t dwPosition,
                                              ZAFO_DVR_POSITION_RULE* lpRule) {
-    return DeviceCallKeepingError(lUserID, [&] {
-        return GetPositionRule({lUserID, lChannel, dwPosition}, lpRule);
+    return DeviceCallKeepingError(lUserID, [&](Device& device) {
+        return GetPositionRule({device, lChannel, dwPosition}, lpRule);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPositionRule(int32_t lUserID, int32_t lChannel, uint32_t dwPosition,
                                              const ZAFO_DVR_POSITION_RULE* lpRule) {
-    return DeviceCallKeepingError(lUserID, [&] {
-        return SetPositionRule({lUserID, lChannel, dwPosition}, lpRule);
+    return DeviceCallKeepingError(lUserID, [&](Device& device) {
+        return SetPositionRule({device, lChannel, dwPosition}, lpRule);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPositionRule_V41(int32_t lUserID, int32_t lChannel, uint32_t dwPosition,
                                                  ZAFO_DVR_POSITION_RULE_V41* lpRule) {
-    return DeviceCallKeepingError(lUserID, [&] {
-        return Required(lpRule) && GetPositionRuleV41({lUserID, lChannel, dwPosition}, lpRule);
+    return DeviceCallKeepingError(lUserID, [&](Device& device) {
+        return Required(lpRule) && GetPositionRuleV41({device, lChannel, dwPosition}, lpRule);
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPositionRule_V41(int32_t lUserID, int32_t lChannel, uint32_t dwPosition,
                                                  const ZAFO_DVR_POSITION_RULE_V41* lpRule) {
-    return DeviceCall(lUserID, [&] {
-        return Required(lpRule) && SetPositionRuleV41({lUserID, lChannel, dwPosition}, lpRule);
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(lpRule) && SetPositionRuleV41({device, lChannel, dwPosition}, lpRule);
     });
 }

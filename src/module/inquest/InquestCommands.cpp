@@ -13,45 +13,49 @@ constexpr uint32_t kGetVersion = 0x30d28;
 constexpr uint32_t kGetPipV40 = 0x30d2d;
 constexpr uint32_t kSetPipV40 = 0x30d2e;
 
-bool IsAtLeast(int32_t userId, uint32_t version) {
-    const std::optional<DeviceFacts> device = GetDeviceFacts(userId);
-    return device && device->version >= version;
+bool IsAtLeast(const Device& device, uint32_t version) {
+    return device.Facts().version >= version;
 }
 
 }  // namespace
 
-bool HasRooms(int32_t userId) {
-    return IsAtLeast(userId, kDeviceVersion30);
+bool HasRooms(const Device& device) {
+    return IsAtLeast(device, kDeviceVersion30);
 }
 
-DeviceRequest RoomRequest(int32_t userId, const ZAFO_DVR_INQUEST_ROOM* room, RoomCommand command,
+bool HasRooms(int32_t userId) {
+    const std::optional<DeviceFacts> device = GetDeviceFacts(userId);
+    return device && device->version >= kDeviceVersion30;
+}
+
+DeviceRequest RoomRequest(const Device& device, const ZAFO_DVR_INQUEST_ROOM* room, RoomCommand command,
                           CommandOptions options) {
     // A missing room fails the request for any device.
-    if (room && !HasRooms(userId)) return {userId, command.plain, options};
-    return DeviceRequest(userId, command.withRoom, options).Record(ConvertInquestRoom, room);
+    if (room && !HasRooms(device)) return {device, command.plain, options};
+    return DeviceRequest(device, command.withRoom, options).Record(ConvertInquestRoom, room);
 }
 
 // The plain commands are the only ones whose word is little-endian.
-bool SwitchDiscWriting(int32_t userId, uint32_t plainCommand, uint32_t value) {
-    return SimpleCommandToDvr(userId, plainCommand, ByteWriter().LittleU32(value).View());
+bool SwitchDiscWriting(const Device& device, uint32_t plainCommand, uint32_t value) {
+    return SimpleCommandToDvr(device, plainCommand, ByteWriter().LittleU32(value).View());
 }
 
-bool SwitchDiscWriting(int32_t userId, const ZAFO_DVR_INQUEST_ROOM* room, RoomCommand command,
+bool SwitchDiscWriting(const Device& device, const ZAFO_DVR_INQUEST_ROOM* room, RoomCommand command,
                        uint32_t value) {
-    if (room && !HasRooms(userId)) return SwitchDiscWriting(userId, command.plain, value);
-    return RoomRequest(userId, room, command).Word(value).Send();
+    if (room && !HasRooms(device)) return SwitchDiscWriting(device, command.plain, value);
+    return RoomRequest(device, room, command).Word(value).Send();
 }
 
-bool GetPipStatusV40(int32_t userId, const ZAFO_DVR_INQUEST_ROOM* room, PipStatusV40* status) {
+bool GetPipStatusV40(const Device& device, const ZAFO_DVR_INQUEST_ROOM* room, PipStatusV40* status) {
     if (!status) return Fail(ZAFO_ERR_PARAMETER);
-    if (IsAtLeast(userId, kDeviceVersion41)) {
-        return DeviceRequest(userId, kGetPipV40)
+    if (IsAtLeast(device, kDeviceVersion41)) {
+        return DeviceRequest(device, kGetPipV40)
             .Record(ConvertInquestRoom, room)
             .Read(ConvertPIPStatusV40, status, ShortReply::ZeroFilled);
     }
     PipStatus older{};
     PipStatusV40 newer{};
-    if (!RoomRequest(userId, room, kInquestGetPip).Read(ConvertPIPStatus, &older, ShortReply::ZeroFilled) ||
+    if (!RoomRequest(device, room, kInquestGetPip).Read(ConvertPIPStatus, &older, ShortReply::ZeroFilled) ||
         !ToNewerForm(ConvertPIPStatusV30V40, older, newer)) {
         return false;
     }
@@ -59,10 +63,10 @@ bool GetPipStatusV40(int32_t userId, const ZAFO_DVR_INQUEST_ROOM* room, PipStatu
     return true;
 }
 
-bool SetPipStatusV40(int32_t userId, const ZAFO_DVR_INQUEST_ROOM* room, const PipStatusV40* status) {
+bool SetPipStatusV40(const Device& device, const ZAFO_DVR_INQUEST_ROOM* room, const PipStatusV40* status) {
     if (!status) return Fail(ZAFO_ERR_PARAMETER);
-    if (IsAtLeast(userId, kDeviceVersion41)) {
-        return DeviceRequest(userId, kSetPipV40)
+    if (IsAtLeast(device, kDeviceVersion41)) {
+        return DeviceRequest(device, kSetPipV40)
             .Record(ConvertInquestRoom, room)
             .Record(ConvertPIPStatusV40, status)
             .Send();
@@ -70,7 +74,7 @@ bool SetPipStatusV40(int32_t userId, const ZAFO_DVR_INQUEST_ROOM* room, const Pi
     const auto newer = HeapRecord<PipStatusV40>(BytesAt(status, sizeof *status));
     PipStatus older{};
     return ToOlderForm(ConvertPIPStatusV30V40, *newer, older) &&
-           RoomRequest(userId, room, kInquestSetPip).Record(ConvertPIPStatus, &older).Send();
+           RoomRequest(device, room, kInquestSetPip).Record(ConvertPIPStatus, &older).Send();
 }
 
 bool GetInquestVersion(const Device& device, MutableBytes version) {

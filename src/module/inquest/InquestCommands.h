@@ -29,19 +29,21 @@ constexpr uint32_t kInquestGetEncryption = 0x30e12;
 constexpr uint32_t kInquestCheckKey = 0x30e13;
 constexpr uint32_t kInquestSetKey = 0x30e14;
 
+bool HasRooms(const Device& device);
+// For callers that don't hold the device yet.
 bool HasRooms(int32_t userId);
 
 // The start of a request in the form that the device knows.
-DeviceRequest RoomRequest(int32_t userId, const ZAFO_DVR_INQUEST_ROOM* room, RoomCommand command,
+DeviceRequest RoomRequest(const Device& device, const ZAFO_DVR_INQUEST_ROOM* room, RoomCommand command,
                           CommandOptions options = {});
 
-bool SwitchDiscWriting(int32_t userId, uint32_t plainCommand, uint32_t value);
-bool SwitchDiscWriting(int32_t userId, const ZAFO_DVR_INQUEST_ROOM* room, RoomCommand command,
+bool SwitchDiscWriting(const Device& device, uint32_t plainCommand, uint32_t value);
+bool SwitchDiscWriting(const Device& device, const ZAFO_DVR_INQUEST_ROOM* room, RoomCommand command,
                        uint32_t value);
 
-bool GetPipStatusV40(int32_t userId, const ZAFO_DVR_INQUEST_ROOM* room,
+bool GetPipStatusV40(const Device& device, const ZAFO_DVR_INQUEST_ROOM* room,
                      ZAFO_DVR_INQUEST_PIP_STATUS_V40* status);
-bool SetPipStatusV40(int32_t userId, const ZAFO_DVR_INQUEST_ROOM* room,
+bool SetPipStatusV40(const Device& device, const ZAFO_DVR_INQUEST_ROOM* room,
                      const ZAFO_DVR_INQUEST_PIP_STATUS_V40* status);
 
 // Fills a ZAFO_DVR_INQUEST_DEVICE_VERSION.

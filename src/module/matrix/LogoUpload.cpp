@@ -4,8 +4,7 @@
 #include "base/protocol/ProtocolSocket.h"
 #include "base/sdklog/SdkLog.h"
 #include "base/usercontrol/Logon.h"
-#include "base/usercontrol/UserCtrl.h"
-#include "base/usercontrol/UserTable.h"
+#include "base/usercontrol/User.h"
 #include "base/wire/FormMap.h"
 #include "jorm/bytes/ByteReader.h"
 #include "module/config/decoder/DecoderRequest.h"
@@ -43,22 +42,22 @@ bool SendPicture(int32_t userId, ProtocolSocket& link, Bytes picture) {
 
 }  // namespace
 
-bool UploadLogo(int32_t userId, int32_t channel, const ZAFO_DVR_MATRIX_LOGO_INFO* logo, const void* picture) {
-    const auto user = FindLoggedInUser(userId);
-    const auto device = GetDeviceFacts(userId);
-    if (!user || !device) return Failure();
+bool UploadLogo(const Device& device, int32_t channel, const ZAFO_DVR_MATRIX_LOGO_INFO* logo,
+                const void* picture) {
+    const int32_t userId = device.UserId();
+    User& user = device.Login();
     const auto info = HeapRecord<ZAFO_DVR_MATRIX_LOGO_INFO>(BytesAt(logo, sizeof *logo));
-    Buffer header = PutDecChannelField(*device, channel);
+    Buffer header = PutDecChannelField(device.Facts(), channel);
     if (!Converter(ConvertLogoInfo).ToWire(BytesOf(*info), header)) return Failure();
 
-    LINK_PARAM param = user->LinkParam(kUploadLogo);
+    LINK_PARAM param = user.LinkParam(kUploadLogo);
     param.connectWaitMs = kConnectWaitMs;
     ProtocolSocket link(param);
     if (!link.Open()) return Failure();
     RECV_BUF reply{.timeoutMs = kReplyWaitMs};
     if (!link.Exchange(kUploadLogo, header, reply)) {
         LogError("UploadLogo SimpleCommandToDvr failed, id: %d, chan : %d!", userId, channel);
-        if (reply.status == kStatusLoginForgotten && ReLogonDevice(*user)) return Fail(ZAFO_ERR_NO_SUCH_USER);
+        if (reply.status == kStatusLoginForgotten && ReLogonDevice(user)) return Fail(ZAFO_ERR_NO_SUCH_USER);
         return Failure();
     }
     LogInfo("UploadLogo SimpleCommandToDv , id: %d, status : %d, nCommandIndex : %d!", userId,

@@ -18,14 +18,14 @@ struct Capture {
     Buffer reply;
     ZAFO_DVR_SNAP_RESULT record{};
 
-    bool Fetch(const char* name, int32_t userId, DeviceCommand command, Bytes body, SnapLengths rule) {
+    bool Fetch(const char* name, const Device& device, DeviceCommand command, Bytes body, SnapLengths rule) {
         try {
             reply.resize(kMaxReplySize);
         } catch (const std::bad_alloc&) {
             LogError("%s alloc memory failed[syserr: %d]", name, JORM_GetLastError());
             return Fail(ZAFO_ERR_OUT_OF_RESOURCES);
         }
-        const auto length = SimpleCommandToDvr(userId, command, body, reply);
+        const auto length = SimpleCommandToDvr(device, command, body, reply);
         if (!length) return Failure();
         reply.resize(*length);
         if (*length < kSnapRecordSize)
@@ -58,9 +58,9 @@ Buffer JpegRequest(int32_t channel, const ZAFO_DVR_JPEG_PARAM* param) {
     return ByteWriter().I32(channel).U16(picture.wPictureSize).U16(picture.wQuality).Take();
 }
 
-bool ManualSnap(int32_t userId, Bytes condition, ZAFO_DVR_SNAP_RESULT* target) {
+bool ManualSnap(const Device& device, Bytes condition, ZAFO_DVR_SNAP_RESULT* target) {
     Capture capture;
-    if (!capture.Fetch("ManualSnap", userId, kCommandManualSnap, condition, SnapLengths::MustFit))
+    if (!capture.Fetch("ManualSnap", device, kCommandManualSnap, condition, SnapLengths::MustFit))
         return Failure();
     ZAFO_DVR_SNAP_RESULT result = capture.MergedInto(target);
     result.byField59 = capture.record.byField59;
@@ -70,9 +70,9 @@ bool ManualSnap(int32_t userId, Bytes condition, ZAFO_DVR_SNAP_RESULT* target) {
     return true;
 }
 
-bool GetHistoricData(int32_t userId, int32_t channel, ZAFO_DVR_SNAP_RESULT* target) {
+bool GetHistoricData(const Device& device, int32_t channel, ZAFO_DVR_SNAP_RESULT* target) {
     Capture capture;
-    if (!capture.Fetch("GetHistoricData", userId, kCommandGetHistoricData, ByteWriter().I32(channel).View(),
+    if (!capture.Fetch("GetHistoricData", device, kCommandGetHistoricData, ByteWriter().I32(channel).View(),
                        SnapLengths::MustAddUp))
         return Failure();
     const ZAFO_DVR_SNAP_RESULT result = capture.MergedInto(target);

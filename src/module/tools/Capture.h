@@ -3,12 +3,13 @@
 
 #include <quorvex/tools.h>
 
+#include "base/usercontrol/Device.h"
 #include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 
 Buffer JpegRequest(int32_t channel, const ZAFO_DVR_JPEG_PARAM* param);
-bool ManualSnap(int32_t userId, Bytes condition, ZAFO_DVR_SNAP_RESULT* target);
-bool GetHistoricData(int32_t userId, int32_t channel, ZAFO_DVR_SNAP_RESULT* target);
+bool ManualSnap(const Device& device, Bytes condition, ZAFO_DVR_SNAP_RESULT* target);
+bool GetHistoricData(const Device& device, int32_t channel, ZAFO_DVR_SNAP_RESULT* target);
 
 }  // namespace quorvex

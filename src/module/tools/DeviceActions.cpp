@@ -5,7 +5,6 @@
 #include "base/protocol/Versions.h"
 #include "base/sdklog/SdkLog.h"
 #include "base/upload/UploadSource.h"
-#include "base/usercontrol/UserCtrl.h"
 #include "base/wire/DeviceRequest.h"
 #include "jorm/Types.h"
 #include "module/tools/FileFetch.h"
@@ -41,40 +40,36 @@ std::optional<Buffer> BodyOf(std::initializer_list<uint32_t> words, Bytes block)
 
 }  // namespace
 
-bool ControlLocalPlayback(int32_t userId, uint32_t code) {
+std::optional<uint32_t> LocalPlaybackCommand(uint32_t code) {
     for (const auto& control : kLocalControls) {
-        if (control.code == code) return SimpleCommandToDvr(userId, control.command);
+        if (control.code == code) return control.command;
     }
     return Fail(ZAFO_ERR_PARAMETER);
 }
 
-bool GetAlarmOutputs(int32_t userId, MutableBytes outputs) {
-    const auto device = GetDeviceFacts(userId);
-    if (device && device->version >= kDeviceVersion30 &&
-        outputs.size() == sizeof(ZAFO_DVR_ALARMOUT_STATUS_V30))
-        return DeviceRequest(userId, kCommandGetAlarmOutV30)
+bool GetAlarmOutputs(const Device& device, MutableBytes outputs) {
+    if (device.Facts().version >= kDeviceVersion30 && outputs.size() == sizeof(ZAFO_DVR_ALARMOUT_STATUS_V30))
+        return DeviceRequest(device, kCommandGetAlarmOutV30)
             .Read(kMap<ConvertAlarmOutputsV30>, outputs, ShortReply::ZeroFilled);
-    return DeviceRequest(userId, kCommandGetAlarmOut)
+    return DeviceRequest(device, kCommandGetAlarmOut)
         .Read(kMap<ConvertAlarmOutputs>, outputs, ShortReply::ZeroFilled);
 }
 
-bool SendPictures(int32_t userId, uint32_t count, const void* data, uint32_t width, uint32_t height) {
+bool SendPictures(const Device& device, uint32_t count, const void* data, uint32_t width, uint32_t height) {
     const uint64_t wordsEach = uint64_t{width} * height + 2;
     if (count > UINT32_MAX / 2 / wordsEach) return Fail(ZAFO_ERR_PARAMETER);
     const auto length = static_cast<uint32_t>(count * wordsEach * 2);
     const auto body = BodyOf({count, width, height, length}, BytesAt(data, length));
-    return body && SimpleCommandToDvr(userId, kCommandSendPictures, *body);
+    return body && SimpleCommandToDvr(device, kCommandSendPictures, *body);
 }
 
-bool StoreConfig(int32_t userId, Bytes content) {
-    const auto device = GetDeviceFacts(userId);
-    if (!device) return Failure();
-    if (!device->pushMode) return SendFileCommandToDvr(userId, kCommandSetConfigFile, content);
+bool StoreConfig(const Device& device, Bytes content) {
+    if (!device.IsPushMode()) return SendFileCommandToDvr(device, kCommandSetConfigFile, content);
     const auto body = BodyOf({static_cast<uint32_t>(content.size())}, content);
-    return body && SimpleCommandToDvr(userId, kCommandSetConfigFile, *body);
+    return body && SimpleCommandToDvr(device, kCommandSetConfigFile, *body);
 }
 
-bool StoreConfigFile(int32_t userId, const std::string& path) {
+std::optional<Buffer> LoadConfigFile(const std::string& path) {
     auto file = UploadSource::Open(path);
     if (!file) return Failure();
     Buffer content;
@@ -84,14 +79,16 @@ bool StoreConfigFile(int32_t userId, const std::string& path) {
     } catch (const std::bad_alloc&) {
         return Fail(ZAFO_ERR_OUT_OF_RESOURCES);
     }
-    return file->Read(0, content) && StoreConfig(userId, content);
+    if (!file->Read(0, content)) return Failure();
+    return content;
 }
 
-bool CustomConfig(int32_t userId, uint32_t command, Bytes input, MutableBytes output, uint32_t* length) {
+bool CustomConfig(const Device& device, uint32_t command, Bytes input, MutableBytes output,
+                  uint32_t* length) {
     const auto body = BodyOf({command}, input);
     if (!body && LastError() == ZAFO_ERR_OUT_OF_RESOURCES)
         LogError("ZAFO_DVR_CustomConfig alloc memory failed[syserr: %d]", JORM_GetLastError());
-    return body && FetchToBuffer(userId, kCommandCustomConfig, *body, output, length);
+    return body && FetchToBuffer(device, kCommandCustomConfig, *body, output, length);
 }
 
 }  // namespace quorvex

@@ -3,16 +3,19 @@
 
 #include <string>
 
+#include "base/usercontrol/Device.h"
 #include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 
-bool ControlLocalPlayback(int32_t userId, uint32_t code);
+// The command for a control code of the local playback.
+std::optional<uint32_t> LocalPlaybackCommand(uint32_t code);
 // The room for 4 or for 96 outputs chooses the request, as far as the device knows it.
-bool GetAlarmOutputs(int32_t userId, MutableBytes outputs);
-bool SendPictures(int32_t userId, uint32_t count, const void* data, uint32_t width, uint32_t height);
-bool StoreConfig(int32_t userId, Bytes content);
-bool StoreConfigFile(int32_t userId, const std::string& path);
-bool CustomConfig(int32_t userId, uint32_t command, Bytes input, MutableBytes output, uint32_t* length);
+bool GetAlarmOutputs(const Device& device, MutableBytes outputs);
+bool SendPictures(const Device& device, uint32_t count, const void* data, uint32_t width, uint32_t height);
+bool StoreConfig(const Device& device, Bytes content);
+// The whole of a configuration file, read before the device is asked.
+std::optional<Buffer> LoadConfigFile(const std::string& path);
+bool CustomConfig(const Device& device, uint32_t command, Bytes input, MutableBytes output, uint32_t* length);
 
 }  // namespace quorvex

@@ -16,9 +16,9 @@ bool StoreLength(uint32_t* target, size_t length) {
 
 }  // namespace
 
-bool FetchToFile(int32_t userId, DeviceCommand command, Bytes body, const std::string& path,
+bool FetchToFile(const Device& device, DeviceCommand command, Bytes body, const std::string& path,
                  CommandOptions options) {
-    const std::optional<Buffer> content = QueryDvr(userId, command, body, options);
+    const std::optional<Buffer> content = QueryDvr(device, command, body, options);
     if (!content) return Failure();
     switch (WriteWholeFile(path, *content)) {
     case WholeFileWrite::Written: return true;
@@ -28,23 +28,27 @@ bool FetchToFile(int32_t userId, DeviceCommand command, Bytes body, const std::s
     return Fail(ZAFO_ERR_WRITE_FILE);
 }
 
-bool FetchToBuffer(int32_t userId, DeviceCommand command, Bytes body, MutableBytes buffer, uint32_t* length) {
-    const std::optional<size_t> received = SimpleCommandToDvr(userId, command, body, buffer);
+bool FetchToBuffer(const Device& device, DeviceCommand command, Bytes body, MutableBytes buffer,
+                   uint32_t* length) {
+    const std::optional<size_t> received = SimpleCommandToDvr(device, command, body, buffer);
     return received && StoreLength(length, *received);
 }
 
-bool FetchLength(int32_t userId, DeviceCommand command, Bytes body, uint32_t* length) {
-    const std::optional<Buffer> content = QueryDvr(userId, command, body);
+bool FetchLength(const Device& device, DeviceCommand command, Bytes body, uint32_t* length) {
+    const std::optional<Buffer> content = QueryDvr(device, command, body);
     return content && StoreLength(length, content->size());
 }
 
 bool GetStoredPicture(int32_t userId, std::string_view name, const std::string& path) {
-    return FetchToFile(userId, kCommandGetPicture, BytesOfText(name), path);
+    const auto device = Device::Find(userId);
+    return device && FetchToFile(*device, kCommandGetPicture, BytesOfText(name), path);
 }
 
 bool GetStoredPicture(int32_t userId, std::string_view name, MutableBytes buffer, uint32_t* length) {
-    if (buffer.empty()) return FetchLength(userId, kCommandGetPicture, BytesOfText(name), length);
-    const std::optional<Buffer> picture = QueryDvr(userId, kCommandGetPicture, BytesOfText(name));
+    const auto device = Device::Find(userId);
+    if (!device) return Failure();
+    if (buffer.empty()) return FetchLength(*device, kCommandGetPicture, BytesOfText(name), length);
+    const std::optional<Buffer> picture = QueryDvr(*device, kCommandGetPicture, BytesOfText(name));
     if (!picture) return Failure();
     if (picture->empty() || picture->size() > buffer.size()) return Fail(ZAFO_ERR_BUFFER_TOO_SMALL);
     return StoreLength(length, CopyBytes(buffer, *picture));

@@ -4,17 +4,20 @@
 #include <string>
 
 #include "base/session/CommandRunner.h"
+#include "base/usercontrol/Device.h"
 
 namespace quorvex {
 
 // The file is touched only once the device has answered, and replaced only by the whole reply.
-bool FetchToFile(int32_t userId, DeviceCommand command, Bytes body, const std::string& path,
+bool FetchToFile(const Device& device, DeviceCommand command, Bytes body, const std::string& path,
                  CommandOptions options = {});
 
 // These store the reply's length if `length` is given. It may be unaligned.
-bool FetchToBuffer(int32_t userId, DeviceCommand command, Bytes body, MutableBytes buffer, uint32_t* length);
-bool FetchLength(int32_t userId, DeviceCommand command, Bytes body, uint32_t* length);
+bool FetchToBuffer(const Device& device, DeviceCommand command, Bytes body, MutableBytes buffer,
+                   uint32_t* length);
+bool FetchLength(const Device& device, DeviceCommand command, Bytes body, uint32_t* length);
 
+// These look the user up, for callers that don't hold the device yet.
 bool GetStoredPicture(int32_t userId, std::string_view name, const std::string& path);
 // An empty buffer asks for the length alone.
 bool GetStoredPicture(int32_t userId, std::string_view name, MutableBytes buffer, uint32_t* length);

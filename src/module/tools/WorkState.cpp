@@ -87,8 +87,8 @@ void ConvertVcaDevWorkState(OnWire<1000> wire, ZAFO_VCA_DEV_WORKSTATUS& state) {
 }
 
 template <typename State>
-bool ReadOlderWorkState(int32_t userId, State* state) {
-    DeviceRequest request(userId, kCommandWorkState);
+bool ReadOlderWorkState(const Device& device, State* state) {
+    DeviceRequest request(device, kCommandWorkState);
     const Converter form = request.Facts().version < kVersionWith16Disks
                                ? Converter(&ConvertDvrWorkState<8, State>)
                                : Converter(&ConvertDvrWorkState<16, State>);
@@ -97,18 +97,18 @@ bool ReadOlderWorkState(int32_t userId, State* state) {
 
 }  // namespace
 
-bool GetWorkState(int32_t userId, ZAFO_DVR_WORKSTATE* state) {
-    return ReadOlderWorkState(userId, state);
+bool GetWorkState(const Device& device, ZAFO_DVR_WORKSTATE* state) {
+    return ReadOlderWorkState(device, state);
 }
 
-bool GetWorkState(int32_t userId, ZAFO_DVR_WORKSTATE_V30* state) {
-    DeviceRequest request(userId, kCommandWorkStateV30);
-    if (request.Facts().version < kDeviceVersion30) return ReadOlderWorkState(userId, state);
+bool GetWorkState(const Device& device, ZAFO_DVR_WORKSTATE_V30* state) {
+    DeviceRequest request(device, kCommandWorkStateV30);
+    if (request.Facts().version < kDeviceVersion30) return ReadOlderWorkState(device, state);
     return request.Read(ConvertDvrWorkStateV30, state, ShortReply::ZeroFilled);
 }
 
-bool GetWorkState(int32_t userId, ZAFO_VCA_DEV_WORKSTATUS* state) {
-    return DeviceRequest(userId, kCommandVcaWorkState)
+bool GetWorkState(const Device& device, ZAFO_VCA_DEV_WORKSTATUS* state) {
+    return DeviceRequest(device, kCommandVcaWorkState)
         .Read(ConvertVcaDevWorkState, state, ShortReply::ZeroFilled);
 }
 

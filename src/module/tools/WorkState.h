@@ -3,10 +3,12 @@
 
 #include <quorvex/work_state.h>
 
+#include "base/usercontrol/Device.h"
+
 namespace quorvex {
 
-bool GetWorkState(int32_t userId, ZAFO_DVR_WORKSTATE* state);
-bool GetWorkState(int32_t userId, ZAFO_DVR_WORKSTATE_V30* state);
-bool GetWorkState(int32_t userId, ZAFO_VCA_DEV_WORKSTATUS* state);
+bool GetWorkState(const Device& device, ZAFO_DVR_WORKSTATE* state);
+bool GetWorkState(const Device& device, ZAFO_DVR_WORKSTATE_V30* state);
+bool GetWorkState(const Device& device, ZAFO_VCA_DEV_WORKSTATUS* state);
 
 }  // namespace quorvex

@@ -1,6 +1,5 @@
 #include "module/vcaface/FaceSearchSession.h"
 
-#include "base/usercontrol/UserCtrl.h"
 #include "base/wire/TrailingPictures.h"
 #include "jorm/bytes/ByteWriter.h"
 #include "module/vcaface/DatabaseRecords.h"
@@ -90,12 +89,16 @@ void CFaceSearchSession::End(uint32_t progress) {
     LogDebug("WaitForFaceSearchFiniThread Exit");
 }
 
-std::optional<int32_t> StartFaceSearch(int32_t userId, const FaceSearchKind& kind,
-                                       std::optional<uint32_t> databaseId, Bytes condition,
-                                       ZAFO_DB_SEARCH_CALLBACK callback, void* user) {
+std::optional<Buffer> FaceSearchRequest(const FaceSearchKind& kind, std::optional<uint32_t> databaseId,
+                                        Bytes condition) {
     Buffer request = databaseId ? ByteWriter().U32(*databaseId).Take() : Buffer();
-    if (!kind.condition.ToWire(condition, request) || !CheckUserIndex(userId)) return Failure();
-    return CFaceSearchEngine::Create(userId, kind, request, callback, user);
+    if (!kind.condition.ToWire(condition, request)) return Failure();
+    return request;
+}
+
+std::optional<int32_t> StartFaceSearch(const Device& device, const FaceSearchKind& kind, Bytes request,
+                                       ZAFO_DB_SEARCH_CALLBACK callback, void* user) {
+    return CFaceSearchEngine::Create(device.UserId(), kind, request, callback, user);
 }
 
 }  // namespace quorvex

@@ -6,6 +6,7 @@
 #include "base/baseengine/BaseModule.h"
 #include "base/baseengine/CallbackSlot.h"
 #include "base/session/SessionLink.h"
+#include "base/usercontrol/Device.h"
 #include "base/wire/Converter.h"
 
 namespace quorvex {
@@ -44,9 +45,11 @@ private:
 
 using CFaceSearchEngine = CBaseModule<CFaceSearchSession, ModuleId::FaceSearch>;
 
-// Checks the condition and then the user. A database ID goes ahead of the condition.
-std::optional<int32_t> StartFaceSearch(int32_t userId, const FaceSearchKind& kind,
-                                       std::optional<uint32_t> databaseId, Bytes condition,
+// The request for a search, whose condition is checked before the user. A database ID goes ahead of the
+// condition.
+std::optional<Buffer> FaceSearchRequest(const FaceSearchKind& kind, std::optional<uint32_t> databaseId,
+                                        Bytes condition);
+std::optional<int32_t> StartFaceSearch(const Device& device, const FaceSearchKind& kind, Bytes request,
                                        ZAFO_DB_SEARCH_CALLBACK callback, void* user);
 
 }  // namespace quorvex

@@ -98,12 +98,12 @@ void ConvertMobileDevStatus(OnWire<68> wire, ZAFO_DVR_MOBILE_DEV_STATUS& status)
     wire.At(4, status.byField4);
 }
 
-bool GetDiskList(int32_t userId, ZAFO_DVR_DISK_LIST& list) {
-    return ReadList({userId, kGetDiskList, {.timeoutMs = kDiskListTimeoutMs}}, ConvertWordBlock40, list);
+bool GetDiskList(const Device& device, ZAFO_DVR_DISK_LIST& list) {
+    return ReadList({device, kGetDiskList, {.timeoutMs = kDiskListTimeoutMs}}, ConvertWordBlock40, list);
 }
 
-bool GetFendoInfoList(int32_t userId, ZAFO_DVR_FENDO_INFO_LIST& list) {
-    return ReadList({userId, kGetFendoList}, ConvertFendoInfo, list);
+bool GetFendoInfoList(const Device& device, ZAFO_DVR_FENDO_INFO_LIST& list) {
+    return ReadList({device, kGetFendoList}, ConvertFendoInfo, list);
 }
 
 bool GetIpcProtocols(const Device& device, ZAFO_DVR_IPC_PROTOCOL_LIST& list) {

@@ -12,8 +12,8 @@ void ConvertFendoUpdateHeader(OnWire<104> wire, ZAFO_DVR_FENDO_UPDATE_HEAD& head
 void ConvertUpnpNatState(OnWire<1112> wire, ZAFO_DVR_UPNP_NAT_STATE& state);
 void ConvertMobileDevStatus(OnWire<68> wire, ZAFO_DVR_MOBILE_DEV_STATUS& status);
 
-bool GetDiskList(int32_t userId, ZAFO_DVR_DISK_LIST& list);
-bool GetFendoInfoList(int32_t userId, ZAFO_DVR_FENDO_INFO_LIST& list);
+bool GetDiskList(const Device& device, ZAFO_DVR_DISK_LIST& list);
+bool GetFendoInfoList(const Device& device, ZAFO_DVR_FENDO_INFO_LIST& list);
 bool GetIpcProtocols(const Device& device, ZAFO_DVR_IPC_PROTOCOL_LIST& list);
 
 }  // namespace quorvex

@@ -109,23 +109,30 @@ bool ReadSplitterProtocols(const Device& device, uint32_t selector, ZAFO_DVR_PTZ
     return true;
 }
 
-bool ReadConfigFile(int32_t userId, const ZAFO_DVR_MATRIX_CONFIG_FILE_ID& id, MutableBytes room,
+bool ReadConfigFile(const Device& device, const ZAFO_DVR_MATRIX_CONFIG_FILE_ID& id, MutableBytes room,
                     uint32_t& length) {
     const Buffer request = ToWire(ConvertConfigFileId, id).value();
     RECV_BUF reply{.timeoutMs = kWait30s.timeoutMs, .buffer = room};
-    if (!SendCommandUseHeartLink(userId, kGetConfigFile, request, reply)) return Failure();
+    if (!SendCommandUseHeartLink(device, kGetConfigFile, request, reply)) return Failure();
     length = reply.length == kFileHeaderSize ? 0 : static_cast<uint32_t>(reply.length);
     return true;
 }
 
-bool WriteConfigFile(int32_t userId, const ZAFO_DVR_MATRIX_CONFIG_FILE_ID& id, Bytes data) {
+std::optional<Buffer> MatrixConfigFile(const ZAFO_DVR_MATRIX_CONFIG_FILE_ID& id, Bytes data) {
     if (data.empty() || data.size() > UINT32_MAX - kFileHeaderSize) return Fail(ZAFO_ERR_PARAMETER);
-    return WithLargeBuffers(nullptr, [&] {
-        Buffer file = ToWire(ConvertConfigFileId, id).value();
+    Buffer file;
+    const bool built = WithLargeBuffers(nullptr, [&] {
+        file = ToWire(ConvertConfigFileId, id).value();
         Converter(ConvertWord).ToWire(BytesOf(static_cast<uint32_t>(data.size())), file);
         file.insert(file.end(), data.begin(), data.end());
-        return SendFileCommandToDvr(userId, kSetConfigFile, file);
+        return true;
     });
+    if (!built) return Failure();
+    return file;
+}
+
+bool WriteConfigFile(const Device& device, Bytes file) {
+    return WithLargeBuffers(nullptr, [&] { return SendFileCommandToDvr(device, kSetConfigFile, file); });
 }
 
 }  // namespace quorvex

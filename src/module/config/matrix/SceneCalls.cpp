@@ -58,17 +58,17 @@ bool DeliverScene(Bytes reply, const DeviceFacts& device, ZAFO_DVR_MATRIX_SCENE_
 
 }  // namespace
 
-bool ReadScene(int32_t userId, uint32_t number, ZAFO_DVR_MATRIX_SCENE_CFG& scene) {
+bool ReadScene(const Device& device, uint32_t number, ZAFO_DVR_MATRIX_SCENE_CFG& scene) {
     return WithLargeBuffers(kLogName, [&] {
-        DeviceRequest request(userId, kGetScene, kWait60s);
+        DeviceRequest request(device, kGetScene, kWait60s);
         const auto reply = request.Word(number).ReadUpTo(kLongestScene);
         return reply && DeliverScene(*reply, request.Facts(), scene);
     });
 }
 
-bool WriteScene(int32_t userId, uint32_t number, const ZAFO_DVR_MATRIX_SCENE_CFG& scene) {
+bool WriteScene(const Device& device, uint32_t number, const ZAFO_DVR_MATRIX_SCENE_CFG& scene) {
     return WithLargeBuffers(kLogName, [&] {
-        DeviceRequest request(userId, kSetScene, kWait60s);
+        DeviceRequest request(device, kSetScene, kWait60s);
         request.Word(number).Record(ConvertSceneHeader, &scene);
         for (const Section& section : SectionsOf(scene)) {
             request.Records(section.record, section.Room(), section.count);

@@ -16,7 +16,7 @@ constexpr uint32_t kGetPositionRuleV41 = 0x115033;
 constexpr uint32_t kSetPositionRuleV41 = 0x115034;
 
 DeviceRequest RequestFor(const PtzPositionId& id, uint32_t command) {
-    DeviceRequest request(id.userId, command);
+    DeviceRequest request(id.device, command);
     request.Word(id.channel).Word(id.position);
     return request;
 }

@@ -9,7 +9,7 @@
 namespace quorvex {
 
 struct PtzPositionId {
-    int32_t userId;
+    const Device& device;
     int32_t channel;
     uint32_t position;
 };
