@@ -4,6 +4,7 @@
 #include <new>
 
 #include "base/session/CommandRunner.h"
+#include "base/usercontrol/User.h"
 #include "base/usercontrol/UserCtrl.h"
 #include "jorm/bytes/ByteReader.h"
 #include "module/preview/PreviewLinks.h"
@@ -35,7 +36,16 @@ void ListBuiltInProtocols(ZAFO_DVR_PTZ_PROTOCOL_LIST& list) {
 }  // namespace
 
 bool PtzCamera::Send(uint32_t command, Bytes body) const {
-    return m_links ? m_links->SendCommandOnLink(command, body) : SimpleCommandToDvr(m_userId, command, body);
+    if (m_links) return m_links->SendCommandOnLink(command, body);
+    if (m_device) return SimpleCommandToDvr(*m_device, command, body);
+    return SimpleCommandToDvr(m_userId, command, body);
+}
+
+// The login's facts of now, as a look-up by ID would give them.
+std::optional<DeviceFacts> PtzCamera::Facts() const {
+    if (!m_device) return GetDeviceFacts(m_userId);
+    if (!m_device->CheckLoggedIn()) return Failure();
+    return m_device->Login().Facts();
 }
 
 bool PtzCamera::Move(uint32_t command, bool stop) const {
@@ -53,7 +63,7 @@ bool PtzCamera::Preset(uint32_t command, uint32_t preset) const {
 
 bool PtzCamera::Cruise(uint32_t command, uint8_t route, uint8_t point, uint16_t value) const {
     constexpr uint32_t kCommandWithCountedValue = 30;
-    const std::optional<DeviceFacts> device = GetDeviceFacts(m_userId);
+    const std::optional<DeviceFacts> device = Facts();
     if (!device) return Failure();
     // Older devices count from 0.
     if (device->version < kDeviceVersion30) {
