@@ -24,6 +24,10 @@ bool HasRooms(int32_t userId) {
     return IsAtLeast(userId, kDeviceVersion30);
 }
 
+bool HasRooms(const Device& device) {
+    return device.Facts().version >= kDeviceVersion30;
+}
+
 DeviceRequest RoomRequest(int32_t userId, const ZAFO_DVR_INQUEST_ROOM* room, RoomCommand command,
                           CommandOptions options) {
     // A missing room fails the request for any device.

@@ -30,6 +30,7 @@ constexpr uint32_t kInquestCheckKey = 0x30e13;
 constexpr uint32_t kInquestSetKey = 0x30e14;
 
 bool HasRooms(int32_t userId);
+bool HasRooms(const Device& device);
 
 // The start of a request in the form that the device knows.
 DeviceRequest RoomRequest(int32_t userId, const ZAFO_DVR_INQUEST_ROOM* room, RoomCommand command,
