@@ -41,13 +41,6 @@ bool PtzCamera::Send(uint32_t command, Bytes body) const {
     return SimpleCommandToDvr(m_userId, command, body);
 }
 
-// The login's facts of now, as a look-up by ID would give them.
-std::optional<DeviceFacts> PtzCamera::Facts() const {
-    if (!m_device) return GetDeviceFacts(m_userId);
-    if (!m_device->CheckLoggedIn()) return Failure();
-    return m_device->Login().Facts();
-}
-
 bool PtzCamera::Move(uint32_t command, bool stop) const {
     return Send(kCommandPtz, ByteWriter().I32(m_channel).U32(MoveWord(command, stop)).View());
 }
@@ -63,10 +56,14 @@ bool PtzCamera::Preset(uint32_t command, uint32_t preset) const {
 
 bool PtzCamera::Cruise(uint32_t command, uint8_t route, uint8_t point, uint16_t value) const {
     constexpr uint32_t kCommandWithCountedValue = 30;
-    const std::optional<DeviceFacts> device = Facts();
-    if (!device) return Failure();
-    // Older devices count from 0.
-    if (device->version < kDeviceVersion30) {
+    // The facts and the command go to one login.
+    if (!m_device) {
+        const std::optional<Device> found = Device::Find(m_userId);
+        return found && PtzCamera(*found, m_channel).Cruise(command, route, point, value);
+    }
+    if (!m_device->CheckLoggedIn()) return Failure();
+    // Older devices count from 0, by what the login knows now.
+    if (m_device->Login().Facts().version < kDeviceVersion30) {
         --route;
         --point;
         if (command == kCommandWithCountedValue) --value;

@@ -32,7 +32,6 @@ public:
 
 private:
     bool Send(uint32_t command, Bytes body) const;
-    std::optional<DeviceFacts> Facts() const;
 
     int32_t m_userId;
     const Device* m_device = nullptr;
