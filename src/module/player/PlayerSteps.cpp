@@ -3,7 +3,6 @@
 #include "base/error/LastError.h"
 #include "base/globalcontrol/GlobalCtrl.h"
 #include "base/sdklog/SdkLog.h"
-#include "base/usercontrol/UserCtrl.h"
 #include "jorm/Event.h"
 
 namespace quorvex {

@@ -3,7 +3,6 @@
 #include "base/globalcontrol/LocalAddresses.h"
 #include "base/protocol/SocketIo.h"
 #include "base/sdklog/SdkLog.h"
-#include "base/usercontrol/UserCtrl.h"
 #include "jorm/bytes/ByteReader.h"
 #include "module/preview/StreamRequest.h"
 

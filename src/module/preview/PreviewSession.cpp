@@ -4,8 +4,6 @@
 #include "base/globalcontrol/GlobalCtrl.h"
 #include "base/sdklog/SdkLog.h"
 #include "base/usercontrol/Logon.h"
-#include "base/usercontrol/UserCtrl.h"
-#include "base/usercontrol/UserTable.h"
 #include "jorm/Period.h"
 #include "module/preview/ExchangeProxy.h"
 #include "module/preview/StreamRequest.h"

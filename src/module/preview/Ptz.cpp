@@ -5,7 +5,6 @@
 
 #include "base/session/CommandRunner.h"
 #include "base/usercontrol/User.h"
-#include "base/usercontrol/UserCtrl.h"
 #include "jorm/bytes/ByteReader.h"
 #include "module/preview/PreviewLinks.h"
 

@@ -3,7 +3,6 @@
 #include "base/globalcontrol/GlobalCtrl.h"
 #include "base/sdklog/SdkLog.h"
 #include "base/usercontrol/User.h"
-#include "base/usercontrol/UserCtrl.h"
 #include "jorm/bytes/ByteReader.h"
 #include "module/preview/PreviewSession.h"
 #include "module/preview/StreamRequest.h"

@@ -3,7 +3,6 @@
 #include "base/protocol/Versions.h"
 #include "base/sdklog/SdkLog.h"
 #include "base/usercontrol/User.h"
-#include "base/usercontrol/UserCtrl.h"
 #include "base/wire/DeviceRequest.h"
 #include "jorm/System.h"
 #include "module/vod/RecordingRecords.h"

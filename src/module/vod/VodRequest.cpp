@@ -2,7 +2,6 @@
 
 #include "base/error/LastError.h"
 #include "base/globalcontrol/DeviceTime.h"
-#include "base/usercontrol/UserCtrl.h"
 #include "base/wire/Converter.h"
 #include "jorm/bytes/ByteReader.h"
 #include "jorm/bytes/ByteWriter.h"

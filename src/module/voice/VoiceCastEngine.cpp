@@ -3,7 +3,6 @@
 #include "base/baseengine/Closers.h"
 #include "base/globalcontrol/GlobalCtrl.h"
 #include "base/globalcontrol/Lifecycle.h"
-#include "base/usercontrol/UserCtrl.h"
 #include "module/voice/CastCapture.h"
 #include "module/voice/VoiceCastSession.h"
 

@@ -4,7 +4,6 @@
 
 #include "base/protocol/Versions.h"
 #include "base/sdklog/SdkLog.h"
-#include "base/usercontrol/UserCtrl.h"
 #include "jorm/bytes/ByteWriter.h"
 
 namespace quorvex {

@@ -2,7 +2,6 @@
 
 #include "base/globalcontrol/GlobalCtrl.h"
 #include "base/sdklog/SdkLog.h"
-#include "base/usercontrol/UserCtrl.h"
 
 namespace quorvex {
 namespace {
