@@ -10,8 +10,7 @@
 //     };
 //     using CFormatEngine = CBaseModule<CFormatSession, ModuleId::Format>;
 //
-//     return DeviceCallOr(-1, lUserID, [&](Device& device) { return StartSession<CFormatEngine>(device,
-//     disk); });
+//     return DeviceCall(lUserID, [&](Device& device) { return StartSession<CFormatEngine>(device, disk); });
 #pragma once
 
 #include <optional>
@@ -35,7 +34,8 @@ private:
 };
 
 // Makes the session with the device and runs its `Start(arguments...)`, as CBaseModule::Create does. The
-// table keeps the ID, so that a logout still stops the session.
+// table keeps the ID, so that a logout still stops the session. A session with more constructor arguments
+// uses `Engine::CreateWith(device.UserId(), start, device, arguments...)`.
 template <typename Engine, typename Impl = typename Engine::SessionClass, typename... Arguments>
 std::optional<int32_t> StartSession(const Device& device, Arguments&&... arguments) {
     return Engine::template CreateWith<Impl>(
