@@ -56,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     if (fuzz::TakeWord(input, "<rtsp>")) {
         device.Play(input.data(), input.size());
-        if (const auto address = GetDeviceAddress(device.User()))
-            GetRtspPort(device.User(), *address, size % 2 != 0);
+        const auto login = Device::Find(device.User());
+        if (login && login->CheckLoggedIn()) GetRtspPort(*login, login->Record().address, size % 2 != 0);
     } else if (fuzz::TakeWord(input, "<ptz>")) {
         device.Play(input.data(), input.size());
         ZAFO_DVR_PTZ_PROTOCOL_LIST list{};

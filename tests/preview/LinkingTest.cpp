@@ -79,7 +79,8 @@ TEST_F(Linking, ReceivesOnTheMulticastPortOfItsChannel) {
 
 TEST_F(Linking, ChoosesTheGroupAndThePortOfTheSecondLink) {
     const auto group = [&](const char* asked) {
-        return JORM_GetAddrString(GetMulticastGroup(user, {.multicastGroup = asked}, 1).value());
+        return JORM_GetAddrString(
+            GetMulticastGroup(*Device::Find(user), {.multicastGroup = asked}, 1).value());
     };
     EXPECT_EQ(group(""), "234.5.6.7");
     device.Reply(0x110000, Wire(492).U32(0, 492));

@@ -26,25 +26,27 @@ ZAFO_BOOL Stop(int32_t handle) {
 
 int32_t ZAFO_CALL ZAFO_DVR_StartUploadAudio(int32_t lUserID, uint32_t dwRequestWord, uint32_t dwAudioType,
                                             const char* sPath) {
-    return DeviceCall(lUserID, [&] {
-        return Required(sPath) ? StartUploadAudio(lUserID, dwRequestWord, dwAudioType, sPath) : std::nullopt;
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(sPath) ? StartUploadAudio(device, dwRequestWord, dwAudioType, sPath) : std::nullopt;
     });
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_StartUploadFile(int32_t lUserID, const ZAFO_DVR_UPLOAD_FILE_PARAM* pParam) {
-    return DeviceCall(lUserID,
-                      [&] { return Required(pParam) ? StartUploadFile(lUserID, *pParam) : std::nullopt; });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(pParam) ? StartUploadFile(device, *pParam) : std::nullopt;
+    });
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_StartDownloadAudio(int32_t lUserID, uint32_t dwRequestWord, const char* sPath) {
-    return DeviceCall(lUserID, [&] {
-        return Required(sPath) ? StartDownloadAudio(lUserID, dwRequestWord, sPath) : std::nullopt;
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(sPath) ? StartDownloadAudio(device, dwRequestWord, sPath) : std::nullopt;
     });
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_StartDownloadFile(int32_t lUserID, const ZAFO_DVR_DOWNLOAD_FILE_PARAM* pParam) {
-    return DeviceCall(lUserID,
-                      [&] { return Required(pParam) ? StartDownloadFile(lUserID, *pParam) : std::nullopt; });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(pParam) ? StartDownloadFile(device, *pParam) : std::nullopt;
+    });
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_GetAudioProgress(int32_t lHandle) {
@@ -80,5 +82,5 @@ int32_t ZAFO_CALL ZAFO_DVR_StopUploadFile(int32_t lHandle) {
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AudioCtrl(int32_t lUserID, uint32_t dwFirstWord, uint32_t dwSecondWord) {
-    return DeviceCall(lUserID, [&] { return AudioCtrl(lUserID, dwFirstWord, dwSecondWord); });
+    return DeviceCall(lUserID, [&](Device& device) { return AudioCtrl(device, dwFirstWord, dwSecondWord); });
 }

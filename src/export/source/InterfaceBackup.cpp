@@ -8,17 +8,26 @@ using namespace quorvex;
 
 namespace {
 
-std::optional<int32_t> BackupStart(int32_t userId, uint32_t kind, const void* record, size_t size) {
-    if (!Required(record) || !CheckUserIndex(userId)) return Failure();
+// The record is checked before the user.
+std::optional<Device> FindDevice(const void* record, int32_t userId) {
+    if (!Required(record)) return Failure();
+    return Device::Find(userId);
+}
+
+std::optional<int32_t> BackupStart(const Device& device, uint32_t kind, const void* record, size_t size) {
     const std::optional<BackupRequest> request = BuildBackupRequest(kind, BytesAt(record, size));
     if (!request) return Failure();
-    return CBackupEngine::Create(userId, *request);
+    return StartSession<CBackupEngine>(device, *request);
 }
 
 }  // namespace
 
 int32_t ZAFO_CALL ZAFO_DVR_Backup(int32_t lUserID, uint32_t dwKind, const void* pCond, uint32_t dwSize) {
-    return LibraryCall([&] { return BackupStart(lUserID, dwKind, pCond, dwSize); });
+    return LibraryCall([&]() -> std::optional<int32_t> {
+        const std::optional<Device> device = FindDevice(pCond, lUserID);
+        if (!device) return Failure();
+        return BackupStart(*device, dwKind, pCond, dwSize);
+    });
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_BackupByName(int32_t lUserID, const ZAFO_DVR_BACKUP_NAME_COND* pCond) {
@@ -27,9 +36,10 @@ int32_t ZAFO_CALL ZAFO_DVR_BackupByName(int32_t lUserID, const ZAFO_DVR_BACKUP_N
 
 int32_t ZAFO_CALL ZAFO_DVR_BackupByTime(int32_t lUserID, const ZAFO_DVR_BACKUP_TIME_COND* pCond) {
     return LibraryCall([&]() -> std::optional<int32_t> {
-        if (!Required(pCond) || !CheckUserIndex(lUserID)) return Failure();
+        const std::optional<Device> device = FindDevice(pCond, lUserID);
+        if (!device) return Failure();
         if (!CheckTimePair(pCond->struStartTime, pCond->struStopTime)) return Fail(ZAFO_ERR_PARAMETER);
-        return BackupStart(lUserID, ZAFO_BACKUP_BY_TIME, pCond, sizeof *pCond);
+        return BackupStart(*device, ZAFO_BACKUP_BY_TIME, pCond, sizeof *pCond);
     });
 }
 

@@ -6,9 +6,9 @@ using namespace quorvex;
 
 int32_t ZAFO_CALL ZAFO_DVR_StartDownload(int32_t lUserID, uint32_t dwKind, const void* pCond,
                                          uint32_t dwCondSize, const char* sLocalFile) {
-    return DeviceCall(lUserID, [&]() -> std::optional<int32_t> {
+    return DeviceCall(lUserID, [&](Device& device) -> std::optional<int32_t> {
         if (!CheckFileName(sLocalFile)) return Failure();
-        return CDownloadEngine::Create(lUserID, dwKind, BytesAt(pCond, dwCondSize), sLocalFile);
+        return StartSession<CDownloadEngine>(device, dwKind, BytesAt(pCond, dwCondSize), sLocalFile);
     });
 }
 

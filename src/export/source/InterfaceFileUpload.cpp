@@ -36,15 +36,15 @@ ZAFO_BOOL CloseUpload(int32_t handle, const char* logAs) {
 }  // namespace
 
 int32_t ZAFO_CALL ZAFO_DVR_InquestUploadFile(int32_t lUserID, const char* sFilePath) {
-    return DeviceCall(lUserID, [&] {
-        return Required(sFilePath) ? UploadToRoom(lUserID, nullptr, sFilePath) : std::nullopt;
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(sFilePath) ? UploadToRoom(device, nullptr, sFilePath) : std::nullopt;
     });
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_InquestUploadFile_V30(int32_t lUserID, const ZAFO_DVR_INQUEST_ROOM* pRoom,
                                                  const char* sFilePath) {
-    return DeviceCall(lUserID, [&] {
-        return Required(pRoom, sFilePath) ? UploadToRoom(lUserID, pRoom, sFilePath) : std::nullopt;
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(pRoom, sFilePath) ? UploadToRoom(device, pRoom, sFilePath) : std::nullopt;
     });
 }
 
@@ -59,10 +59,11 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquestUploadClose(int32_t lUploadHandle) {
 int32_t ZAFO_CALL ZAFO_DVR_UploadFile(int32_t lUserID, uint32_t dwUploadType, const void* pExtra,
                                       uint32_t dwExtraLength, const char* sFilePath) {
     return LibraryCall([&]() -> std::optional<int32_t> {
-        if (!CheckUserIndex(lUserID) || !sFilePath || dwUploadType != ZAFO_UPLOAD_WITH_CONDITION) {
+        // Any of these is a parameter error, a user that is not logged in too.
+        const std::optional<Device> device = Device::Find(lUserID);
+        if (!device || !sFilePath || dwUploadType != ZAFO_UPLOAD_WITH_CONDITION)
             return Fail(ZAFO_ERR_PARAMETER);
-        }
-        return UploadWithCondition(lUserID, BytesAt(pExtra, dwExtraLength), sFilePath);
+        return UploadWithCondition(*device, BytesAt(pExtra, dwExtraLength), sFilePath);
     });
 }
 

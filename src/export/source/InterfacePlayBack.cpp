@@ -6,18 +6,19 @@ using namespace quorvex;
 
 namespace {
 
+// build(device) checks the application's arguments.
 template <typename BuildRequest>
 int32_t StartCall(int32_t userId, BuildRequest build) {
-    return DeviceCall(userId, [&]() -> std::optional<int32_t> {
-        const std::optional<VOD_PARA> request = build();
+    return DeviceCall(userId, [&](Device& device) -> std::optional<int32_t> {
+        const std::optional<VOD_PARA> request = build(device);
         if (!request) return Failure();
-        return VODStart(userId, *request);
+        return VODStart(device, *request);
     });
 }
 
 int32_t StartSpan(int32_t userId, const ZAFO_DVR_TIME_SPAN_COND* condition, const VodTarget& target,
                   Direction direction) {
-    return StartCall(userId, [&]() -> std::optional<VOD_PARA> {
+    return StartCall(userId, [&](const Device&) -> std::optional<VOD_PARA> {
         if (!Required(condition)) return Failure();
         return RequestByTime(
             {condition->dwChannel, &condition->struStartTime, &condition->struStopTime, condition->byOption1},
@@ -37,20 +38,23 @@ auto PlaybackCall(int32_t handle, Body body) {
 }  // namespace
 
 int32_t ZAFO_CALL ZAFO_DVR_PlayBackByName(int32_t lUserID, const char* sName, ZAFO_HWND hWindow) {
-    return StartCall(lUserID, [&] { return RequestByName(lUserID, sName, VodTarget::Window(hWindow)); });
+    return StartCall(lUserID, [&](const Device& device) {
+        return RequestByName(device, sName, VodTarget::Window(hWindow));
+    });
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_PlayBackReverseByName(int32_t lUserID, const char* sName, ZAFO_HWND hWindow) {
-    return StartCall(lUserID, [&] {
-        return RequestByName(lUserID, sName, VodTarget::Window(hWindow), Direction::Reverse);
+    return StartCall(lUserID, [&](const Device& device) {
+        return RequestByName(device, sName, VodTarget::Window(hWindow), Direction::Reverse);
     });
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_PlayBackByTime(int32_t lUserID, int32_t lChannel,
                                           const ZAFO_DVR_TIME_WORDS* pStart, const ZAFO_DVR_TIME_WORDS* pStop,
                                           ZAFO_HWND hWindow) {
-    return StartCall(
-        lUserID, [&] { return RequestByTime(Span(lChannel, pStart, pStop), VodTarget::Window(hWindow)); });
+    return StartCall(lUserID, [&](const Device&) {
+        return RequestByTime(Span(lChannel, pStart, pStop), VodTarget::Window(hWindow));
+    });
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_PlayBackReverseByTime_V40(int32_t lUserID, ZAFO_HWND hWindow,
@@ -59,29 +63,34 @@ int32_t ZAFO_CALL ZAFO_DVR_PlayBackReverseByTime_V40(int32_t lUserID, ZAFO_HWND 
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_PlayBackByTime_V40(int32_t lUserID, const ZAFO_DVR_STREAM_PLAY_COND* pCond) {
-    return StartCall(lUserID, [&] { return Required(pCond) ? RequestByStream(*pCond) : std::nullopt; });
+    return StartCall(lUserID,
+                     [&](const Device&) { return Required(pCond) ? RequestByStream(*pCond) : std::nullopt; });
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_PlayBackByTime_PCNVR(int32_t lUserID, const ZAFO_DVR_PCNVR_PLAY_COND* pCond) {
-    return StartCall(lUserID,
-                     [&] { return Required(pCond) ? RequestThroughRecorder(*pCond) : std::nullopt; });
+    return StartCall(lUserID, [&](const Device&) {
+        return Required(pCond) ? RequestThroughRecorder(*pCond) : std::nullopt;
+    });
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_PlayBackByTime_NEW(int32_t lUserID, int32_t lChannel,
                                               const ZAFO_DVR_TIME_WORDS* pStart,
                                               const ZAFO_DVR_TIME_WORDS* pStop, uint32_t dwExtra1,
                                               uint32_t dwExtra2, ZAFO_HWND hWindow) {
-    return StartCall(
-        lUserID, [&] { return RequestExtended(Span(lChannel, pStart, pStop), dwExtra1, dwExtra2, hWindow); });
+    return StartCall(lUserID, [&](const Device&) {
+        return RequestExtended(Span(lChannel, pStart, pStop), dwExtra1, dwExtra2, hWindow);
+    });
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_GetFileByName(int32_t lUserID, const char* sName, const char* sLocalFile) {
-    return StartCall(lUserID, [&] { return RequestByName(lUserID, sName, VodTarget::Download(sLocalFile)); });
+    return StartCall(lUserID, [&](const Device& device) {
+        return RequestByName(device, sName, VodTarget::Download(sLocalFile));
+    });
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_GetFileByTime(int32_t lUserID, int32_t lChannel, const ZAFO_DVR_TIME_WORDS* pStart,
                                          const ZAFO_DVR_TIME_WORDS* pStop, const char* sLocalFile) {
-    return StartCall(lUserID, [&] {
+    return StartCall(lUserID, [&](const Device&) {
         return RequestByTime(Span(lChannel, pStart, pStop), VodTarget::Download(sLocalFile));
     });
 }

@@ -72,16 +72,16 @@ PREVIEW_PARA ParaOf(const ZAFO_DVR_CARD_LIVEVIEW_INFO* request, ZAFO_BOOL blocki
     return para;
 }
 
-std::optional<int32_t> RealPlayCommon(int32_t userId, PREVIEW_PARA para, ZAFO_REAL_DATA_CALLBACK callback,
-                                      void* user) {
+std::optional<int32_t> RealPlayCommon(const Device& device, PREVIEW_PARA para,
+                                      ZAFO_REAL_DATA_CALLBACK callback, void* user) {
     if (para.channel < 0) return Fail(ZAFO_ERR_PARAMETER);
     para.dataCallback = callback;
     para.user = user;
-    return CNetPreviewEngine::Create(userId, para);
+    return StartSession<CNetPreviewEngine>(device, para);
 }
 
-bool ReadLevels(int32_t userId, int32_t channel, const std::array<uint32_t*, 4>& targets) {
-    const std::optional<EffectLevels> levels = GetVideoEffect(userId, channel);
+bool ReadLevels(const Device& device, int32_t channel, const std::array<uint32_t*, 4>& targets) {
+    const std::optional<EffectLevels> levels = GetVideoEffect(device, channel);
     if (!levels) return Failure();
     for (size_t i = 0; i < targets.size(); ++i) {
         if (targets[i]) Answer(targets[i], (*levels)[i]);
@@ -93,17 +93,19 @@ bool ReadLevels(int32_t userId, int32_t channel, const std::array<uint32_t*, 4>&
 
 int32_t ZAFO_CALL ZAFO_DVR_RealPlay_V40(int32_t lUserID, const ZAFO_DVR_LIVEVIEW_INFO* pInfo,
                                         ZAFO_REAL_DATA_CALLBACK cbData, void* pUser) {
-    return DeviceCall(lUserID, [&]() -> std::optional<int32_t> {
+    return DeviceCall(lUserID, [&](Device& device) -> std::optional<int32_t> {
         if (!Required(pInfo)) return Failure();
-        return RealPlayCommon(lUserID, ParaOf(pInfo), cbData, pUser);
+        return RealPlayCommon(device, ParaOf(pInfo), cbData, pUser);
     });
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_RealPlay_V30(int32_t lUserID, const ZAFO_DVR_LIVEVIEW_INFO_V30* pInfo,
                                         ZAFO_REAL_DATA_CALLBACK cbData, void* pUser, ZAFO_BOOL bBlocking) {
     return LibraryCall([&]() -> std::optional<int32_t> {
-        if (!Required(pInfo) || !CheckUserIndex(lUserID)) return Failure();
-        return RealPlayCommon(lUserID, ParaOf(pInfo, bBlocking), cbData, pUser);
+        if (!Required(pInfo)) return Failure();
+        const std::optional<Device> device = Device::Find(lUserID);
+        if (!device) return Failure();
+        return RealPlayCommon(*device, ParaOf(pInfo, bBlocking), cbData, pUser);
     });
 }
 
@@ -114,10 +116,10 @@ int32_t ZAFO_CALL ZAFO_DVR_RealPlay(int32_t lUserID, const ZAFO_DVR_LIVEVIEW_INF
 int32_t ZAFO_CALL ZAFO_DVR_ZeroStartPlay(int32_t lUserID, const ZAFO_DVR_LIVEVIEW_INFO_V30* pInfo,
                                          ZAFO_REAL_DATA_CALLBACK cbData, void* pUser, ZAFO_BOOL bBlocking) {
     if (!Required(pInfo)) return ZAFO_INVALID_HANDLE;
-    return DeviceCall(lUserID, [&] {
+    return DeviceCall(lUserID, [&](Device& device) {
         PREVIEW_PARA para = ParaOf(pInfo, bBlocking);
         para.zeroChannel = true;
-        return RealPlayCommon(lUserID, para, cbData, pUser);
+        return RealPlayCommon(device, para, cbData, pUser);
     });
 }
 
@@ -186,22 +188,22 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ZeroTurnOver(int32_t lUserID, int32_t lChannel, uin
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetVideoEffect(int32_t lUserID, int32_t lChannel, uint32_t* pBrightness,
                                             uint32_t* pContrast, uint32_t* pSaturation, uint32_t* pHue) {
-    return DeviceCall(lUserID, [&] {
-        return ReadLevels(lUserID, lChannel, {pBrightness, pContrast, pSaturation, pHue});
+    return DeviceCall(lUserID, [&](Device& device) {
+        return ReadLevels(device, lChannel, {pBrightness, pContrast, pSaturation, pHue});
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetVideoEffect(int32_t lUserID, int32_t lChannel, uint32_t dwBrightness,
                                             uint32_t dwContrast, uint32_t dwSaturation, uint32_t dwHue) {
-    return DeviceCall(lUserID, [&] {
-        return SetVideoEffect(lUserID, lChannel, {dwBrightness, dwContrast, dwSaturation, dwHue});
+    return DeviceCall(lUserID, [&](Device& device) {
+        return SetVideoEffect(device, lChannel, {dwBrightness, dwContrast, dwSaturation, dwHue});
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ClientGetVideoEffect(int32_t lHandle, uint32_t* pBrightness, uint32_t* pContrast,
                                                   uint32_t* pSaturation, uint32_t* pHue) {
     const auto read = [&](CNetPreviewSession& view) {
-        return ReadLevels(view.GetUserID(), view.Channel(), {pBrightness, pContrast, pSaturation, pHue});
+        return ReadLevels(view.GetDevice(), view.Channel(), {pBrightness, pContrast, pSaturation, pHue});
     };
     return LibraryCall([&] {
         return Required(pBrightness, pContrast, pSaturation, pHue) && CNetPreviewEngine::With(lHandle, read);
@@ -211,7 +213,7 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ClientGetVideoEffect(int32_t lHandle, uint32_t* pBr
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ClientSetVideoEffect(int32_t lHandle, uint32_t dwBrightness, uint32_t dwContrast,
                                                   uint32_t dwSaturation, uint32_t dwHue) {
     return ViewCall(lHandle, [&](CNetPreviewSession& view) {
-        return SetVideoEffect(view.GetUserID(), view.Channel(),
+        return SetVideoEffect(view.GetDevice(), view.Channel(),
                               {dwBrightness, dwContrast, dwSaturation, dwHue});
     });
 }
@@ -307,14 +309,14 @@ int32_t ZAFO_CALL ZAFO_DVR_RealPlay_Card_V30(int32_t lUserID, const ZAFO_DVR_CAR
                                              int32_t lCardChannel, uint32_t /*dwReserved*/,
                                              ZAFO_BOOL bBlocking, ZAFO_REAL_DATA_CALLBACK cbData,
                                              void* pUser) {
-    return DeviceCall(lUserID, [&]() -> std::optional<int32_t> {
+    return DeviceCall(lUserID, [&](Device& device) -> std::optional<int32_t> {
         if (!pInfo || lCardChannel >= static_cast<int32_t>(HardPlayerGetChannelCount()))
             return Fail(ZAFO_ERR_PARAMETER);
         PREVIEW_PARA para = ParaOf(pInfo, bBlocking);
         para.cardChannel = lCardChannel;
         para.dataCallback = cbData;
         para.user = pUser;
-        return CNetPreviewEngine::Create(lUserID, para);
+        return StartSession<CNetPreviewEngine>(device, para);
     });
 }
 

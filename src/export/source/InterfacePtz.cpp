@@ -18,13 +18,13 @@ ZAFO_BOOL ByChannel(int32_t userId, int32_t channel, Steer&& steer) {
 template <typename Steer>
 ZAFO_BOOL ByLiveView(int32_t handle, Steer&& steer) {
     return SessionCall<CNetPreviewEngine>(
-        handle, [&](auto& view) { return steer(PtzCamera(view.GetUserID(), view.Channel())); });
+        handle, [&](auto& view) { return steer(PtzCamera(view.GetDevice(), view.Channel())); });
 }
 
 template <typename Steer>
 ZAFO_BOOL OnLiveViewLink(int32_t handle, Steer&& steer) {
     return SessionCall<CNetPreviewEngine>(handle, [&](auto& view) {
-        return steer(PtzCamera(view.GetUserID(), view.Channel(), &view.Links()));
+        return steer(PtzCamera(view.GetDevice(), view.Channel(), &view.Links()));
     });
 }
 

@@ -24,29 +24,29 @@ bool LogClose(int32_t handle, bool closed) {
 }  // namespace
 
 int32_t ZAFO_CALL ZAFO_DVR_Upgrade(int32_t lUserID, const char* sFileName) {
-    return DeviceCall(lUserID, [&] {
-        return Required(sFileName) ? LogStart(StartFirmwareUpgrade(lUserID, sFileName)) : std::nullopt;
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(sFileName) ? LogStart(StartFirmwareUpgrade(device, sFileName)) : std::nullopt;
     });
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_AdapterUpgrade(int32_t lUserID, const char* sFileName) {
-    return DeviceCall(lUserID, [&] {
-        return Required(sFileName) ? LogStart(StartAdapterUpgrade(lUserID, sFileName)) : std::nullopt;
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(sFileName) ? LogStart(StartAdapterUpgrade(device, sFileName)) : std::nullopt;
     });
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_VcalibUpgrade(int32_t lUserID, int32_t lValue, const char* sFileName) {
-    return DeviceCall(lUserID, [&] {
-        return Required(sFileName) ? LogStart(StartCalibrationUpgrade(lUserID, sFileName, lValue))
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(sFileName) ? LogStart(StartCalibrationUpgrade(device, sFileName, lValue))
                                    : std::nullopt;
     });
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_OpticalUpgrade(int32_t lUserID, const char* sFileName,
                                           const ZAFO_DVR_OPTICAL_UPGRADE_PARAM* pParam) {
-    return DeviceCall(lUserID, [&]() -> std::optional<int32_t> {
+    return DeviceCall(lUserID, [&](Device& device) -> std::optional<int32_t> {
         if (!Required(sFileName, pParam)) return Failure();
-        return LogStart(StartOpticalUpgrade(lUserID, sFileName, *pParam));
+        return LogStart(StartOpticalUpgrade(device, sFileName, *pParam));
     });
 }
 
@@ -85,9 +85,9 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetNetworkEnvironment(uint32_t dwEnvironment) {
 
 int32_t ZAFO_CALL ZAFO_DVR_StartUpgrade(int32_t lUserID, const ZAFO_DVR_DVCS_UPGRADE_PARAM* pParam,
                                         ZAFO_DVCS_UPGRADE_CALLBACK cbProgress, void* pUser) {
-    return DeviceCall(lUserID, [&]() -> std::optional<int32_t> {
+    return DeviceCall(lUserID, [&](Device& device) -> std::optional<int32_t> {
         if (!Required(pParam)) return Failure();
-        return LogStart(CDVCSUpgradeEngine::Create(lUserID, *pParam, cbProgress, pUser));
+        return LogStart(StartSession<CDVCSUpgradeEngine>(device, *pParam, cbProgress, pUser));
     });
 }
 

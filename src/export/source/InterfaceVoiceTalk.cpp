@@ -11,9 +11,9 @@ namespace {
 constexpr uint32_t kMaxVoiceChannel = 65535;
 
 int32_t StartTalk(const char* name, int32_t userId, const VOICE_TALK_PARA& para) {
-    return DeviceCall(userId, [&] {
+    return DeviceCall(userId, [&](Device& device) {
         LogDebug("%s", name);
-        return CVoiceTalkEngine::Create(userId, para);
+        return StartSession<CVoiceTalkEngine>(device, para);
     });
 }
 
@@ -28,12 +28,14 @@ int32_t ZAFO_CALL ZAFO_DVR_StartVoiceCom_V30(int32_t lUserID, uint32_t dwVoiceCh
                                              ZAFO_VOICE_DATA_CALLBACK cbData, void* pUser) {
     return LibraryCall([&]() -> std::optional<int32_t> {
         LogDebug("StartVoiceCom_V30");
-        if (!CheckUserIndex(lUserID) || dwVoiceChannel > kMaxVoiceChannel) return Fail(ZAFO_ERR_PARAMETER);
-        return CVoiceTalkEngine::Create(lUserID, VOICE_TALK_PARA{.localAudio = true,
-                                                                 .channelIndex = dwVoiceChannel - 1,
-                                                                 .wantsPcm = bWantPcm != 0,
-                                                                 .callback = cbData,
-                                                                 .user = pUser});
+        // A user that is not logged in is a parameter error too.
+        const std::optional<Device> device = Device::Find(lUserID);
+        if (!device || dwVoiceChannel > kMaxVoiceChannel) return Fail(ZAFO_ERR_PARAMETER);
+        return StartSession<CVoiceTalkEngine>(*device, VOICE_TALK_PARA{.localAudio = true,
+                                                                       .channelIndex = dwVoiceChannel - 1,
+                                                                       .wantsPcm = bWantPcm != 0,
+                                                                       .callback = cbData,
+                                                                       .user = pUser});
     });
 }
 
@@ -73,7 +75,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetVoiceDataCallBack(int32_t lVoiceHandle, ZAFO_BOO
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetCurrentAudioCompress(int32_t lUserID, uint8_t* pAudioType) {
     return LibraryCall([&] {
-        return Required(pAudioType) && CheckUserIndex(lUserID) &&
-               Answer(pAudioType, static_cast<uint8_t>(GetCurrentAudioCompress(lUserID)));
+        if (!Required(pAudioType)) return false;
+        const std::optional<Device> device = Device::Find(lUserID);
+        return device && Answer(pAudioType, static_cast<uint8_t>(GetCurrentAudioCompress(*device)));
     });
 }

@@ -14,6 +14,8 @@ constexpr uint32_t kMessageData = 20;
 
 class CAudioDownloadSession : public CAudioUploadDownloadSession {
 public:
+    using CAudioUploadDownloadSession::CAudioUploadDownloadSession;
+
     bool Start(uint32_t requestWord, const std::string& path);
     bool Start(uint32_t requestWord, ZAFO_AUDIO_FILE_CALLBACK callback, void* user);
     int32_t GetAudioProgress() const override;
@@ -97,20 +99,21 @@ void CAudioDownloadSession::OnData(Bytes data) {
 
 }  // namespace
 
-std::optional<int32_t> StartDownloadAudio(int32_t userId, uint32_t requestWord, const std::string& path) {
-    return CAudioUploadDownloadEngine::Create<CAudioDownloadSession>(userId, requestWord, path);
+std::optional<int32_t> StartDownloadAudio(const Device& device, uint32_t requestWord,
+                                          const std::string& path) {
+    return StartSession<CAudioUploadDownloadEngine, CAudioDownloadSession>(device, requestWord, path);
 }
 
-std::optional<int32_t> StartDownloadFile(int32_t userId, const ZAFO_DVR_DOWNLOAD_FILE_PARAM& param) {
+std::optional<int32_t> StartDownloadFile(const Device& device, const ZAFO_DVR_DOWNLOAD_FILE_PARAM& param) {
     if (param.byFileType != ZAFO_AUDIO_TRANSFER_FILE_TYPE) return Fail(ZAFO_ERR_PARAMETER);
     if (param.byDestinationKind == ZAFO_AUDIO_TRANSFER_FILE) {
         const std::optional<std::string> path = PathOf(BytesOf(param.sPath));
         if (!path) return Failure();
-        return StartDownloadAudio(userId, param.byRequestWord, *path);
+        return StartDownloadAudio(device, param.byRequestWord, *path);
     }
     if (param.byDestinationKind != ZAFO_AUDIO_TRANSFER_MEMORY) return Fail(ZAFO_ERR_PARAMETER);
-    return CAudioUploadDownloadEngine::Create<CAudioDownloadSession>(userId, param.byRequestWord,
-                                                                     param.cbData, param.pUser);
+    return StartSession<CAudioUploadDownloadEngine, CAudioDownloadSession>(device, param.byRequestWord,
+                                                                           param.cbData, param.pUser);
 }
 
 }  // namespace quorvex

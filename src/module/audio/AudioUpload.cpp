@@ -24,6 +24,8 @@ uint8_t SampleWidthCode(uint16_t bits) {
 
 class CAudioUploadSession : public CAudioUploadDownloadSession {
 public:
+    using CAudioUploadDownloadSession::CAudioUploadDownloadSession;
+
     bool Start(uint32_t requestWord, uint32_t audioType, const std::string& path);
     bool Start(uint32_t requestWord, uint32_t audioType, UploadSource source);
     int32_t GetAudioProgress() const override { return static_cast<int32_t>(m_sender.Percent()); }
@@ -86,22 +88,23 @@ void CAudioUploadSession::OnMessage(const Frame& message) {
 
 }  // namespace
 
-std::optional<int32_t> StartUploadAudio(int32_t userId, uint32_t requestWord, uint32_t audioType,
+std::optional<int32_t> StartUploadAudio(const Device& device, uint32_t requestWord, uint32_t audioType,
                                         const std::string& path) {
-    return CAudioUploadDownloadEngine::Create<CAudioUploadSession>(userId, requestWord, audioType, path);
+    return StartSession<CAudioUploadDownloadEngine, CAudioUploadSession>(device, requestWord, audioType,
+                                                                         path);
 }
 
-std::optional<int32_t> StartUploadFile(int32_t userId, const ZAFO_DVR_UPLOAD_FILE_PARAM& param) {
+std::optional<int32_t> StartUploadFile(const Device& device, const ZAFO_DVR_UPLOAD_FILE_PARAM& param) {
     if (param.byFileType != ZAFO_AUDIO_TRANSFER_FILE_TYPE) return Fail(ZAFO_ERR_PARAMETER);
     if (param.bySourceKind == ZAFO_AUDIO_TRANSFER_FILE) {
         const std::optional<std::string> path = PathOf(BytesOf(param.sPath));
         if (!path) return Failure();
-        return StartUploadAudio(userId, param.byRequestWord, param.byAudioType, *path);
+        return StartUploadAudio(device, param.byRequestWord, param.byAudioType, *path);
     }
     const Bytes audio = BytesAt(param.pBuffer, param.dwBufferLength);
     if (param.bySourceKind != ZAFO_AUDIO_TRANSFER_MEMORY || audio.empty()) return Fail(ZAFO_ERR_PARAMETER);
-    return CAudioUploadDownloadEngine::Create<CAudioUploadSession>(
-        userId, param.byRequestWord, param.byAudioType, UploadSource(Buffer(audio.begin(), audio.end())));
+    return StartSession<CAudioUploadDownloadEngine, CAudioUploadSession>(
+        device, param.byRequestWord, param.byAudioType, UploadSource(Buffer(audio.begin(), audio.end())));
 }
 
 }  // namespace quorvex

@@ -35,8 +35,8 @@ std::optional<std::string> PathOf(Bytes field) {
     return std::string(path);
 }
 
-bool AudioCtrl(int32_t userId, uint32_t firstWord, uint32_t secondWord) {
-    return SendWords(userId, kCommandAudioCtrl, firstWord, secondWord);
+bool AudioCtrl(const Device& device, uint32_t firstWord, uint32_t secondWord) {
+    return SendWords(device, kCommandAudioCtrl, firstWord, secondWord);
 }
 
 }  // namespace quorvex

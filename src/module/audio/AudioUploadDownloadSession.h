@@ -11,8 +11,10 @@
 namespace quorvex {
 
 // What uploads and downloads share: a link, and a state of which the first result is final.
-class CAudioUploadDownloadSession : public CBaseSession {
+class CAudioUploadDownloadSession : public CDeviceSession {
 public:
+    using CDeviceSession::CDeviceSession;
+
     int32_t GetFileState() const { return m_state; }
     virtual int32_t GetAudioProgress() const = 0;
 
@@ -38,12 +40,13 @@ using CAudioUploadDownloadEngine = CBaseModule<CAudioUploadDownloadSession, Modu
 // None, with ZAFO_ERR_PARAMETER, for a field without a terminator.
 std::optional<std::string> PathOf(Bytes field);
 
-std::optional<int32_t> StartUploadAudio(int32_t userId, uint32_t requestWord, uint32_t audioType,
+std::optional<int32_t> StartUploadAudio(const Device& device, uint32_t requestWord, uint32_t audioType,
                                         const std::string& path);
-std::optional<int32_t> StartUploadFile(int32_t userId, const ZAFO_DVR_UPLOAD_FILE_PARAM& param);
-std::optional<int32_t> StartDownloadAudio(int32_t userId, uint32_t requestWord, const std::string& path);
-std::optional<int32_t> StartDownloadFile(int32_t userId, const ZAFO_DVR_DOWNLOAD_FILE_PARAM& param);
+std::optional<int32_t> StartUploadFile(const Device& device, const ZAFO_DVR_UPLOAD_FILE_PARAM& param);
+std::optional<int32_t> StartDownloadAudio(const Device& device, uint32_t requestWord,
+                                          const std::string& path);
+std::optional<int32_t> StartDownloadFile(const Device& device, const ZAFO_DVR_DOWNLOAD_FILE_PARAM& param);
 
-bool AudioCtrl(int32_t userId, uint32_t firstWord, uint32_t secondWord);
+bool AudioCtrl(const Device& device, uint32_t firstWord, uint32_t secondWord);
 
 }  // namespace quorvex

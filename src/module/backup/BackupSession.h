@@ -7,8 +7,9 @@
 
 namespace quorvex {
 
-class CBackupSession : public CBaseSession {
+class CBackupSession : public CDeviceSession {
 public:
+    using CDeviceSession::CDeviceSession;
     bool Start(const BackupRequest& request);
     uint32_t GetBackupProgress() const { return m_status; }
 

@@ -9,8 +9,10 @@
 
 namespace quorvex {
 
-class CDownloadSession : public CBaseSession {
+class CDownloadSession : public CDeviceSession {
 public:
+    using CDeviceSession::CDeviceSession;
+
     struct Progress {
         ZAFO_DOWNLOAD_STATE state;
         uint32_t percent;

@@ -23,11 +23,6 @@ bool HasRooms(const Device& device) {
     return IsAtLeast(device, kDeviceVersion30);
 }
 
-bool HasRooms(int32_t userId) {
-    const std::optional<DeviceFacts> device = GetDeviceFacts(userId);
-    return device && device->version >= kDeviceVersion30;
-}
-
 DeviceRequest RoomRequest(const Device& device, const ZAFO_DVR_INQUEST_ROOM* room, RoomCommand command,
                           CommandOptions options) {
     // A missing room fails the request for any device.

@@ -30,8 +30,6 @@ constexpr uint32_t kInquestCheckKey = 0x30e13;
 constexpr uint32_t kInquestSetKey = 0x30e14;
 
 bool HasRooms(const Device& device);
-// For callers that don't hold the device yet.
-bool HasRooms(int32_t userId);
 
 // The start of a request in the form that the device knows.
 DeviceRequest RoomRequest(const Device& device, const ZAFO_DVR_INQUEST_ROOM* room, RoomCommand command,

@@ -101,24 +101,24 @@ void CInquestUploadSession::OnLost(uint32_t error) {
     m_sender.Finish();
 }
 
-std::optional<int32_t> UploadToRoom(int32_t userId, const ZAFO_DVR_INQUEST_ROOM* room,
+std::optional<int32_t> UploadToRoom(const Device& device, const ZAFO_DVR_INQUEST_ROOM* room,
                                     const std::string& path) {
-    const bool named = room && HasRooms(userId);
+    const bool named = room && HasRooms(device);
     Buffer lead;
     if (named && !kMap<ConvertInquestRoom>.ToWire(BytesOf(*room), lead)) return Failure();
     const auto handle =
-        CInquestUploadEngine::Create(userId, path, named ? kUpload.withRoom : kUpload.plain, lead);
+        StartSession<CInquestUploadEngine>(device, path, named ? kUpload.withRoom : kUpload.plain, lead);
     if (handle) LogInfo("Start Upload %d succ!", *handle);
     return handle;
 }
 
-std::optional<int32_t> UploadWithCondition(int32_t userId, Bytes condition, const std::string& path) {
+std::optional<int32_t> UploadWithCondition(const Device& device, Bytes condition, const std::string& path) {
     constexpr Converter kCondition = kMap<ConvertRemoteCtrl6139>;
     Buffer lead;
     if (condition.size() != kCondition.ClientSize() || !kCondition.ToWire(condition, lead)) {
         return Fail(ZAFO_ERR_PARAMETER);
     }
-    const auto handle = CInquestUploadEngine::Create(userId, path, kUploadWithCondition, lead);
+    const auto handle = StartSession<CInquestUploadEngine>(device, path, kUploadWithCondition, lead);
     if (handle) LogInfo("Start Upload file%d succ!", *handle);
     return handle;
 }

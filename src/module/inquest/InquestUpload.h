@@ -4,6 +4,7 @@
 #include <quorvex/file_upload.h>
 
 #include "base/baseengine/BaseModule.h"
+#include "base/session/DeviceSession.h"
 #include "base/upload/FileSender.h"
 
 namespace quorvex {
@@ -13,8 +14,10 @@ struct UploadProgress {
     uint32_t percent = 0;
 };
 
-class CInquestUploadSession : public CBaseSession {
+class CInquestUploadSession : public CDeviceSession {
 public:
+    using CDeviceSession::CDeviceSession;
+
     // The request is `lead`, then the file's name and length.
     bool Start(const std::string& path, uint32_t command, Bytes lead);
     UploadProgress Progress() const;
@@ -33,9 +36,9 @@ private:
 using CInquestUploadEngine = CBaseModule<CInquestUploadSession, ModuleId::InquestUpload>;
 
 // The room is named only to a device that has several.
-std::optional<int32_t> UploadToRoom(int32_t userId, const ZAFO_DVR_INQUEST_ROOM* room,
+std::optional<int32_t> UploadToRoom(const Device& device, const ZAFO_DVR_INQUEST_ROOM* room,
                                     const std::string& path);
 // `condition` is the caller's ZAFO_DVR_TRANSFER_COND.
-std::optional<int32_t> UploadWithCondition(int32_t userId, Bytes condition, const std::string& path);
+std::optional<int32_t> UploadWithCondition(const Device& device, Bytes condition, const std::string& path);
 
 }  // namespace quorvex

@@ -3,26 +3,25 @@
 #include "base/error/LastError.h"
 #include "base/globalcontrol/GlobalCtrl.h"
 #include "base/sdklog/SdkLog.h"
-#include "base/usercontrol/UserCtrl.h"
 #include "jorm/Event.h"
 
 namespace quorvex {
 
-void ApplyPlayerSettings(IPlayerInterface& player, int32_t userId) {
+void ApplyPlayerSettings(IPlayerInterface& player, const Device& device) {
     const GlobalCtrl::ShowMode show = GetGlobalCtrl().GetShowMode();
     if (show.mode == 0) {
         player.SetOverlayModeOff();
     } else {
         player.SetOverlayModeOn(show.colourKey);
     }
-    ApplyStreamKey(player, userId);
+    ApplyStreamKey(player, device);
 }
 
-void ApplyStreamKey(IPlayerInterface& player, int32_t userId) {
+void ApplyStreamKey(IPlayerInterface& player, const Device& device) {
     constexpr int32_t kStreamKeyType = 1;
-    const auto login = GetLoginRecord(userId);
-    if (login && login->streamKey != DefaultStreamKey())
-        player.SetSecretKey(kStreamKeyType, login->streamKey);
+    if (!device.CheckLoggedIn()) return;
+    const StreamKey key = device.Record().streamKey;
+    if (key != DefaultStreamKey()) player.SetSecretKey(kStreamKeyType, key);
 }
 
 void FeedPlayer(IPlayerInterface& player, PlayerKind kind, Bytes block, const Event& stop) {

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "base/usercontrol/Device.h"
 #include "module/player/IPlayerInterface.h"
 
 namespace quorvex {
@@ -16,10 +17,10 @@ inline bool Succeeded(PlayerStatus status) {
 }
 
 // Gives a player that has no stream yet the library's show mode, and the login's stream key if one is set.
-void ApplyPlayerSettings(IPlayerInterface& player, int32_t userId);
+void ApplyPlayerSettings(IPlayerInterface& player, const Device& device);
 
 // The key alone.
-void ApplyStreamKey(IPlayerInterface& player, int32_t userId);
+void ApplyStreamKey(IPlayerInterface& player, const Device& device);
 
 // Offers a block to a full player a few times, and then drops what is left of it.
 void FeedPlayer(IPlayerInterface& player, PlayerKind kind, Bytes block, const Event& stop);

@@ -3,7 +3,6 @@
 #include "base/globalcontrol/LocalAddresses.h"
 #include "base/protocol/SocketIo.h"
 #include "base/sdklog/SdkLog.h"
-#include "base/usercontrol/UserCtrl.h"
 #include "jorm/bytes/ByteReader.h"
 #include "module/preview/StreamRequest.h"
 
@@ -44,21 +43,22 @@ std::optional<StreamFormat> PreviewLinks::Open(const PREVIEW_PARA& para) {
 }
 
 std::optional<StreamFormat> PreviewLinks::LinkToDvr(const PREVIEW_PARA& para) {
-    const std::optional<LOGIN_RECORD> login = GetLoginRecord(m_session.GetUserID());
-    if (!login) return Failure();
-    LogDebug("[%d][%s:%d]preview LinkToDvr", m_session.Handle(), JORM_GetAddrString(login->address).c_str(),
-             JORM_GetAddrPort(login->address));
-    const std::optional<LinkType> type = CommandLinkType(para, login->device);
+    const Device& device = m_session.GetDevice();
+    if (!device.CheckLoggedIn()) return Failure();
+    const LOGIN_RECORD login = device.Record();
+    LogDebug("[%d][%s:%d]preview LinkToDvr", m_session.Handle(), JORM_GetAddrString(login.address).c_str(),
+             JORM_GetAddrPort(login.address));
+    const std::optional<LinkType> type = CommandLinkType(para, login.device);
     if (!type) {
         LogDebug("[%d] m_PreviewPara.nPreviewMode > PRT_RTP", m_session.Handle());
         return Fail(ZAFO_ERR_PARAMETER);
     }
-    return type == LinkType::Tcp ? LinkPrivately(para, *login) : LinkByRtsp(para, *login, *type);
+    return type == LinkType::Tcp ? LinkPrivately(para, login) : LinkByRtsp(para, login, *type);
 }
 
 std::optional<StreamFormat> PreviewLinks::LinkByRtsp(const PREVIEW_PARA& para, const LOGIN_RECORD& login,
                                                      LinkType type) {
-    if (const auto port = GetRtspPort(m_session.GetUserID(), login.address, type == LinkType::RtspHttp))
+    if (const auto port = GetRtspPort(m_session.GetDevice(), login.address, type == LinkType::RtspHttp))
         m_rtspPort = port;
     if (!m_rtspPort) return Failure();
     const std::string url = BuildRtspUrl(para, login.device, login.address, *m_rtspPort);
@@ -135,7 +135,7 @@ bool PreviewLinks::OpenSecLink(const PREVIEW_PARA& para, uint16_t port) {
     std::optional<LINK_PARAM> param = SecLinkParam(StreamCommand(para), type, port, false);
     if (!param) return Failure();
     if (type == LinkType::Multicast) {
-        const std::optional<JORM_ADDR_T> group = GetMulticastGroup(m_session.GetUserID(), para, port);
+        const std::optional<JORM_ADDR_T> group = GetMulticastGroup(m_session.GetDevice(), para, port);
         if (!group) return Failure();
         param->groupAddress = *group;
     }

@@ -11,7 +11,7 @@ struct LOGIN_RECORD;
 // One thread at a time opens them. Any thread may send or close.
 class PreviewLinks {
 public:
-    explicit PreviewLinks(CBaseSession& session) : m_session(session) {}
+    explicit PreviewLinks(CDeviceSession& session) : m_session(session) {}
 
     // Asks the device for the stream. A failure leaves no link open.
     std::optional<StreamFormat> Open(const PREVIEW_PARA& para);
@@ -42,7 +42,7 @@ private:
     bool OpenSecLink(const PREVIEW_PARA& para, uint16_t port);
     bool ConnectSecLink(const LINK_PARAM& param);
 
-    CBaseSession& m_session;
+    CDeviceSession& m_session;
     SessionLink m_command{m_session};
     SessionLink m_second{m_session};
     bool m_greetsDevice = false;

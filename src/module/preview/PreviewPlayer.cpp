@@ -82,7 +82,7 @@ PreviewPlayer::Player PreviewPlayer::CreatePlayer() {
 }
 
 bool PreviewPlayer::StartPlaying(IPlayerInterface& player) {
-    ApplyPlayerSettings(player, m_session.GetUserID());
+    ApplyPlayerSettings(player, m_session.GetDevice());
     player.SetStreamOpenMode(kRealTimeMode);
     if (!Succeeded(player.OpenStream(m_head))) {
         LogError("[%d] preview player open stream[%d] failed!", m_session.Handle(),

@@ -2,8 +2,8 @@
 // An operation that needs a player fails with error 12 when there is none.
 #pragma once
 
-#include "base/baseengine/BaseSession.h"
 #include "base/baseengine/CallbackSlot.h"
+#include "base/session/DeviceSession.h"
 #include "module/player/PictureCapture.h"
 #include "module/player/PlayerSteps.h"
 #include "module/preview/PreviewPara.h"
@@ -15,7 +15,7 @@ bool CheckAudioMode(ZAFO_AUDIO_MODE mode);
 
 class PreviewPlayer {
 public:
-    explicit PreviewPlayer(CBaseSession& session) : m_session(session), m_onDraw(session.Gate()) {}
+    explicit PreviewPlayer(CDeviceSession& session) : m_session(session), m_onDraw(session.Gate()) {}
 
     // Before anything else.
     void Configure(const PREVIEW_PARA& para);
@@ -67,7 +67,7 @@ private:
     bool StartPlaying(IPlayerInterface& player);
     bool Install(const Player& player);
 
-    CBaseSession& m_session;
+    CDeviceSession& m_session;
     CallbackSlot<ZAFO_DRAW_CALLBACK> m_onDraw;
     NextPictureCapture m_capture;
     std::optional<int32_t> m_cardChannel;

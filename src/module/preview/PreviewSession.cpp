@@ -4,8 +4,6 @@
 #include "base/globalcontrol/GlobalCtrl.h"
 #include "base/sdklog/SdkLog.h"
 #include "base/usercontrol/Logon.h"
-#include "base/usercontrol/UserCtrl.h"
-#include "base/usercontrol/UserTable.h"
 #include "jorm/Period.h"
 #include "module/preview/ExchangeProxy.h"
 #include "module/preview/StreamRequest.h"
@@ -22,15 +20,15 @@ constexpr auto kRelinkPause = 1s;
 
 bool CNetPreviewSession::Start(const PREVIEW_PARA& para) {
     LogInfo("[%d]PreviewStartchan[%d], AllocSession, UserID[%d]", Handle(), para.channel, GetUserID());
-    const std::optional<DeviceFacts> device = GetDeviceFacts(GetUserID());
-    if (!device) return Failure();
-    const std::optional<uint32_t> mode = PreparePreviewMode(para, *device);
+    if (!GetDevice().CheckLoggedIn()) return Failure();
+    const DeviceFacts& device = GetDevice().Facts();
+    const std::optional<uint32_t> mode = PreparePreviewMode(para, device);
     if (!mode) return Failure();
 
     m_PreviewPara = para;
     m_PreviewPara.nPreviewMode = *mode;
     m_channel = para.channel;
-    m_rtspCapable = IsRtspCapable(*device, para.streamType);
+    m_rtspCapable = IsRtspCapable(device, para.streamType);
     m_player.Configure(para);
     m_delivery.SetStartCallBack(para.dataCallback, para.user);
 
@@ -136,7 +134,7 @@ bool CNetPreviewSession::RelinkToDvr() {
     m_links.CloseLinks();
     PostException(ZAFO_EXCEPTION_LIVE_VIEW_RECONNECTING);
     LogError("[%d] asco preview start RelinkToDvr!", Handle());
-    if (const auto user = FindLoggedInUser(GetUserID())) RefreshAddress(*user);
+    if (GetDevice().CheckLoggedIn()) RefreshAddress(GetDevice().Login());
 
     const std::optional<StreamFormat> format = m_links.Open(m_PreviewPara);
     if (!format) return false;

@@ -5,6 +5,7 @@
 #include "base/baseengine/BaseModule.h"
 #include "base/codec/QosOperate.h"
 #include "base/protocol/rtsp/RtpDeframer.h"
+#include "base/session/DeviceSession.h"
 #include "module/preview/LinkWatch.h"
 #include "module/preview/PreviewLinks.h"
 #include "module/preview/PreviewPlayer.h"
@@ -14,11 +15,12 @@
 
 namespace quorvex {
 
-class CNetPreviewSession : public CBaseSession {
+class CNetPreviewSession : public CDeviceSession {
 public:
     enum class Origin { Application, Device };
 
-    explicit CNetPreviewSession(Origin origin = Origin::Application) : m_origin(origin) {}
+    explicit CNetPreviewSession(const Device& device, Origin origin = Origin::Application)
+        : CDeviceSession(device), m_origin(origin) {}
 
     bool Start(const PREVIEW_PARA& para);
     // For a live view that a device started; PushPreview.h has the rules. Either of the first two sets up

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "base/session/CommandRunner.h"
-#include "base/usercontrol/UserCtrl.h"
+#include "base/usercontrol/User.h"
 #include "jorm/bytes/ByteReader.h"
 #include "module/preview/PreviewLinks.h"
 
@@ -35,7 +35,9 @@ void ListBuiltInProtocols(ZAFO_DVR_PTZ_PROTOCOL_LIST& list) {
 }  // namespace
 
 bool PtzCamera::Send(uint32_t command, Bytes body) const {
-    return m_links ? m_links->SendCommandOnLink(command, body) : SimpleCommandToDvr(m_userId, command, body);
+    if (m_links) return m_links->SendCommandOnLink(command, body);
+    if (m_device) return SimpleCommandToDvr(*m_device, command, body);
+    return SimpleCommandToDvr(m_userId, command, body);
 }
 
 bool PtzCamera::Move(uint32_t command, bool stop) const {
@@ -53,10 +55,14 @@ bool PtzCamera::Preset(uint32_t command, uint32_t preset) const {
 
 bool PtzCamera::Cruise(uint32_t command, uint8_t route, uint8_t point, uint16_t value) const {
     constexpr uint32_t kCommandWithCountedValue = 30;
-    const std::optional<DeviceFacts> device = GetDeviceFacts(m_userId);
-    if (!device) return Failure();
-    // Older devices count from 0.
-    if (device->version < kDeviceVersion30) {
+    // The facts and the command go to one login.
+    if (!m_device) {
+        const std::optional<Device> found = Device::Find(m_userId);
+        return found && PtzCamera(*found, m_channel).Cruise(command, route, point, value);
+    }
+    if (!m_device->CheckLoggedIn()) return Failure();
+    // Older devices count from 0, by what the login knows now.
+    if (m_device->Login().Facts().version < kDeviceVersion30) {
         --route;
         --point;
         if (command == kCommandWithCountedValue) --value;

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "base/usercontrol/Device.h"
 #include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
@@ -14,9 +15,11 @@ class PreviewLinks;
 // One camera, and the way to it.
 class PtzCamera {
 public:
-    // With a live view's links the commands go out on them, and get no answer.
-    PtzCamera(int32_t userId, int32_t channel, PreviewLinks* links = nullptr)
-        : m_userId(userId), m_channel(channel), m_links(links) {}
+    // Each command finds the login by its ID.
+    PtzCamera(int32_t userId, int32_t channel) : m_userId(userId), m_channel(channel) {}
+    // A live view's. With its links the commands go out on them, and get no answer.
+    PtzCamera(const Device& device, int32_t channel, PreviewLinks* links = nullptr)
+        : m_userId(device.UserId()), m_device(&device), m_channel(channel), m_links(links) {}
 
     bool Move(uint32_t command, bool stop) const;
     bool MoveAtSpeed(uint32_t command, bool stop, uint32_t speed) const;
@@ -31,8 +34,9 @@ private:
     bool Send(uint32_t command, Bytes body) const;
 
     int32_t m_userId;
+    const Device* m_device = nullptr;
     int32_t m_channel;
-    PreviewLinks* m_links;
+    PreviewLinks* m_links = nullptr;
 };
 
 bool GetPtzCruise(int32_t userId, int32_t channel, int32_t route, MutableBytes description);

@@ -2,7 +2,7 @@
 
 #include "base/globalcontrol/GlobalCtrl.h"
 #include "base/sdklog/SdkLog.h"
-#include "base/usercontrol/UserCtrl.h"
+#include "base/usercontrol/User.h"
 #include "jorm/bytes/ByteReader.h"
 #include "module/preview/PreviewSession.h"
 #include "module/preview/StreamRequest.h"
@@ -25,13 +25,13 @@ StreamFormat FormatOf(const PREVIEW_PARA_EX& para, const DeviceFacts& device) {
             .deviceProtocol = device.pushMode ? kRegisteredDeviceProtocol : device.protocol};
 }
 
-std::shared_ptr<CNetPreviewSession> NewPreview(const PREVIEW_PARA_EX& para) {
+std::shared_ptr<CNetPreviewSession> NewPreview(const Device& device, const PREVIEW_PARA_EX& para) {
     std::shared_ptr<CNetPreviewSession> started;
     const auto start = [&](CNetPreviewSession& session) {
         started = std::static_pointer_cast<CNetPreviewSession>(session.shared_from_this());
         return session.StartPush(para);
     };
-    if (!CNetPreviewEngine::CreateWith(para.userId, start, CNetPreviewSession::Origin::Device))
+    if (!CNetPreviewEngine::CreateWith(para.userId, start, device, CNetPreviewSession::Origin::Device))
         return Failure();
     return started;
 }
@@ -50,8 +50,9 @@ std::shared_ptr<CNetPreviewSession> MovedPreview(const PREVIEW_PARA_EX& para) {
 
 std::optional<int32_t> Preview3GStart(const PREVIEW_PARA_EX& para, Socket& socket,
                                       const AcceptPreview& accept) {
-    if (!CheckUserIndex(para.userId)) return Failure();
-    const auto session = para.reconnectHandle ? MovedPreview(para) : NewPreview(para);
+    const std::optional<Device> device = Device::Find(para.userId);
+    if (!device) return Failure();
+    const auto session = para.reconnectHandle ? MovedPreview(para) : NewPreview(*device, para);
     if (!session) return Failure();
     if (accept(session->Handle()) && session->TakePushLink(para, socket)) return session->Handle();
     session->CloseSelf();
@@ -75,12 +76,13 @@ bool CNetPreviewSession::RestartPush(const PREVIEW_PARA_EX& para) {
 }
 
 bool CNetPreviewSession::PreparePush(const PREVIEW_PARA_EX& para, bool again) {
-    const std::optional<DeviceFacts> device = GetDeviceFacts(GetUserID());
-    if (!device) return Failure();
-    const StreamFormat format = FormatOf(para, *device);
+    // A device may start it again long after the start, and its login may know more by then.
+    if (!GetDevice().CheckLoggedIn()) return Failure();
+    const DeviceFacts device = GetDevice().Login().Facts();
+    const StreamFormat format = FormatOf(para, device);
     const bool shared = para.udp && GetGlobalCtrl().GetPushModeParam().byUdpSharing == kSharedUdpPort;
     m_channel = para.channel;
-    m_rtspCapable = IsRtspCapable(*device, para.streamType);
+    m_rtspCapable = IsRtspCapable(device, para.streamType);
     m_usesQos = para.udp && para.qos == kRepairByQos;
 
     if (format.standard && !m_delivery.CreateStreamConvert()) return Failure();

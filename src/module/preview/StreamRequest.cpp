@@ -56,9 +56,9 @@ uint16_t FirstNonZero(uint16_t first, uint16_t second) {
     return first != 0 ? first : second;
 }
 
-std::string ConfiguredGroup(int32_t userId) {
+std::string ConfiguredGroup(const Device& device) {
     ZAFO_DVR_NET_CFG network{};
-    if (ReadConfig(userId, ZAFO_CFG_GET_NETWORK, 0, network)) {
+    if (ReadConfig(device, ZAFO_CFG_GET_NETWORK, 0, network)) {
         const ZAFO_DVR_IPADDR& group = network.struMulticastAddress;
         // A setting that was never made reads as the "any" address.
         for (const std::string_view text : {TextOf(group.sIPv4), TextOf(group.sIPv6)}) {
@@ -145,13 +145,13 @@ uint16_t GetSecLinkPort(const PREVIEW_PARA& para, uint16_t devicePort, uint32_t 
     return static_cast<uint16_t>(devicePort + offset);
 }
 
-std::optional<uint16_t> GetRtspPort(int32_t userId, const JORM_ADDR_T& address, bool overHttp) {
+std::optional<uint16_t> GetRtspPort(const Device& device, const JORM_ADDR_T& address, bool overHttp) {
     constexpr uint16_t kUsualRtspPort = 554;
     constexpr uint16_t kUsualHttpPort = 80;
     constexpr uint32_t kRequestSize = 16;
     uint8_t bytes[60]{};
     const Buffer request = ByteWriter().U32(kRequestSize).U8(1).PadTo(kRequestSize).Take();
-    if (!SimpleCommandToDvr(userId, kCommandGetRtspPort, request, bytes)) {
+    if (!SimpleCommandToDvr(device, kCommandGetRtspPort, request, bytes)) {
         if (LastError() == ZAFO_ERR_CONNECT) return Failure();
         return overHttp ? kUsualHttpPort : kUsualRtspPort;
     }
@@ -174,8 +174,8 @@ std::optional<uint16_t> GetRtspPort(int32_t userId, const JORM_ADDR_T& address, 
     return overHttp ? FirstNonZero(outerHttpPort, httpPort) : FirstNonZero(outerRtspPort, rtspPort);
 }
 
-std::optional<JORM_ADDR_T> GetMulticastGroup(int32_t userId, const PREVIEW_PARA& para, uint16_t port) {
-    const std::string text = para.multicastGroup.empty() ? ConfiguredGroup(userId) : para.multicastGroup;
+std::optional<JORM_ADDR_T> GetMulticastGroup(const Device& device, const PREVIEW_PARA& para, uint16_t port) {
+    const std::string text = para.multicastGroup.empty() ? ConfiguredGroup(device) : para.multicastGroup;
     const int family = text.find(':') == std::string::npos ? kFamilyIPv4 : kFamilyIPv6;
     const std::optional<JORM_ADDR_T> group = JORM_MakeAddr(family, text, port);
     if (!group) return Fail(ZAFO_ERR_JOIN_MULTICAST);

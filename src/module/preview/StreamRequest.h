@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/protocol/LinkParam.h"
-#include "base/usercontrol/DeviceFacts.h"
+#include "base/usercontrol/Device.h"
 #include "module/preview/PreviewPara.h"
 
 namespace quorvex {
@@ -26,9 +26,9 @@ std::string BuildRtspUrl(const PREVIEW_PARA& para, const DeviceFacts& device, co
 uint16_t GetSecLinkPort(const PREVIEW_PARA& para, uint16_t devicePort, uint32_t udpOffset);
 
 // Asks the device. Fails only when it can't be reached; one that does not answer has the usual port.
-std::optional<uint16_t> GetRtspPort(int32_t userId, const JORM_ADDR_T& address, bool overHttp);
+std::optional<uint16_t> GetRtspPort(const Device& device, const JORM_ADDR_T& address, bool overHttp);
 
 // The group that the application named, else the one that the device is set to, else the default.
-std::optional<JORM_ADDR_T> GetMulticastGroup(int32_t userId, const PREVIEW_PARA& para, uint16_t port);
+std::optional<JORM_ADDR_T> GetMulticastGroup(const Device& device, const PREVIEW_PARA& para, uint16_t port);
 
 }  // namespace quorvex

@@ -24,22 +24,22 @@ uint8_t ByteOf(uint32_t level) {
 
 }  // namespace
 
-std::optional<EffectLevels> GetVideoEffect(int32_t userId, int32_t channel) {
+std::optional<EffectLevels> GetVideoEffect(const Device& device, int32_t channel) {
     uint8_t bytes[4]{};
     const auto length =
-        SimpleCommandToDvr(userId, kCommandGetVideoEffect, ByteWriter().I32(channel).View(), bytes);
+        SimpleCommandToDvr(device, kCommandGetVideoEffect, ByteWriter().I32(channel).View(), bytes);
     if (!length) return Failure();
     if (*length != sizeof bytes) return Fail(ZAFO_ERR_VERSION_MISMATCH);
     return EffectLevels{LevelOf(bytes[0]), LevelOf(bytes[1]), LevelOf(bytes[2]), LevelOf(bytes[3])};
 }
 
-bool SetVideoEffect(int32_t userId, int32_t channel, const EffectLevels& levels) {
+bool SetVideoEffect(const Device& device, int32_t channel, const EffectLevels& levels) {
     ByteWriter body;
     body.I32(channel);
     for (const uint32_t level : levels) {
         body.U8(ByteOf(level));
     }
-    return SimpleCommandToDvr(userId, kCommandSetVideoEffect, body.View());
+    return SimpleCommandToDvr(device, kCommandSetVideoEffect, body.View());
 }
 
 }  // namespace quorvex

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/usercontrol/Device.h"
+
 namespace quorvex {
 
 using EffectLevels = std::array<uint32_t, 4>;
 
-std::optional<EffectLevels> GetVideoEffect(int32_t userId, int32_t channel);
-bool SetVideoEffect(int32_t userId, int32_t channel, const EffectLevels& levels);
+std::optional<EffectLevels> GetVideoEffect(const Device& device, int32_t channel);
+bool SetVideoEffect(const Device& device, int32_t channel, const EffectLevels& levels);
 
 }  // namespace quorvex

@@ -15,8 +15,8 @@ constexpr OpenRules kOpenRules{.connectWaitMs = 10000, .replyWaitMs = 15000};
 
 }  // namespace
 
-bool IsAlarmHost(int32_t userId) {
-    return SimpleCommandToDvr(userId, kCommandAlarmHostProbe);
+bool IsAlarmHost(const Device& device) {
+    return SimpleCommandToDvr(device, kCommandAlarmHostProbe);
 }
 
 bool CAlarmUpgradeSession::Start(const std::string& path) {

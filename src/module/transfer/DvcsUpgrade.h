@@ -8,8 +8,10 @@
 namespace quorvex {
 
 // Watches a device of a video control system fetch its own firmware.
-class CDVCSUpgradeSession : public CBaseSession {
+class CDVCSUpgradeSession : public CDeviceSession {
 public:
+    using CDeviceSession::CDeviceSession;
+
     bool Start(const ZAFO_DVR_DVCS_UPGRADE_PARAM& param, ZAFO_DVCS_UPGRADE_CALLBACK callback, void* user);
 
 private:

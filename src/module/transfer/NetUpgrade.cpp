@@ -40,15 +40,17 @@ void ConvertOpticalUpgrade(OnWire<24> wire, ZAFO_DVR_OPTICAL_UPGRADE_PARAM& para
     wire.Raw(22, param.wField22);
 }
 
-FirmwareIdentity AskIdentity(int32_t userId) {
+FirmwareIdentity AskIdentity(const Device& device) {
     uint8_t reply[kIdentityReplySize] = {};
-    if (!SimpleCommandToDvr(userId, kCommandIdentify, {}, reply)) return {};
+    if (!SimpleCommandToDvr(device, kCommandIdentify, {}, reply)) return {};
     ByteReader reader(reply);
     return {reader.At(16).U32(), reader.U32(), reader.U32()};
 }
 
 class CNetUpgradeSession : public CUpgradeSession {
 public:
+    using CUpgradeSession::CUpgradeSession;
+
     bool Start(const std::string& path, uint32_t command, Bytes body = {});
     bool Attach(int32_t userId, Socket& socket, const AcceptUpgradeLink& accept);
     std::optional<UpgradeStep> Step() const override { return m_step.load(); }
@@ -74,7 +76,7 @@ bool CNetUpgradeSession::Start(const std::string& path, uint32_t command, Bytes 
     if (!file) return Failure();
     if (m_push.IsNeeded()) return Announce(std::move(*file), command);
 
-    const FirmwareIdentity identity = AskIdentity(GetUserID());
+    const FirmwareIdentity identity = AskIdentity(GetDevice());
     // A pack that can't be read is refused before the device hears of an upgrade.
     const auto part = SelectFirmwarePart(*file, identity, kProtocolConstants.firmwareKey);
     if (!part) {
@@ -96,7 +98,7 @@ bool CNetUpgradeSession::Announce(UploadSource file, uint32_t command) {
 
     const Buffer request = ByteWriter().Append(m_push.HandleField()).U32(length).Zeros(4).Take();
     Buffer reply(kResumeHeadOffset + kMaxResumeHead);
-    const std::optional<size_t> replied = SimpleCommandToDvr(GetUserID(), kCommandUpgrade, request, reply);
+    const std::optional<size_t> replied = SimpleCommandToDvr(GetDevice(), kCommandUpgrade, request, reply);
     if (!replied || !TakeResumeOffset(Bytes(reply).first(*replied), head, length)) return Failure();
     m_announced.Set();
     return true;
@@ -129,7 +131,7 @@ bool CNetUpgradeSession::Attach(int32_t userId, Socket& socket, const AcceptUpgr
         m_announced.Wait(kResumeReplyWaitMs);
         m_agreedOffset = m_resumeOffset;
         // Devices are asked before every upgrade, although in push mode they get the whole file.
-        AskIdentity(userId);
+        AskIdentity(GetDevice());
         return !IsStopping() && accept(m_agreedOffset);
     });
 }
@@ -161,25 +163,25 @@ void CNetUpgradeSession::OnReport(const Frame& report) {
 
 }  // namespace
 
-std::optional<int32_t> StartFirmwareUpgrade(int32_t userId, const std::string& path) {
-    if (IsAlarmHost(userId)) return CNetUpgradeEngine::Create<CAlarmUpgradeSession>(userId, path);
-    return CNetUpgradeEngine::Create<CNetUpgradeSession>(userId, path, kCommandUpgrade);
+std::optional<int32_t> StartFirmwareUpgrade(const Device& device, const std::string& path) {
+    if (IsAlarmHost(device)) return StartSession<CNetUpgradeEngine, CAlarmUpgradeSession>(device, path);
+    return StartSession<CNetUpgradeEngine, CNetUpgradeSession>(device, path, kCommandUpgrade);
 }
 
-std::optional<int32_t> StartAdapterUpgrade(int32_t userId, const std::string& path) {
-    return CNetUpgradeEngine::Create<CNetUpgradeSession>(userId, path, kCommandAdapterUpgrade);
+std::optional<int32_t> StartAdapterUpgrade(const Device& device, const std::string& path) {
+    return StartSession<CNetUpgradeEngine, CNetUpgradeSession>(device, path, kCommandAdapterUpgrade);
 }
 
-std::optional<int32_t> StartCalibrationUpgrade(int32_t userId, const std::string& path, int32_t value) {
-    return CNetUpgradeEngine::Create<CNetUpgradeSession>(userId, path, kCommandCalibrationUpgrade,
-                                                         ByteWriter().I32(value).View());
+std::optional<int32_t> StartCalibrationUpgrade(const Device& device, const std::string& path, int32_t value) {
+    return StartSession<CNetUpgradeEngine, CNetUpgradeSession>(device, path, kCommandCalibrationUpgrade,
+                                                               ByteWriter().I32(value).View());
 }
 
-std::optional<int32_t> StartOpticalUpgrade(int32_t userId, const std::string& path,
+std::optional<int32_t> StartOpticalUpgrade(const Device& device, const std::string& path,
                                            const ZAFO_DVR_OPTICAL_UPGRADE_PARAM& param) {
     const std::optional<Buffer> body = ToWire(ConvertOpticalUpgrade, param);
     if (!body) return Failure();
-    return CNetUpgradeEngine::Create<CNetUpgradeSession>(userId, path, kCommandOpticalUpgrade, *body);
+    return StartSession<CNetUpgradeEngine, CNetUpgradeSession>(device, path, kCommandOpticalUpgrade, *body);
 }
 
 bool Upgrade3GStart(int32_t userId, int32_t handle, Socket& socket, const AcceptUpgradeLink& accept) {

@@ -7,15 +7,16 @@
 #include <optional>
 #include <string>
 
+#include "base/usercontrol/Device.h"
 #include "jorm/Socket.h"
 
 namespace quorvex {
 
 // Each returns a handle of CNetUpgradeEngine. The first also serves alarm hosts.
-std::optional<int32_t> StartFirmwareUpgrade(int32_t userId, const std::string& path);
-std::optional<int32_t> StartAdapterUpgrade(int32_t userId, const std::string& path);
-std::optional<int32_t> StartCalibrationUpgrade(int32_t userId, const std::string& path, int32_t value);
-std::optional<int32_t> StartOpticalUpgrade(int32_t userId, const std::string& path,
+std::optional<int32_t> StartFirmwareUpgrade(const Device& device, const std::string& path);
+std::optional<int32_t> StartAdapterUpgrade(const Device& device, const std::string& path);
+std::optional<int32_t> StartCalibrationUpgrade(const Device& device, const std::string& path, int32_t value);
+std::optional<int32_t> StartOpticalUpgrade(const Device& device, const std::string& path,
                                            const ZAFO_DVR_OPTICAL_UPGRADE_PARAM& param);
 
 // An AcceptLink that also tells the device whether the transfer resumes (the offset is not 0) or starts over.

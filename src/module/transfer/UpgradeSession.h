@@ -3,6 +3,7 @@
 #include <quorvex/upgrade.h>
 
 #include "base/baseengine/BaseModule.h"
+#include "base/session/DeviceSession.h"
 #include "base/upload/FileSender.h"
 
 namespace quorvex {
@@ -13,8 +14,10 @@ struct alignas(uint16_t) UpgradeStep {
 };
 
 // What the two ways of sending a firmware have in common: the state, and the reports that end the transfer.
-class CUpgradeSession : public CBaseSession {
+class CUpgradeSession : public CDeviceSession {
 public:
+    using CDeviceSession::CDeviceSession;
+
     int32_t State() const { return m_state; }
     int32_t Progress() const { return m_progress; }
     virtual std::optional<UpgradeStep> Step() const { return Fail(ZAFO_ERR_CALL_ORDER); }

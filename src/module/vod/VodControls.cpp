@@ -2,7 +2,7 @@
 // player.
 #include "base/protocol/Versions.h"
 #include "base/sdklog/SdkLog.h"
-#include "base/usercontrol/UserCtrl.h"
+#include "base/usercontrol/User.h"
 #include "base/wire/DeviceRequest.h"
 #include "jorm/System.h"
 #include "module/vod/RecordingRecords.h"
@@ -24,9 +24,10 @@ constexpr uint32_t kTurnReverse = 0x30126;
 constexpr uint32_t kGetLabelID = 0x111154;
 constexpr uint32_t kInsertLabel = 0x111156;
 
-bool RequireVersion(int32_t userId, uint32_t version) {
-    const std::optional<DeviceFacts> device = GetDeviceFacts(userId);
-    return device && (device->version >= version || Fail(ZAFO_ERR_UNSUPPORTED));
+// The login's facts of now: a login again may have brought a newer version.
+bool RequireVersion(const Device& login, uint32_t version) {
+    if (!login.CheckLoggedIn()) return Failure();
+    return login.Login().Facts().version >= version || Fail(ZAFO_ERR_UNSUPPORTED);
 }
 
 void VODConvertLabel(OnWire<112> wire, ZAFO_DVR_LABEL_RECORD& label) {
@@ -101,7 +102,7 @@ void CNetVODSession::Enter(State state) {
 }
 
 bool CNetVODSession::PlayStart(uint32_t offset) {
-    if (offset != 0 && !RequireVersion(GetUserID(), kDeviceVersion30)) return Failure();
+    if (offset != 0 && !RequireVersion(GetDevice(), kDeviceVersion30)) return Failure();
     m_state = State::Playing;
     m_progress.SetBytesSinceBase(offset);
     m_allFilesEnded = false;
@@ -178,7 +179,7 @@ bool CNetVODSession::Seek(uint32_t percent) {
 }
 
 bool CNetVODSession::SetPlayTime(const ZAFO_DVR_TIME_WORDS& time) {
-    if (!RequireVersion(GetUserID(), kDeviceVersion40)) return Failure();
+    if (!RequireVersion(GetDevice(), kDeviceVersion40)) return Failure();
     if (HasLinkEnded()) return true;
     const Repositioning jump(*this);
     if (!jump.DropStream()) {
@@ -240,7 +241,7 @@ bool CNetVODSession::InsertRecordLabel(const ZAFO_DVR_LABEL_RECORD& label, ZAFO_
     const std::optional<Buffer> record = ToWire(VODConvertLabel, label);
     return record &&
            SendControlBuffer(kInsertLabel, ByteWriter().Append(BytesOf(*token)).Append(*record).View()) &&
-           DeviceRequest(GetUserID(), kGetLabelID)
+           DeviceRequest(GetDevice(), kGetLabelID)
                .Append(ByteWriter().Append(BytesOf(*token)).PadTo(kQuestionSize).View())
                .Read(ConvertLabelReply, &id, ShortReply::ZeroFilled);
 }

@@ -34,7 +34,7 @@ std::shared_ptr<IPlayerInterface> VodPlayer::Create() {
     const uint32_t version = player->GetSdkVersion().value_or(0);
     LogDebug("[%d]playback create player success, version is[v%x.%x.%x.%x]", m_session.Handle(),
              version >> 24, version >> 16 & 0xFF, version >> 8 & 0xFF, version & 0xFF);
-    ApplyStreamKey(*player, m_session.GetUserID());
+    ApplyStreamKey(*player, m_session.GetDevice());
     m_capture.Attach(player);
     return player;
 }

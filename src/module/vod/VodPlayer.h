@@ -2,8 +2,8 @@
 // call it. What returns nothing does nothing without a player.
 #pragma once
 
-#include "base/baseengine/BaseSession.h"
 #include "base/baseengine/CallbackSlot.h"
+#include "base/session/DeviceSession.h"
 #include "module/player/PictureCapture.h"
 #include "module/vod/VodRequest.h"
 
@@ -11,7 +11,7 @@ namespace quorvex {
 
 class VodPlayer {
 public:
-    VodPlayer(CBaseSession& session, ZAFO_HWND window) : m_session(session), m_window(window) {}
+    VodPlayer(CDeviceSession& session, ZAFO_HWND window) : m_session(session), m_window(window) {}
 
     // Succeeds without a player when there is no window.
     bool Open(Bytes head, Direction direction);
@@ -61,7 +61,7 @@ private:
     // The player; or null, after note(m_pending).
     std::shared_ptr<IPlayerInterface> GetOrNote(const std::function<void(Pending&)>& note);
 
-    CBaseSession& m_session;
+    CDeviceSession& m_session;
     const ZAFO_HWND m_window;
     mutable std::mutex m_lock;
     Pending m_pending;

@@ -2,7 +2,6 @@
 
 #include "base/error/LastError.h"
 #include "base/globalcontrol/DeviceTime.h"
-#include "base/usercontrol/UserCtrl.h"
 #include "base/wire/Converter.h"
 #include "jorm/bytes/ByteReader.h"
 #include "jorm/bytes/ByteWriter.h"
@@ -68,20 +67,20 @@ Buffer TimeOnWire(const ZAFO_DVR_TIME_WORDS& time) {
     return ToWire(ConvertTime, time).value();
 }
 
-std::optional<VOD_PARA> RequestByName(int32_t userId, const char* name, const VodTarget& target,
+std::optional<VOD_PARA> RequestByName(const Device& login, const char* name, const VodTarget& target,
                                       Direction direction) {
     constexpr size_t kLongestName = 99;
     constexpr uint8_t kTakesDownloadFlag = 0x02;
     if (!name || std::strlen(name) > kLongestName) return Fail(ZAFO_ERR_PARAMETER);
-    const std::optional<DeviceFacts> device = GetDeviceFacts(userId);
-    if (!device) return Failure();
+    if (!login.CheckLoggedIn()) return Failure();
+    const DeviceFacts& device = login.Facts();
 
     const Bytes text = BytesOfText(name);
     VOD_PARA request{target.download ? VodType::DownloadByName : VodType::PlayByName, kCommandPlayByName,
                      Buffer(text.begin(), text.end()), direction};
     if (direction == Direction::Reverse) {
         request.command = kCommandReverseByName;
-    } else if (device->info.capability & kTakesDownloadFlag) {
+    } else if (device.info.capability & kTakesDownloadFlag) {
         request.command = kCommandByNameWithFlag;
         request.body =
             ByteWriter().U32(static_cast<uint32_t>(text.size())).Append(text).U8(target.download).Take();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/protocol/LinkParam.h"
+#include "base/usercontrol/Device.h"
 #include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
@@ -83,7 +84,7 @@ struct VodSpan {
 };
 
 // These check the application's arguments, with error 17.
-std::optional<VOD_PARA> RequestByName(int32_t userId, const char* name, const VodTarget& target,
+std::optional<VOD_PARA> RequestByName(const Device& device, const char* name, const VodTarget& target,
                                       Direction direction = Direction::Forward);
 std::optional<VOD_PARA> RequestByTime(const VodSpan& span, const VodTarget& target,
                                       Direction direction = Direction::Forward);

@@ -2,22 +2,22 @@
 
 #include "base/globalcontrol/GlobalCtrl.h"
 #include "base/sdklog/SdkLog.h"
-#include "base/usercontrol/UserCtrl.h"
 #include "jorm/Period.h"
 #include "jorm/Wait.h"
 
 namespace quorvex {
 
-std::optional<int32_t> VODStart(int32_t userId, const VOD_PARA& request) {
+std::optional<int32_t> VODStart(const Device& device, const VOD_PARA& request) {
     return CNetVODEngine::CreateWith(
-        userId, [&](CNetVODSession& session) { return session.Start(request); }, request.type,
-        request.direction, request.window);
+        device.UserId(), [&](CNetVODSession& session) { return session.Start(request); }, device,
+        request.type, request.direction, request.window);
 }
 
 std::optional<int32_t> VOD3GStart(const VOD_PARA_EX& offer, Socket& socket,
                                   const std::function<bool(int32_t handle)>& accept) {
     // The user ID is the peer's word.
-    if (!CheckUserIndex(offer.userId)) return Failure();
+    const std::optional<Device> device = Device::Find(offer.userId);
+    if (!device) return Failure();
     std::shared_ptr<CNetVODSession> playback;
     const auto start = [&](CNetVODSession& session) {
         playback = std::static_pointer_cast<CNetVODSession>(session.shared_from_this());
@@ -25,7 +25,7 @@ std::optional<int32_t> VOD3GStart(const VOD_PARA_EX& offer, Socket& socket,
     };
     const VodType type =
         offer.command.code == kCommandPlayByName.code ? VodType::PlayByName : VodType::PlayByTime;
-    const auto handle = CNetVODEngine::CreateWith(offer.userId, start, type);
+    const auto handle = CNetVODEngine::CreateWith(offer.userId, start, *device, type);
     if (!handle || !playback->Push().Attach(offer.userId, socket, [&] { return accept(*handle); }))
         return Failure();
     return handle;
@@ -61,9 +61,10 @@ std::optional<RecordingFacts> CNetVODSession::LinkToDvr(const VOD_PARA& request)
     const LastErrorKeeper keeper;
     if (unreached) {
         LogError("[%d] vod OpenCommandConnection failed", Handle());
-    } else if (const auto address = GetDeviceAddress(GetUserID())) {
-        LogError("[%d] vod link dvr[%s:%d] failed status[%u]", Handle(), JORM_GetAddrString(*address).c_str(),
-                 JORM_GetAddrPort(*address), reply.status);
+    } else if (GetDevice().CheckLoggedIn()) {
+        const JORM_ADDR_T address = GetDevice().Record().address;
+        LogError("[%d] vod link dvr[%s:%d] failed status[%u]", Handle(), JORM_GetAddrString(address).c_str(),
+                 JORM_GetAddrPort(address), reply.status);
     }
     return Failure();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/baseengine/BaseModule.h"
+#include "base/session/DeviceSession.h"
 #include "base/session/PushStart.h"
 #include "module/vod/VodOutput.h"
 #include "module/vod/VodPlayer.h"
@@ -10,11 +11,11 @@
 
 namespace quorvex {
 
-class CNetVODSession : public CBaseSession {
+class CNetVODSession : public CDeviceSession {
 public:
-    explicit CNetVODSession(VodType type, Direction direction = Direction::Forward,
-                            ZAFO_HWND window = nullptr)
-        : m_type(type), m_direction(direction), m_player(*this, window) {}
+    CNetVODSession(const Device& device, VodType type, Direction direction = Direction::Forward,
+                   ZAFO_HWND window = nullptr)
+        : CDeviceSession(device), m_type(type), m_direction(direction), m_player(*this, window) {}
 
     bool Start(const VOD_PARA& request);
     bool AwaitDeviceLink(const VOD_PARA_EX& offer);
@@ -111,7 +112,7 @@ private:
 
 using CNetVODEngine = CBaseModule<CNetVODSession, ModuleId::Vod>;
 
-std::optional<int32_t> VODStart(int32_t userId, const VOD_PARA& request);
+std::optional<int32_t> VODStart(const Device& device, const VOD_PARA& request);
 
 // A playback on a link that a push-mode device opened. `accept` is an AcceptLink that first offers the handle
 // to the application, which may use it at once. After a failure no session is left.

@@ -13,9 +13,9 @@ constexpr size_t kRequestSize = 36;
 constexpr size_t kReplySize = 8;
 constexpr size_t kMpegFrameSize = 576;
 
-std::optional<AudioType> Query(int32_t userId, Bytes request) {
+std::optional<AudioType> Query(const Device& device, Bytes request) {
     uint8_t reply[kReplySize] = {};
-    if (!SimpleCommandToDvr(userId, kCommandAudioType, request, MutableBytes(reply))) return std::nullopt;
+    if (!SimpleCommandToDvr(device, kCommandAudioType, request, MutableBytes(reply))) return std::nullopt;
     return AudioTypeOf(reply[0]);
 }
 
@@ -31,15 +31,16 @@ AudioType AudioTypeOf(uint8_t code) {
     }
 }
 
-AudioType GetDeviceAudioType(int32_t userId, uint32_t channelIndex) {
-    return Query(userId, ByteWriter().U32(channelIndex).PadTo(kRequestSize).View()).value_or(ZAFO_AUDIO_G722);
+AudioType GetDeviceAudioType(const Device& device, uint32_t channelIndex) {
+    return Query(device, ByteWriter().U32(channelIndex).PadTo(kRequestSize).View()).value_or(ZAFO_AUDIO_G722);
 }
 
-AudioType GetCurrentAudioCompress(int32_t userId) {
+AudioType GetCurrentAudioCompress(const Device& device) {
     LogDebug("GetCurrentAudioCompress");
-    const std::optional<AudioType> answer = Query(userId, {});
+    const std::optional<AudioType> answer = Query(device, {});
     const AudioType type = answer.value_or(ZAFO_AUDIO_G722);
-    LogDebug("out GetCurrentAudioCompress %s%d %d", answer ? "" : "fail ", userId, static_cast<int>(type));
+    LogDebug("out GetCurrentAudioCompress %s%d %d", answer ? "" : "fail ", device.UserId(),
+             static_cast<int>(type));
     return type;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "base/usercontrol/Device.h"
 #include "module/sonvale/IntercomInterface.h"
 
 namespace quorvex {
@@ -15,9 +16,9 @@ using AudioType = ZAFO_AUDIO_TYPE;
 AudioType AudioTypeOf(uint8_t code);
 
 // So does a query that fails.
-AudioType GetDeviceAudioType(int32_t userId, uint32_t channelIndex);
+AudioType GetDeviceAudioType(const Device& device, uint32_t channelIndex);
 // The same without a channel.
-AudioType GetCurrentAudioCompress(int32_t userId);
+AudioType GetCurrentAudioCompress(const Device& device);
 
 inline bool IsG711(AudioType type) {
     return type == ZAFO_AUDIO_G711_MU || type == ZAFO_AUDIO_G711_A;

@@ -3,7 +3,6 @@
 #include "base/baseengine/Closers.h"
 #include "base/globalcontrol/GlobalCtrl.h"
 #include "base/globalcontrol/Lifecycle.h"
-#include "base/usercontrol/UserCtrl.h"
 #include "module/voice/CastCapture.h"
 #include "module/voice/VoiceCastSession.h"
 
@@ -80,8 +79,9 @@ bool ClientAudioStop() {
 
 std::optional<int32_t> AddDVR(int32_t userId, uint32_t command, uint32_t channelIndex) {
     // The broadcast is entered before the user is looked at, so a refused user leaves it in use too.
+    const std::optional<Device> device = Device::Find(userId);
     const std::optional<int32_t> handle =
-        CheckUserIndex(userId) ? CVoiceCastEngine::Create(userId, command, channelIndex) : Failure();
+        device ? StartSession<CVoiceCastEngine>(*device, command, channelIndex) : Failure();
     if (!handle) TheBroadcast().used = true;
     return handle;
 }

@@ -33,10 +33,11 @@ void SetListener(int32_t handle, Listener listener) {
 
 }  // namespace
 
-CVoiceCastSession::CVoiceCastSession() : m_voice(*this, m_link, kTraits) {}
+CVoiceCastSession::CVoiceCastSession(const Device& device)
+    : CDeviceSession(device), m_voice(*this, m_link, kTraits) {}
 
 bool CVoiceCastSession::Start(uint32_t command, uint32_t channelIndex) {
-    const AudioType type = GetDeviceAudioType(GetUserID(), channelIndex);
+    const AudioType type = GetDeviceAudioType(GetDevice(), channelIndex);
     if (!m_voice.Open(command, channelIndex)) return Failure();
     if (!m_voice.StartSending()) {
         LogError("Voicecast [%d] audio cast create AudioCastThread failed[syserr: %d]", Handle(),

@@ -7,9 +7,9 @@
 
 namespace quorvex {
 
-class CVoiceCastSession : public CBaseSession {
+class CVoiceCastSession : public CDeviceSession {
 public:
-    CVoiceCastSession();
+    explicit CVoiceCastSession(const Device& device);
 
     bool Start(uint32_t command, uint32_t channelIndex);
 

@@ -4,16 +4,15 @@
 
 #include "base/protocol/Versions.h"
 #include "base/sdklog/SdkLog.h"
-#include "base/usercontrol/UserCtrl.h"
 #include "jorm/bytes/ByteWriter.h"
 
 namespace quorvex {
 
 std::optional<uint32_t> VoiceLink::Open(uint32_t command, uint32_t channelIndex) {
     if (command == kTalkCommandByVersion) {
-        const std::optional<DeviceFacts> device = GetDeviceFacts(m_session.GetUserID());
-        if (!device) return Failure();
-        command = device->version >= kDeviceVersion30 ? kCommandTalk : kCommandOldTalk;
+        const Device& device = m_session.GetDevice();
+        if (!device.CheckLoggedIn()) return Failure();
+        command = device.Facts().version >= kDeviceVersion30 ? kCommandTalk : kCommandOldTalk;
     }
     if (!m_link.Open(command, ByteWriter().U32(channelIndex).View())) return Failure();
     return command;

@@ -25,7 +25,7 @@ struct VoiceLinkTraits {
 
 class VoiceLink {
 public:
-    VoiceLink(CBaseSession& session, SessionLink& link, const VoiceLinkTraits& traits)
+    VoiceLink(CDeviceSession& session, SessionLink& link, const VoiceLinkTraits& traits)
         : m_session(session), m_link(link), m_traits(traits), m_ring(traits.ringSize) {}
 
     // Returns the command that the device accepted.
@@ -46,7 +46,7 @@ private:
     std::optional<Bytes> AwaitPacket(MutableBytes buffer);
     bool End();
 
-    CBaseSession& m_session;
+    CDeviceSession& m_session;
     SessionLink& m_link;
     const VoiceLinkTraits m_traits;
     std::atomic<bool> m_sending = false;

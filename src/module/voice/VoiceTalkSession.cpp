@@ -2,7 +2,6 @@
 
 #include "base/globalcontrol/GlobalCtrl.h"
 #include "base/sdklog/SdkLog.h"
-#include "base/usercontrol/UserCtrl.h"
 
 namespace quorvex {
 namespace {
@@ -23,8 +22,10 @@ Bytes AudioOf(Bytes block, uint32_t command) {
 
 }  // namespace
 
-CVoiceTalkSession::CVoiceTalkSession()
-    : m_wavePath(GetGlobalCtrl().GetLocalConfigByte1() != 0), m_voice(*this, m_link, kTraits) {}
+CVoiceTalkSession::CVoiceTalkSession(const Device& device)
+    : CDeviceSession(device),
+      m_wavePath(GetGlobalCtrl().GetLocalConfigByte1() != 0),
+      m_voice(*this, m_link, kTraits) {}
 
 bool CVoiceTalkSession::Start(const VOICE_TALK_PARA& para) {
     if (para.command == kTalkCommandByVersion) {
@@ -32,7 +33,7 @@ bool CVoiceTalkSession::Start(const VOICE_TALK_PARA& para) {
     } else {
         m_callbacks.SetA(para.callback, para.user);
     }
-    SetAudioType(GetDeviceAudioType(GetUserID(), para.channelIndex));
+    SetAudioType(GetDeviceAudioType(GetDevice(), para.channelIndex));
     const std::optional<uint32_t> command = m_voice.Open(para.command, para.channelIndex);
     if (!command) return Failure();
     m_command = *command;
@@ -137,13 +138,17 @@ void CVoiceTalkSession::ReassembleTalkAudio(Bytes audio) {
 std::optional<int32_t> VoiceTalk3GStart(int32_t userId, uint32_t command, uint8_t audioType, Socket& socket,
                                         const AcceptVoiceTalk& accept) {
     // The user ID is the peer's word.
-    if (!CheckUserIndex(userId)) return Failure();
+    const std::optional<Device> device = Device::Find(userId);
+    if (!device) return Failure();
     const bool localAudio = GetGlobalCtrl().GetPushModeParam().byApplicationAudio == 0;
     std::shared_ptr<CVoiceTalkSession> talk;
-    const auto handle = CVoiceTalkEngine::CreateWith(userId, [&](CVoiceTalkSession& session) {
-        talk = std::static_pointer_cast<CVoiceTalkSession>(session.shared_from_this());
-        return session.AwaitDeviceLink(command, AudioTypeOf(audioType), localAudio);
-    });
+    const auto handle = CVoiceTalkEngine::CreateWith(
+        userId,
+        [&](CVoiceTalkSession& session) {
+            talk = std::static_pointer_cast<CVoiceTalkSession>(session.shared_from_this());
+            return session.AwaitDeviceLink(command, AudioTypeOf(audioType), localAudio);
+        },
+        *device);
     if (!handle || !talk->Push().Attach(userId, socket, [&] { return accept(*handle); })) return Failure();
     return handle;
 }

@@ -18,9 +18,9 @@ struct VOICE_TALK_PARA {
     void* user = nullptr;
 };
 
-class CVoiceTalkSession : public CBaseSession {
+class CVoiceTalkSession : public CDeviceSession {
 public:
-    CVoiceTalkSession();
+    explicit CVoiceTalkSession(const Device& device);
 
     bool Start(const VOICE_TALK_PARA& para);
     // The start of a talk that a device asks for. Nothing is sent until Push() has attached its link.
