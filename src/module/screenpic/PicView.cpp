@@ -5,6 +5,7 @@
 #include "base/sdklog/SdkLog.h"
 #include "base/session/CommandRunner.h"
 #include "base/session/PushStart.h"
+#include "base/usercontrol/Device.h"
 #include "base/usercontrol/UserCtrl.h"
 #include "base/wire/Converter.h"
 #include "jorm/Period.h"
@@ -43,9 +44,14 @@ void ConvertPicViewRequest(OnWire<60> wire, ZAFO_DVR_PIC_VIEW_REQUEST& request) 
     wire.At(30, request.byField150);
 }
 
+bool IsOldDevice(const DeviceFacts& device) {
+    return device.version < kDeviceVersion40;
+}
+
+// For a session's own threads, which hold no call's device.
 bool IsOldDevice(int32_t userId) {
     const std::optional<DeviceFacts> device = GetDeviceFacts(userId);
-    return device && device->version < kDeviceVersion40;
+    return device && IsOldDevice(*device);
 }
 
 class CPicViewSession : public CPictureSession {
@@ -135,24 +141,24 @@ bool CPicViewSession::RelinkToDVR() {
 
 }  // namespace
 
-std::optional<int32_t> StartScreenPic(int32_t userId, uint32_t value, ZAFO_PIC_VIEW_CALLBACK callback,
+std::optional<int32_t> StartScreenPic(const Device& device, uint32_t value, ZAFO_PIC_VIEW_CALLBACK callback,
                                       void* user) {
     ByteWriter request;
     request.U32(kRequestSize);
-    if (IsOldDevice(userId)) {
+    if (IsOldDevice(device.Facts())) {
         request.LittleU32(value);
     } else {
         request.U32(value);
     }
-    return CPicUploadEngine::Create<CPicViewSession>(userId, request.PadTo(kRequestSize).Take(), callback,
-                                                     user);
+    return CPicUploadEngine::Create<CPicViewSession>(device.UserId(), request.PadTo(kRequestSize).Take(),
+                                                     callback, user);
 }
 
-std::optional<int32_t> StartPicPreview(int32_t userId, const ZAFO_DVR_PIC_PREVIEW_PARAM& param,
+std::optional<int32_t> StartPicPreview(const Device& device, const ZAFO_DVR_PIC_PREVIEW_PARAM& param,
                                        ZAFO_PIC_VIEW_CALLBACK callback, void* user) {
     std::optional<Buffer> request = ToWire(ConvertPicPreviewParam, param);
     if (!request) return Failure();
-    return CPicUploadEngine::Create<CPicViewSession>(userId, std::move(*request), callback, user);
+    return CPicUploadEngine::Create<CPicViewSession>(device.UserId(), std::move(*request), callback, user);
 }
 
 std::optional<int32_t> PicView3GStart(int32_t userId, Socket& socket, const AcceptPicView& accept) {
