@@ -34,5 +34,6 @@ int32_t ZAFO_CALL ZAFO_DVR_MatrixGetPassiveDecodeStatus(int32_t lHandle) {
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixPassiveDecodeControl(int32_t lUserID, int32_t lChannel,
                                                         const ZAFO_DVR_PASSIVE_DECODE_CONTROL* pControl) {
-    return DeviceCall(lUserID, [&] { return PassiveDecodeControl(lUserID, lChannel, pControl); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return PassiveDecodeControl(device, lChannel, pControl); });
 }

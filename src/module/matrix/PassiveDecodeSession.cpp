@@ -33,8 +33,9 @@ void ConvertControl(OnWire<28> wire, ZAFO_DVR_PASSIVE_DECODE_CONTROL& control) {
 
 }  // namespace
 
-bool PassiveDecodeControl(int32_t userId, int32_t channel, const ZAFO_DVR_PASSIVE_DECODE_CONTROL* control) {
-    return ChannelRequest(userId, kCommandControl, channel).Record(ConvertControl, control).Send();
+bool PassiveDecodeControl(const Device& device, int32_t channel,
+                          const ZAFO_DVR_PASSIVE_DECODE_CONTROL* control) {
+    return ChannelRequest(device, kCommandControl, channel).Record(ConvertControl, control).Send();
 }
 
 bool CPassiveDecodeSession::Start(int32_t channel, const ZAFO_DVR_PASSIVE_DECODE_PARAM* param) {

@@ -11,6 +11,8 @@
 
 namespace quorvex {
 
+class Device;
+
 class CPassiveDecodeSession : public CBaseSession {
 public:
     bool Start(int32_t channel, const ZAFO_DVR_PASSIVE_DECODE_PARAM* param);
@@ -75,6 +77,7 @@ private:
 
 using CPassiveDecodeEngine = CBaseModule<CPassiveDecodeSession, ModuleId::PassiveDecode>;
 
-bool PassiveDecodeControl(int32_t userId, int32_t channel, const ZAFO_DVR_PASSIVE_DECODE_CONTROL* control);
+bool PassiveDecodeControl(const Device& device, int32_t channel,
+                          const ZAFO_DVR_PASSIVE_DECODE_CONTROL* control);
 
 }  // namespace quorvex
