@@ -8,6 +8,8 @@
 
 namespace quorvex {
 
+class Device;
+
 // A start sets at most one of the three.
 struct RemoteCallbacks {
     RemoteConfigCallBack general = nullptr;
@@ -72,10 +74,10 @@ private:
 using CLongCfgEngine = CBaseModule<CLongCfgSession, ModuleId::LongCfg>;
 
 // Starts a ZAFO_REMOTE_* command with the caller's input.
-std::optional<int32_t> StartRemoteConfig(int32_t userId, uint32_t command, const void* input, uint32_t length,
-                                         const RemoteCallbacks& callbacks);
+std::optional<int32_t> StartRemoteConfig(const Device& device, uint32_t command, const void* input,
+                                         uint32_t length, const RemoteCallbacks& callbacks);
 // The same with a body that is ready for the device.
-std::optional<int32_t> StartFixedCommand(int32_t userId, uint32_t command, Bytes body,
+std::optional<int32_t> StartFixedCommand(const Device& device, uint32_t command, Bytes body,
                                          const RemoteCallbacks& callbacks);
 
 bool LongCfg3GStart(int32_t userId, int32_t handle, Socket& socket, const AcceptLink& accept);
