@@ -3,6 +3,7 @@
 #include <future>
 
 #include "base/baseengine/BaseModule.h"
+#include "base/session/PushStart.h"
 #include "support/DeviceTest.h"
 
 namespace quorvex::test {
@@ -20,6 +21,21 @@ private:
 };
 
 using Engine = CBaseModule<Session, ModuleId::Unassigned>;
+
+// One that began with the device of the call that started it.
+class DeviceSession : public CDeviceSession {
+public:
+    using CDeviceSession::CDeviceSession;
+    bool Start(const std::function<bool(DeviceSession&)>& start) { return start(*this); }
+
+    SessionLink link{*this};
+    PushStart push{*this, link};
+
+private:
+    void SessionStop() override { link.Close(); }
+};
+
+using DeviceEngine = CBaseModule<DeviceSession, ModuleId::Unassigned>;
 
 class SessionLinkTest : public DeviceTest {
 protected:
@@ -85,6 +101,24 @@ TEST_F(SessionLinkTest, ARefusedStartLeavesNoLink) {
     ASSERT_OK(ZAFO_DVR_Logout(user));
     ASSERT_EQ(ZAFO_DVR_Login_V30(device.Address(), device.Port(), sim::kUser, sim::kPassword, nullptr), user);
     EXPECT_FAILS(session->link.Open(kFormat), 102);
+}
+
+// Another thread logs out and in again between the call's check and its session's start: the ID now names
+// a login that the call never saw, and the table can't know the session to stop it.
+TEST_F(SessionLinkTest, ASessionOnTheCallsDeviceNeverOpensUnderALaterLoginOfItsID) {
+    const std::optional<Device> checked = Device::Find(user);
+    ASSERT_TRUE(checked);
+    ASSERT_OK(ZAFO_DVR_Logout(user));
+    ASSERT_EQ(ZAFO_DVR_Login_V30(device.Address(), device.Port(), sim::kUser, sim::kPassword, nullptr), user);
+    device.ClearRequests();
+    const auto started = StartSession<DeviceEngine>(*checked, [](DeviceSession& session) {
+        EXPECT_FAILS(session.link.Open(kFormat), 102);
+        EXPECT_FAILS(session.push.Request(kFormat, {}, [] { return true; }), 102);
+        return session.link.IsOpen();
+    });
+    EXPECT_FALSE(started);
+    EXPECT_EQ(device.Count(kFormat), 0u);
+    EXPECT_EQ(ZAFO_DVR_GetLastError(), 102u);
 }
 
 TEST_F(SessionLinkTest, LogoutInterruptsAStartThatGetsNoAnswer) {

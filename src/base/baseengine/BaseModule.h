@@ -20,6 +20,7 @@ namespace quorvex {
 template <std::derived_from<CBaseSession> Session, ModuleId kModule>
 class CBaseModule {
 public:
+    using SessionClass = Session;
     static constexpr uint32_t kMaxSessions = MaxSessionsOf(kModule);
 
     // Makes a session, of a class derived from Session if need be, and returns its handle once its

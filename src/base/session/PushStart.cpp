@@ -8,6 +8,7 @@
 namespace quorvex {
 
 bool PushStart::IsNeeded() const {
+    if (m_device) return m_device->CheckLoggedIn() && m_device->IsPushMode();
     const std::optional<DeviceFacts> device = GetDeviceFacts(m_session.GetUserID());
     return device && device->pushMode;
 }
@@ -24,8 +25,10 @@ void PushStart::Expect(const LinkCommand& command, OnLinked onLinked) {
 
 bool PushStart::Request(const LinkCommand& command, Bytes body, OnLinked onLinked) {
     Expect(command, std::move(onLinked));
-    return SimpleCommandToDvr(m_session.GetUserID(), command.code,
-                              ByteWriter().Append(body).Append(HandleField()).View());
+    ByteWriter request;
+    request.Append(body).Append(HandleField());
+    if (m_device) return SimpleCommandToDvr(*m_device, command.code, request.View());
+    return SimpleCommandToDvr(m_session.GetUserID(), command.code, request.View());
 }
 
 bool PushStart::Attach(int32_t userId, Socket& socket, const AcceptLink& accept) {

@@ -20,6 +20,9 @@ public:
     using OnLinked = std::function<bool()>;
 
     PushStart(CBaseSession& session, SessionLink& link) : m_session(session), m_link(link) {}
+    // Asks with the session's device rather than by its ID.
+    PushStart(CDeviceSession& session, SessionLink& link)
+        : m_session(session), m_device(&session.GetDevice()), m_link(link) {}
 
     bool IsNeeded() const;
 
@@ -38,6 +41,7 @@ public:
 
 private:
     CBaseSession& m_session;
+    const Device* const m_device = nullptr;
     SessionLink& m_link;
     std::mutex m_lock;
     LinkCommand m_command;

@@ -15,9 +15,9 @@
 
 #include <chrono>
 
-#include "base/baseengine/BaseSession.h"
 #include "base/protocol/Frame.h"
 #include "base/protocol/ICommandInterface.h"
+#include "base/session/DeviceSession.h"
 
 namespace quorvex {
 
@@ -53,6 +53,9 @@ struct OpenRules {
 class SessionLink {
 public:
     explicit SessionLink(CBaseSession& session) : m_session(session) {}
+    // Its links open with the session's device, which nothing needs to look up again.
+    explicit SessionLink(CDeviceSession& session)
+        : m_session(session), m_user(session.GetDevice().SharedLogin()) {}
 
     // The three ways to a link. Each is ended by the session's stop signal, and fails with error 12 when
     // there is a link already. After Close, there may be another.
@@ -114,7 +117,8 @@ private:
     CBaseSession& m_session;
     CallbackGate m_handlers;
     mutable std::mutex m_lock;
-    // The first login that the ID named: after a logout that left the session open, it may name another.
+    // The session's device, or the first login that the ID named: after a logout that left the session
+    // open, the ID may name another.
     std::shared_ptr<User> m_user;
     LINK_HANDLE m_link;
     std::shared_ptr<Reception> m_reception;

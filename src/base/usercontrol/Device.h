@@ -30,6 +30,7 @@ public:
     bool CheckLoggedIn() const;
 
     User& Login() const { return *m_user; }
+    const std::shared_ptr<User>& SharedLogin() const { return m_user; }
 
 private:
     std::shared_ptr<User> m_user;
