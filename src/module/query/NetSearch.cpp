@@ -4,7 +4,7 @@
 #include "base/globalcontrol/GlobalCtrl.h"
 #include "base/protocol/Versions.h"
 #include "base/sdklog/SdkLog.h"
-#include "base/usercontrol/Device.h"
+#include "base/session/DeviceSession.h"
 #include "jorm/Period.h"
 #include "module/query/SearchResults.h"
 
@@ -13,9 +13,10 @@ namespace {
 
 constexpr uint32_t kPollWaitMs = 20;
 
-class CNetSearchSession : public CBaseSession {
+class CNetSearchSession : public CDeviceSession {
 public:
-    CNetSearchSession(const SearchRow& row, const DeviceFacts& device) : m_row(row), m_results(row, device) {}
+    CNetSearchSession(const Device& device, const SearchRow& row)
+        : CDeviceSession(device), m_row(row), m_results(row, device.Facts()) {}
 
     bool Start(Buffer request) {
         if (m_push.IsNeeded()) return SendPushSearchRequest(std::move(request));
@@ -91,7 +92,7 @@ std::optional<SearchRequest> BuildRequest(SearchCommand command, Bytes condition
 std::optional<int32_t> StartOn(const Device& device, SearchRequest request) {
     const auto start = [&](CNetSearchSession& session) { return session.Start(std::move(request.bytes)); };
     return OnEngine(request.row->kind, [&](auto engine) {
-        return engine.CreateWith(device.UserId(), start, *request.row, device.Facts());
+        return engine.CreateWith(device.UserId(), start, device, *request.row);
     });
 }
 
