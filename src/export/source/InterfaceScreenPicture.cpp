@@ -26,9 +26,9 @@ ZAFO_BOOL Close(int32_t handle) {
 
 int32_t ZAFO_CALL ZAFO_DVR_PicUpload(int32_t lUserID, const char* sFileName,
                                      const ZAFO_DVR_PIC_UPLOAD_PARAM* pParam) {
-    return DeviceCall(lUserID, [&]() -> std::optional<int32_t> {
+    return DeviceCall(lUserID, [&](Device& device) -> std::optional<int32_t> {
         if (!Required(sFileName, pParam)) return Failure();
-        const auto handle = CPicUploadEngine::Create<CPicUploadSession>(lUserID, sFileName, *pParam);
+        const auto handle = StartSession<CPicUploadEngine, CPicUploadSession>(device, sFileName, *pParam);
         if (handle) LogInfo("Start upload %d succ!", *handle);
         return handle;
     });
