@@ -64,7 +64,7 @@ void CPassiveDecodeSession::SessionStop() {
         const std::lock_guard lock(m_lock);
         m_changed.notify_all();
     }
-    if (m_started) ChannelByteRequest(GetUserID(), kCommandStop, m_channel).Send();
+    if (m_started) ChannelByteRequest(GetDevice(), kCommandStop, m_channel).Send();
     CloseLinks();
     LogInfo("CPassiveDecodeSession Session Fini!");
 }

@@ -6,15 +6,16 @@
 #include <condition_variable>
 
 #include "base/baseengine/BaseModule.h"
+#include "base/session/DeviceSession.h"
 #include "base/session/SessionLink.h"
 #include "module/matrix/StatusRecords.h"
 
 namespace quorvex {
 
-class Device;
-
-class CPassiveDecodeSession : public CBaseSession {
+class CPassiveDecodeSession : public CDeviceSession {
 public:
+    using CDeviceSession::CDeviceSession;
+
     bool Start(int32_t channel, const ZAFO_DVR_PASSIVE_DECODE_PARAM* param);
     bool PassiveDecodeSendData(Bytes data);
     std::optional<int32_t> PassiveDecodeGetStatus() const;
