@@ -2,7 +2,6 @@
 
 #include "base/protocol/SocketIo.h"
 #include "base/sdklog/SdkLog.h"
-#include "base/usercontrol/Device.h"
 #include "jorm/bytes/ByteWriter.h"
 
 namespace quorvex {
@@ -186,7 +185,7 @@ std::optional<int32_t> StartFixedCommand(const Device& device, uint32_t command,
     const RemoteCommand* const row = FindRemoteCommand(command);
     if (!row) return Failure();
     return CLongCfgEngine::CreateWith(
-        device.UserId(), [&](CLongCfgSession& session) { return session.LongCfgStart(body); }, *row,
+        device.UserId(), [&](CLongCfgSession& session) { return session.LongCfgStart(body); }, device, *row,
         callbacks);
 }
 

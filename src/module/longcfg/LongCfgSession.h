@@ -1,14 +1,13 @@
 #pragma once
 
 #include "base/baseengine/BaseModule.h"
+#include "base/session/DeviceSession.h"
 #include "base/session/PushStart.h"
 #include "base/upload/FileSender.h"
 #include "module/longcfg/RemoteCommands.h"
 #include "module/longcfg/ResultRing.h"
 
 namespace quorvex {
-
-class Device;
 
 // A start sets at most one of the three.
 struct RemoteCallbacks {
@@ -18,10 +17,10 @@ struct RemoteCallbacks {
     void* user = nullptr;
 };
 
-class CLongCfgSession final : public CBaseSession, private ResultSink {
+class CLongCfgSession final : public CDeviceSession, private ResultSink {
 public:
-    CLongCfgSession(const RemoteCommand& command, const RemoteCallbacks& callbacks)
-        : m_command(command), m_callbacks(callbacks) {}
+    CLongCfgSession(const Device& device, const RemoteCommand& command, const RemoteCallbacks& callbacks)
+        : CDeviceSession(device), m_command(command), m_callbacks(callbacks) {}
 
     bool LongCfgStart(Bytes request);
     LONGCFG_GETNEXT_RESULT GetNextRemoteConfig(MutableBytes record);
