@@ -73,10 +73,6 @@ auto OnEngine(SearchKind kind, Operation operation) {
     return kind == SearchKind::File ? operation(CNetSearchFile{}) : operation(CNetSearchLog{});
 }
 
-}  // namespace
-
-namespace {
-
 struct SearchRequest {
     const SearchRow* row = nullptr;
     Buffer bytes;
