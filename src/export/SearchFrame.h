@@ -20,17 +20,18 @@ std::optional<Record> Copied(const Record* record) {
 
 template <PlainRecord Condition>
 int32_t StartSearchCall(int32_t userId, SearchCommand command, const Condition* condition) {
-    return DeviceCall(userId,
-                      [&] { return SearchStart(userId, command, BytesAt(condition, sizeof *condition)); });
+    return DeviceCall(userId, [&](Device& device) {
+        return SearchStart(device, command, BytesAt(condition, sizeof *condition));
+    });
 }
 
 // The same for a condition whose times are checked.
 template <PlainRecord Condition>
 int32_t StartTimedSearchCall(int32_t userId, SearchCommand command, const Condition* condition) {
-    return DeviceCall(userId, [&]() -> SearchHandle {
+    return DeviceCall(userId, [&](Device& device) -> SearchHandle {
         const auto copy = Copied(condition);
         if (!copy || !CheckTimesOf(*copy)) return Failure();
-        return SearchStart(userId, command, BytesOf(*copy));
+        return SearchStart(device, command, BytesOf(*copy));
     });
 }
 

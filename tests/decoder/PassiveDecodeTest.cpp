@@ -38,6 +38,19 @@ TEST_F(PassiveDecode, StatusRecordsMayBeCutAnywhere) {
     EXPECT_FAILS(ZAFO_DVR_MatrixGetPassiveDecodeStatus(handle) != -1, ZAFO_ERR_CALL_ORDER);
 }
 
+// A plain logout leaves the session open, and the next login may get the same ID. The session's stop
+// belongs to the login that it began with, so none goes out under the new one.
+TEST_F(PassiveDecode, AStopAfterItsLoginEndedSendsNothingUnderTheNextLoginOfItsId) {
+    device.Hold(0x40538);
+    const ZAFO_DVR_PASSIVE_DECODE_PARAM param{};
+    const int32_t handle = Valid(ZAFO_DVR_MatrixStartPassiveDecode(user, 3, &param));
+    device.WaitForLink(0x40538);
+    ASSERT_OK(ZAFO_DVR_Logout(user));
+    ASSERT_EQ(ZAFO_DVR_Login_V30(device.Address(), device.Port(), sim::kUser, sim::kPassword, nullptr), user);
+    EXPECT_OK(ZAFO_DVR_MatrixStopPassiveDecode(handle));
+    EXPECT_TRUE(device.Requests(0x40539).empty());
+}
+
 TEST_F(PassiveDecode, RefusesBlocksOutsideItsBuffer) {
     device.Hold(0x40538, {}, 1);
     const ZAFO_DVR_PASSIVE_DECODE_PARAM param{.byStreamMode = 1};

@@ -10,8 +10,8 @@ namespace {
 
 int32_t SetupAlarmChanCommon(int32_t userId, std::optional<LinkCommand> command,
                              const ZAFO_DVR_ARMING_PARAM* param) {
-    return DeviceCall(userId, [&] {
-        const auto handle = CAlarmEngine::Create(userId, command, param);
+    return DeviceCall(userId, [&](Device& device) {
+        const auto handle = StartSession<CAlarmEngine>(device, command, param);
         if (handle) LogInfo("Setup alarm chan %d in user %d succ!", *handle, userId);
         return handle;
     });

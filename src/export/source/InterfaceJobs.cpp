@@ -24,8 +24,8 @@ ZAFO_BOOL GetStatus(int32_t handle, Status* status) {
 }  // namespace
 
 int32_t ZAFO_CALL ZAFO_DVR_FormatDisk(int32_t lUserID, int32_t lDiskNumber) {
-    return DeviceCall(lUserID, [&] {
-        const std::optional<int32_t> handle = CNetFormatEngine::Create(lUserID, lDiskNumber);
+    return DeviceCall(lUserID, [&](Device& device) {
+        const std::optional<int32_t> handle = StartSession<CNetFormatEngine>(device, lDiskNumber);
         if (handle) LogInfo("start disk format succ: %d!", *handle);
         return handle;
     });
@@ -46,7 +46,7 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CloseFormatHandle(int32_t lFormatHandle) {
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_ExpandDisk(int32_t lUserID, uint32_t dwValue) {
-    return DeviceCall(lUserID, [&] { return CExpandEngine::Create(lUserID, dwValue); });
+    return DeviceCall(lUserID, [&](Device& device) { return StartSession<CExpandEngine>(device, dwValue); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetExpandProgress(int32_t lExpandHandle, uint32_t* pStatus) {
@@ -58,8 +58,9 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CloseExpandHandle(int32_t lExpandHandle) {
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_RaidFastConfig(int32_t lUserID, const char* sText) {
-    return DeviceCall(
-        lUserID, [&] { return Required(sText) ? CFastConfigEngine::Create(lUserID, sText) : std::nullopt; });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(sText) ? StartSession<CFastConfigEngine>(device, sText) : std::nullopt;
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_FastConfigProcess(int32_t lConfigHandle, uint32_t* pStatus) {
@@ -71,7 +72,7 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CloseFastConfig(int32_t lConfigHandle) {
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_StartEmailTest(int32_t lUserID) {
-    return DeviceCall(lUserID, [&] { return CEmailTestEngine::Create(lUserID); });
+    return DeviceCall(lUserID, [&](Device& device) { return StartSession<CEmailTestEngine>(device); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetEmailTestProgress(int32_t lTestHandle, uint32_t* pStatus) {
@@ -84,8 +85,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StopEmailTest(int32_t lTestHandle) {
 
 int32_t ZAFO_CALL ZAFO_DVR_StartNetworkFlowTest(int32_t lUserID, const ZAFO_DVR_NETWORK_FLOW_PARAM* pParam,
                                                 ZAFO_NETWORK_FLOW_CALLBACK cbReport, void* pUser) {
-    return DeviceCall(lUserID, [&] {
-        return Required(pParam) ? CNetworkFlowEngine::Create(lUserID, *pParam, cbReport, pUser)
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(pParam) ? StartSession<CNetworkFlowEngine>(device, *pParam, cbReport, pUser)
                                 : std::nullopt;
     });
 }
@@ -95,8 +96,9 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StopNetworkFlowTest(int32_t lTestHandle) {
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_StartT1Test(int32_t lUserID, const ZAFO_DVR_T1_TEST_PARAM* pParam) {
-    return DeviceCall(
-        lUserID, [&] { return Required(pParam) ? CT1TestEngine::Create(lUserID, *pParam) : std::nullopt; });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(pParam) ? StartSession<CT1TestEngine>(device, *pParam) : std::nullopt;
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetT1TestStatus(int32_t lTestHandle, int32_t* pStatus) {

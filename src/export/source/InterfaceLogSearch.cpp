@@ -10,8 +10,8 @@ namespace {
 
 constexpr uint32_t kPeopleCountMajorType = 11;
 
-SearchHandle FindLog(int32_t userId, SearchCommand command, const std::optional<LogCondition>& cond) {
-    return cond ? SearchStart(userId, command, BytesOf(*cond)) : std::nullopt;
+SearchHandle FindLog(const Device& device, SearchCommand command, const std::optional<LogCondition>& cond) {
+    return cond ? SearchStart(device, command, BytesOf(*cond)) : std::nullopt;
 }
 
 }  // namespace
@@ -21,8 +21,8 @@ int32_t ZAFO_CALL ZAFO_DVR_FindDVRLog(int32_t lUserID, int32_t lSelectMode, uint
                                       const ZAFO_DVR_TIME_WORDS* pStopTime) {
     LogInfo("ZAFO_DVR_FindDVRLog lUserID[%d] lSelectMode[%d] dwMajorType[%d] dwMinorType[%d]", lUserID,
             lSelectMode, static_cast<int32_t>(dwMajorType), static_cast<int32_t>(dwMinorType));
-    return DeviceCall(lUserID, [&] {
-        return FindLog(lUserID, SearchCommand::Log,
+    return DeviceCall(lUserID, [&](Device& device) {
+        return FindLog(device, SearchCommand::Log,
                        SelectLogEntries(lSelectMode, dwMajorType, dwMinorType, pStartTime, pStopTime));
     });
 }
@@ -36,11 +36,10 @@ int32_t ZAFO_CALL ZAFO_DVR_FindDVRLog_V30(int32_t lUserID, int32_t lSelectMode, 
                                           uint32_t dwMinorType, const ZAFO_DVR_TIME_WORDS* pStartTime,
                                           const ZAFO_DVR_TIME_WORDS* pStopTime, uint32_t dwSmartLog) {
     LogInfo("ZAFO_DVR_FindDVRLog_V30");
-    return DeviceCall(lUserID, [&] {
-        const auto command = dwSmartLog
-                                 ? SearchCommand::SmartLog
-                                 : SearchCommandFor(lUserID, SearchCommand::Log, SearchCommand::LogV30);
-        return FindLog(lUserID, command,
+    return DeviceCall(lUserID, [&](Device& device) {
+        const auto command = dwSmartLog ? SearchCommand::SmartLog
+                                        : SearchCommandFor(device, SearchCommand::Log, SearchCommand::LogV30);
+        return FindLog(device, command,
                        SelectLogEntries(lSelectMode, dwMajorType, dwMinorType, pStartTime, pStopTime));
     });
 }
@@ -56,11 +55,11 @@ int32_t ZAFO_CALL ZAFO_DVR_FindDVRLog_Matrix(int32_t lUserID, int32_t lSelectMod
                                              const ZAFO_DVR_TIME_WORDS* pStartTime,
                                              const ZAFO_DVR_TIME_WORDS* pStopTime) {
     LogInfo("ZAFO_DVR_FindDVRLog_Matrix");
-    return DeviceCall(lUserID, [&]() -> SearchHandle {
+    return DeviceCall(lUserID, [&](Device& device) -> SearchHandle {
         auto cond = SelectLogEntries(lSelectMode, dwMajorType, dwMinorType, pStartTime, pStopTime);
         if (!cond || !Required(pPlatform)) return Failure();
         cond->platform = *pPlatform;
-        return FindLog(lUserID, SearchCommand::MatrixLog, cond);
+        return FindLog(device, SearchCommand::MatrixLog, cond);
     });
 }
 
@@ -95,12 +94,12 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_FindPDCClose(int32_t lLogHandle) {
 
 int32_t ZAFO_CALL ZAFO_DVR_FindAlarmHostLog(int32_t lUserID, int32_t lSelectMode,
                                             ZAFO_DVR_ALARMHOST_LOG_COND* pCond) {
-    return DeviceCallKeepingError(lUserID, [&]() -> SearchHandle {
+    return DeviceCallKeepingError(lUserID, [&](Device& device) -> SearchHandle {
         auto cond = Copied(pCond);
         if (!cond) return Failure();
         const bool valid = CheckAlarmHostLogCond(lSelectMode, *cond);
         Answer(pCond, *cond);
-        return valid ? SearchStart(lUserID, SearchCommand::AlarmHostLog, BytesOf(*cond)) : std::nullopt;
+        return valid ? SearchStart(device, SearchCommand::AlarmHostLog, BytesOf(*cond)) : std::nullopt;
     });
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 using FileCondition = ZAFO_DVR_FILE_SEARCH_COND_V40;
 
-SearchHandle FindFiles(int32_t userId, uint32_t channel, uint32_t fileType, uint32_t useCard,
+SearchHandle FindFiles(const Device& device, uint32_t channel, uint32_t fileType, uint32_t useCard,
                        const char* card, const ZAFO_DVR_TIME_WORDS* start, const ZAFO_DVR_TIME_WORDS* stop) {
     const auto span = ReadTimeSpan(start, stop);
     if (!span || (useCard && !Required(card))) return Failure();
@@ -22,12 +22,12 @@ SearchHandle FindFiles(int32_t userId, uint32_t channel, uint32_t fileType, uint
     if (useCard) SetText(cond.sCardNumber, {card, strnlen(card, sizeof cond.sCardNumber)});
     cond.struStartTime = span->start;
     cond.struStopTime = span->stop;
-    return SearchStart(userId, SearchCommand::Files, BytesOf(cond));
+    return SearchStart(device, SearchCommand::Files, BytesOf(cond));
 }
 
-SearchHandle FindFiles(int32_t userId, const FileCondition& cond) {
+SearchHandle FindFiles(const Device& device, const FileCondition& cond) {
     if (!CheckTimesOf(cond)) return Failure();
-    return SearchStart(userId, SearchCommandFor(userId, SearchCommand::Files, SearchCommand::FilesV30),
+    return SearchStart(device, SearchCommandFor(device, SearchCommand::Files, SearchCommand::FilesV30),
                        BytesOf(cond));
 }
 
@@ -70,8 +70,8 @@ int32_t ZAFO_CALL ZAFO_DVR_FindFile(int32_t lUserID, uint32_t dwChannel, uint32_
                                     const ZAFO_DVR_TIME_WORDS* pStopTime) {
     LogInfo("ZAFO_DVR_FindFile UserID[%d]Channel[%d]FileType[%d]", lUserID, static_cast<int32_t>(dwChannel),
             static_cast<int32_t>(dwFileType));
-    return DeviceCall(lUserID, [&] {
-        return FindFiles(lUserID, dwChannel, dwFileType, 0, nullptr, pStartTime, pStopTime);
+    return DeviceCall(lUserID, [&](Device& device) {
+        return FindFiles(device, dwChannel, dwFileType, 0, nullptr, pStartTime, pStopTime);
     });
 }
 
@@ -81,24 +81,24 @@ int32_t ZAFO_CALL ZAFO_DVR_FindFileByCard(int32_t lUserID, uint32_t dwChannel, u
                                           const ZAFO_DVR_TIME_WORDS* pStopTime) {
     LogInfo("ZAFO_DVR_FindFileByCard lUserID[%d] Channel[%d] FileType[%d]", lUserID,
             static_cast<int32_t>(dwChannel), static_cast<int32_t>(dwFileType));
-    return DeviceCall(lUserID, [&] {
-        return FindFiles(lUserID, dwChannel, dwFileType, dwUseCard, sCardNumber, pStartTime, pStopTime);
+    return DeviceCall(lUserID, [&](Device& device) {
+        return FindFiles(device, dwChannel, dwFileType, dwUseCard, sCardNumber, pStartTime, pStopTime);
     });
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_FindFile_V30(int32_t lUserID, const ZAFO_DVR_FILE_SEARCH_COND* pCond) {
     LogInfo("ZAFO_DVR_FindFile_V30 lUserID[%d]", lUserID);
-    return DeviceCall(lUserID, [&] {
+    return DeviceCall(lUserID, [&](Device& device) {
         const auto cond = Copied(pCond);
-        return cond ? FindFiles(lUserID, Widened(*cond)) : std::nullopt;
+        return cond ? FindFiles(device, Widened(*cond)) : std::nullopt;
     });
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_FindFile_V40(int32_t lUserID, const ZAFO_DVR_FILE_SEARCH_COND_V40* pCond) {
     LogInfo("ZAFO_DVR_FindFile_V40 lUserID[%d]", lUserID);
-    return DeviceCall(lUserID, [&] {
+    return DeviceCall(lUserID, [&](Device& device) {
         const auto cond = Copied(pCond);
-        return cond ? FindFiles(lUserID, *cond) : std::nullopt;
+        return cond ? FindFiles(device, *cond) : std::nullopt;
     });
 }
 
@@ -228,10 +228,10 @@ int32_t ZAFO_CALL ZAFO_DVR_InquestFindFile(int32_t lUserID) {
 
 int32_t ZAFO_CALL ZAFO_DVR_InquestFindFile_V30(int32_t lUserID, const ZAFO_DVR_INQUEST_SEARCH_COND* pCond) {
     LogInfo("ZAFO_DVR_InquestFindFile");
-    return DeviceCall(lUserID, [&] {
+    return DeviceCall(lUserID, [&](Device& device) {
         const auto command =
-            SearchCommandFor(lUserID, SearchCommand::InquestFiles, SearchCommand::InquestFilesV30);
-        return SearchStart(lUserID, command, BytesAt(pCond, sizeof *pCond));
+            SearchCommandFor(device, SearchCommand::InquestFiles, SearchCommand::InquestFilesV30);
+        return SearchStart(device, command, BytesAt(pCond, sizeof *pCond));
     });
 }
 

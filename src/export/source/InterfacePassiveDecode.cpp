@@ -8,9 +8,9 @@ using namespace quorvex;
 
 int32_t ZAFO_CALL ZAFO_DVR_MatrixStartPassiveDecode(int32_t lUserID, int32_t lChannel,
                                                     const ZAFO_DVR_PASSIVE_DECODE_PARAM* pParam) {
-    return DeviceCall(lUserID, [&] {
+    return DeviceCall(lUserID, [&](Device& device) {
         const auto handle =
-            Required(pParam) ? CPassiveDecodeEngine::Create(lUserID, lChannel, pParam) : std::nullopt;
+            Required(pParam) ? StartSession<CPassiveDecodeEngine>(device, lChannel, pParam) : std::nullopt;
         if (!handle)
             LogError("MatrixStartPassiveDecode PassiveDecodeStart failed, lUserID: %d, chan : %d!", lUserID,
                      lChannel);
@@ -34,5 +34,6 @@ int32_t ZAFO_CALL ZAFO_DVR_MatrixGetPassiveDecodeStatus(int32_t lHandle) {
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixPassiveDecodeControl(int32_t lUserID, int32_t lChannel,
                                                         const ZAFO_DVR_PASSIVE_DECODE_CONTROL* pControl) {
-    return DeviceCall(lUserID, [&] { return PassiveDecodeControl(lUserID, lChannel, pControl); });
+    return DeviceCall(lUserID,
+                      [&](Device& device) { return PassiveDecodeControl(device, lChannel, pControl); });
 }

@@ -10,9 +10,9 @@ using namespace quorvex;
 
 namespace {
 
-std::optional<int32_t> StartJob(int32_t userId, uint32_t command, Bytes body,
+std::optional<int32_t> StartJob(const Device& device, uint32_t command, Bytes body,
                                 RemoteConfigStateCallBack callback, void* user, const char* logAs) {
-    const auto handle = StartFixedCommand(userId, command, body, {.state = callback, .user = user});
+    const auto handle = StartFixedCommand(device, command, body, {.state = callback, .user = user});
     if (handle) LogInfo("%s %d succ!", logAs, *handle);
     return handle;
 }
@@ -30,8 +30,8 @@ ZAFO_BOOL CloseLongCfg(int32_t handle) {
 int32_t ZAFO_CALL ZAFO_DVR_StartRemoteConfig(int32_t lUserID, uint32_t dwCommand, const void* pInput,
                                              uint32_t dwInputLength, RemoteConfigCallBack cbResult,
                                              void* pUser) {
-    return DeviceCall(lUserID, [&] {
-        return StartRemoteConfig(lUserID, dwCommand, pInput, dwInputLength,
+    return DeviceCall(lUserID, [&](Device& device) {
+        return StartRemoteConfig(device, dwCommand, pInput, dwInputLength,
                                  {.general = cbResult, .user = pUser});
     });
 }
@@ -74,33 +74,33 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CloseLongCfgHandle(int32_t lHandle) {
 
 int32_t ZAFO_CALL ZAFO_DVR_RaidPullDiskStart(int32_t lUserID, uint32_t dwNumber,
                                              RemoteConfigStateCallBack cbState, void* pUser) {
-    return DeviceCall(lUserID, [&] {
-        return StartJob(lUserID, ZAFO_REMOTE_RAID_PULL_DISK, ByteWriter().U32(dwNumber).View(), cbState,
-                        pUser, "Start pull disk");
+    return DeviceCall(lUserID, [&](Device& device) {
+        return StartJob(device, ZAFO_REMOTE_RAID_PULL_DISK, ByteWriter().U32(dwNumber).View(), cbState, pUser,
+                        "Start pull disk");
     });
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_ScanRaidStart(int32_t lUserID, RemoteConfigStateCallBack cbState, void* pUser) {
-    return DeviceCall(lUserID, [&] {
-        return StartJob(lUserID, ZAFO_REMOTE_RAID_SCAN, {}, cbState, pUser, "Start scan raid");
+    return DeviceCall(lUserID, [&](Device& device) {
+        return StartJob(device, ZAFO_REMOTE_RAID_SCAN, {}, cbState, pUser, "Start scan raid");
     });
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_SetAccessCameraInfo(int32_t lUserID, uint32_t dwChannel,
                                                const ZAFO_DVR_ACCESS_CAMERA_INFO* pCamera,
                                                RemoteConfigStateCallBack cbState, void* pUser) {
-    return DeviceCall(lUserID, [&]() -> std::optional<int32_t> {
+    return DeviceCall(lUserID, [&](Device& device) -> std::optional<int32_t> {
         Buffer body = ByteWriter().U32(dwChannel).Take();
         if (!kMap<ConvertAccessCameraInfo>.ToWire(BytesAt(pCamera, sizeof *pCamera), body)) return Failure();
-        return StartJob(lUserID, ZAFO_REMOTE_SET_ACCESS_CAMERA, body, cbState, pUser, "set access camera");
+        return StartJob(device, ZAFO_REMOTE_SET_ACCESS_CAMERA, body, cbState, pUser, "set access camera");
     });
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_GetVehicleGpsInfo(int32_t lUserID, const ZAFO_DVR_VEHICLE_GPS_COND* pCond,
                                              VehicleGpsCallBack cbGps, void* pUser) {
-    return DeviceCall(lUserID, [&]() -> std::optional<int32_t> {
+    return DeviceCall(lUserID, [&](Device& device) -> std::optional<int32_t> {
         if (!Required(pCond, cbGps)) return Failure();
-        return StartRemoteConfig(lUserID, ZAFO_REMOTE_VEHICLE_GPS, pCond, sizeof *pCond,
+        return StartRemoteConfig(device, ZAFO_REMOTE_VEHICLE_GPS, pCond, sizeof *pCond,
                                  {.gps = cbGps, .user = pUser});
     });
 }

@@ -26,9 +26,9 @@ ZAFO_BOOL Close(int32_t handle) {
 
 int32_t ZAFO_CALL ZAFO_DVR_PicUpload(int32_t lUserID, const char* sFileName,
                                      const ZAFO_DVR_PIC_UPLOAD_PARAM* pParam) {
-    return DeviceCall(lUserID, [&]() -> std::optional<int32_t> {
+    return DeviceCall(lUserID, [&](Device& device) -> std::optional<int32_t> {
         if (!Required(sFileName, pParam)) return Failure();
-        const auto handle = CPicUploadEngine::Create<CPicUploadSession>(lUserID, sFileName, *pParam);
+        const auto handle = StartSession<CPicUploadEngine, CPicUploadSession>(device, sFileName, *pParam);
         if (handle) LogInfo("Start upload %d succ!", *handle);
         return handle;
     });
@@ -50,15 +50,17 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CloseUploadHandle(int32_t lUploadHandle) {
 
 int32_t ZAFO_CALL ZAFO_DVR_StartPicPreview(int32_t lUserID, const ZAFO_DVR_PIC_PREVIEW_PARAM* pParam,
                                            ZAFO_PIC_VIEW_CALLBACK cbData, void* pUser) {
-    return DeviceCall(lUserID, [&] {
-        return Required(pParam) ? LogViewStart(StartPicPreview(lUserID, *pParam, cbData, pUser))
+    return DeviceCall(lUserID, [&](Device& device) {
+        return Required(pParam) ? LogViewStart(StartPicPreview(device, *pParam, cbData, pUser))
                                 : std::nullopt;
     });
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_StartScreenPic(int32_t lUserID, uint32_t dwValue, ZAFO_PIC_VIEW_CALLBACK cbData,
                                           void* pUser) {
-    return DeviceCall(lUserID, [&] { return LogViewStart(StartScreenPic(lUserID, dwValue, cbData, pUser)); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return LogViewStart(StartScreenPic(device, dwValue, cbData, pUser));
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPicViewDataCallBack(int32_t lViewHandle, ZAFO_PIC_VIEW_CALLBACK cbData,

@@ -25,7 +25,9 @@ ZAFO_BOOL SendBlock(int32_t userId, uint32_t port, uint32_t index, const char* d
 
 int32_t ZAFO_CALL ZAFO_DVR_SerialStart(int32_t lUserID, int32_t lPort, ZAFO_SERIAL_CALLBACK cbData,
                                        void* pUser) {
-    return DeviceCall(lUserID, [&] { return CNetSerialEngine::Create(lUserID, lPort, cbData, pUser); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return StartSession<CNetSerialEngine>(device, lPort, cbData, pUser);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SerialSend(int32_t lSerialHandle, int32_t lValue, const char* pData,
@@ -39,7 +41,9 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SerialStop(int32_t lSerialHandle) {
 
 int32_t ZAFO_CALL ZAFO_DVR_AlgoDebugStart(int32_t lUserID, int32_t lPort, ZAFO_ALGO_DEBUG_CALLBACK cbData,
                                           void* pUser) {
-    return DeviceCall(lUserID, [&] { return CNetSerialEngine::Create(lUserID, lPort, cbData, pUser); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return StartSession<CNetSerialEngine>(device, lPort, cbData, pUser);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlgoDebugSend(int32_t lSerialHandle, int32_t lValue, const char* pData,
@@ -53,7 +57,9 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlgoDebugStop(int32_t lSerialHandle) {
 
 int32_t ZAFO_CALL ZAFO_DVR_AlarmHostSerialStart(int32_t lUserID, int32_t lPort,
                                                 ZAFO_ALARM_HOST_SERIAL_CALLBACK cbData, void* pUser) {
-    return DeviceCall(lUserID, [&] { return CNetSerialEngine::Create(lUserID, lPort, cbData, pUser); });
+    return DeviceCall(lUserID, [&](Device& device) {
+        return StartSession<CNetSerialEngine>(device, lPort, cbData, pUser);
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostSerialSend(int32_t lSerialHandle, int32_t lValue, const char* pData,

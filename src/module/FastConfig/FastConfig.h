@@ -8,6 +8,8 @@ namespace quorvex {
 
 class CFastConfigSession : public CStatusWordSession {
 public:
+    using CStatusWordSession::CStatusWordSession;
+
     // A text that fills its field needs no terminator.
     bool Start(const char* text) {
         const std::string_view used(text, strnlen(text, kTextSize));

@@ -3,12 +3,15 @@
 #include <quorvex/jobs.h>
 
 #include "base/baseengine/BaseModule.h"
+#include "base/session/DeviceSession.h"
 #include "base/session/SessionLink.h"
 
 namespace quorvex {
 
-class CNetworkFlowSession : public CBaseSession {
+class CNetworkFlowSession : public CDeviceSession {
 public:
+    using CDeviceSession::CDeviceSession;
+
     bool Start(const ZAFO_DVR_NETWORK_FLOW_PARAM& param, ZAFO_NETWORK_FLOW_CALLBACK callback, void* user);
 
 private:

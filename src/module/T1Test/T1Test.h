@@ -3,12 +3,15 @@
 #include <quorvex/jobs.h>
 
 #include "base/baseengine/BaseModule.h"
+#include "base/session/DeviceSession.h"
 #include "base/session/SessionLink.h"
 
 namespace quorvex {
 
-class CT1TestSession : public CBaseSession {
+class CT1TestSession : public CDeviceSession {
 public:
+    using CDeviceSession::CDeviceSession;
+
     bool Start(const ZAFO_DVR_T1_TEST_PARAM& param);
     int32_t Status() const { return m_status; }
 

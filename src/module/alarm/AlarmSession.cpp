@@ -4,7 +4,7 @@
 #include "base/globalcontrol/GlobalCtrl.h"
 #include "base/protocol/Versions.h"
 #include "base/sdklog/SdkLog.h"
-#include "base/usercontrol/UserCtrl.h"
+#include "base/usercontrol/User.h"
 #include "base/wire/Converter.h"
 #include "jorm/Types.h"
 #include "jorm/bytes/ByteWriter.h"
@@ -50,12 +50,12 @@ LinkCommand ArmingLink(uint32_t command) {
 bool CAlarmSession::Start(std::optional<LinkCommand> command, const ZAFO_DVR_ARMING_PARAM* param) {
     LogDebug("[%d] SetupAlarmChan in user[%d]", Handle(), GetUserID());
     LogDebug("[%d]StartAlarm in", Handle());
-    const auto device = GetDeviceFacts(GetUserID());
-    if (!device) return Failure();
-    m_command = command.value_or(device->version < kDeviceVersion30 ? kCommandArm : kCommandArmV30);
+    const DeviceFacts& device = GetDevice().Facts();
+    m_command = command.value_or(device.version < kDeviceVersion30 ? kCommandArm : kCommandArmV30);
     CopyBytes(MutableBytesOf(m_param), BytesAt(param, sizeof m_param));
     m_allowedTicks = AllowedSilentTicks();
-    return LinkToDVR() && GetTimeoutProxy().TimeoutProxyRegister(*this, [this] { AlarmTimeoutCheck(); });
+    return LinkToDVR(device) &&
+           GetTimeoutProxy().TimeoutProxyRegister(*this, [this] { AlarmTimeoutCheck(); });
 }
 
 bool CAlarmSession::Attach(uint32_t command, Socket& socket) {
@@ -69,10 +69,8 @@ void CAlarmSession::SessionStop() {
     m_link.Close();
 }
 
-bool CAlarmSession::LinkToDVR() {
-    const auto device = GetDeviceFacts(GetUserID());
-    return device && m_link.Open(m_command, BuildAlarmSetupRequest(*device), {.resolveAgain = true}) &&
-           Listen();
+bool CAlarmSession::LinkToDVR(const DeviceFacts& device) {
+    return m_link.Open(m_command, BuildAlarmSetupRequest(device), {.resolveAgain = true}) && Listen();
 }
 
 Buffer CAlarmSession::BuildAlarmSetupRequest(const DeviceFacts& device) {
@@ -131,7 +129,8 @@ void CAlarmSession::AlarmTimeoutCheck() {
 bool CAlarmSession::ArmAgain() {
     PostException(ZAFO_EXCEPTION_ALARM_RECONNECTING);
     LogDebug("Alarm chan [%d] LinkToDVR!", Handle());
-    if (!LinkToDVR()) {
+    // As the login knows the device now, which a login again may have changed.
+    if (!LinkToDVR(GetDevice().Login().Facts())) {
         LogError("Alarm chan [%d] LinkToDVR failed!", Handle());
         return false;
     }
@@ -151,12 +150,18 @@ void CAlarmSession::SendAlarmAck(uint32_t command, uint32_t value) {
 
 bool Alarm3GStart(int32_t userId, uint32_t command, Socket& socket,
                   const std::function<bool(int32_t handle)>& accept) {
+    // The device named itself: no call has found its login.
+    const std::optional<Device> device = Device::Find(userId);
+    if (!device) return Failure();
     // Held from the start: `accept` may close the handle, and another session may then get it.
     std::shared_ptr<CAlarmSession> session;
-    const auto handle = CAlarmEngine::CreateWith(userId, [&](CAlarmSession& created) {
-        session = std::static_pointer_cast<CAlarmSession>(created.shared_from_this());
-        return true;
-    });
+    const auto handle = CAlarmEngine::CreateWith(
+        userId,
+        [&](CAlarmSession& created) {
+            session = std::static_pointer_cast<CAlarmSession>(created.shared_from_this());
+            return true;
+        },
+        *device);
     if (!handle) return Failure();
     if (accept(*handle) && session->Attach(command, socket)) return true;
     const LastErrorKeeper keeper;

@@ -3,6 +3,7 @@
 #include <quorvex/alarm.h>
 
 #include "base/baseengine/BaseModule.h"
+#include "base/session/DeviceSession.h"
 #include "base/session/SessionLink.h"
 #include "base/usercontrol/DeviceFacts.h"
 
@@ -11,8 +12,10 @@ namespace quorvex {
 constexpr LinkCommand kCommandArm{0x30400, {.receiver = Receiver::SharedWorkers}};
 constexpr LinkCommand kCommandArmV30{0x111020, {.receiver = Receiver::SharedWorkers}};
 
-class CAlarmSession : public CBaseSession {
+class CAlarmSession : public CDeviceSession {
 public:
+    using CDeviceSession::CDeviceSession;
+
     // Without a command, the device's version picks it.
     bool Start(std::optional<LinkCommand> command, const ZAFO_DVR_ARMING_PARAM* param);
     // In place of arming. Such a link is neither watched nor opened again.
@@ -21,7 +24,7 @@ public:
 private:
     void SessionStop() override;
 
-    bool LinkToDVR();
+    bool LinkToDVR(const DeviceFacts& device);
     Buffer BuildAlarmSetupRequest(const DeviceFacts& device);
     bool Listen();
     void OnLost(uint32_t error);

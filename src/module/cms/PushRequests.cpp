@@ -2,7 +2,7 @@
 
 #include "base/protocol/Versions.h"
 #include "base/session/CommandRunner.h"
-#include "base/usercontrol/UserCtrl.h"
+#include "base/usercontrol/Device.h"
 #include "base/wire/AddressText.h"
 #include "base/wire/Converter.h"
 #include "jorm/Time.h"
@@ -89,8 +89,9 @@ bool Send(int32_t userId, uint32_t command, const std::optional<Buffer>& body) {
 }
 
 bool SendByVersion(int32_t userId, uint32_t older, uint32_t newer, const std::optional<Buffer>& body) {
-    const std::optional<DeviceFacts> device = GetDeviceFacts(userId);
-    return device && Send(userId, device->version < kDeviceVersion30 ? older : newer, body);
+    const std::optional<Device> device = Device::Find(userId);
+    return device && body &&
+           SimpleCommandToDvr(*device, device->Facts().version < kDeviceVersion30 ? older : newer, *body);
 }
 
 bool AskToConnect(int32_t userId, const PreviewCall& call) {

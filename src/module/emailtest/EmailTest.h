@@ -9,6 +9,8 @@ namespace quorvex {
 
 class CEmailTestSession : public CStatusWordSession {
 public:
+    using CStatusWordSession::CStatusWordSession;
+
     bool Start() { return StartJob(kCommandEmailTest, {}, {.repeats = 1}); }
 
 private:

@@ -8,6 +8,8 @@ namespace quorvex {
 
 class CExpandSession : public CStatusWordSession {
 public:
+    using CStatusWordSession::CStatusWordSession;
+
     bool Start(uint32_t value) { return StartJob(kCommandExpand, ByteWriter().U32(value).View()); }
 
 private:

@@ -171,21 +171,22 @@ void CLongCfgSession::CallGps(uint32_t type, Bytes record) {
     Gate().Run([&] { m_callbacks.gps(Handle(), type, record.data(), length, m_callbacks.user); });
 }
 
-std::optional<int32_t> StartRemoteConfig(int32_t userId, uint32_t command, const void* input, uint32_t length,
-                                         const RemoteCallbacks& callbacks) {
+std::optional<int32_t> StartRemoteConfig(const Device& device, uint32_t command, const void* input,
+                                         uint32_t length, const RemoteCallbacks& callbacks) {
     const RemoteCommand* const row = FindRemoteCommand(command);
     if (!row) return Failure();
     const std::optional<Buffer> body = ConvertRemoteInput(*row, input, length);
     if (!body) return Failure();
-    return StartFixedCommand(userId, command, *body, callbacks);
+    return StartFixedCommand(device, command, *body, callbacks);
 }
 
-std::optional<int32_t> StartFixedCommand(int32_t userId, uint32_t command, Bytes body,
+std::optional<int32_t> StartFixedCommand(const Device& device, uint32_t command, Bytes body,
                                          const RemoteCallbacks& callbacks) {
     const RemoteCommand* const row = FindRemoteCommand(command);
     if (!row) return Failure();
     return CLongCfgEngine::CreateWith(
-        userId, [&](CLongCfgSession& session) { return session.LongCfgStart(body); }, *row, callbacks);
+        device.UserId(), [&](CLongCfgSession& session) { return session.LongCfgStart(body); }, device, *row,
+        callbacks);
 }
 
 bool LongCfg3GStart(int32_t userId, int32_t handle, Socket& socket, const AcceptLink& accept) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/baseengine/BaseModule.h"
+#include "base/session/DeviceSession.h"
 #include "base/session/PushStart.h"
 #include "base/upload/FileSender.h"
 #include "module/longcfg/RemoteCommands.h"
@@ -16,10 +17,10 @@ struct RemoteCallbacks {
     void* user = nullptr;
 };
 
-class CLongCfgSession final : public CBaseSession, private ResultSink {
+class CLongCfgSession final : public CDeviceSession, private ResultSink {
 public:
-    CLongCfgSession(const RemoteCommand& command, const RemoteCallbacks& callbacks)
-        : m_command(command), m_callbacks(callbacks) {}
+    CLongCfgSession(const Device& device, const RemoteCommand& command, const RemoteCallbacks& callbacks)
+        : CDeviceSession(device), m_command(command), m_callbacks(callbacks) {}
 
     bool LongCfgStart(Bytes request);
     LONGCFG_GETNEXT_RESULT GetNextRemoteConfig(MutableBytes record);
@@ -72,10 +73,10 @@ private:
 using CLongCfgEngine = CBaseModule<CLongCfgSession, ModuleId::LongCfg>;
 
 // Starts a ZAFO_REMOTE_* command with the caller's input.
-std::optional<int32_t> StartRemoteConfig(int32_t userId, uint32_t command, const void* input, uint32_t length,
-                                         const RemoteCallbacks& callbacks);
+std::optional<int32_t> StartRemoteConfig(const Device& device, uint32_t command, const void* input,
+                                         uint32_t length, const RemoteCallbacks& callbacks);
 // The same with a body that is ready for the device.
-std::optional<int32_t> StartFixedCommand(int32_t userId, uint32_t command, Bytes body,
+std::optional<int32_t> StartFixedCommand(const Device& device, uint32_t command, Bytes body,
                                          const RemoteCallbacks& callbacks);
 
 bool LongCfg3GStart(int32_t userId, int32_t handle, Socket& socket, const AcceptLink& accept);

@@ -33,8 +33,9 @@ void ConvertControl(OnWire<28> wire, ZAFO_DVR_PASSIVE_DECODE_CONTROL& control) {
 
 }  // namespace
 
-bool PassiveDecodeControl(int32_t userId, int32_t channel, const ZAFO_DVR_PASSIVE_DECODE_CONTROL* control) {
-    return ChannelRequest(userId, kCommandControl, channel).Record(ConvertControl, control).Send();
+bool PassiveDecodeControl(const Device& device, int32_t channel,
+                          const ZAFO_DVR_PASSIVE_DECODE_CONTROL* control) {
+    return ChannelRequest(device, kCommandControl, channel).Record(ConvertControl, control).Send();
 }
 
 bool CPassiveDecodeSession::Start(int32_t channel, const ZAFO_DVR_PASSIVE_DECODE_PARAM* param) {
@@ -63,7 +64,7 @@ void CPassiveDecodeSession::SessionStop() {
         const std::lock_guard lock(m_lock);
         m_changed.notify_all();
     }
-    if (m_started) ChannelByteRequest(GetUserID(), kCommandStop, m_channel).Send();
+    if (m_started) ChannelByteRequest(GetDevice(), kCommandStop, m_channel).Send();
     CloseLinks();
     LogInfo("CPassiveDecodeSession Session Fini!");
 }

@@ -6,13 +6,16 @@
 #include <condition_variable>
 
 #include "base/baseengine/BaseModule.h"
+#include "base/session/DeviceSession.h"
 #include "base/session/SessionLink.h"
 #include "module/matrix/StatusRecords.h"
 
 namespace quorvex {
 
-class CPassiveDecodeSession : public CBaseSession {
+class CPassiveDecodeSession : public CDeviceSession {
 public:
+    using CDeviceSession::CDeviceSession;
+
     bool Start(int32_t channel, const ZAFO_DVR_PASSIVE_DECODE_PARAM* param);
     bool PassiveDecodeSendData(Bytes data);
     std::optional<int32_t> PassiveDecodeGetStatus() const;
@@ -75,6 +78,7 @@ private:
 
 using CPassiveDecodeEngine = CBaseModule<CPassiveDecodeSession, ModuleId::PassiveDecode>;
 
-bool PassiveDecodeControl(int32_t userId, int32_t channel, const ZAFO_DVR_PASSIVE_DECODE_CONTROL* control);
+bool PassiveDecodeControl(const Device& device, int32_t channel,
+                          const ZAFO_DVR_PASSIVE_DECODE_CONTROL* control);
 
 }  // namespace quorvex

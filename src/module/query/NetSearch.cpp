@@ -4,7 +4,7 @@
 #include "base/globalcontrol/GlobalCtrl.h"
 #include "base/protocol/Versions.h"
 #include "base/sdklog/SdkLog.h"
-#include "base/usercontrol/UserCtrl.h"
+#include "base/session/DeviceSession.h"
 #include "jorm/Period.h"
 #include "module/query/SearchResults.h"
 
@@ -13,9 +13,10 @@ namespace {
 
 constexpr uint32_t kPollWaitMs = 20;
 
-class CNetSearchSession : public CBaseSession {
+class CNetSearchSession : public CDeviceSession {
 public:
-    CNetSearchSession(const SearchRow& row, const DeviceFacts& device) : m_row(row), m_results(row, device) {}
+    CNetSearchSession(const Device& device, const SearchRow& row)
+        : CDeviceSession(device), m_row(row), m_results(row, device.Facts()) {}
 
     bool Start(Buffer request) {
         if (m_push.IsNeeded()) return SendPushSearchRequest(std::move(request));
@@ -72,22 +73,43 @@ auto OnEngine(SearchKind kind, Operation operation) {
     return kind == SearchKind::File ? operation(CNetSearchFile{}) : operation(CNetSearchLog{});
 }
 
-}  // namespace
+struct SearchRequest {
+    const SearchRow* row = nullptr;
+    Buffer bytes;
+};
 
-std::optional<int32_t> SearchStart(int32_t userId, SearchCommand command, Bytes condition) {
-    const SearchRow* row = FindSearchRow(command);
-    if (!row) return Fail(ZAFO_ERR_PARAMETER);
-    Buffer request;
-    if (!row->condition.ToWire(condition, request) || !CheckUserIndex(userId)) return Failure();
-    const std::optional<DeviceFacts> device = GetDeviceFacts(userId);
-    if (!device) return Failure();
-    const auto start = [&](CNetSearchSession& session) { return session.Start(std::move(request)); };
-    return OnEngine(row->kind, [&](auto engine) { return engine.CreateWith(userId, start, *row, *device); });
+std::optional<SearchRequest> BuildRequest(SearchCommand command, Bytes condition) {
+    SearchRequest request{.row = FindSearchRow(command)};
+    if (!request.row) return Fail(ZAFO_ERR_PARAMETER);
+    if (!request.row->condition.ToWire(condition, request.bytes)) return Failure();
+    return request;
 }
 
-SearchCommand SearchCommandFor(int32_t userId, SearchCommand older, SearchCommand fromVersion30) {
-    const std::optional<DeviceFacts> device = GetDeviceFacts(userId);
-    return device && device->version >= kDeviceVersion30 ? fromVersion30 : older;
+std::optional<int32_t> StartOn(const Device& device, SearchRequest request) {
+    const auto start = [&](CNetSearchSession& session) { return session.Start(std::move(request.bytes)); };
+    return OnEngine(request.row->kind, [&](auto engine) {
+        return engine.CreateWith(device.UserId(), start, device, *request.row);
+    });
+}
+
+}  // namespace
+
+std::optional<int32_t> SearchStart(const Device& device, SearchCommand command, Bytes condition) {
+    std::optional<SearchRequest> request = BuildRequest(command, condition);
+    if (!request) return Failure();
+    return StartOn(device, std::move(*request));
+}
+
+std::optional<int32_t> SearchStart(int32_t userId, SearchCommand command, Bytes condition) {
+    std::optional<SearchRequest> request = BuildRequest(command, condition);
+    if (!request) return Failure();
+    const std::optional<Device> device = Device::Find(userId);
+    if (!device) return Failure();
+    return StartOn(*device, std::move(*request));
+}
+
+SearchCommand SearchCommandFor(const Device& device, SearchCommand older, SearchCommand fromVersion30) {
+    return device.Facts().version >= kDeviceVersion30 ? fromVersion30 : older;
 }
 
 std::optional<int32_t> SearchNext(int32_t handle, SearchKind kind, MutableBytes record) {

@@ -6,11 +6,15 @@
 
 namespace quorvex {
 
+class Device;
+
 // The condition is the record that the command's row converts.
+std::optional<int32_t> SearchStart(const Device& device, SearchCommand command, Bytes condition);
+// For a search whose user is checked after its condition.
 std::optional<int32_t> SearchStart(int32_t userId, SearchCommand command, Bytes condition);
 
-// Of the two forms of a search, the one that the user's device knows.
-SearchCommand SearchCommandFor(int32_t userId, SearchCommand older, SearchCommand fromVersion30);
+// Of the two forms of a search, the one that the device knows.
+SearchCommand SearchCommandFor(const Device& device, SearchCommand older, SearchCommand fromVersion30);
 
 // A ZAFO_FIND_ value.
 std::optional<int32_t> SearchNext(int32_t handle, SearchKind kind, MutableBytes record);

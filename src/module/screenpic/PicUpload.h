@@ -7,6 +7,8 @@ namespace quorvex {
 
 class CPicUploadSession : public CPictureSession {
 public:
+    using CPictureSession::CPictureSession;
+
     bool Start(const std::string& path, const ZAFO_DVR_PIC_UPLOAD_PARAM& param);
 
 private:

@@ -5,7 +5,7 @@
 #include "base/sdklog/SdkLog.h"
 #include "base/session/CommandRunner.h"
 #include "base/session/PushStart.h"
-#include "base/usercontrol/UserCtrl.h"
+#include "base/usercontrol/User.h"
 #include "base/wire/Converter.h"
 #include "jorm/Period.h"
 #include "module/screenpic/PictureSession.h"
@@ -43,20 +43,21 @@ void ConvertPicViewRequest(OnWire<60> wire, ZAFO_DVR_PIC_VIEW_REQUEST& request) 
     wire.At(30, request.byField150);
 }
 
-bool IsOldDevice(int32_t userId) {
-    const std::optional<DeviceFacts> device = GetDeviceFacts(userId);
-    return device && device->version < kDeviceVersion40;
+bool IsOldDevice(const DeviceFacts& device) {
+    return device.version < kDeviceVersion40;
 }
 
 class CPicViewSession : public CPictureSession {
 public:
+    using CPictureSession::CPictureSession;
+
     bool Start(Buffer request, ZAFO_PIC_VIEW_CALLBACK callback, void* user);
     bool AwaitDeviceLink();
     PushStart& Push() { return m_push; }
 
 private:
     void SessionStop() override { m_link.Close(); }
-    bool PreviewLinkToDVR();
+    bool PreviewLinkToDVR(const DeviceFacts& device);
     bool StartPicThread();
     bool Listen();
     void OnFrame(const Frame& frame);
@@ -73,7 +74,7 @@ private:
 bool CPicViewSession::Start(Buffer request, ZAFO_PIC_VIEW_CALLBACK callback, void* user) {
     m_request = std::move(request);
     m_onData.Store(callback, user);
-    return PreviewLinkToDVR() && StartPicThread();
+    return PreviewLinkToDVR(GetDevice().Facts()) && StartPicThread();
 }
 
 bool CPicViewSession::AwaitDeviceLink() {
@@ -82,11 +83,10 @@ bool CPicViewSession::AwaitDeviceLink() {
     return true;
 }
 
-bool CPicViewSession::PreviewLinkToDVR() {
+bool CPicViewSession::PreviewLinkToDVR(const DeviceFacts& device) {
     LogInfo("PreviewLinkToDVR++++!");
     constexpr OpenRules kRules{.repeats = 0, .resolveAgain = true};
-    if (IsOldDevice(GetUserID()))
-        return m_link.Open(kCommandOldScreenPic, Bytes(m_request).subspan(4, 4), kRules);
+    if (IsOldDevice(device)) return m_link.Open(kCommandOldScreenPic, Bytes(m_request).subspan(4, 4), kRules);
     return m_link.Open(kCommandPicView, m_request, kRules);
 }
 
@@ -128,41 +128,46 @@ void CPicViewSession::OnLost(uint32_t error) {
 
 bool CPicViewSession::RelinkToDVR() {
     PostException(ZAFO_EXCEPTION_PICTURE_VIEW_RECONNECTING);
-    if (!PreviewLinkToDVR() || !Listen()) return Failure();
+    // As the login knows the device now, which a login again may have changed.
+    if (!PreviewLinkToDVR(GetDevice().Login().Facts()) || !Listen()) return Failure();
     PostException(ZAFO_EXCEPTION_PICTURE_VIEW_RECONNECTED);
     return true;
 }
 
 }  // namespace
 
-std::optional<int32_t> StartScreenPic(int32_t userId, uint32_t value, ZAFO_PIC_VIEW_CALLBACK callback,
+std::optional<int32_t> StartScreenPic(const Device& device, uint32_t value, ZAFO_PIC_VIEW_CALLBACK callback,
                                       void* user) {
     ByteWriter request;
     request.U32(kRequestSize);
-    if (IsOldDevice(userId)) {
+    if (IsOldDevice(device.Facts())) {
         request.LittleU32(value);
     } else {
         request.U32(value);
     }
-    return CPicUploadEngine::Create<CPicViewSession>(userId, request.PadTo(kRequestSize).Take(), callback,
-                                                     user);
+    return StartSession<CPicUploadEngine, CPicViewSession>(device, request.PadTo(kRequestSize).Take(),
+                                                           callback, user);
 }
 
-std::optional<int32_t> StartPicPreview(int32_t userId, const ZAFO_DVR_PIC_PREVIEW_PARAM& param,
+std::optional<int32_t> StartPicPreview(const Device& device, const ZAFO_DVR_PIC_PREVIEW_PARAM& param,
                                        ZAFO_PIC_VIEW_CALLBACK callback, void* user) {
     std::optional<Buffer> request = ToWire(ConvertPicPreviewParam, param);
     if (!request) return Failure();
-    return CPicUploadEngine::Create<CPicViewSession>(userId, std::move(*request), callback, user);
+    return StartSession<CPicUploadEngine, CPicViewSession>(device, std::move(*request), callback, user);
 }
 
 std::optional<int32_t> PicView3GStart(int32_t userId, Socket& socket, const AcceptPicView& accept) {
     // The user ID is the peer's word.
-    if (!CheckUserIndex(userId)) return Failure();
+    const std::optional<Device> device = Device::Find(userId);
+    if (!device) return Failure();
     std::shared_ptr<CPicViewSession> view;
-    const auto handle = CPicUploadEngine::CreateWith<CPicViewSession>(userId, [&](CPicViewSession& session) {
-        view = std::static_pointer_cast<CPicViewSession>(session.shared_from_this());
-        return session.AwaitDeviceLink();
-    });
+    const auto handle = CPicUploadEngine::CreateWith<CPicViewSession>(
+        userId,
+        [&](CPicViewSession& session) {
+            view = std::static_pointer_cast<CPicViewSession>(session.shared_from_this());
+            return session.AwaitDeviceLink();
+        },
+        *device);
     if (!handle || !view->Push().Attach(userId, socket, [&] { return accept(*handle); })) return Failure();
     return handle;
 }

@@ -10,9 +10,11 @@
 
 namespace quorvex {
 
-std::optional<int32_t> StartScreenPic(int32_t userId, uint32_t value, ZAFO_PIC_VIEW_CALLBACK callback,
+class Device;
+
+std::optional<int32_t> StartScreenPic(const Device& device, uint32_t value, ZAFO_PIC_VIEW_CALLBACK callback,
                                       void* user);
-std::optional<int32_t> StartPicPreview(int32_t userId, const ZAFO_DVR_PIC_PREVIEW_PARAM& param,
+std::optional<int32_t> StartPicPreview(const Device& device, const ZAFO_DVR_PIC_PREVIEW_PARAM& param,
                                        ZAFO_PIC_VIEW_CALLBACK callback, void* user);
 
 // An AcceptLink that first offers the view to the application, which may use the handle at once.

@@ -3,12 +3,15 @@
 #include <quorvex/screen_picture.h>
 
 #include "base/baseengine/BaseModule.h"
+#include "base/session/DeviceSession.h"
 
 namespace quorvex {
 
 // Uploads and views share their handles, and every call takes a handle of either kind.
-class CPictureSession : public CBaseSession {
+class CPictureSession : public CDeviceSession {
 public:
+    using CDeviceSession::CDeviceSession;
+
     int32_t State() const { return m_state; }
     int32_t Progress() const { return m_progress; }
     void SetDataCallback(ZAFO_PIC_VIEW_CALLBACK callback, void* user) { m_onData.Set(callback, user); }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "base/session/DeviceSession.h"
 #include "base/session/SessionLink.h"
 
 namespace quorvex {
 
 // A job that one command starts, and of which the device tells nothing but a status word from time to time.
-class CStatusWordSession : public CBaseSession {
+class CStatusWordSession : public CDeviceSession {
 public:
+    using CDeviceSession::CDeviceSession;
+
     // The device's last word: 0 before the first, ZAFO_JOB_LINK_LOST after a lost link.
     uint32_t Status() const { return m_status; }
 

@@ -3,6 +3,7 @@
 #include <quorvex/jobs.h>
 
 #include "base/baseengine/BaseModule.h"
+#include "base/session/DeviceSession.h"
 #include "base/session/PushStart.h"
 
 namespace quorvex {
@@ -13,8 +14,10 @@ struct FormatProgress {
     ZAFO_FORMAT_STATE state = ZAFO_FORMAT_WAITING;
 };
 
-class CNetFormatSession : public CBaseSession {
+class CNetFormatSession : public CDeviceSession {
 public:
+    using CDeviceSession::CDeviceSession;
+
     bool Start(int32_t disk);
     FormatProgress Progress() const;
     PushStart& Push() { return m_push; }

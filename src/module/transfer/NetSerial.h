@@ -4,12 +4,15 @@
 #include <quorvex/serial.h>
 
 #include "base/baseengine/BaseModule.h"
+#include "base/session/DeviceSession.h"
 #include "base/session/PushStart.h"
 
 namespace quorvex {
 
-class CNetSerialSession : public CBaseSession {
+class CNetSerialSession : public CDeviceSession {
 public:
+    using CDeviceSession::CDeviceSession;
+
     // The callback's type picks the kind.
     bool Start(int32_t port, ZAFO_SERIAL_CALLBACK callback, void* user);
     bool Start(int32_t port, ZAFO_ALGO_DEBUG_CALLBACK callback, void* user);
