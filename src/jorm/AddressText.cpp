@@ -15,31 +15,66 @@ constexpr size_t kGroupDigits = 4;
 constexpr size_t kNotFound = std::string_view::npos;
 
 using ByteList = std::vector<uint8_t>;
-using Groups = std::array<int, kGroups>;
+using Groups = std::array<uint16_t, kGroups>;
 
-// The longest text either joins: eight groups of four digits and their colons.
-constexpr size_t kLongestJoined = kGroups * (kGroupDigits + 1);
+// Writes a text into a fixed buffer that holds the longest address: a record of addresses formats a few
+// dozen, and a string for each piece, or the general number conversion, cost a good part of reading it.
+class TextWriter {
+public:
+    explicit TextWriter(JORM_ADDR_TEXT& text) : m_text(text), m_end(text.chars.data()) {}
+    ~TextWriter() { m_text.length = static_cast<size_t>(m_end - m_text.chars.data()); }
+    TextWriter(const TextWriter&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
 
-// Written in place: a record of addresses formats a few dozen, and each piece as a string of its own
-// cost a good part of reading the record.
-template <typename T>
-std::string Join(std::span<const T> numbers, char separator, int radix) {
-    char text[kLongestJoined];
-    char* end = text;
-    for (const T number : numbers) {
-        if (end != text) *end++ = separator;
-        end = std::to_chars(end, text + sizeof text, number, radix).ptr;
+    void Put(char c) { *m_end++ = c; }
+
+    void Put(std::string_view piece) {
+        for (const char c : piece)
+            Put(c);
     }
-    return {text, end};
-}
 
-std::string FormatIPv4(std::span<const uint8_t> bytes) {
-    return Join(bytes.first(kIPv4Size), '.', 10);
-}
+    void PutOctets(std::span<const uint8_t> octets) {
+        for (size_t i = 0; i < octets.size(); ++i) {
+            if (i > 0) Put('.');
+            PutDecimal(octets[i]);
+        }
+    }
 
-std::string JoinGroups(std::span<const int> groups) {
-    return Join(groups, ':', 16);
-}
+    void PutGroups(std::span<const uint16_t> groups) {
+        for (size_t i = 0; i < groups.size(); ++i) {
+            if (i > 0) Put(':');
+            PutHex(groups[i]);
+        }
+    }
+
+private:
+    static constexpr int kDecimal = 10;
+    static constexpr int kNibbleBits = 4;
+    static constexpr int kNibbleMask = 0xF;
+
+    void PutDecimal(uint8_t value) {
+        if (value >= kDecimal * kDecimal) Put(Digit(value / (kDecimal * kDecimal)));
+        if (value >= kDecimal) Put(Digit(value / kDecimal % kDecimal));
+        Put(Digit(value % kDecimal));
+    }
+
+    // Without leading zeros.
+    void PutHex(uint16_t value) {
+        int shift = static_cast<int>(kGroupDigits - 1) * kNibbleBits;
+        while (shift > 0 && (value >> shift & kNibbleMask) == 0)
+            shift -= kNibbleBits;
+        for (; shift >= 0; shift -= kNibbleBits)
+            Put(Digit(value >> shift & kNibbleMask));
+    }
+
+    static char Digit(int value) {
+        static constexpr std::string_view kDigits = "0123456789abcdef";
+        return kDigits[static_cast<size_t>(value)];
+    }
+
+    JORM_ADDR_TEXT& m_text;
+    char* m_end;
+};
 
 struct Run {
     size_t start = 0;
@@ -57,20 +92,24 @@ Run LongestZeroRun(const Groups& groups) {
     return longest;
 }
 
-std::string FormatIPv6(std::span<const uint8_t> bytes) {
+void FormatIPv6(TextWriter& text, std::span<const uint8_t> bytes) {
     Groups groups;
     for (size_t i = 0; i < kGroups; ++i) {
-        groups[i] = bytes[2 * i] << 8 | bytes[2 * i + 1];
+        groups[i] = static_cast<uint16_t>(bytes[2 * i] << 8 | bytes[2 * i + 1]);
     }
+    const std::span<const uint16_t> all(groups);
     const Run run = LongestZeroRun(groups);
-    if (run.length < 2) return JoinGroups(groups);
+    if (run.length < 2) return text.PutGroups(all);
     if (run.start == 0) {
         const auto embedded = bytes.subspan(kIPv6Size - kIPv4Size);
-        if (run.length == 6) return "::" + FormatIPv4(embedded);
-        if (run.length == 5 && groups[5] == 0xFFFF) return "::ffff:" + FormatIPv4(embedded);
+        if (run.length == 6 || (run.length == 5 && groups[5] == 0xFFFF)) {
+            text.Put(run.length == 6 ? "::" : "::ffff:");
+            return text.PutOctets(embedded.first(kIPv4Size));
+        }
     }
-    const std::span<const int> all(groups);
-    return JoinGroups(all.first(run.start)) + "::" + JoinGroups(all.subspan(run.start + run.length));
+    text.PutGroups(all.first(run.start));
+    text.Put("::");
+    text.PutGroups(all.subspan(run.start + run.length));
 }
 
 template <typename T>
@@ -125,10 +164,18 @@ bool ParseIPv6(std::string_view text, ByteList& bytes) {
 
 }  // namespace
 
+JORM_ADDR_TEXT JORM_AddrText(int family, std::span<const uint8_t> address) {
+    JORM_ADDR_TEXT text;
+    {
+        TextWriter writer(text);
+        if (family == kFamilyIPv4 && address.size() >= kIPv4Size) writer.PutOctets(address.first(kIPv4Size));
+        if (family == kFamilyIPv6 && address.size() >= kIPv6Size) FormatIPv6(writer, address);
+    }
+    return text;
+}
+
 std::string JORM_InetNtop(int family, std::span<const uint8_t> address) {
-    if (family == kFamilyIPv4 && address.size() >= kIPv4Size) return FormatIPv4(address);
-    if (family == kFamilyIPv6 && address.size() >= kIPv6Size) return FormatIPv6(address);
-    return {};
+    return std::string(JORM_AddrText(family, address).View());
 }
 
 bool JORM_InetPton(int family, std::string_view text, std::span<uint8_t> address) {
