@@ -8,6 +8,9 @@ namespace quorvex {
 
 // A 16-byte header with the status, then the body. True when both arrived, whatever the status.
 bool DoReplyRecv(JORM_SOCKET socket, uint32_t linkCommand, RECV_BUF& reply, const Event* stop);
+// The same for the last reply on a socket, as a short connection's: nothing that comes after it is read, so
+// its first receive may take the body with the header.
+bool DoLastReplyRecv(JORM_SOCKET socket, uint32_t linkCommand, RECV_BUF& reply, const Event* stop);
 
 // A length that counts itself, then the body.
 bool LengthPrefixedReplyRecv(JORM_SOCKET socket, uint32_t linkCommand, RECV_BUF& reply, const Event* stop);
