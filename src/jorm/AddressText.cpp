@@ -55,6 +55,7 @@ private:
     static constexpr int kDecimal = 10;
     static constexpr int kNibbleBits = 4;
     static constexpr int kNibbleMask = 0xF;
+    static constexpr uint32_t kNibbleValues = 16;
     static constexpr size_t kOctetDigits = 3;
     static constexpr size_t kBitsPerByte = 8;
     static constexpr uint32_t kEachByte = 0x01010101;
@@ -76,7 +77,8 @@ private:
                        << kBitsPerByte * i;
         }
         // A byte of 10 or more carries into its high nibble when 6 is added.
-        const uint32_t letters = (nibbles + kEachByte * 6) >> kNibbleBits & kEachByte;
+        const uint32_t letters =
+            (nibbles + kEachByte * (kNibbleValues - kDecimal)) >> kNibbleBits & kEachByte;
         const uint32_t word = nibbles + kEachByte * '0' + letters * ('a' - '0' - kDecimal);
         const size_t count = std::max<size_t>(1, (std::bit_width(value) + kNibbleBits - 1) / kNibbleBits);
         PutWord(word >> kBitsPerByte * (kGroupDigits - count), count);
