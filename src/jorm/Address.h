@@ -72,6 +72,20 @@ std::string JORM_GetAddrString(const JORM_ADDR_T& address);
 // Valid until the calling thread's next call; null for an unknown family.
 const char* JORM_GetAddrStringStatic(const JORM_ADDR_T& address);
 
+// The longest text of an address: eight groups of four digits and their colons.
+inline constexpr size_t kLongestAddressText = 39;
+
+// An address's text, held in place, with room for its last piece to be written as four characters.
+struct JORM_ADDR_TEXT {
+    std::array<char, kLongestAddressText + 4> chars;
+    size_t length = 0;
+
+    std::string_view View() const { return {chars.data(), length}; }
+};
+
+// Empty for an unknown family or too few bytes.
+JORM_ADDR_TEXT JORM_AddrText(int family, std::span<const uint8_t> address);
+
 // Between text and the 4 or 16 bytes of an address. A failure gives an empty text, or leaves the bytes alone.
 std::string JORM_InetNtop(int family, std::span<const uint8_t> address);
 bool JORM_InetPton(int family, std::string_view text, std::span<uint8_t> address);

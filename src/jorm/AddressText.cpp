@@ -1,6 +1,8 @@
 // The text forms of IPv4 and IPv6 addresses (RFC 4291, RFC 5952).
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstring>
 
 #include "jorm/Address.h"
 #include "jorm/Text.h"
@@ -14,32 +16,90 @@ constexpr size_t kGroups = 8;
 constexpr size_t kGroupDigits = 4;
 constexpr size_t kNotFound = std::string_view::npos;
 
+static_assert(std::endian::native == std::endian::little, "a word's first character is its lowest byte");
+
 using ByteList = std::vector<uint8_t>;
-using Groups = std::array<int, kGroups>;
+using Groups = std::array<uint16_t, kGroups>;
 
-// The longest text either joins: eight groups of four digits and their colons.
-constexpr size_t kLongestJoined = kGroups * (kGroupDigits + 1);
+// Writes a text into a fixed buffer that holds the longest address: a record of addresses formats a few
+// dozen, and a string for each piece, or the general number conversion, cost a good part of reading it.
+class TextWriter {
+public:
+    explicit TextWriter(JORM_ADDR_TEXT& text) : m_text(text), m_end(text.chars.data()) {}
+    ~TextWriter() { m_text.length = static_cast<size_t>(m_end - m_text.chars.data()); }
+    TextWriter(const TextWriter&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
 
-// Written in place: a record of addresses formats a few dozen, and each piece as a string of its own
-// cost a good part of reading the record.
-template <typename T>
-std::string Join(std::span<const T> numbers, char separator, int radix) {
-    char text[kLongestJoined];
-    char* end = text;
-    for (const T number : numbers) {
-        if (end != text) *end++ = separator;
-        end = std::to_chars(end, text + sizeof text, number, radix).ptr;
+    void Put(char c) { *m_end++ = c; }
+
+    void Put(std::string_view piece) {
+        for (const char c : piece)
+            Put(c);
     }
-    return {text, end};
-}
 
-std::string FormatIPv4(std::span<const uint8_t> bytes) {
-    return Join(bytes.first(kIPv4Size), '.', 10);
-}
+    void PutOctets(std::span<const uint8_t> octets) {
+        for (size_t i = 0; i < octets.size(); ++i) {
+            if (i > 0) Put('.');
+            PutDecimal(octets[i]);
+        }
+    }
 
-std::string JoinGroups(std::span<const int> groups) {
-    return Join(groups, ':', 16);
-}
+    void PutGroups(std::span<const uint16_t> groups) {
+        for (size_t i = 0; i < groups.size(); ++i) {
+            if (i > 0) Put(':');
+            PutHex(groups[i]);
+        }
+    }
+
+private:
+    static constexpr int kDecimal = 10;
+    static constexpr int kNibbleBits = 4;
+    static constexpr int kNibbleMask = 0xF;
+    static constexpr uint32_t kNibbleValues = 16;
+    static constexpr size_t kOctetDigits = 3;
+    static constexpr size_t kBitsPerByte = 8;
+    static constexpr uint32_t kEachByte = 0x01010101;
+
+    // Each piece is built in a register and written whole, and only its digits are kept: in a record's
+    // addresses they are as good as random, and a branch on each would mostly guess wrong.
+    void PutDecimal(uint8_t value) {
+        const uint32_t word = Char(value / (kDecimal * kDecimal), 0) | Char(value / kDecimal % kDecimal, 1) |
+                              Char(value % kDecimal, 2);
+        const size_t count = 1 + (value >= kDecimal) + (value >= kDecimal * kDecimal);
+        PutWord(word >> kBitsPerByte * (kOctetDigits - count), count);
+    }
+
+    // Without leading zeros. The four digits are made side by side, a byte each.
+    void PutHex(uint16_t value) {
+        uint32_t nibbles = 0;
+        for (size_t i = 0; i < kGroupDigits; ++i) {
+            nibbles |= (uint32_t{value} >> (kGroupDigits - 1 - i) * kNibbleBits & kNibbleMask)
+                       << kBitsPerByte * i;
+        }
+        // A byte of 10 or more carries into its high nibble when 6 is added.
+        const uint32_t letters =
+            (nibbles + kEachByte * (kNibbleValues - kDecimal)) >> kNibbleBits & kEachByte;
+        const uint32_t word = nibbles + kEachByte * '0' + letters * ('a' - '0' - kDecimal);
+        const size_t count = std::max<size_t>(1, (std::bit_width(value) + kNibbleBits - 1) / kNibbleBits);
+        PutWord(word >> kBitsPerByte * (kGroupDigits - count), count);
+    }
+
+    // The decimal digit as the character at `position` of a word that holds four.
+    static uint32_t Char(int digit, size_t position) {
+        return uint32_t{static_cast<uint8_t>(Digit(digit))} << kBitsPerByte * position;
+    }
+
+    // The first character is the word's lowest byte.
+    void PutWord(uint32_t word, size_t count) {
+        std::memcpy(m_end, &word, sizeof word);
+        m_end += count;
+    }
+
+    static char Digit(int value) { return static_cast<char>('0' + value); }
+
+    JORM_ADDR_TEXT& m_text;
+    char* m_end;
+};
 
 struct Run {
     size_t start = 0;
@@ -57,20 +117,24 @@ Run LongestZeroRun(const Groups& groups) {
     return longest;
 }
 
-std::string FormatIPv6(std::span<const uint8_t> bytes) {
+void FormatIPv6(TextWriter& text, std::span<const uint8_t> bytes) {
     Groups groups;
     for (size_t i = 0; i < kGroups; ++i) {
-        groups[i] = bytes[2 * i] << 8 | bytes[2 * i + 1];
+        groups[i] = static_cast<uint16_t>(bytes[2 * i] << 8 | bytes[2 * i + 1]);
     }
+    const std::span<const uint16_t> all(groups);
     const Run run = LongestZeroRun(groups);
-    if (run.length < 2) return JoinGroups(groups);
+    if (run.length < 2) return text.PutGroups(all);
     if (run.start == 0) {
         const auto embedded = bytes.subspan(kIPv6Size - kIPv4Size);
-        if (run.length == 6) return "::" + FormatIPv4(embedded);
-        if (run.length == 5 && groups[5] == 0xFFFF) return "::ffff:" + FormatIPv4(embedded);
+        if (run.length == 6 || (run.length == 5 && groups[5] == 0xFFFF)) {
+            text.Put(run.length == 6 ? "::" : "::ffff:");
+            return text.PutOctets(embedded.first(kIPv4Size));
+        }
     }
-    const std::span<const int> all(groups);
-    return JoinGroups(all.first(run.start)) + "::" + JoinGroups(all.subspan(run.start + run.length));
+    text.PutGroups(all.first(run.start));
+    text.Put("::");
+    text.PutGroups(all.subspan(run.start + run.length));
 }
 
 template <typename T>
@@ -125,10 +189,18 @@ bool ParseIPv6(std::string_view text, ByteList& bytes) {
 
 }  // namespace
 
+JORM_ADDR_TEXT JORM_AddrText(int family, std::span<const uint8_t> address) {
+    JORM_ADDR_TEXT text;
+    {
+        TextWriter writer(text);
+        if (family == kFamilyIPv4 && address.size() >= kIPv4Size) writer.PutOctets(address.first(kIPv4Size));
+        if (family == kFamilyIPv6 && address.size() >= kIPv6Size) FormatIPv6(writer, address);
+    }
+    return text;
+}
+
 std::string JORM_InetNtop(int family, std::span<const uint8_t> address) {
-    if (family == kFamilyIPv4 && address.size() >= kIPv4Size) return FormatIPv4(address);
-    if (family == kFamilyIPv6 && address.size() >= kIPv6Size) return FormatIPv6(address);
-    return {};
+    return std::string(JORM_AddrText(family, address).View());
 }
 
 bool JORM_InetPton(int family, std::string_view text, std::span<uint8_t> address) {

@@ -18,6 +18,9 @@ TEST(AddressText, IPv6HasOneWrittenForm) {
         {"00000000 00000000 00000000 00000001", "::1"},
         {"fe800000 00000000 00000000 00000000", "fe80::"},
         {"00000000 00000000 00000000 00000000", "::"},
+        // The longest text of all, which the text's fixed room must hold.
+        {"ffffffff ffffffff ffffffff ffffffff", "ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff"},
+        {"00000000 00000000 0000ffff ffffffff", "::ffff:255.255.255.255"},
     };
     for (const auto& [hex, text] : cases) {
         EXPECT_EQ(JORM_InetNtop(kFamilyIPv6, Hex(hex)), text);

@@ -68,6 +68,11 @@ TEST_F(CommandTest, ReturnsTheBodyAndItsLength) {
     EXPECT_EQ(room, Text("hello") + Wire(3, 0xEE));
     device.Reply(kCommand);
     EXPECT_EQ(SimpleCommandToDvr(user, kCommand, {}, room), 0u);
+    // Bytes that come after the reply, in the same piece, are not part of its body.
+    room = Wire(8, 0xEE);
+    device.On(kCommand, sim::SendRaw(sim::ReplyFrame(sim::kStatusOk, Text("hey")) + Text("extra")));
+    EXPECT_EQ(SimpleCommandToDvr(user, kCommand, {}, room), 3u);
+    EXPECT_EQ(room, Text("hey") + Wire(5, 0xEE));
 
     device.Reply(kCommand, Pattern(9));
     RECV_BUF reply{.buffer = room};

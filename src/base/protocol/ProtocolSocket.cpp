@@ -171,8 +171,16 @@ bool ProtocolSocket::SendRequest(uint32_t command, Bytes body, const Event* stop
 }
 
 bool ProtocolSocket::ReceiveReply(RECV_BUF& reply, const Event* stop) {
+    return ReceiveReplyBy(DoReplyRecv, reply, stop);
+}
+
+bool ProtocolSocket::ReceiveLastReply(RECV_BUF& reply, const Event* stop) {
+    return ReceiveReplyBy(DoLastReplyRecv, reply, stop);
+}
+
+bool ProtocolSocket::ReceiveReplyBy(ReplyRecv receive, RECV_BUF& reply, const Event* stop) {
     reply.ClearResult();
-    if (!DoReplyRecv(m_socket, m_param, reply, stop)) return Failure();
+    if (!receive(m_socket, m_param, reply, stop)) return Failure();
     m_unanswered = false;
     if (CheckDeviceStatus(reply.status)) return true;
     if (reply.status != kStatusEncryptLogin && reply.status != kStatusChallenge) {
@@ -198,7 +206,8 @@ bool ProtocolSocket::Exchange(uint32_t command, Bytes body, RECV_BUF& reply, con
 bool ShellExecuteCommand(const LINK_PARAM& param, Bytes body, RECV_BUF& reply, const Event* stop) {
     reply.ClearResult();
     ProtocolSocket socket(param);
-    return socket.Open(stop) && socket.Exchange(param.command, body, reply, stop);
+    return socket.Open(stop) && socket.SendRequest(param.command, body, stop) &&
+           socket.ReceiveLastReply(reply, stop);
 }
 
 }  // namespace quorvex

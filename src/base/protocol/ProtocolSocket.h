@@ -39,12 +39,17 @@ public:
 
     // True when the reply came whole and its status is 1.
     bool ReceiveReply(RECV_BUF& reply, const Event* stop = nullptr);
+    // The same for a reply after which nothing is read from this socket.
+    bool ReceiveLastReply(RECV_BUF& reply, const Event* stop = nullptr);
     // A length-prefixed or HTTP reply.
     bool ReceiveContent(RECV_BUF& reply, const Event* stop = nullptr);
 
     bool Exchange(uint32_t command, Bytes body, RECV_BUF& reply, const Event* stop = nullptr);
 
 private:
+    using ReplyRecv = bool (*)(JORM_SOCKET, const LINK_PARAM&, RECV_BUF&, const Event*);
+
+    bool ReceiveReplyBy(ReplyRecv receive, RECV_BUF& reply, const Event* stop);
     bool CreateSocket();
     bool Connect(const Event* stop);
     bool JoinGroup();

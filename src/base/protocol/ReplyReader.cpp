@@ -14,6 +14,8 @@ namespace quorvex {
 namespace {
 
 constexpr uint32_t kReplyHeaderSize = 16;
+// Room for a header and a small body, which the first receive of a last reply may take together.
+constexpr size_t kReceiveAheadSize = 1024;
 constexpr size_t kMaxLoginReplySize = 102400;
 constexpr uint32_t kHttpTimeoutMs = 3000;
 constexpr std::string_view kHttpLineEnd = "\r\n";
@@ -30,12 +32,15 @@ uint32_t BodyLength(Bytes header, const RECV_BUF& reply) {
     return (reply.hostOrderLength ? JORM_Htonl(total) : total) - static_cast<uint32_t>(header.size());
 }
 
+// `early` holds what came with the header, and only a body for the caller's buffer has any.
 bool DoRealContentRecv(JORM_SOCKET socket, const LINK_PARAM& link, size_t length, RECV_BUF& reply,
-                       const Deadline& deadline, const Event* stop) {
+                       const Deadline& deadline, const Event* stop, Bytes early = {}) {
     const size_t limit = ReplyAllocationLimit(link.facts.replies);
     if (reply.buffer.data()) {
         const std::optional<MutableBytes> room = reply.Reserve(length, limit);
-        reply.whole = room && DoRealRecvEx(socket, *room, deadline, stop);
+        if (!room) return false;
+        const size_t copied = CopyBytes(*room, early.first(std::min(early.size(), length)));
+        reply.whole = DoRealRecvEx(socket, room->subspan(copied), deadline, stop);
         return reply.whole;
     }
     reply.length = length;
@@ -84,25 +89,54 @@ std::optional<std::string_view> ReceiveHttpHeader(JORM_SOCKET socket, MutableByt
     return Fail(ZAFO_ERR_DDNS_INTERNAL);
 }
 
+// Takes the status and the value, and gives the length of the body that follows.
+std::optional<size_t> ReadReplyHeader(Bytes header, const LINK_PARAM& link, RECV_BUF& reply) {
+    ByteReader reader(header);
+    reply.status = reader.At(8).U32();
+    reply.value = reader.U32();
+    const size_t length = BodyLength(header, reply);
+    if (IsLoginCommand(link.command) && length > kMaxLoginReplySize) {
+        LogError("[IOrynProtocolInstance::DoReplyRecv] DoRealContentRecv length=%zu, too long", length);
+        return Fail(ZAFO_ERR_BUFFER_TOO_SMALL);
+    }
+    return length;
+}
+
+bool ReplyBodyRecv(JORM_SOCKET socket, const LINK_PARAM& link, size_t length, RECV_BUF& reply,
+                   const Deadline& deadline, const Event* stop, Bytes early = {}) {
+    if (DoRealContentRecv(socket, link, length, reply, deadline, stop, early)) return true;
+    LogError("[IOrynProtocolInstance::DoReplyRecv] DoRealContentRecv FAILED, socket=%d, length=%zu",
+             LogId(socket), length);
+    return Failure();
+}
+
 }  // namespace
 
 bool DoReplyRecv(JORM_SOCKET socket, const LINK_PARAM& link, RECV_BUF& reply, const Event* stop) {
     const Deadline deadline = DeadlineOf(reply);
     uint8_t header[kReplyHeaderSize];
     if (!DoRealRecvEx(socket, header, deadline, stop)) return Failure();
-    ByteReader reader(header);
-    reply.status = reader.At(8).U32();
-    reply.value = reader.U32();
+    const std::optional<size_t> length = ReadReplyHeader(header, link, reply);
+    return length && ReplyBodyRecv(socket, link, *length, reply, deadline, stop);
+}
 
-    const size_t length = BodyLength(header, reply);
-    if (IsLoginCommand(link.command) && length > kMaxLoginReplySize) {
-        LogError("[IOrynProtocolInstance::DoReplyRecv] DoRealContentRecv length=%zu, too long", length);
-        return Fail(ZAFO_ERR_BUFFER_TOO_SMALL);
+bool DoLastReplyRecv(JORM_SOCKET socket, const LINK_PARAM& link, RECV_BUF& reply, const Event* stop) {
+    // A login's length is judged before any of its body is read.
+    if (!reply.buffer.data() || IsLoginCommand(link.command))
+        return DoReplyRecv(socket, link, reply, stop);
+    const Deadline deadline = DeadlineOf(reply);
+    uint8_t ahead[kReceiveAheadSize];
+    const MutableBytes room =
+        MutableBytes(ahead).first(std::min(kReceiveAheadSize, kReplyHeaderSize + reply.buffer.size()));
+    size_t held = 0;
+    while (held < kReplyHeaderSize) {
+        const std::optional<size_t> count = ReceiveSome(socket, room.subspan(held), deadline, stop);
+        if (!count) return Failure();
+        held += *count;
     }
-    if (DoRealContentRecv(socket, link, length, reply, deadline, stop)) return true;
-    LogError("[IOrynProtocolInstance::DoReplyRecv] DoRealContentRecv FAILED, socket=%d, length=%zu",
-             LogId(socket), length);
-    return Failure();
+    const std::optional<size_t> length = ReadReplyHeader(room.first(kReplyHeaderSize), link, reply);
+    const Bytes early = room.first(held).subspan(kReplyHeaderSize);
+    return length && ReplyBodyRecv(socket, link, *length, reply, deadline, stop, early);
 }
 
 bool LengthPrefixedReplyRecv(JORM_SOCKET socket, const LINK_PARAM& link, RECV_BUF& reply, const Event* stop) {

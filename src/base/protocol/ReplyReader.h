@@ -9,6 +9,9 @@ namespace quorvex {
 
 // A 16-byte header with the status, then the body. True when both arrived, whatever the status.
 bool DoReplyRecv(JORM_SOCKET socket, const LINK_PARAM& link, RECV_BUF& reply, const Event* stop);
+// The same for the last reply on a socket, as a short connection's: nothing that comes after it is read, so
+// its first receive may take the body with the header.
+bool DoLastReplyRecv(JORM_SOCKET socket, const LINK_PARAM& link, RECV_BUF& reply, const Event* stop);
 
 // A length that counts itself, then the body.
 bool LengthPrefixedReplyRecv(JORM_SOCKET socket, const LINK_PARAM& link, RECV_BUF& reply, const Event* stop);

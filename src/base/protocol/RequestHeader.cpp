@@ -60,7 +60,7 @@ void WriteRequestHeader(ByteWriter& wire, const LINK_PARAM& link, uint32_t comma
 }  // namespace
 
 Buffer BuildRequest(const LINK_PARAM& link, uint32_t command, Bytes body) {
-    ByteWriter wire;
+    ByteWriter wire(kLoginHeaderSize + sizeof(IPv6Bytes) + body.size());
     if (link.pushHeader) {
         const auto length = static_cast<uint32_t>(body.size());
         wire.Append(BuildPushHeader({.flags = kPushRequestFlags, .command = command, .bodyLength = length}));

@@ -19,13 +19,14 @@ uint32_t ParseIPv4(std::string_view text) {
     return address;
 }
 
+JORM_ADDR_TEXT IPv4Text(uint32_t address) {
+    const uint8_t octets[] = {static_cast<uint8_t>(address >> 24), static_cast<uint8_t>(address >> 16),
+                              static_cast<uint8_t>(address >> 8), static_cast<uint8_t>(address)};
+    return JORM_AddrText(kFamilyIPv4, octets);
+}
+
 std::string FormatIPv4(uint32_t address) {
-    std::string text;
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        text += std::to_string(address >> shift & 0xFF);
-        if (shift > 0) text += '.';
-    }
-    return text;
+    return std::string(IPv4Text(address).View());
 }
 
 }  // namespace quorvex

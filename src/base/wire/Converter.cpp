@@ -8,9 +8,35 @@
 namespace quorvex {
 namespace {
 
+// Most records fit in this much, which spares a get the heap.
+constexpr size_t kScratchSize = 4096;
+
 bool Holds(size_t available, size_t count, size_t itemSize) {
     return itemSize == 0 || count <= available / itemSize;
 }
+
+// Zeroed, aligned room for the records that a conversion fills, on the stack while they are small.
+class Scratch {
+public:
+    explicit Scratch(size_t size) {
+        if (size > kScratchSize) {
+            m_heap.resize(size);
+            m_bytes = m_heap;
+        } else {
+            m_bytes = MutableBytes(m_local).first(size);
+            ZeroBytes(m_bytes);
+        }
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+    MutableBytes Bytes() const { return m_bytes; }
+
+private:
+    alignas(std::max_align_t) uint8_t m_local[kScratchSize];
+    Buffer m_heap;
+    MutableBytes m_bytes;
+};
 
 }  // namespace
 
@@ -42,7 +68,8 @@ bool Converter::ListFromWire(Bytes bytes, size_t count, MutableBytes records,
     if (!Holds(bytes.size(), count, m_wireSize)) return Fail(ZAFO_ERR_VERSION_MISMATCH);
     if (!Holds(records.size(), count, m_clientSize)) return Fail(ZAFO_ERR_PARAMETER);
 
-    Buffer converted(count * m_clientSize);
+    const Scratch scratch(count * m_clientSize);
+    const MutableBytes converted = scratch.Bytes();
     if (m_target == Target::AsCallerLeft) CopyBytes(converted, records);
     WireState state{.isGet = true, .device = device, .listLength = count};
     for (size_t i = 0; i < count; ++i) {
@@ -58,7 +85,8 @@ bool Converter::ListFromWire(Bytes bytes, size_t count, MutableBytes records,
 bool Converter::ListToWire(Bytes records, size_t count, Buffer& bytes, const DeviceFacts& device) const {
     if (!Holds(records.size(), count, m_clientSize)) return Fail(ZAFO_ERR_PARAMETER);
 
-    Buffer aligned(m_clientSize);
+    const Scratch scratch(m_clientSize);
+    const MutableBytes aligned = scratch.Bytes();
     WireState state{.isGet = false, .device = device, .listLength = count};
     for (size_t i = 0; i < count; ++i) {
         CopyBytes(aligned, records.subspan(i * m_clientSize));

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "base/sdklog/SdkLog.h"
+#include "jorm/ByteOrder.h"
 #include "jorm/bytes/ByteReader.h"
 #include "jorm/crypto/Secrets.h"
 
@@ -23,6 +25,18 @@ uint32_t BitOf(uint32_t flag, Flag rule) {
     case Flag::Shifted: break;
     }
     return flag;
+}
+
+template <std::unsigned_integral Word>
+void ReverseWord(Bytes source, MutableBytes target) {
+    Word word;
+    std::memcpy(&word, source.data(), sizeof word);
+    if constexpr (sizeof word == sizeof(uint32_t)) {
+        word = JORM_Htonl(word);
+    } else {
+        word = JORM_Htons(word);
+    }
+    std::memcpy(target.data(), &word, sizeof word);
 }
 
 template <typename Mask, typename Element>
@@ -71,7 +85,11 @@ void WireMap::Integers(size_t offset, MutableBytes field, size_t width, WireAcce
     const MutableBytes bytes = Touch(offset, field.size(), kind);
     if (bytes.empty()) return;
     const MutableBytes target = IsGet() ? field : bytes;
-    CopyBytes(target, IsGet() ? bytes : field);
+    const Bytes source = IsGet() ? bytes : field;
+    // One field of the usual widths is most of what a record holds.
+    if (width == sizeof(uint32_t) && source.size() == width) return ReverseWord<uint32_t>(source, target);
+    if (width == sizeof(uint16_t) && source.size() == width) return ReverseWord<uint16_t>(source, target);
+    CopyBytes(target, source);
     for (size_t at = 0; width > 1 && at < target.size(); at += width) {
         std::reverse(target.data() + at, target.data() + at + width);
     }

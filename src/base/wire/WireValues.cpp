@@ -109,7 +109,7 @@ void WireMap::IPv4(size_t offset, std::span<char> text, Octets order) {
     };
     uint32_t word = IsSet() ? ordered(ParseIPv4(TextIn(text))) : 0;
     At(offset, word);
-    if (IsGet()) PutText(text, FormatIPv4(ordered(word)));
+    if (IsGet()) PutText(text, IPv4Text(ordered(word)).View());
 }
 
 void WireMap::IPv6(size_t offset, std::span<char> text) {
@@ -118,7 +118,7 @@ void WireMap::IPv6(size_t offset, std::span<char> text) {
         if (const auto address = JORM_MakeAddr(kFamilyIPv6, TextIn(text), 0)) bytes = address->v6.address;
     }
     Raw(offset, bytes);
-    if (IsGet()) PutText(text, JORM_GetAddrString(JORM_MakeAddr6(bytes, 0)));
+    if (IsGet()) PutText(text, JORM_AddrText(kFamilyIPv6, bytes).View());
 }
 
 void WireMap::Address(size_t offset, ZAFO_DVR_IPADDR& address, Octets order) {

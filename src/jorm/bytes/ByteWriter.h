@@ -10,6 +10,10 @@ namespace quorvex {
 //     const Buffer body = ByteWriter().U32(channel).Text(name, 32).PadTo(64).Take();
 class ByteWriter {
 public:
+    ByteWriter() = default;
+    // Room for a known size up front, so that the writes do not grow the buffer step by step.
+    explicit ByteWriter(size_t expectedSize) { m_buffer.reserve(expectedSize); }
+
     ByteWriter& U8(uint8_t value);
     ByteWriter& U16(uint16_t value);
     ByteWriter& U32(uint32_t value);
