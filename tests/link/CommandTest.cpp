@@ -71,7 +71,7 @@ TEST_F(CommandTest, ReturnsTheBodyAndItsLength) {
 
     device.Reply(kCommand, Pattern(9));
     RECV_BUF reply{.buffer = room};
-    EXPECT_FAILS(SendCommandUseHeartLink(user, kCommand, {}, reply), 43);
+    EXPECT_FAILS(SendCommandUseHeartLink(UserDevice(), kCommand, {}, reply), 43);
     EXPECT_EQ(reply.length, 9u);
     EXPECT_EQ(reply.Body().size(), 8u);
 }
@@ -80,14 +80,14 @@ TEST_F(CommandTest, AllocatesUpToTheLimitOfTheCommand) {
     ASSERT_OK(ZAFO_DVR_SetRecvTimeOut(60000));
     const Wire limit = Pattern(3 << 20);
     device.Reply(kCommand, limit);
-    EXPECT_TRUE(QueryDvr(user, kCommand) == limit);
+    EXPECT_TRUE(QueryDvr(UserDevice(), kCommand) == limit);
     device.Reply(kCommand, limit + Wire(1));
-    EXPECT_FAILS(QueryDvr(user, kCommand), 41);
+    EXPECT_FAILS(QueryDvr(UserDevice(), kCommand), 41);
     const DeviceCommand largeReplies{kCommand, {.replies = ReplySize::Large}};
     device.Reply(kCommand, limit + Wire(1));
-    EXPECT_OK(QueryDvr(user, largeReplies));
+    EXPECT_OK(QueryDvr(UserDevice(), largeReplies));
     device.On(kCommand, sim::SendRaw(Words({(30 << 20) + 17, 0, 1, 0})));
-    EXPECT_FAILS(QueryDvr(user, largeReplies), 41);
+    EXPECT_FAILS(QueryDvr(UserDevice(), largeReplies), 41);
 }
 
 TEST_F(CommandTest, AResetIsAFailedReceive) {
@@ -188,17 +188,17 @@ TEST_F(CommandTest, SendsAFileInTwoSteps) {
     };
     device.Once(kConfigFile.code, takeFile(file.size(), 30));
     device.Once(kConfigFile.code, takeFile(file.size(), 1));
-    EXPECT_OK(SendFileCommandToDvr(user, kConfigFile, file));
+    EXPECT_OK(SendFileCommandToDvr(UserDevice(), kConfigFile, file));
     device.Once(kMatrixFile.code, takeFile(file.size() - 16, 50));
-    EXPECT_FAILS(SendFileCommandToDvr(user, kMatrixFile, file), 80);
+    EXPECT_FAILS(SendFileCommandToDvr(UserDevice(), kMatrixFile, file), 80);
     EXPECT_EQ(device.LastRequest().body, file.Slice(0, 16));
     const Wire announced = Words({200000}) + file;
     EXPECT_TRUE(received.All() == announced + announced + file);
 
     device.Once(kConfigFile.code, sim::SendRaw(Packet(Wire(7))));
-    EXPECT_FAILS(SendFileCommandToDvr(user, kConfigFile, Wire(1)), 11);
-    EXPECT_FAILS(SendFileCommandToDvr(user, kConfigFile, {}), 17);
-    EXPECT_FAILS(SendFileCommandToDvr(user, kMatrixFile, Wire(15)), 17);
+    EXPECT_FAILS(SendFileCommandToDvr(UserDevice(), kConfigFile, Wire(1)), 11);
+    EXPECT_FAILS(SendFileCommandToDvr(UserDevice(), kConfigFile, {}), 17);
+    EXPECT_FAILS(SendFileCommandToDvr(UserDevice(), kMatrixFile, Wire(15)), 17);
 }
 
 TEST_F(CommandTest, APushModeUserIsServedByItsCarrier) {
@@ -216,7 +216,7 @@ TEST_F(CommandTest, APushModeUserIsServedByItsCarrier) {
     const int32_t pushUser = *AddUser(record);
     ASSERT_OK(SetCmsHandle(pushUser, 5));
 
-    EXPECT_EQ(QueryDvr(pushUser, kCommand, Words({9})), Words({5, kCommand, 9}));
+    EXPECT_EQ(QueryDvr(*Device::Find(pushUser), kCommand, Words({9})), Words({5, kCommand, 9}));
     EXPECT_OK(ZAFO_DVR_Logout(pushUser));
     EXPECT_EQ(carrier.stopped, 5);
     EXPECT_TRUE(device.Requests().empty());

@@ -70,12 +70,6 @@ bool SendCommandUseHeartLink(const Device& device, DeviceCommand command, Bytes 
     });
 }
 
-bool SendCommandUseHeartLink(int32_t userId, DeviceCommand command, Bytes body, RECV_BUF& reply,
-                             uint8_t requestFlag) {
-    const auto device = FindDevice(userId);
-    return device && SendCommandUseHeartLink(*device, command, body, reply, requestFlag);
-}
-
 bool SimpleCommandToDvr(const Device& device, DeviceCommand command, Bytes body, CommandOptions options) {
     return QueryDvr(device, command, body, options).has_value();
 }
@@ -107,12 +101,6 @@ std::optional<Buffer> QueryDvr(const Device& device, DeviceCommand command, Byte
     return std::move(reply.allocated);
 }
 
-std::optional<Buffer> QueryDvr(int32_t userId, DeviceCommand command, Bytes body, CommandOptions options) {
-    const auto device = FindDevice(userId);
-    if (!device) return Failure();
-    return QueryDvr(*device, command, body, options);
-}
-
 bool SendFileCommandToDvr(const Device& device, DeviceCommand command, Bytes data) {
     if (!device.CheckLoggedIn()) return Failure();
     // A file that brings its own announcement sends it first; any other is announced by its length.
@@ -127,11 +115,6 @@ bool SendFileCommandToDvr(const Device& device, DeviceCommand command, Bytes dat
     return RetryAfterRelogon(user, verdict, [&] {
         return SendFileOnce(ShortLink(user, command), announcement, data.subspan(headSize), verdict);
     });
-}
-
-bool SendFileCommandToDvr(int32_t userId, DeviceCommand command, Bytes data) {
-    const auto device = Device::Find(userId);
-    return device && SendFileCommandToDvr(*device, command, data);
 }
 
 }  // namespace quorvex

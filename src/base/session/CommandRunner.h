@@ -37,13 +37,9 @@ std::optional<size_t> SimpleCommandToDvr(int32_t userId, DeviceCommand command, 
 // Returns the reply's body, whatever its length.
 std::optional<Buffer> QueryDvr(const Device& device, DeviceCommand command, Bytes body = {},
                                CommandOptions options = {});
-std::optional<Buffer> QueryDvr(int32_t userId, DeviceCommand command, Bytes body = {},
-                               CommandOptions options = {});
 
 // The form beneath those above, for callers that need the status, or the length after a failure.
 bool SendCommandUseHeartLink(const Device& device, DeviceCommand command, Bytes body, RECV_BUF& reply,
-                             uint8_t requestFlag = 0);
-bool SendCommandUseHeartLink(int32_t userId, DeviceCommand command, Bytes body, RECV_BUF& reply,
                              uint8_t requestFlag = 0);
 
 // A command whose body is a few big-endian 32-bit words. `target` is a Device or a user ID.
@@ -56,7 +52,6 @@ bool SendWords(const Target& target, DeviceCommand command, Words... words) {
 
 // Announces a file with the command, sends it, and waits for the device's verdict.
 bool SendFileCommandToDvr(const Device& device, DeviceCommand command, Bytes data);
-bool SendFileCommandToDvr(int32_t userId, DeviceCommand command, Bytes data);
 
 // The requested time-out or, for 0, the receive time-out scaled by the command's pace.
 uint32_t GetCommandTimeout(DeviceCommand command, uint32_t requestedMs);

@@ -18,10 +18,9 @@ DeviceRequest ChannelRequest(const Target& target, uint32_t command, int32_t cha
 }
 
 // One that begins with the channel's low byte and three zeros, on every device.
-template <typename Target>
-DeviceRequest ChannelByteRequest(const Target& target, uint32_t command, int32_t channel) {
+inline DeviceRequest ChannelByteRequest(const Device& device, uint32_t command, int32_t channel) {
     constexpr size_t kFieldWidth = 4;
-    return DeviceRequest(target, command)
+    return DeviceRequest(device, command)
         .Append(ByteWriter().U8(static_cast<uint8_t>(channel)).PadTo(kFieldWidth).View());
 }
 // A whole request that gives a channel one value, of which the low byte travels.
