@@ -48,12 +48,6 @@ bool SendFileOnce(const LINK_PARAM& link, Bytes announcement, Bytes content, REC
     return CheckDeviceStatus(status);
 }
 
-std::optional<Device> FindDevice(int32_t userId) {
-    auto device = Device::Find(userId);
-    if (!device) LogError("CheckUserIndex failed[%d]!", userId);
-    return device;
-}
-
 }  // namespace
 
 bool SendCommandUseHeartLink(const Device& device, DeviceCommand command, Bytes body, RECV_BUF& reply,
@@ -74,24 +68,12 @@ bool SimpleCommandToDvr(const Device& device, DeviceCommand command, Bytes body,
     return QueryDvr(device, command, body, options).has_value();
 }
 
-bool SimpleCommandToDvr(int32_t userId, DeviceCommand command, Bytes body, CommandOptions options) {
-    const auto device = FindDevice(userId);
-    return device && SimpleCommandToDvr(*device, command, body, options);
-}
-
 std::optional<size_t> SimpleCommandToDvr(const Device& device, DeviceCommand command, Bytes body,
                                          MutableBytes reply, CommandOptions options) {
     RECV_BUF received{.timeoutMs = options.timeoutMs, .buffer = reply};
     if (!SendCommandUseHeartLink(device, command, body, received, options.requestFlag)) return Failure();
     // Without a buffer the body was discarded.
     return reply.data() ? received.length : 0;
-}
-
-std::optional<size_t> SimpleCommandToDvr(int32_t userId, DeviceCommand command, Bytes body,
-                                         MutableBytes reply, CommandOptions options) {
-    const auto device = FindDevice(userId);
-    if (!device) return Failure();
-    return SimpleCommandToDvr(*device, command, body, reply, options);
 }
 
 std::optional<Buffer> QueryDvr(const Device& device, DeviceCommand command, Bytes body,

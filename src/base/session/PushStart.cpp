@@ -28,7 +28,8 @@ bool PushStart::Request(const LinkCommand& command, Bytes body, OnLinked onLinke
     ByteWriter request;
     request.Append(body).Append(HandleField());
     if (m_device) return SimpleCommandToDvr(*m_device, command.code, request.View());
-    return SimpleCommandToDvr(m_session.GetUserID(), command.code, request.View());
+    const std::optional<Device> device = Device::Find(m_session.GetUserID());
+    return device && SimpleCommandToDvr(*device, command.code, request.View());
 }
 
 bool PushStart::Attach(int32_t userId, Socket& socket, const AcceptLink& accept) {

@@ -9,10 +9,9 @@ namespace quorvex {
 // The 4-byte channel field: a word on a device that announces wide channel numbers, else a byte.
 Buffer PutDecChannelField(const DeviceFacts& device, int32_t channel);
 
-// A request that begins with the channel field. `target` is a Device, or the user ID of a session.
-template <typename Target>
-DeviceRequest ChannelRequest(const Target& target, uint32_t command, int32_t channel) {
-    DeviceRequest request(target, command);
+// A request that begins with the channel field.
+inline DeviceRequest ChannelRequest(const Device& device, uint32_t command, int32_t channel) {
+    DeviceRequest request(device, command);
     request.Append(PutDecChannelField(request.Facts(), channel));
     return request;
 }
