@@ -2,6 +2,7 @@
 #include <quorvex/config/network.h>
 
 #include "base/session/CommandRunner.h"
+#include "base/usercontrol/Device.h"
 #include "sim/device/Device.h"
 #include "support/BareExchange.h"
 #include "support/Bench.h"
@@ -64,7 +65,7 @@ const Benchmark kCommand("command", [] {
     const sim::Wire body = sim::LoginReplyBody({}, 1);
     Buffer reply(body.size());
     CompareWithBareSockets("one command", body, [&](int32_t user) {
-        return SimpleCommandToDvr(user, kAnyCommand, {}, reply).has_value();
+        return SimpleCommandToDvr(*Device::Find(user), kAnyCommand, {}, reply).has_value();
     });
 });
 

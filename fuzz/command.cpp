@@ -1,6 +1,7 @@
 // The replies to a command in each of its forms, with the re-logins that they can cause. "<query>" or
 // "<file>" in front picks a form other than the simple one.
 #include "base/session/CommandRunner.h"
+#include "base/usercontrol/Device.h"
 #include "support/HostileDevice.h"
 
 using namespace quorvex;
@@ -11,16 +12,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto& device = fuzz::HostileDevice::Get();
     std::span input(data, size);
     Buffer reply(64);
+    // A re-login during an earlier input may have ended the user.
+    const std::optional<Device> login = Device::Find(device.User());
+    if (!login) return 0;
     if (fuzz::TakeWord(input, "<query>")) {
         device.Play(input.data(), input.size());
-        const auto body = QueryDvr(device.User(), kAnyCommand);
+        const auto body = QueryDvr(*login, kAnyCommand);
         fuzz::Check(!body || body->size() < input.size(), "a reply holds only bytes that came");
     } else if (fuzz::TakeWord(input, "<file>")) {
         device.Play(input.data(), input.size());
-        SendFileCommandToDvr(device.User(), kFileCommand, reply);
+        SendFileCommandToDvr(*login, kFileCommand, reply);
     } else {
         device.Play(data, size);
-        const auto length = SimpleCommandToDvr(device.User(), kAnyCommand, {}, reply);
+        const auto length = SimpleCommandToDvr(*login, kAnyCommand, {}, reply);
         fuzz::Check(length.value_or(0) <= reply.size(), "a reply fits its buffer");
     }
     return 0;

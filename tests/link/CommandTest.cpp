@@ -22,20 +22,20 @@ protected:
 
 TEST_F(CommandTest, SendsTheRequestHeaderAndTheBody) {
     device.Reply(kCommand);
-    EXPECT_OK(SimpleCommandToDvr(user, kCommand, Hex("aabb"), {.requestFlag = 7}));
+    EXPECT_OK(SimpleCommandToDvr(UserDevice(), kCommand, Hex("aabb"), {.requestFlag = 7}));
     EXPECT_EQ(
         device.LastRequest().header.Fill(24, 6, 0),
         Wire(Hex("00000022 63000700 00000000 00020100 0100007f")) + Words({device.LastSession(), 0, 0}));
     EXPECT_EQ(device.LastRequest().body, Wire(Hex("aabb")));
 
-    EXPECT_OK(SendWords(user, kCommand, 1, -1, uint8_t{3}));
+    EXPECT_OK(SendWords(UserDevice(), kCommand, 1, -1, uint8_t{3}));
     EXPECT_EQ(device.LastRequest().body, Words({1, -1, 3}));
-    EXPECT_OK(SimpleCommandToDvr(user, kCommand, Pattern(300000)));
+    EXPECT_OK(SimpleCommandToDvr(UserDevice(), kCommand, Pattern(300000)));
     EXPECT_TRUE(device.LastRequest().body == Pattern(300000));
 
     for (const auto& [version, checkByte] : {std::pair{0x0300209Bu, 90}, {0x0300209Cu, 99}}) {
         Login({.version = version});
-        EXPECT_OK(SimpleCommandToDvr(user, kCommand));
+        EXPECT_OK(SimpleCommandToDvr(UserDevice(), kCommand));
         EXPECT_EQ(device.LastRequest().header.U8At(4), checkByte);
     }
 }
@@ -44,7 +44,7 @@ TEST_F(CommandTest, SendsTheIPv6Header) {
     sim::Device six({}, {sim::kLoopback6});
     six.Reply(kFixedLength.code);
     const int32_t sixUser = Valid(ZAFO_DVR_Login_V30("::1", six.Port(), sim::kUser, sim::kPassword, nullptr));
-    EXPECT_OK(SimpleCommandToDvr(sixUser, kFixedLength, Wire(24), {.requestFlag = 7}));
+    EXPECT_OK(SimpleCommandToDvr(*Device::Find(sixUser), kFixedLength, Wire(24), {.requestFlag = 7}));
     EXPECT_EQ(six.LastRequest().header.Fill(24, 6, 0),
               Wire(Hex("00000048 63010000 00000000 00020501 00000000")) +
                   Words({six.LastSession(), 0, 0, 0, 0, 0, 1}));
@@ -64,19 +64,19 @@ TEST(ProtocolSocketTest, ALinkAnnouncesTheLengthThatItsCommandStates) {
 TEST_F(CommandTest, ReturnsTheBodyAndItsLength) {
     Wire room(8, 0xEE);
     device.On(kCommand, sim::AnswerInPieces(Text("hello"), 3));
-    EXPECT_EQ(SimpleCommandToDvr(user, kCommand, {}, room), 5u);
+    EXPECT_EQ(SimpleCommandToDvr(UserDevice(), kCommand, {}, room), 5u);
     EXPECT_EQ(room, Text("hello") + Wire(3, 0xEE));
     device.Reply(kCommand);
-    EXPECT_EQ(SimpleCommandToDvr(user, kCommand, {}, room), 0u);
+    EXPECT_EQ(SimpleCommandToDvr(UserDevice(), kCommand, {}, room), 0u);
     // Bytes that come after the reply, in the same piece, are not part of its body.
     room = Wire(8, 0xEE);
     device.On(kCommand, sim::SendRaw(sim::ReplyFrame(sim::kStatusOk, Text("hey")) + Text("extra")));
-    EXPECT_EQ(SimpleCommandToDvr(user, kCommand, {}, room), 3u);
+    EXPECT_EQ(SimpleCommandToDvr(UserDevice(), kCommand, {}, room), 3u);
     EXPECT_EQ(room, Text("hey") + Wire(5, 0xEE));
 
     device.Reply(kCommand, Pattern(9));
     RECV_BUF reply{.buffer = room};
-    EXPECT_FAILS(SendCommandUseHeartLink(user, kCommand, {}, reply), 43);
+    EXPECT_FAILS(SendCommandUseHeartLink(UserDevice(), kCommand, {}, reply), 43);
     EXPECT_EQ(reply.length, 9u);
     EXPECT_EQ(reply.Body().size(), 8u);
 }
@@ -85,20 +85,20 @@ TEST_F(CommandTest, AllocatesUpToTheLimitOfTheCommand) {
     ASSERT_OK(ZAFO_DVR_SetRecvTimeOut(60000));
     const Wire limit = Pattern(3 << 20);
     device.Reply(kCommand, limit);
-    EXPECT_TRUE(QueryDvr(user, kCommand) == limit);
+    EXPECT_TRUE(QueryDvr(UserDevice(), kCommand) == limit);
     device.Reply(kCommand, limit + Wire(1));
-    EXPECT_FAILS(QueryDvr(user, kCommand), 41);
+    EXPECT_FAILS(QueryDvr(UserDevice(), kCommand), 41);
     const DeviceCommand largeReplies{kCommand, {.replies = ReplySize::Large}};
     device.Reply(kCommand, limit + Wire(1));
-    EXPECT_OK(QueryDvr(user, largeReplies));
+    EXPECT_OK(QueryDvr(UserDevice(), largeReplies));
     device.On(kCommand, sim::SendRaw(Words({(30 << 20) + 17, 0, 1, 0})));
-    EXPECT_FAILS(QueryDvr(user, largeReplies), 41);
+    EXPECT_FAILS(QueryDvr(UserDevice(), largeReplies), 41);
 }
 
 TEST_F(CommandTest, AResetIsAFailedReceive) {
     if (UnderWine()) GTEST_SKIP() << kWineCannotReset;
     device.On(kCommand, sim::Reset());
-    EXPECT_FAILS(SimpleCommandToDvr(user, kCommand), 9);
+    EXPECT_FAILS(SimpleCommandToDvr(UserDevice(), kCommand), 9);
 }
 
 TEST_F(CommandTest, TurnsStatusesAndFaultsIntoErrors) {
@@ -115,15 +115,15 @@ TEST_F(CommandTest, TurnsStatusesAndFaultsIntoErrors) {
     };
     for (const auto& [answer, error] : cases) {
         device.On(kCommand, answer);
-        EXPECT_FAILS(SimpleCommandToDvr(user, kCommand), error);
+        EXPECT_FAILS(SimpleCommandToDvr(UserDevice(), kCommand), error);
     }
     for (const Wire& sent : {Wire(), Words({24, 0, 1, 0, 0})}) {
         device.On(kCommand, sim::SendRaw(sent));
-        EXPECT_FAILS(SimpleCommandToDvr(user, kCommand, {}, {.timeoutMs = 30}), 10);
+        EXPECT_FAILS(SimpleCommandToDvr(UserDevice(), kCommand, {}, {.timeoutMs = 30}), 10);
     }
-    EXPECT_FAILS(SimpleCommandToDvr(user + 1, kCommand), 102);
+    EXPECT_FAILS(Device::Find(user + 1), 102);
     device.Stop();
-    EXPECT_FAILS(SimpleCommandToDvr(user, kCommand), 7);
+    EXPECT_FAILS(SimpleCommandToDvr(UserDevice(), kCommand), 7);
 }
 
 TEST_F(CommandTest, WaitsLongerForSlowCommands) {
@@ -143,7 +143,8 @@ TEST_F(CommandTest, LogsInAgainOnceForAllThreadsThatWereForgotten) {
     device.ForgetLogins();
     std::vector<std::future<bool>> calls;
     for (int i = 0; i < 8; ++i) {
-        calls.push_back(std::async(std::launch::async, [&] { return SimpleCommandToDvr(user, kCommand); }));
+        calls.push_back(
+            std::async(std::launch::async, [&] { return SimpleCommandToDvr(UserDevice(), kCommand); }));
     }
     for (auto& call : calls)
         EXPECT_TRUE(call.get());
@@ -154,23 +155,23 @@ TEST_F(CommandTest, LogsInAgainOnceForAllThreadsThatWereForgotten) {
 
 TEST_F(CommandTest, GivesUpOnLoggingInAgain) {
     device.Reply(kCommand, 30);
-    EXPECT_FAILS(SimpleCommandToDvr(user, kCommand), 47);
+    EXPECT_FAILS(SimpleCommandToDvr(UserDevice(), kCommand), 47);
     EXPECT_EQ(device.Count(kCommand), 4u);
 
     device.SetIdentity({.password = "changed"});
     device.ForgetLogins();
-    EXPECT_FAILS(SimpleCommandToDvr(user, kCommand), 1);
+    EXPECT_FAILS(SimpleCommandToDvr(UserDevice(), kCommand), 1);
 
     device.ClearRequests();
     ASSERT_OK(ZAFO_DVR_EnableRelogon(0, 0));
-    EXPECT_FAILS(SimpleCommandToDvr(user, kCommand), 47);
+    EXPECT_FAILS(SimpleCommandToDvr(UserDevice(), kCommand), 47);
     EXPECT_EQ(device.Commands(), std::vector{kCommand});
 }
 
 TEST_F(CommandTest, IsNotRepeatedOnTheDeviceThatInheritsTheId) {
     device.HoldUnanswered(kCommand);
-    auto call = std::async(std::launch::async, [id = user] {
-        return SimpleCommandToDvr(id, kCommand) ? 0 : ZAFO_DVR_GetLastError();
+    auto call = std::async(std::launch::async, [found = UserDevice()] {
+        return SimpleCommandToDvr(found, kCommand) ? 0 : ZAFO_DVR_GetLastError();
     });
     sim::Connection& link = device.WaitForLink(kCommand);
     const int32_t oldId = user;
@@ -193,17 +194,17 @@ TEST_F(CommandTest, SendsAFileInTwoSteps) {
     };
     device.Once(kConfigFile.code, takeFile(file.size(), 30));
     device.Once(kConfigFile.code, takeFile(file.size(), 1));
-    EXPECT_OK(SendFileCommandToDvr(user, kConfigFile, file));
+    EXPECT_OK(SendFileCommandToDvr(UserDevice(), kConfigFile, file));
     device.Once(kMatrixFile.code, takeFile(file.size() - 16, 50));
-    EXPECT_FAILS(SendFileCommandToDvr(user, kMatrixFile, file), 80);
+    EXPECT_FAILS(SendFileCommandToDvr(UserDevice(), kMatrixFile, file), 80);
     EXPECT_EQ(device.LastRequest().body, file.Slice(0, 16));
     const Wire announced = Words({200000}) + file;
     EXPECT_TRUE(received.All() == announced + announced + file);
 
     device.Once(kConfigFile.code, sim::SendRaw(Packet(Wire(7))));
-    EXPECT_FAILS(SendFileCommandToDvr(user, kConfigFile, Wire(1)), 11);
-    EXPECT_FAILS(SendFileCommandToDvr(user, kConfigFile, {}), 17);
-    EXPECT_FAILS(SendFileCommandToDvr(user, kMatrixFile, Wire(15)), 17);
+    EXPECT_FAILS(SendFileCommandToDvr(UserDevice(), kConfigFile, Wire(1)), 11);
+    EXPECT_FAILS(SendFileCommandToDvr(UserDevice(), kConfigFile, {}), 17);
+    EXPECT_FAILS(SendFileCommandToDvr(UserDevice(), kMatrixFile, Wire(15)), 17);
 }
 
 TEST_F(CommandTest, APushModeUserIsServedByItsCarrier) {
@@ -221,7 +222,7 @@ TEST_F(CommandTest, APushModeUserIsServedByItsCarrier) {
     const int32_t pushUser = *AddUser(record);
     ASSERT_OK(SetCmsHandle(pushUser, 5));
 
-    EXPECT_EQ(QueryDvr(pushUser, kCommand, Words({9})), Words({5, kCommand, 9}));
+    EXPECT_EQ(QueryDvr(*Device::Find(pushUser), kCommand, Words({9})), Words({5, kCommand, 9}));
     EXPECT_OK(ZAFO_DVR_Logout(pushUser));
     EXPECT_EQ(carrier.stopped, 5);
     EXPECT_TRUE(device.Requests().empty());

@@ -186,7 +186,7 @@ TEST_F(LoginTest, ResolvesAHostNameAtLoginAndAgainAtReLogin) {
 
     device.Reply(0x20100);
     device.ForgetLogins();
-    EXPECT_OK(SimpleCommandToDvr(user, 0x20100));
+    EXPECT_OK(SimpleCommandToDvr(*Device::Find(user), 0x20100));
     EXPECT_EQ(device.Count(kLogin), 2u);
     EXPECT_OK(ZAFO_DVR_Logout_V30(user));
 }
@@ -205,7 +205,7 @@ TEST_F(LoginTest, SpeaksFromTheChosenLocalAddress) {
         link.Reply();
     });
     const int32_t user = Valid(LogIn(device));
-    EXPECT_OK(SimpleCommandToDvr(user, 0x20100));
+    EXPECT_OK(SimpleCommandToDvr(*Device::Find(user), 0x20100));
     EXPECT_EQ(peers.All(), std::vector{chosen});
 
     // Least significant byte first, in the login header and in the command's.

@@ -130,6 +130,9 @@ TEST_F(SerialTest, SendsOneBlockWithoutAChannel) {
     EXPECT_EQ(device.LastRequest().body, Words({1, 0}) + Text("ab"));
     EXPECT_FAILS(ZAFO_DVR_SendToSerialPort(user, 2, 3, Chars(data), 1017), 17);
     EXPECT_FAILS(ZAFO_DVR_SendTo232Port(user, nullptr, 0), 17);
+    // The block's checks come before the user's.
+    EXPECT_FAILS(ZAFO_DVR_SendToSerialPort(user + 1, 2, 3, Chars(data), 1017), 17);
+    EXPECT_FAILS(ZAFO_DVR_SendToSerialPort(user + 1, 2, 3, Chars(data), 1016), 102);
 }
 
 }  // namespace

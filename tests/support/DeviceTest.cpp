@@ -19,4 +19,10 @@ void DeviceTest::Login(const sim::Identity& identity) {
     device.ClearRequests();
 }
 
+Device DeviceTest::UserDevice() const {
+    std::optional<Device> found = Device::Find(user);
+    EXPECT_TRUE(found);
+    return *found;
+}
+
 }  // namespace quorvex::test

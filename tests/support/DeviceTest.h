@@ -2,6 +2,7 @@
 
 #include <quorvex/login.h>
 
+#include "base/usercontrol/Device.h"
 #include "support/LibraryTest.h"
 
 namespace quorvex::test {
@@ -14,6 +15,8 @@ protected:
 
     // Replaces the user with one of a device that says this about itself: Login({.version = 0x0300209B}).
     void Login(const sim::Identity& identity = {});
+    // The user's device, as an export's check finds it.
+    Device UserDevice() const;
 
     sim::Device device;
     int32_t user = ZAFO_INVALID_HANDLE;

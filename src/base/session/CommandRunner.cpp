@@ -48,12 +48,6 @@ bool SendFileOnce(const LINK_PARAM& link, Bytes announcement, Bytes content, REC
     return CheckDeviceStatus(status);
 }
 
-std::optional<Device> FindDevice(int32_t userId) {
-    auto device = Device::Find(userId);
-    if (!device) LogError("CheckUserIndex failed[%d]!", userId);
-    return device;
-}
-
 }  // namespace
 
 bool SendCommandUseHeartLink(const Device& device, DeviceCommand command, Bytes body, RECV_BUF& reply,
@@ -70,19 +64,8 @@ bool SendCommandUseHeartLink(const Device& device, DeviceCommand command, Bytes 
     });
 }
 
-bool SendCommandUseHeartLink(int32_t userId, DeviceCommand command, Bytes body, RECV_BUF& reply,
-                             uint8_t requestFlag) {
-    const auto device = FindDevice(userId);
-    return device && SendCommandUseHeartLink(*device, command, body, reply, requestFlag);
-}
-
 bool SimpleCommandToDvr(const Device& device, DeviceCommand command, Bytes body, CommandOptions options) {
     return QueryDvr(device, command, body, options).has_value();
-}
-
-bool SimpleCommandToDvr(int32_t userId, DeviceCommand command, Bytes body, CommandOptions options) {
-    const auto device = FindDevice(userId);
-    return device && SimpleCommandToDvr(*device, command, body, options);
 }
 
 std::optional<size_t> SimpleCommandToDvr(const Device& device, DeviceCommand command, Bytes body,
@@ -93,24 +76,11 @@ std::optional<size_t> SimpleCommandToDvr(const Device& device, DeviceCommand com
     return reply.data() ? received.length : 0;
 }
 
-std::optional<size_t> SimpleCommandToDvr(int32_t userId, DeviceCommand command, Bytes body,
-                                         MutableBytes reply, CommandOptions options) {
-    const auto device = FindDevice(userId);
-    if (!device) return Failure();
-    return SimpleCommandToDvr(*device, command, body, reply, options);
-}
-
 std::optional<Buffer> QueryDvr(const Device& device, DeviceCommand command, Bytes body,
                                CommandOptions options) {
     RECV_BUF reply{.timeoutMs = options.timeoutMs};
     if (!SendCommandUseHeartLink(device, command, body, reply, options.requestFlag)) return Failure();
     return std::move(reply.allocated);
-}
-
-std::optional<Buffer> QueryDvr(int32_t userId, DeviceCommand command, Bytes body, CommandOptions options) {
-    const auto device = FindDevice(userId);
-    if (!device) return Failure();
-    return QueryDvr(*device, command, body, options);
 }
 
 bool SendFileCommandToDvr(const Device& device, DeviceCommand command, Bytes data) {
@@ -127,11 +97,6 @@ bool SendFileCommandToDvr(const Device& device, DeviceCommand command, Bytes dat
     return RetryAfterRelogon(user, verdict, [&] {
         return SendFileOnce(ShortLink(user, command), announcement, data.subspan(headSize), verdict);
     });
-}
-
-bool SendFileCommandToDvr(int32_t userId, DeviceCommand command, Bytes data) {
-    const auto device = Device::Find(userId);
-    return device && SendFileCommandToDvr(*device, command, data);
 }
 
 }  // namespace quorvex

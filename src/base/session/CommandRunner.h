@@ -2,8 +2,6 @@
 // own (or on a push-mode device's), and logs in again when the device has forgotten the login. A failure
 // leaves the link's error or that of the device's status; one after the login ended is error 102.
 //
-// The forms that take a user ID look the user up first, for callers that don't hold the device yet.
-//
 // A command is a constant of the module that uses it, and states its pace there.
 #pragma once
 
@@ -25,38 +23,30 @@ struct CommandOptions {
 // Discards the reply's body.
 bool SimpleCommandToDvr(const Device& device, DeviceCommand command, Bytes body = {},
                         CommandOptions options = {});
-bool SimpleCommandToDvr(int32_t userId, DeviceCommand command, Bytes body = {}, CommandOptions options = {});
 
 // Returns the length of the reply's body, 0 when it has none. A body that `reply` cannot hold is
 // error 43. Bytes of `reply` beyond the body keep their values.
 std::optional<size_t> SimpleCommandToDvr(const Device& device, DeviceCommand command, Bytes body,
                                          MutableBytes reply, CommandOptions options = {});
-std::optional<size_t> SimpleCommandToDvr(int32_t userId, DeviceCommand command, Bytes body,
-                                         MutableBytes reply, CommandOptions options = {});
 
 // Returns the reply's body, whatever its length.
 std::optional<Buffer> QueryDvr(const Device& device, DeviceCommand command, Bytes body = {},
-                               CommandOptions options = {});
-std::optional<Buffer> QueryDvr(int32_t userId, DeviceCommand command, Bytes body = {},
                                CommandOptions options = {});
 
 // The form beneath those above, for callers that need the status, or the length after a failure.
 bool SendCommandUseHeartLink(const Device& device, DeviceCommand command, Bytes body, RECV_BUF& reply,
                              uint8_t requestFlag = 0);
-bool SendCommandUseHeartLink(int32_t userId, DeviceCommand command, Bytes body, RECV_BUF& reply,
-                             uint8_t requestFlag = 0);
 
-// A command whose body is a few big-endian 32-bit words. `target` is a Device or a user ID.
-template <typename Target, typename... Words>
-bool SendWords(const Target& target, DeviceCommand command, Words... words) {
+// A command whose body is a few big-endian 32-bit words.
+template <typename... Words>
+bool SendWords(const Device& device, DeviceCommand command, Words... words) {
     ByteWriter body;
     (body.U32(static_cast<uint32_t>(words)), ...);
-    return SimpleCommandToDvr(target, command, body.View());
+    return SimpleCommandToDvr(device, command, body.View());
 }
 
 // Announces a file with the command, sends it, and waits for the device's verdict.
 bool SendFileCommandToDvr(const Device& device, DeviceCommand command, Bytes data);
-bool SendFileCommandToDvr(int32_t userId, DeviceCommand command, Bytes data);
 
 // The requested time-out or, for 0, the receive time-out scaled by the command's pace.
 uint32_t GetCommandTimeout(DeviceCommand command, uint32_t requestedMs);

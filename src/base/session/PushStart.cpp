@@ -3,14 +3,13 @@
 #include <utility>
 
 #include "base/session/CommandRunner.h"
-#include "base/usercontrol/UserCtrl.h"
+#include "base/session/DeviceSession.h"
 
 namespace quorvex {
 
 bool PushStart::IsNeeded() const {
-    if (m_device) return m_device->CheckLoggedIn() && m_device->IsPushMode();
-    const std::optional<DeviceFacts> device = GetDeviceFacts(m_session.GetUserID());
-    return device && device->pushMode;
+    const Device& device = m_session.GetDevice();
+    return device.CheckLoggedIn() && device.IsPushMode();
 }
 
 Buffer PushStart::HandleField() const {
@@ -27,8 +26,7 @@ bool PushStart::Request(const LinkCommand& command, Bytes body, OnLinked onLinke
     Expect(command, std::move(onLinked));
     ByteWriter request;
     request.Append(body).Append(HandleField());
-    if (m_device) return SimpleCommandToDvr(*m_device, command.code, request.View());
-    return SimpleCommandToDvr(m_session.GetUserID(), command.code, request.View());
+    return SimpleCommandToDvr(m_session.GetDevice(), command.code, request.View());
 }
 
 bool PushStart::Attach(int32_t userId, Socket& socket, const AcceptLink& accept) {

@@ -19,10 +19,8 @@ class PushStart {
 public:
     using OnLinked = std::function<bool()>;
 
-    PushStart(CBaseSession& session, SessionLink& link) : m_session(session), m_link(link) {}
-    // Asks with the session's device rather than by its ID.
-    PushStart(CDeviceSession& session, SessionLink& link)
-        : m_session(session), m_device(&session.GetDevice()), m_link(link) {}
+    // Asks with the session's device.
+    PushStart(CDeviceSession& session, SessionLink& link) : m_session(session), m_link(link) {}
 
     bool IsNeeded() const;
 
@@ -40,8 +38,7 @@ public:
     bool Attach(int32_t userId, Socket& socket, const AcceptLink& accept);
 
 private:
-    CBaseSession& m_session;
-    const Device* const m_device = nullptr;
+    CDeviceSession& m_session;
     SessionLink& m_link;
     std::mutex m_lock;
     LinkCommand m_command;

@@ -52,6 +52,8 @@ struct OpenRules {
 
 class SessionLink {
 public:
+    // Finds the login by the session's ID at the first open. Only a device's own registration, which no
+    // call of a login starts, still uses it.
     explicit SessionLink(CBaseSession& session) : m_session(session) {}
     // Its links open with the session's device, which nothing needs to look up again.
     explicit SessionLink(CDeviceSession& session)

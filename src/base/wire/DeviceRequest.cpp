@@ -7,11 +7,6 @@ namespace quorvex {
 DeviceRequest::DeviceRequest(const Device& device, DeviceCommand command, CommandOptions options)
     : m_device(device), m_command(command), m_options(options) {}
 
-DeviceRequest::DeviceRequest(int32_t userId, DeviceCommand command, CommandOptions options)
-    : m_device(Device::Find(userId)), m_command(command), m_options(options) {
-    if (!m_device) m_error = LastError();
-}
-
 const DeviceFacts& DeviceRequest::Facts() const {
     return m_device ? m_device->Facts() : AnyDevice();
 }

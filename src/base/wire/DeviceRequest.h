@@ -1,8 +1,8 @@
 // "Convert, send one command, check the reply's length, convert back", for exports with a command of their
 // own:
 //
-//     return DeviceRequest(lUserID, kSetScale).Word(lChannel).Record(ConvertScale, lpScale).Send();
-//     return DeviceRequest(lUserID, kGetScale).Word(lChannel).Read(ConvertScale, lpScale);
+//     return DeviceRequest(device, kSetScale).Word(lChannel).Record(ConvertScale, lpScale).Send();
+//     return DeviceRequest(device, kGetScale).Word(lChannel).Read(ConvertScale, lpScale);
 //
 // A null record is a parameter error. After any failure while building, nothing is sent.
 #pragma once
@@ -19,8 +19,6 @@ enum class ShortReply { Refused, ZeroFilled };
 class DeviceRequest {
 public:
     DeviceRequest(const Device& device, DeviceCommand command, CommandOptions options = {});
-    // For callers that don't hold the device yet.
-    DeviceRequest(int32_t userId, DeviceCommand command, CommandOptions options = {});
 
     // A big-endian 32-bit word.
     template <std::integral Integer>

@@ -183,8 +183,11 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CloseFindPicture(int32_t lFindHandle) {
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPicture(int32_t lUserID, const char* sPictureName, const char* sPath) {
-    return LibraryCall(
-        [&] { return Required(sPictureName, sPath) && GetStoredPicture(lUserID, sPictureName, sPath); });
+    return LibraryCall([&] {
+        return Required(sPictureName, sPath) && WithDevice(lUserID, [&](Device& device) {
+                   return GetStoredPicture(device, sPictureName, sPath);
+               });
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPicture_V30(int32_t lUserID, const char* sPictureName, void* pBuffer,
@@ -192,7 +195,9 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPicture_V30(int32_t lUserID, const char* sPictur
     return LibraryCall([&]() -> bool {
         const bool usable = pBuffer ? dwBufferSize > 0 : dwBufferSize == 0 && pLength;
         if (!sPictureName || !usable) return Fail(ZAFO_ERR_PARAMETER);
-        return GetStoredPicture(lUserID, sPictureName, MutableBytesAt(pBuffer, dwBufferSize), pLength);
+        return WithDevice(lUserID, [&](Device& device) {
+            return GetStoredPicture(device, sPictureName, MutableBytesAt(pBuffer, dwBufferSize), pLength);
+        });
     });
 }
 

@@ -138,8 +138,10 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PTZSelZoomIn(int32_t lHandle, const ZAFO_DVR_PTZ_ZO
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPTZCruise(int32_t lUserID, int32_t lChannel, int32_t lRoute, void* pRoute) {
     return LibraryCall([&] {
-        return Required(pRoute) &&
-               GetPtzCruise(lUserID, lChannel, lRoute, MutableBytesAt(pRoute, ZAFO_PTZ_CRUISE_SIZE));
+        return Required(pRoute) && WithDevice(lUserID, [&](Device& device) {
+                   return GetPtzCruise(device, lChannel, lRoute,
+                                       MutableBytesAt(pRoute, ZAFO_PTZ_CRUISE_SIZE));
+               });
     });
 }
 
@@ -148,6 +150,7 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPTZProtocol(int32_t lUserID, ZAFO_DVR_PTZ_PROTOC
         if (!Required(pList)) return Failure();
         ZAFO_DVR_PTZ_PROTOCOL_LIST list;
         CopyBytes(MutableBytesOf(list), BytesAt(pList, sizeof list));
-        return GetPtzProtocols(lUserID, list) && Answer(pList, list);
+        return WithDevice(lUserID, [&](Device& device) { return GetPtzProtocols(device, list); }) &&
+               Answer(pList, list);
     });
 }

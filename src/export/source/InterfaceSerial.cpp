@@ -17,8 +17,13 @@ ZAFO_BOOL Stop(int32_t handle) {
 }
 
 ZAFO_BOOL SendBlock(int32_t userId, uint32_t port, uint32_t index, const char* data, uint32_t length) {
-    return LibraryCall(
-        [&] { return Required(data) && SendToSerialPort(userId, port, index, BytesAt(data, length)); });
+    return LibraryCall([&]() -> bool {
+        if (!Required(data)) return Failure();
+        if (length > ZAFO_SERIAL_BLOCK_SIZE) return Fail(ZAFO_ERR_PARAMETER);
+        return WithDevice(userId, [&](Device& device) {
+            return SendToSerialPort(device, port, index, BytesAt(data, length));
+        });
+    });
 }
 
 }  // namespace

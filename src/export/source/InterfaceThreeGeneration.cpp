@@ -100,11 +100,11 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmSetupRequest(int32_t lUserID, const ZAFO_DVR_P
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ClosePreview(int32_t lUserID, uint32_t dwIdentifier) {
-    return LibraryCall([&] { return RequestPreviewClose(lUserID, dwIdentifier); });
+    return DeviceCall(lUserID, [&](Device& device) { return RequestPreviewClose(device, dwIdentifier); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ClosePlayBack(int32_t lUserID, uint32_t dwIdentifier) {
-    return LibraryCall([&] { return RequestPlaybackClose(lUserID, dwIdentifier); });
+    return DeviceCall(lUserID, [&](Device& device) { return RequestPlaybackClose(device, dwIdentifier); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPushModeParam(const ZAFO_DVR_PUSH_MODE_PARAM* pParam) {

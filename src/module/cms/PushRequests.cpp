@@ -84,8 +84,11 @@ void ConvertAlarmRequest(OnWire<32> wire, ZAFO_DVR_PUSH_ALARM_REQUEST& request) 
     PutDestination(wire, 0, request);
 }
 
+// The user is found once the request is checked and built, so that its errors come first.
 bool Send(int32_t userId, uint32_t command, const std::optional<Buffer>& body) {
-    return body && SimpleCommandToDvr(userId, command, *body);
+    if (!body) return Failure();
+    const std::optional<Device> device = Device::Find(userId);
+    return device && SimpleCommandToDvr(*device, command, *body);
 }
 
 bool SendByVersion(int32_t userId, uint32_t older, uint32_t newer, const std::optional<Buffer>& body) {
@@ -102,8 +105,10 @@ bool AskToConnect(int32_t userId, const PreviewCall& call) {
 
 bool AskToServe(int32_t userId, const PreviewCall& call, ZAFO_DVR_PUSH_PREVIEW_RESULT& result) {
     const std::optional<Buffer> body = ToWire(ConvertServeCall, call);
+    if (!body) return Failure();
+    const std::optional<Device> device = Device::Find(userId);
     Buffer answer(kServedPreviewSize);
-    return body && SimpleCommandToDvr(userId, kCommandServePreview, *body, answer) &&
+    return device && SimpleCommandToDvr(*device, kCommandServePreview, *body, answer) &&
            FromWire(ConvertServedPreview, answer, result);
 }
 
@@ -137,12 +142,12 @@ bool RequestAlarmSetup(int32_t userId, const ZAFO_DVR_PUSH_ALARM_REQUEST& reques
     return SendByVersion(userId, kCommandArm.code, kCommandArmV30.code, ToWire(ConvertAlarmRequest, request));
 }
 
-bool RequestPreviewClose(int32_t userId, uint32_t identifier) {
-    return SendWords(userId, kCommandClosePreview, identifier);
+bool RequestPreviewClose(const Device& device, uint32_t identifier) {
+    return SendWords(device, kCommandClosePreview, identifier);
 }
 
-bool RequestPlaybackClose(int32_t userId, uint32_t identifier) {
-    return SendWords(userId, kCommandClosePlayback, identifier);
+bool RequestPlaybackClose(const Device& device, uint32_t identifier) {
+    return SendWords(device, kCommandClosePlayback, identifier);
 }
 
 }  // namespace quorvex

@@ -3,6 +3,8 @@
 
 #include <quorvex/push.h>
 
+#include "base/usercontrol/Device.h"
+
 namespace quorvex {
 
 bool RequestPreview(int32_t userId, int32_t channel, const ZAFO_DVR_PUSH_PREVIEW_REQUEST& request,
@@ -11,7 +13,7 @@ bool RequestPlayback(int32_t userId, ZAFO_DVR_PUSH_PLAYBACK_REQUEST& request);
 bool RequestVoice(int32_t userId, const ZAFO_DVR_PUSH_VOICE_REQUEST& request);
 bool RequestAlarmSetup(int32_t userId, const ZAFO_DVR_PUSH_ALARM_REQUEST& request);
 
-bool RequestPreviewClose(int32_t userId, uint32_t identifier);
-bool RequestPlaybackClose(int32_t userId, uint32_t identifier);
+bool RequestPreviewClose(const Device& device, uint32_t identifier);
+bool RequestPlaybackClose(const Device& device, uint32_t identifier);
 
 }  // namespace quorvex

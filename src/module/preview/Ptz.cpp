@@ -37,7 +37,8 @@ void ListBuiltInProtocols(ZAFO_DVR_PTZ_PROTOCOL_LIST& list) {
 bool PtzCamera::Send(uint32_t command, Bytes body) const {
     if (m_links) return m_links->SendCommandOnLink(command, body);
     if (m_device) return SimpleCommandToDvr(*m_device, command, body);
-    return SimpleCommandToDvr(m_userId, command, body);
+    const std::optional<Device> found = Device::Find(m_userId);
+    return found && SimpleCommandToDvr(*found, command, body);
 }
 
 bool PtzCamera::Move(uint32_t command, bool stop) const {
@@ -102,14 +103,14 @@ bool PtzCamera::ZoomTo(const ZAFO_DVR_PTZ_ZOOM_FRAME* frame) const {
     return Send(kCommandZoomTo, body.View());
 }
 
-bool GetPtzCruise(int32_t userId, int32_t channel, int32_t route, MutableBytes description) {
+bool GetPtzCruise(const Device& device, int32_t channel, int32_t route, MutableBytes description) {
     const Buffer body = ByteWriter().I32(channel).I32(route).Take();
-    return SimpleCommandToDvr(userId, kCommandGetCruise, body, description).has_value();
+    return SimpleCommandToDvr(device, kCommandGetCruise, body, description).has_value();
 }
 
-bool GetPtzProtocols(int32_t userId, ZAFO_DVR_PTZ_PROTOCOL_LIST& list) {
+bool GetPtzProtocols(const Device& device, ZAFO_DVR_PTZ_PROTOCOL_LIST& list) {
     uint8_t bytes[4008]{};
-    const std::optional<size_t> length = SimpleCommandToDvr(userId, kCommandGetPtzProtocols, {}, bytes);
+    const std::optional<size_t> length = SimpleCommandToDvr(device, kCommandGetPtzProtocols, {}, bytes);
     if (!length && LastError() != ZAFO_ERR_UNSUPPORTED) return Failure();
     list.dwSize = sizeof list;
     if (!length) {

@@ -15,7 +15,7 @@ class PreviewLinks;
 // One camera, and the way to it.
 class PtzCamera {
 public:
-    // Each command finds the login by its ID.
+    // Each command finds the login by its ID once, after its own checks of the arguments.
     PtzCamera(int32_t userId, int32_t channel) : m_userId(userId), m_channel(channel) {}
     // A live view's. With its links the commands go out on them, and get no answer.
     PtzCamera(const Device& device, int32_t channel, PreviewLinks* links = nullptr)
@@ -39,9 +39,9 @@ private:
     PreviewLinks* m_links = nullptr;
 };
 
-bool GetPtzCruise(int32_t userId, int32_t channel, int32_t route, MutableBytes description);
+bool GetPtzCruise(const Device& device, int32_t channel, int32_t route, MutableBytes description);
 
 // Leaves alone what lies beyond the entries that it fills.
-bool GetPtzProtocols(int32_t userId, ZAFO_DVR_PTZ_PROTOCOL_LIST& list);
+bool GetPtzProtocols(const Device& device, ZAFO_DVR_PTZ_PROTOCOL_LIST& list);
 
 }  // namespace quorvex

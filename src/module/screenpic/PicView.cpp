@@ -173,8 +173,11 @@ std::optional<int32_t> PicView3GStart(int32_t userId, Socket& socket, const Acce
 }
 
 bool RequestPicView(int32_t userId, const ZAFO_DVR_PIC_VIEW_REQUEST& request) {
+    // The request's errors come before the user's.
     const std::optional<Buffer> body = ToWire(ConvertPicViewRequest, request);
-    return body && SimpleCommandToDvr(userId, kCommandPicView, *body);
+    if (!body) return Failure();
+    const std::optional<Device> device = Device::Find(userId);
+    return device && SimpleCommandToDvr(*device, kCommandPicView, *body);
 }
 
 }  // namespace quorvex

@@ -39,16 +39,13 @@ bool FetchLength(const Device& device, DeviceCommand command, Bytes body, uint32
     return content && StoreLength(length, content->size());
 }
 
-bool GetStoredPicture(int32_t userId, std::string_view name, const std::string& path) {
-    const auto device = Device::Find(userId);
-    return device && FetchToFile(*device, kCommandGetPicture, BytesOfText(name), path);
+bool GetStoredPicture(const Device& device, std::string_view name, const std::string& path) {
+    return FetchToFile(device, kCommandGetPicture, BytesOfText(name), path);
 }
 
-bool GetStoredPicture(int32_t userId, std::string_view name, MutableBytes buffer, uint32_t* length) {
-    const auto device = Device::Find(userId);
-    if (!device) return Failure();
-    if (buffer.empty()) return FetchLength(*device, kCommandGetPicture, BytesOfText(name), length);
-    const std::optional<Buffer> picture = QueryDvr(*device, kCommandGetPicture, BytesOfText(name));
+bool GetStoredPicture(const Device& device, std::string_view name, MutableBytes buffer, uint32_t* length) {
+    if (buffer.empty()) return FetchLength(device, kCommandGetPicture, BytesOfText(name), length);
+    const std::optional<Buffer> picture = QueryDvr(device, kCommandGetPicture, BytesOfText(name));
     if (!picture) return Failure();
     if (picture->empty() || picture->size() > buffer.size()) return Fail(ZAFO_ERR_BUFFER_TOO_SMALL);
     return StoreLength(length, CopyBytes(buffer, *picture));

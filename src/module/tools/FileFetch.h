@@ -18,8 +18,8 @@ bool FetchToBuffer(const Device& device, DeviceCommand command, Bytes body, Muta
 bool FetchLength(const Device& device, DeviceCommand command, Bytes body, uint32_t* length);
 
 // These look the user up, for callers that don't hold the device yet.
-bool GetStoredPicture(int32_t userId, std::string_view name, const std::string& path);
+bool GetStoredPicture(const Device& device, std::string_view name, const std::string& path);
 // An empty buffer asks for the length alone.
-bool GetStoredPicture(int32_t userId, std::string_view name, MutableBytes buffer, uint32_t* length);
+bool GetStoredPicture(const Device& device, std::string_view name, MutableBytes buffer, uint32_t* length);
 
 }  // namespace quorvex

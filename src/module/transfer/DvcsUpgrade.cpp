@@ -4,6 +4,7 @@
 #include "base/protocol/Report.h"
 #include "base/sdklog/SdkLog.h"
 #include "base/session/CommandRunner.h"
+#include "base/usercontrol/Device.h"
 #include "base/wire/Converter.h"
 
 namespace quorvex {
@@ -85,8 +86,11 @@ void CDVCSUpgradeSession::OnLost(uint32_t error) {
 }
 
 bool StopDvcsUpgrade(int32_t userId, const ZAFO_DVR_DVCS_UPGRADE_PARAM& param, int32_t handle) {
+    // The request's errors come before the user's.
     const std::optional<Buffer> request = ToWire(ConvertStopRequest, param);
-    return request && SimpleCommandToDvr(userId, kCommandDvcsUpgrade, *request) &&
+    if (!request) return Failure();
+    const std::optional<Device> device = Device::Find(userId);
+    return device && SimpleCommandToDvr(*device, kCommandDvcsUpgrade, *request) &&
            CDVCSUpgradeEngine::Stop(handle);
 }
 

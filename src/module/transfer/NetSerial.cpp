@@ -130,9 +130,8 @@ bool Serial3GStart(int32_t userId, int32_t handle, Socket& socket, const AcceptL
     return AttachDeviceLink<CNetSerialEngine>(userId, handle, socket, accept);
 }
 
-bool SendToSerialPort(int32_t userId, uint32_t port, uint32_t index, Bytes data) {
-    if (data.size() > ZAFO_SERIAL_BLOCK_SIZE) return Fail(ZAFO_ERR_PARAMETER);
-    return SimpleCommandToDvr(userId, kCommandSerialBlock,
+bool SendToSerialPort(const Device& device, uint32_t port, uint32_t index, Bytes data) {
+    return SimpleCommandToDvr(device, kCommandSerialBlock,
                               ByteWriter().U32(port).U32(index).Append(data).View());
 }
 

@@ -51,6 +51,6 @@ using CNetSerialEngine = CBaseModule<CNetSerialSession, ModuleId::Serial>;
 
 bool Serial3GStart(int32_t userId, int32_t handle, Socket& socket, const AcceptLink& accept);
 
-bool SendToSerialPort(int32_t userId, uint32_t port, uint32_t index, Bytes data);
+bool SendToSerialPort(const Device& device, uint32_t port, uint32_t index, Bytes data);
 
 }  // namespace quorvex

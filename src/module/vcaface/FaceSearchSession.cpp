@@ -98,7 +98,7 @@ std::optional<Buffer> FaceSearchRequest(const FaceSearchKind& kind, std::optiona
 
 std::optional<int32_t> StartFaceSearch(const Device& device, const FaceSearchKind& kind, Bytes request,
                                        ZAFO_DB_SEARCH_CALLBACK callback, void* user) {
-    return CFaceSearchEngine::Create(device.UserId(), kind, request, callback, user);
+    return StartSession<CFaceSearchEngine>(device, kind, request, callback, user);
 }
 
 }  // namespace quorvex

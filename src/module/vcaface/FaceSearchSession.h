@@ -5,6 +5,7 @@
 
 #include "base/baseengine/BaseModule.h"
 #include "base/baseengine/CallbackSlot.h"
+#include "base/session/DeviceSession.h"
 #include "base/session/SessionLink.h"
 #include "base/usercontrol/Device.h"
 #include "base/wire/Converter.h"
@@ -24,8 +25,9 @@ extern const FaceSearchKind kSearchFaceDB;
 extern const FaceSearchKind kInquireSnapDBRecord;
 extern const FaceSearchKind kSearchSnapDB;
 
-class CFaceSearchSession : public CBaseSession {
+class CFaceSearchSession : public CDeviceSession {
 public:
+    using CDeviceSession::CDeviceSession;
     bool Start(const FaceSearchKind& kind, Bytes request, ZAFO_DB_SEARCH_CALLBACK callback, void* user);
 
     uint32_t Progress() const { return m_progress; }

@@ -28,20 +28,20 @@ private:
 class DescriptorLimitTest : public DeviceTest {};
 
 TEST_F(DescriptorLimitTest, ACommandWithoutASocketFailsWithItsOwnError) {
-    const int32_t id = user;
+    const Device found = UserDevice();
     device.Reply(0x20100);
     // Also the first meeting with each type, for which a sanitizer's check takes a descriptor of its own.
-    EXPECT_OK(SimpleCommandToDvr(id, 0x20100));
+    EXPECT_OK(SimpleCommandToDvr(found, 0x20100));
     uint32_t error = 0;
     // Another thread may close a lower descriptor meanwhile, which lets one command through.
-    EXPECT_TRUE(Eventually([id, &error] {
+    EXPECT_TRUE(Eventually([&found, &error] {
         const NoFreeDescriptor limit;
-        const bool sent = SimpleCommandToDvr(id, 0x20100);
+        const bool sent = SimpleCommandToDvr(found, 0x20100);
         error = LastError();
         return !sent;
     }));
     EXPECT_EQ(error, uint32_t{ZAFO_ERR_CREATE_SOCKET});
-    EXPECT_OK(SimpleCommandToDvr(id, 0x20100));
+    EXPECT_OK(SimpleCommandToDvr(found, 0x20100));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ using ReplyMemoryTest = DeviceTest;
 TEST_F(ReplyMemoryTest, RepliesThatOnlyAnnounceLongBodiesHoldLittleMemory) {
     ASSERT_OK(ZAFO_DVR_SetRecvTimeOut(kLongReceiveTimeoutMs));
     device.On(kLargeReplyCommand.code, sim::SendRaw(Words({(30 << 20) + 16, 0, 1, 0}) + Wire(1)));
-    const int32_t id = user;
+    const Device found = UserDevice();
     const uint16_t port = device.Port();
     const auto waiting = [port] {
         const std::vector<TcpConnection> connections = TcpConnections();
@@ -33,7 +33,7 @@ TEST_F(ReplyMemoryTest, RepliesThatOnlyAnnounceLongBodiesHoldLittleMemory) {
     std::vector<std::thread> calls;
     std::atomic<size_t> failed = 0;
     for (size_t i = 0; i < kCalls; ++i) {
-        calls.emplace_back([id, &failed] { failed += !QueryDvr(id, kLargeReplyCommand); });
+        calls.emplace_back([&found, &failed] { failed += !QueryDvr(found, kLargeReplyCommand); });
     }
     EXPECT_TRUE(Eventually([&] { return static_cast<size_t>(waiting()) == kCalls; }));
     if (!kSanitizedMemory) {

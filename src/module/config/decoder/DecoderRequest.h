@@ -9,19 +9,17 @@ namespace quorvex {
 // The 4-byte channel field: a word on a device that announces wide channel numbers, else a byte.
 Buffer PutDecChannelField(const DeviceFacts& device, int32_t channel);
 
-// A request that begins with the channel field. `target` is a Device, or the user ID of a session.
-template <typename Target>
-DeviceRequest ChannelRequest(const Target& target, uint32_t command, int32_t channel) {
-    DeviceRequest request(target, command);
+// A request that begins with the channel field.
+inline DeviceRequest ChannelRequest(const Device& device, uint32_t command, int32_t channel) {
+    DeviceRequest request(device, command);
     request.Append(PutDecChannelField(request.Facts(), channel));
     return request;
 }
 
 // One that begins with the channel's low byte and three zeros, on every device.
-template <typename Target>
-DeviceRequest ChannelByteRequest(const Target& target, uint32_t command, int32_t channel) {
+inline DeviceRequest ChannelByteRequest(const Device& device, uint32_t command, int32_t channel) {
     constexpr size_t kFieldWidth = 4;
-    return DeviceRequest(target, command)
+    return DeviceRequest(device, command)
         .Append(ByteWriter().U8(static_cast<uint8_t>(channel)).PadTo(kFieldWidth).View());
 }
 // A whole request that gives a channel one value, of which the low byte travels.

@@ -53,15 +53,4 @@ bool SetConfig(const Device& device, uint32_t command, int32_t channel, Bytes in
     return ExchangeSet(call, *row, RequestHead(call, *row), 1, {});
 }
 
-std::optional<size_t> GetConfig(int32_t userId, uint32_t command, int32_t channel, MutableBytes output) {
-    const auto device = Device::Find(userId);
-    if (!device) return Failure();
-    return GetConfig(*device, command, channel, output);
-}
-
-bool SetConfig(int32_t userId, uint32_t command, int32_t channel, Bytes input) {
-    const auto device = Device::Find(userId);
-    return device && SetConfig(*device, command, channel, input);
-}
-
 }  // namespace quorvex

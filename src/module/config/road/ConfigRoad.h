@@ -12,19 +12,14 @@ namespace quorvex {
 std::optional<size_t> GetConfig(const Device& device, uint32_t command, int32_t channel, MutableBytes output);
 bool SetConfig(const Device& device, uint32_t command, int32_t channel, Bytes input);
 
-// For callers that don't hold the device yet.
-std::optional<size_t> GetConfig(int32_t userId, uint32_t command, int32_t channel, MutableBytes output);
-bool SetConfig(int32_t userId, uint32_t command, int32_t channel, Bytes input);
-
-// `target` is a Device or a user ID.
-template <typename Target, PlainRecord Record>
-bool ReadConfig(const Target& target, uint32_t command, int32_t channel, Record& record) {
-    return GetConfig(target, command, channel, MutableBytesOf(record)).has_value();
+template <PlainRecord Record>
+bool ReadConfig(const Device& device, uint32_t command, int32_t channel, Record& record) {
+    return GetConfig(device, command, channel, MutableBytesOf(record)).has_value();
 }
 
-template <typename Target, PlainRecord Record>
-bool WriteConfig(const Target& target, uint32_t command, int32_t channel, const Record& record) {
-    return SetConfig(target, command, channel, BytesOf(record));
+template <PlainRecord Record>
+bool WriteConfig(const Device& device, uint32_t command, int32_t channel, const Record& record) {
+    return SetConfig(device, command, channel, BytesOf(record));
 }
 
 }  // namespace quorvex
