@@ -68,7 +68,7 @@ bool IoChannel::Start(IoOperation& operation) {
         return true;
     }
     PendingList& list = kind == Kind::Send || kind == Kind::SendTo ? m_writes : m_reads;
-    list.push_back({std::move(operation), prepared});
+    Queue(list, {std::move(operation), prepared});
     // Readiness is edge-triggered, so an edge that came while nothing was pending will not come again.
     if (list.size() == 1 && (kind != Kind::Receive || m_mayHaveInput)) Advance(list);
     return true;
@@ -166,11 +166,22 @@ int IoChannel::AttemptAccept(Pending& pending) {
     return error;
 }
 
+// A stream starts a receive for each block, so the place of the last one is taken again rather than
+// allocated anew.
+void IoChannel::Queue(PendingList& list, Pending pending) {
+    if (m_spare.empty()) {
+        list.push_back(std::move(pending));
+        return;
+    }
+    list.splice(list.end(), m_spare, m_spare.begin());
+    list.back() = std::move(pending);
+}
+
 // Taken off the list first: an operation whose completion can't be queued for lack of memory is lost, but
-// never left behind half moved.
+// never left behind half moved. What stays in its place has been moved from, and holds no callback.
 void IoChannel::CompleteFirst(PendingList& list, int error) {
     IoOperation operation = std::move(list.front().operation);
-    list.pop_front();
+    m_spare.splice(m_spare.end(), list, list.begin());
     operation.error = error;
     m_queue->Push({std::move(operation), {}});
 }
