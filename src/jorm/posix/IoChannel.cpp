@@ -16,6 +16,9 @@ namespace {
 
 using Kind = IoOperation::Kind;
 
+// One for a receive and one for a send; a burst of operations leaves no more places behind than that.
+constexpr size_t kSparePlaces = 2;
+
 // The open sockets that were offered to an accept. A ticket tells one from a later socket with its number.
 struct PreparedSockets {
     std::mutex mutex;
@@ -181,7 +184,11 @@ void IoChannel::Queue(PendingList& list, Pending pending) {
 // never left behind half moved. What stays in its place has been moved from, and holds no callback.
 void IoChannel::CompleteFirst(PendingList& list, int error) {
     IoOperation operation = std::move(list.front().operation);
-    m_spare.splice(m_spare.end(), list, list.begin());
+    if (m_spare.size() < kSparePlaces) {
+        m_spare.splice(m_spare.end(), list, list.begin());
+    } else {
+        list.pop_front();
+    }
     operation.error = error;
     m_queue->Push({std::move(operation), {}});
 }
