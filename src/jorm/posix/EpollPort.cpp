@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <mutex>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "jorm/Socket.h"
 #include "jorm/posix/IoChannel.h"
@@ -14,7 +16,9 @@
 namespace quorvex::os {
 namespace {
 
-// The bound descriptors of all ports: starting an operation and closing name only the descriptor.
+// The bound descriptors of all ports: starting an operation and closing name only the descriptor. The
+// channels stand in a row by descriptor, which the system keeps small, so that finding one on each
+// readiness and each start costs one slot rather than a hash node.
 class ChannelTable {
 public:
     static ChannelTable& Instance() {
@@ -23,21 +27,27 @@ public:
     }
 
     bool Add(int descriptor, const std::shared_ptr<IoChannel>& channel) {
+        if (descriptor < 0) return false;
+        const auto slot = static_cast<size_t>(descriptor);
         const std::lock_guard lock(m_mutex);
-        return m_channels.try_emplace(descriptor, channel).second;
+        if (slot >= m_channels.size()) m_channels.resize(std::max(slot + 1, 2 * m_channels.size()));
+        if (m_channels[slot]) return false;
+        m_channels[slot] = channel;
+        return true;
     }
 
     std::shared_ptr<IoChannel> Find(int descriptor) {
+        const auto slot = static_cast<size_t>(descriptor);
         const std::lock_guard lock(m_mutex);
-        const auto found = m_channels.find(descriptor);
-        return found == m_channels.end() ? nullptr : found->second;
+        return slot < m_channels.size() ? m_channels[slot] : nullptr;
     }
 
     void Close(int descriptor) {
+        const auto slot = static_cast<size_t>(descriptor);
         // Outlives the lock: the last channel of a destroyed port takes the queued callbacks with it.
         std::shared_ptr<IoChannel> channel;
-        if (const std::lock_guard lock(m_mutex); const auto node = m_channels.extract(descriptor)) {
-            channel = node.mapped();
+        if (const std::lock_guard lock(m_mutex); slot < m_channels.size()) {
+            channel = std::exchange(m_channels[slot], nullptr);
         }
         if (channel) channel->Close();
     }
@@ -45,16 +55,16 @@ public:
     // Closes under the lock, so that no descriptor is closed and reused while its channel still works.
     void CloseAllOf(const CompletionQueue& queue) {
         const std::lock_guard lock(m_mutex);
-        std::erase_if(m_channels, [&](const auto& entry) {
-            if (!entry.second->BelongsTo(queue)) return false;
-            entry.second->Close();
-            return true;
-        });
+        for (std::shared_ptr<IoChannel>& channel : m_channels) {
+            if (!channel || !channel->BelongsTo(queue)) continue;
+            channel->Close();
+            channel = nullptr;
+        }
     }
 
 private:
     std::mutex m_mutex;
-    std::unordered_map<int, std::shared_ptr<IoChannel>> m_channels;
+    std::vector<std::shared_ptr<IoChannel>> m_channels;
 };
 
 class EpollPort final : public CompletionPort {

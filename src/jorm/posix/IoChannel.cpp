@@ -16,6 +16,9 @@ namespace {
 
 using Kind = IoOperation::Kind;
 
+// One for a receive and one for a send; a burst of operations leaves no more places behind than that.
+constexpr size_t kSparePlaces = 2;
+
 // The open sockets that were offered to an accept. A ticket tells one from a later socket with its number.
 struct PreparedSockets {
     std::mutex mutex;
@@ -68,7 +71,7 @@ bool IoChannel::Start(IoOperation& operation) {
         return true;
     }
     PendingList& list = kind == Kind::Send || kind == Kind::SendTo ? m_writes : m_reads;
-    list.push_back({std::move(operation), prepared});
+    Queue(list, {std::move(operation), prepared});
     // Readiness is edge-triggered, so an edge that came while nothing was pending will not come again.
     if (list.size() == 1 && (kind != Kind::Receive || m_mayHaveInput)) Advance(list);
     return true;
@@ -166,11 +169,26 @@ int IoChannel::AttemptAccept(Pending& pending) {
     return error;
 }
 
+// A stream starts a receive for each block, so the place of the last one is taken again rather than
+// allocated anew.
+void IoChannel::Queue(PendingList& list, Pending pending) {
+    if (m_spare.empty()) {
+        list.push_back(std::move(pending));
+        return;
+    }
+    list.splice(list.end(), m_spare, m_spare.begin());
+    list.back() = std::move(pending);
+}
+
 // Taken off the list first: an operation whose completion can't be queued for lack of memory is lost, but
-// never left behind half moved.
+// never left behind half moved. What stays in its place has been moved from, and holds no callback.
 void IoChannel::CompleteFirst(PendingList& list, int error) {
     IoOperation operation = std::move(list.front().operation);
-    list.pop_front();
+    if (m_spare.size() < kSparePlaces) {
+        m_spare.splice(m_spare.end(), list, list.begin());
+    } else {
+        list.pop_front();
+    }
     operation.error = error;
     m_queue->Push({std::move(operation), {}});
 }

@@ -33,6 +33,7 @@ private:
     };
     using PendingList = std::list<Pending>;
 
+    void Queue(PendingList& list, Pending pending);
     void Advance(PendingList& list);
     // Each returns 0 when the operation is complete, else the error; EAGAIN leaves it pending.
     int Attempt(Pending& pending);
@@ -47,6 +48,8 @@ private:
     std::mutex m_mutex;
     PendingList m_reads;
     PendingList m_writes;
+    // The places of completed operations, kept for the next ones.
+    PendingList m_spare;
     bool m_closed = false;
     // False once a stream's receive has found nothing more, until the next readiness: a receive started
     // meanwhile waits for it rather than ask the system in vain. Once the peer has ended the stream, that

@@ -182,6 +182,33 @@ TEST(PosixAsyncIO, AnAcceptNeverOverwritesAReusedDescriptor) {
     JORM_AsyncIO_DestroyQueue(queue);
 }
 
+// The second round takes the places that the first one left.
+TEST(PosixAsyncIO, ReceivesOnALargeDescriptorCompleteInTheOrderTheyStarted) {
+    const DescriptorLimit limit(4096);
+    const Link link;
+    const Socket large(fcntl(static_cast<int>(link.client.Get()), F_DUPFD, 3000));
+    if (!large) GTEST_SKIP() << "the hard limit on descriptors is too low";
+    const JORM_HANDLE queue = JORM_AsyncIO_CreateQueueEx(1);
+    ASSERT_TRUE(JORM_AsyncIO_BindIOHandleToQueue(large, queue));
+    Recorder<Buffer> received;
+    std::vector<Buffer> buffers(3, Buffer(2));
+    for (const char* const sent : {"0102 0304 0506", "0708 090a 0b0c"}) {
+        for (Buffer& buffer : buffers) {
+            ASSERT_TRUE(JORM_AsyncIO_Recv(large, buffer, [&](uint32_t, uint32_t bytes) {
+                received.Add(Buffer(buffer.begin(), buffer.begin() + bytes));
+            }));
+        }
+        JORM_Send(link.server, Hex(sent));
+        Buffer all;
+        for (size_t i = 0; i < buffers.size(); ++i) {
+            const Buffer part = received.Next();
+            all.insert(all.end(), part.begin(), part.end());
+        }
+        EXPECT_EQ(all, Hex(sent));
+    }
+    JORM_AsyncIO_DestroyQueue(queue);
+}
+
 TEST(PosixTime, FollowsTheZonesDaylightSaving) {
     setenv("TZ", "AAA-1BBB,M3.5.0,M10.5.0/3", 1);
     const JORM_TIME_EXP_T winter = JORM_ExpTimeLocal(JORM_TimeFromSec(1357041600));  // 1 January, 12:00 UTC
