@@ -122,8 +122,7 @@ bool DoReplyRecv(JORM_SOCKET socket, const LINK_PARAM& link, RECV_BUF& reply, co
 
 bool DoLastReplyRecv(JORM_SOCKET socket, const LINK_PARAM& link, RECV_BUF& reply, const Event* stop) {
     // A login's length is judged before any of its body is read.
-    if (!reply.buffer.data() || IsLoginCommand(link.command))
-        return DoReplyRecv(socket, link, reply, stop);
+    if (!reply.buffer.data() || IsLoginCommand(link.command)) return DoReplyRecv(socket, link, reply, stop);
     const Deadline deadline = DeadlineOf(reply);
     uint8_t ahead[kReceiveAheadSize];
     const MutableBytes room =
