@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <atomic>
 #include <thread>
 
 #include "base/session/CommandRunner.h"
@@ -19,7 +20,14 @@ using ReplyMemoryTest = DeviceTest;
 // made room for what follows.
 TEST_F(ReplyMemoryTest, RepliesThatOnlyAnnounceLongBodiesHoldLittleMemory) {
     ASSERT_OK(ZAFO_DVR_SetRecvTimeOut(kLongReceiveTimeoutMs));
-    device.On(kLargeReplyCommand.code, sim::SendRaw(Words({(30 << 20) + 16, 0, 1, 0}) + Wire(1)));
+    // A connection still in the device's backlog looks like one that waits, but a reset would miss it.
+    std::atomic<size_t> answered = 0;
+    device.On(kLargeReplyCommand.code,
+              [&answered, reply = sim::SendRaw(Words({(30 << 20) + 16, 0, 1, 0}) + Wire(1))](
+                  const sim::Request& request, sim::Connection& link) {
+                  reply(request, link);
+                  ++answered;
+              });
     const Device found = UserDevice();
     const uint16_t port = device.Port();
     const auto waiting = [port] {
@@ -35,7 +43,7 @@ TEST_F(ReplyMemoryTest, RepliesThatOnlyAnnounceLongBodiesHoldLittleMemory) {
     for (size_t i = 0; i < kCalls; ++i) {
         calls.emplace_back([&found, &failed] { failed += !QueryDvr(found, kLargeReplyCommand); });
     }
-    EXPECT_TRUE(Eventually([&] { return static_cast<size_t>(waiting()) == kCalls; }));
+    EXPECT_TRUE(Eventually([&] { return answered == kCalls && static_cast<size_t>(waiting()) == kCalls; }));
     if (!kSanitizedMemory) {
         EXPECT_LT(ResidentBytes(), before + kAllowedGrowth);
     }
