@@ -34,7 +34,8 @@ CallbackGate::Pass::ThreadState& CallbackGate::Pass::ThisThread() {
     return state;
 }
 
-CallbackGate::Pass::Pass(CallbackGate& gate, const void* tag)
+CallbackGate::Pass::Pass(CallbackGate& gate, const void* tag, void (*onEntry)(const void* context),
+                         const void* context)
     : m_gate(gate), m_tag(tag), m_thread(ThisThread()), m_outer(m_thread.innermost) {
     const std::lock_guard lock(gate.m_mutex);
     if (gate.m_closed) return;
@@ -42,6 +43,7 @@ CallbackGate::Pass::Pass(CallbackGate& gate, const void* tag)
     m_older = gate.m_newest;
     gate.m_newest = this;
     m_thread.innermost = this;
+    if (onEntry) onEntry(context);
 }
 
 CallbackGate::Pass::~Pass() {

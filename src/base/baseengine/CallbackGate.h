@@ -13,7 +13,14 @@ public:
     class Pass {
     public:
         // The tag lets Drain wait for some of the passes only.
-        explicit Pass(CallbackGate& gate, const void* tag = nullptr);
+        explicit Pass(CallbackGate& gate, const void* tag = nullptr) : Pass(gate, tag, nullptr, nullptr) {}
+        // `onEntry` runs under the gate's lock once the pass is granted, so that it reads what `Guard`
+        // changes without a lock of its own.
+        template <typename OnEntry>
+        Pass(CallbackGate& gate, const void* tag, const OnEntry& onEntry)
+            : Pass(
+                  gate, tag, [](const void* context) { (*static_cast<const OnEntry*>(context))(); },
+                  &onEntry) {}
         Pass(const Pass&) = delete;
         Pass& operator=(const Pass&) = delete;
         ~Pass();
@@ -25,6 +32,7 @@ public:
         friend bool IsInCallback();
         struct ThreadState;
         static ThreadState& ThisThread();
+        Pass(CallbackGate& gate, const void* tag, void (*onEntry)(const void* context), const void* context);
 
         CallbackGate& m_gate;
         const void* const m_tag;
@@ -45,6 +53,13 @@ public:
 
     // For good. Does not wait.
     void Close();
+
+    // Changes what a pass's `onEntry` reads.
+    template <typename Change>
+    void Guard(Change&& change) {
+        const std::lock_guard lock(m_mutex);
+        change();
+    }
 
     // Waits for the callbacks that are running now; with a tag, for those that carry it. It leaves out one
     // that runs on this thread or waits for it in another Drain, and then returns false.

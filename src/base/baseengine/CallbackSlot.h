@@ -1,6 +1,6 @@
 #pragma once
 
-#include <mutex>
+#include <atomic>
 
 #include "base/baseengine/CallbackGate.h"
 
@@ -22,11 +22,13 @@ public:
 
     // As Set, without waiting.
     void Store(Function function, User user = {}) {
-        const std::lock_guard lock(m_mutex);
-        m_target = {function, user};
+        m_gate.Guard([&] {
+            m_target = {function, user};
+            m_isSet = function != nullptr;
+        });
     }
 
-    bool IsSet() const { return Load().function != nullptr; }
+    bool IsSet() const { return m_isSet; }
 
     // False when there is no callback or the gate is closed.
     template <typename... Arguments>
@@ -38,9 +40,10 @@ public:
     template <typename Caller>
     bool Call(Caller&& call) const {
         if (!IsSet()) return false;
-        const CallbackGate::Pass pass(m_gate, this);
-        // Read from inside the gate: a Set that this misses will wait for the call.
-        const Target target = Load();
+        // Read as the pass begins, under the gate's own lock: a Set that this misses will wait for the call.
+        Target target;
+        const auto read = [&] { target = m_target; };
+        const CallbackGate::Pass pass(m_gate, this, read);
         if (!pass || !target.function) return false;
         call(target.function, target.user);
         return true;
@@ -52,14 +55,10 @@ private:
         User user{};
     };
 
-    Target Load() const {
-        const std::lock_guard lock(m_mutex);
-        return m_target;
-    }
-
     CallbackGate& m_gate;
-    mutable std::mutex m_mutex;
+    // Both change under the gate's lock.
     Target m_target;
+    std::atomic<bool> m_isSet = false;
 };
 
 }  // namespace quorvex

@@ -142,7 +142,7 @@ void IOrynAsyncIOInstance::CallBackContrl(bool resume) {
     // Begun on a worker, so that even a failure to begin never calls back on the owner's thread.
     const auto begin = [self = Shared(this)](uint32_t, uint32_t) {
         {
-            const std::lock_guard lock(self->m_receiveLock);
+            const auto lock = self->ReceiveLock();
             self->PostReceive();
         }
         if (self->m_reportsSilence) self->WatchSilence();
@@ -173,8 +173,14 @@ void IOrynAsyncIOInstance::PostReceive() {
     }
 }
 
+// The receives follow one another, each started by the one before, so only a report of silence can run
+// beside one.
+std::unique_lock<std::mutex> IOrynAsyncIOInstance::ReceiveLock() {
+    return m_reportsSilence ? std::unique_lock(m_receiveLock) : std::unique_lock<std::mutex>();
+}
+
 void IOrynAsyncIOInstance::OnReceived(uint32_t systemError, size_t count) {
-    const std::lock_guard lock(m_receiveLock);
+    const auto lock = ReceiveLock();
     if (m_gate.IsClosed()) return;
     try {
         TakeReceived(systemError, count);

@@ -27,6 +27,7 @@ private:
     bool PostSend(ProtocolSocket& socket, Buffer bytes);
     void OnSent(size_t size);
 
+    std::unique_lock<std::mutex> ReceiveLock();
     void PostReceive();
     // Ends reception with error 41 when memory runs out, since no receive would be pending any more.
     void OnReceived(uint32_t systemError, size_t count);
@@ -40,7 +41,7 @@ private:
     bool m_reportsSilence = false;
     bool m_takesDatagrams = false;
 
-    // Keeps a report of silence apart from the deliveries.
+    // Keeps a report of silence apart from the deliveries, on the links that report it.
     std::mutex m_receiveLock;
     std::optional<BlockReader> m_reader;
     Deadline m_silenceEnd{0};
