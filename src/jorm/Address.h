@@ -75,9 +75,9 @@ const char* JORM_GetAddrStringStatic(const JORM_ADDR_T& address);
 // The longest text of an address: eight groups of four digits and their colons.
 inline constexpr size_t kLongestAddressText = 39;
 
-// An address's text, held in place, with room for its last piece to be written as four characters.
+// An address's text, held in place.
 struct JORM_ADDR_TEXT {
-    std::array<char, kLongestAddressText + 4> chars;
+    std::array<char, kLongestAddressText> chars;
     size_t length = 0;
 
     std::string_view View() const { return {chars.data(), length}; }

@@ -1,8 +1,6 @@
 // The text forms of IPv4 and IPv6 addresses (RFC 4291, RFC 5952).
 #include <algorithm>
-#include <bit>
 #include <charconv>
-#include <cstring>
 
 #include "jorm/Address.h"
 #include "jorm/Text.h"
@@ -16,13 +14,11 @@ constexpr size_t kGroups = 8;
 constexpr size_t kGroupDigits = 4;
 constexpr size_t kNotFound = std::string_view::npos;
 
-static_assert(std::endian::native == std::endian::little, "a word's first character is its lowest byte");
-
 using ByteList = std::vector<uint8_t>;
 using Groups = std::array<uint16_t, kGroups>;
 
 // Writes a text into a fixed buffer that holds the longest address: a record of addresses formats a few
-// dozen, and a string for each piece, or the general number conversion, cost a good part of reading it.
+// dozen, and a string for each piece cost a good part of reading it.
 class TextWriter {
 public:
     explicit TextWriter(JORM_ADDR_TEXT& text) : m_text(text), m_end(text.chars.data()) {}
@@ -52,50 +48,13 @@ public:
     }
 
 private:
-    static constexpr int kDecimal = 10;
-    static constexpr int kNibbleBits = 4;
-    static constexpr int kNibbleMask = 0xF;
-    static constexpr uint32_t kNibbleValues = 16;
-    static constexpr size_t kOctetDigits = 3;
-    static constexpr size_t kBitsPerByte = 8;
-    static constexpr uint32_t kEachByte = 0x01010101;
+    static constexpr int kHex = 16;
 
-    // Each piece is built in a register and written whole, and only its digits are kept: in a record's
-    // addresses they are as good as random, and a branch on each would mostly guess wrong.
-    void PutDecimal(uint8_t value) {
-        const uint32_t word = Char(value / (kDecimal * kDecimal), 0) | Char(value / kDecimal % kDecimal, 1) |
-                              Char(value % kDecimal, 2);
-        const size_t count = 1 + (value >= kDecimal) + (value >= kDecimal * kDecimal);
-        PutWord(word >> kBitsPerByte * (kOctetDigits - count), count);
-    }
+    void PutDecimal(uint8_t value) { m_end = std::to_chars(m_end, Limit(), value).ptr; }
+    // Lower case, without leading zeros.
+    void PutHex(uint16_t value) { m_end = std::to_chars(m_end, Limit(), value, kHex).ptr; }
 
-    // Without leading zeros. The four digits are made side by side, a byte each.
-    void PutHex(uint16_t value) {
-        uint32_t nibbles = 0;
-        for (size_t i = 0; i < kGroupDigits; ++i) {
-            nibbles |= (uint32_t{value} >> (kGroupDigits - 1 - i) * kNibbleBits & kNibbleMask)
-                       << kBitsPerByte * i;
-        }
-        // A byte of 10 or more carries into its high nibble when 6 is added.
-        const uint32_t letters =
-            (nibbles + kEachByte * (kNibbleValues - kDecimal)) >> kNibbleBits & kEachByte;
-        const uint32_t word = nibbles + kEachByte * '0' + letters * ('a' - '0' - kDecimal);
-        const size_t count = std::max<size_t>(1, (std::bit_width(value) + kNibbleBits - 1) / kNibbleBits);
-        PutWord(word >> kBitsPerByte * (kGroupDigits - count), count);
-    }
-
-    // The decimal digit as the character at `position` of a word that holds four.
-    static uint32_t Char(int digit, size_t position) {
-        return uint32_t{static_cast<uint8_t>(Digit(digit))} << kBitsPerByte * position;
-    }
-
-    // The first character is the word's lowest byte.
-    void PutWord(uint32_t word, size_t count) {
-        std::memcpy(m_end, &word, sizeof word);
-        m_end += count;
-    }
-
-    static char Digit(int value) { return static_cast<char>('0' + value); }
+    char* Limit() const { return m_text.chars.data() + m_text.chars.size(); }
 
     JORM_ADDR_TEXT& m_text;
     char* m_end;
