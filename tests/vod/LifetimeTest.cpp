@@ -114,6 +114,58 @@ TEST_F(LifetimeTest, AStopLogoutOrCleanupMeetsTheSeekThatItFollows) {
     EXPECT_EQ(exceptions.Count(), 0u);
 }
 
+// One receive brings four frames, and the download stops at the second: from its callback, or from another
+// thread while the callback holds it. The file has the frames up to that one, though the link's memory
+// that they came in goes with the link.
+TEST_F(LifetimeTest, AStopInTheMiddleOfAReceiveKeepsTheFramesBeforeIt) {
+    struct Interrupt {
+        static void ZAFO_CALL Callback(int32_t handle, uint32_t type, const uint8_t*, uint32_t, void* user) {
+            auto& self = *static_cast<Interrupt*>(user);
+            if (type != ZAFO_STREAM_DATA || ++self.frames != 2) return;
+            if (self.fromCallback) {
+                ZAFO_DVR_StopGetFile(handle);
+                return;
+            }
+            self.entered.Open();
+            self.release.Wait();
+        }
+        const bool fromCallback;
+        std::atomic<int> frames = 0;
+        Gate entered;
+        Gate release;
+    };
+    std::vector<Wire> blocks;
+    Wire sent = headFrame;
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
+        blocks.push_back(Pattern(10000, seed));
+        sent += FrameOf(20, blocks.back());
+    }
+    const Wire kept = head + blocks[0] + blocks[1];
+    for (const bool fromCallback : {true, false}) {
+        SCOPED_TRACE(fromCallback ? "from the callback" : "beside it");
+        Interrupt interrupt{fromCallback};
+        const std::string name = fromCallback ? "a" : "b";
+        device.Hold(kByTime, spanReply);
+        const int32_t handle = Valid(ZAFO_DVR_GetFileByTime(user, 3, &from, &to, folder.Path(name).c_str()));
+        auto& link = device.WaitForLink(kByTime);
+        ASSERT_OK(ZAFO_DVR_SetPlayDataCallBack(handle, Interrupt::Callback, &interrupt));
+        link.Send(sent);
+        if (!fromCallback) {
+            ASSERT_TRUE(interrupt.entered.Wait());
+            std::future<ZAFO_BOOL> stop =
+                std::async(std::launch::async, [&] { return ZAFO_DVR_StopGetFile(handle); });
+            EXPECT_TRUE(link.WaitForClose());
+            interrupt.release.Open();
+            EXPECT_OK(stop.get());
+        }
+        EXPECT_TRUE(link.WaitForClose());
+        // A stop from the callback ends on another thread.
+        EXPECT_TRUE(Eventually([&] { return folder.Read(name) == kept; }));
+        EXPECT_EQ(interrupt.frames, 2);
+    }
+    EXPECT_EQ(exceptions.Count(), 0u);
+}
+
 void ZAFO_CALL HoldTheHead(int32_t, uint32_t type, const uint8_t*, uint32_t, void* user) {
     auto& held = *static_cast<HeldHead*>(user);
     if (type != ZAFO_STREAM_HEADER) return;

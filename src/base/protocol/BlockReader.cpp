@@ -98,7 +98,7 @@ std::optional<size_t> BlockReader::PacketSize(JORM_SOCKET socket) const {
 }
 
 std::optional<BlockReader> BlockReader::HandOver(JORM_SOCKET socket) {
-    m_loans.End();
+    m_loans.EndEarly();
     for (;;) {
         const std::optional<size_t> size = BlockSize(socket);
         if (!size) return std::nullopt;

@@ -62,7 +62,8 @@ public:
     size_t Capacity() const { return m_buffer.Capacity(); }
 
     // Drops the whole blocks held and gives the start of an incomplete one to an exact reader of the
-    // same framing, which takes over the socket. The views given out end first. None for a malformed block.
+    // same framing, which takes over the socket. The views given out end first, though their memory stays
+    // as it is until the next refill. None for a malformed block.
     std::optional<BlockReader> HandOver(JORM_SOCKET socket);
 
     // For the end of the reading: the views given out end now.
@@ -82,8 +83,14 @@ private:
             m_out = true;
             return view;
         }
+        // Before the memory changes.
         void End() {
             if (std::exchange(m_out, false) && m_onEnd) m_onEnd();
+        }
+        // On another thread than the deliveries', where one may yet keep a view it had before: the owner
+        // hears now, and again before the memory changes.
+        void EndEarly() const {
+            if (m_out && m_onEnd) m_onEnd();
         }
 
     private:
