@@ -54,17 +54,27 @@ TEST_F(LifetimeTest, AFullPlayerHoldsUpNoSeekStopOrLogout) {
         {"stop", [&](int32_t handle, sim::Connection&) { EXPECT_OK(ZAFO_DVR_StopPlayBack(handle)); }},
         {"logout", [&](int32_t, sim::Connection&) { EXPECT_OK(ZAFO_DVR_Logout_V30(user)); }},
     };
+    // The frame that waits for the player is saved already, from the link's memory, which goes with the
+    // link. The seek may let the second one through before it drops what was read ahead.
+    const Wire first = Pattern(100, 1);
+    const Wire second = Pattern(100, 2);
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
         lumora.TakeCalls();
         const int32_t handle = Play(&lumora);
         auto& link = device.WaitForLink(kByTime);
-        link.Send(headFrame + FrameOf(20, Pattern(100)) + FrameOf(20, Pattern(100)));
+        ASSERT_OK(ZAFO_DVR_PlayBackSaveData(handle, folder.Path(each.name).c_str()));
+        link.Send(headFrame + FrameOf(20, first) + FrameOf(20, second));
         lumora.WaitForCalls("Vistel_InputData", 3);
         each.interrupt(handle, link);
         EXPECT_TRUE(link.WaitForClose());
         EXPECT_LT(lumora.Count("Vistel_InputData"), kAllAttempts);
         EXPECT_EQ(lumora.Count("Vistel_CloseStream"), 1u);
+        EXPECT_TRUE(Eventually([&] {
+            const Wire saved = folder.Read(each.name);
+            return saved == head + first ||
+                   (each.name == std::string("seek") && saved == head + first + second);
+        }));
     }
     EXPECT_EQ(exceptions.Count(), 0u);
 }
