@@ -124,6 +124,7 @@ void IOrynProtocolInstance::RecvThreadFunc(const ProtocolSocket& socket) {
         if (turn == Turn::Failed) m_stop.Wait(kPauseAfterErrorMs);
     }
     {
+        // Whoever kept the last blocks writes them while the memory is still there.
         const std::lock_guard lock(m_readLock);
         m_reader->EndViews();
     }

@@ -47,8 +47,10 @@ void VodOutput::Keep(Bytes data, bool lent) {
         m_copies.insert(m_copies.end(), data.begin(), data.end());
         m_waiting.back().size += data.size();
     } else {
-        m_waiting.push_back({nullptr, m_copies.size(), data.size()});
+        // The bytes first, so that no entry can name bytes that are not there.
+        const size_t offset = m_copies.size();
         m_copies.insert(m_copies.end(), data.begin(), data.end());
+        m_waiting.push_back({nullptr, offset, data.size()});
     }
     m_waitingSize += data.size();
 }
@@ -93,6 +95,7 @@ bool VodOutput::PlayBackSaveData(const std::string& path) {
     FlushLocked();
     if (!m_file.Open(path, m_session.Handle())) return Failure();
     m_fileIntact = true;
+    m_waiting.reserve(kPiecesAtOnce);
     if (IsHeadPresent(m_head)) SaveLocked(m_head, false);
     return true;
 }
