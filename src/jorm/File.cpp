@@ -1,6 +1,20 @@
 #include "jorm/File.h"
 
 namespace quorvex {
+namespace {
+
+// Returns the count written, short only when a write failed.
+size_t WriteAll(JORM_FILE file, std::span<const uint8_t> data) {
+    size_t written = 0;
+    while (written < data.size()) {
+        const size_t count = JORM_WriteFile(file, data.subspan(written)).value_or(0);
+        if (count == 0) break;
+        written += count;
+    }
+    return written;
+}
+
+}  // namespace
 
 File::File(const std::string& path, uint32_t flags, uint32_t attributes)
     : m_handle(JORM_OpenFile(path, flags, attributes)) {}
@@ -25,12 +39,28 @@ std::optional<size_t> File::Read(std::span<uint8_t> buffer) {
 }
 
 bool File::Write(std::span<const uint8_t> data) {
-    while (!data.empty()) {
-        const size_t count = JORM_WriteFile(m_handle, data).value_or(0);
-        if (count == 0) return false;
-        data = data.subspan(count);
+    return WriteAll(m_handle, data) == data.size() && IsOpen();
+}
+
+size_t File::WriteGathered(std::span<const std::span<const uint8_t>> pieces) {
+    size_t written = 0;
+    for (;;) {
+        while (!pieces.empty() && pieces.front().empty())
+            pieces = pieces.subspan(1);
+        if (pieces.empty() || !IsOpen()) return written;
+        size_t count = JORM_WriteFileGathered(m_handle, pieces).value_or(0);
+        if (count == 0) return written;
+        written += count;
+        for (; !pieces.empty() && count >= pieces.front().size(); pieces = pieces.subspan(1))
+            count -= pieces.front().size();
+        if (count == 0) continue;
+        // A short write cut this one: its rest goes alone, and the others together again after it.
+        const std::span<const uint8_t> rest = pieces.front().subspan(count);
+        const size_t restWritten = WriteAll(m_handle, rest);
+        written += restWritten;
+        if (restWritten < rest.size()) return written;
+        pieces = pieces.subspan(1);
     }
-    return IsOpen();
 }
 
 std::optional<uint64_t> File::Seek(int64_t offset, SeekFrom origin) {

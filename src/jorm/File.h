@@ -96,6 +96,9 @@ public:
     std::optional<size_t> Read(std::span<uint8_t> buffer);
     // True when all of it was written.
     bool Write(std::span<const uint8_t> data);
+    // The pieces one after another, in as few calls as the system allows. Returns the count written: all
+    // of it, or what came before the byte that failed.
+    size_t WriteGathered(std::span<const std::span<const uint8_t>> pieces);
     // Returns the new position.
     std::optional<uint64_t> Seek(int64_t offset, SeekFrom origin = SeekFrom::Start);
     std::optional<uint64_t> Size() const;
@@ -114,6 +117,9 @@ bool JORM_CloseFile(JORM_FILE file);
 // The count may be short; a read at the end gives 0.
 std::optional<size_t> JORM_ReadFile(JORM_FILE file, std::span<uint8_t> buffer);
 std::optional<size_t> JORM_WriteFile(JORM_FILE file, std::span<const uint8_t> data);
+// Writes the pieces in order and returns the count of bytes, which may be short like JORM_WriteFile's.
+std::optional<size_t> JORM_WriteFileGathered(JORM_FILE file,
+                                             std::span<const std::span<const uint8_t>> pieces);
 std::optional<uint64_t> JORM_FileSeek(JORM_FILE file, int64_t offset, SeekFrom origin);
 bool JORM_FlushFile(JORM_FILE file);
 std::optional<JORM_FINFO_T> JORM_FileStat(JORM_FILE file);

@@ -2,6 +2,7 @@
 
 #include "jorm/Directory.h"
 #include "jorm/Time.h"
+#include "jorm/bytes/Bytes.h"
 #include "support/TempFolder.h"
 
 namespace quorvex::test {
@@ -57,6 +58,26 @@ TEST_F(Files, ReadToTheEndAndSeekBeyondFourGigabytes) {
     EXPECT_FALSE(file.Seek(-1));
     EXPECT_TRUE(file.Close());
     EXPECT_FALSE(file.Read(bytes) || file.Size() || file.Close());
+}
+
+// More pieces than one call of the system takes, some of them empty.
+TEST_F(Files, AGatheredWriteKeepsThePiecesInOrder) {
+    std::vector<std::string> texts;
+    std::string whole;
+    for (size_t i = 0; i < 200; ++i) {
+        texts.emplace_back(i % 7, static_cast<char>('a' + i % 26));
+        whole += texts.back();
+    }
+    std::vector<std::span<const uint8_t>> pieces;
+    for (const std::string& text : texts)
+        pieces.push_back(BytesOfText(text));
+
+    File file = File::Create(missing);
+    EXPECT_EQ(file.WriteGathered(pieces), whole.size());
+    EXPECT_EQ(file.WriteGathered({}), 0u);
+    EXPECT_TRUE(file.Close());
+    EXPECT_EQ(folder.ReadText("missing"), whole);
+    EXPECT_EQ(file.WriteGathered(pieces), 0u);
 }
 
 TEST_F(Files, AttributesApplyToANewFile) {

@@ -54,17 +54,27 @@ TEST_F(LifetimeTest, AFullPlayerHoldsUpNoSeekStopOrLogout) {
         {"stop", [&](int32_t handle, sim::Connection&) { EXPECT_OK(ZAFO_DVR_StopPlayBack(handle)); }},
         {"logout", [&](int32_t, sim::Connection&) { EXPECT_OK(ZAFO_DVR_Logout_V30(user)); }},
     };
+    // The frame that waits for the player is saved already, from the link's memory, which goes with the
+    // link. The seek may let the second one through before it drops what was read ahead.
+    const Wire first = Pattern(100, 1);
+    const Wire second = Pattern(100, 2);
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
         lumora.TakeCalls();
         const int32_t handle = Play(&lumora);
         auto& link = device.WaitForLink(kByTime);
-        link.Send(headFrame + FrameOf(20, Pattern(100)) + FrameOf(20, Pattern(100)));
+        ASSERT_OK(ZAFO_DVR_PlayBackSaveData(handle, folder.Path(each.name).c_str()));
+        link.Send(headFrame + FrameOf(20, first) + FrameOf(20, second));
         lumora.WaitForCalls("Vistel_InputData", 3);
         each.interrupt(handle, link);
         EXPECT_TRUE(link.WaitForClose());
         EXPECT_LT(lumora.Count("Vistel_InputData"), kAllAttempts);
         EXPECT_EQ(lumora.Count("Vistel_CloseStream"), 1u);
+        EXPECT_TRUE(Eventually([&] {
+            const Wire saved = folder.Read(each.name);
+            return saved == head + first ||
+                   (each.name == std::string("seek") && saved == head + first + second);
+        }));
     }
     EXPECT_EQ(exceptions.Count(), 0u);
 }
@@ -110,6 +120,58 @@ TEST_F(LifetimeTest, AStopLogoutOrCleanupMeetsTheSeekThatItFollows) {
             }
             EXPECT_TRUE(link.WaitForClose());
         }
+    }
+    EXPECT_EQ(exceptions.Count(), 0u);
+}
+
+// One receive brings four frames, and the download stops at the second: from its callback, or from another
+// thread while the callback holds it. The file has the frames up to that one, though the link's memory
+// that they came in goes with the link.
+TEST_F(LifetimeTest, AStopInTheMiddleOfAReceiveKeepsTheFramesBeforeIt) {
+    struct Interrupt {
+        static void ZAFO_CALL Callback(int32_t handle, uint32_t type, const uint8_t*, uint32_t, void* user) {
+            auto& self = *static_cast<Interrupt*>(user);
+            if (type != ZAFO_STREAM_DATA || ++self.frames != 2) return;
+            if (self.fromCallback) {
+                ZAFO_DVR_StopGetFile(handle);
+                return;
+            }
+            self.entered.Open();
+            self.release.Wait();
+        }
+        const bool fromCallback;
+        std::atomic<int> frames = 0;
+        Gate entered;
+        Gate release;
+    };
+    std::vector<Wire> blocks;
+    Wire sent = headFrame;
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
+        blocks.push_back(Pattern(10000, seed));
+        sent += FrameOf(20, blocks.back());
+    }
+    const Wire kept = head + blocks[0] + blocks[1];
+    for (const bool fromCallback : {true, false}) {
+        SCOPED_TRACE(fromCallback ? "from the callback" : "beside it");
+        Interrupt interrupt{fromCallback};
+        const std::string name = fromCallback ? "a" : "b";
+        device.Hold(kByTime, spanReply);
+        const int32_t handle = Valid(ZAFO_DVR_GetFileByTime(user, 3, &from, &to, folder.Path(name).c_str()));
+        auto& link = device.WaitForLink(kByTime);
+        ASSERT_OK(ZAFO_DVR_SetPlayDataCallBack(handle, Interrupt::Callback, &interrupt));
+        link.Send(sent);
+        if (!fromCallback) {
+            ASSERT_TRUE(interrupt.entered.Wait());
+            std::future<ZAFO_BOOL> stop =
+                std::async(std::launch::async, [&] { return ZAFO_DVR_StopGetFile(handle); });
+            EXPECT_TRUE(link.WaitForClose());
+            interrupt.release.Open();
+            EXPECT_OK(stop.get());
+        }
+        EXPECT_TRUE(link.WaitForClose());
+        // A stop from the callback ends on another thread.
+        EXPECT_TRUE(Eventually([&] { return folder.Read(name) == kept; }));
+        EXPECT_EQ(interrupt.frames, 2);
     }
     EXPECT_EQ(exceptions.Count(), 0u);
 }

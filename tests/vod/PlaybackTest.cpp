@@ -55,7 +55,8 @@ TEST_F(PlaybackTest, DownloadSavesAndDeliversWhatWasSent) {
     EXPECT_EQ(exceptions.Count(), 0u);
 }
 
-// Small frames are gathered into larger writes; one larger than that goes on its own, after what waits.
+// The frames are written from the link's buffer. Those that need a larger one make it grow, and later
+// shrink again, which moves what it holds.
 TEST_F(PlaybackTest, ADownloadWritesFramesOfEverySizeInOrder) {
     const int32_t handle = Valid(ZAFO_DVR_GetFileByName(user, "ch01", folder.Path("a").c_str()));
     auto& link = device.WaitForLink(kByName);
@@ -211,7 +212,7 @@ TEST_F(PlaybackTest, ACallbackMaySeekAndStop) {
 }
 
 // The link reads ahead, so a seek finds whole frames and the start of one more already received: all of
-// them go, and the frames sent after the seek arrive whole.
+// them go, and the frames sent after the seek arrive whole. The save file has what was delivered.
 TEST_F(PlaybackTest, ASeekDropsTheFramesAlreadyReadAhead) {
     struct SeekOnFirstBlock {
         static void ZAFO_CALL Callback(int32_t handle, uint32_t type, const uint8_t* data, uint32_t size,
@@ -228,6 +229,7 @@ TEST_F(PlaybackTest, ASeekDropsTheFramesAlreadyReadAhead) {
     const int32_t handle = PlaySpan();
     auto& link = device.WaitForLink(kByTime);
     ASSERT_OK(ZAFO_DVR_SetPlayDataCallBack_V40(handle, SeekOnFirstBlock::Callback, &seeker));
+    ASSERT_OK(ZAFO_DVR_PlayBackSaveData(handle, folder.Path("a").c_str()));
     const Wire first = Pattern(1000, 1);
     const Wire cut = FrameOf(20, Pattern(5000, 3));
     link.Send(headFrame + FrameOf(20, first) + FrameOf(20, Pattern(1000, 2)) + cut.Slice(0, 2000));
@@ -239,6 +241,7 @@ TEST_F(PlaybackTest, ASeekDropsTheFramesAlreadyReadAhead) {
     EXPECT_TRUE(Eventually([&] { return seeker.received.All().size() >= head.size() + 1700; }));
     EXPECT_EQ(seeker.received.All(), head + first + after);
     EXPECT_OK(ZAFO_DVR_StopPlayBack(handle));
+    EXPECT_EQ(folder.Read("a"), head + first + after);
 }
 
 TEST_F(PlaybackTest, ThePlayerGetsEarlyControlsAndPlaysOut) {

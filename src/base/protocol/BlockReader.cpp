@@ -63,6 +63,7 @@ std::optional<BlockReader::Block> BlockReader::Next(JORM_SOCKET socket) {
 }
 
 std::optional<MutableBytes> BlockReader::Room(JORM_SOCKET socket) {
+    m_loans.End();
     const std::optional<size_t> size = BlockSize(socket);
     if (!size || !MakeRoomFor(*size)) return Failure();
     const size_t held = m_buffer.Held().size();
@@ -97,6 +98,7 @@ std::optional<size_t> BlockReader::PacketSize(JORM_SOCKET socket) const {
 }
 
 std::optional<BlockReader> BlockReader::HandOver(JORM_SOCKET socket) {
+    m_loans.EndEarly();
     for (;;) {
         const std::optional<size_t> size = BlockSize(socket);
         if (!size) return std::nullopt;
@@ -124,9 +126,11 @@ std::optional<size_t> BlockReader::BlockSize(JORM_SOCKET socket) const {
 
 BlockReader::Block BlockReader::Finish(size_t size) {
     const Bytes block = m_buffer.Take(size);
-    if (m_framing != Framing::PushPackets || !StartsWithPushMagic(block)) return {block};
+    if (m_framing != Framing::PushPackets || !StartsWithPushMagic(block)) return {m_loans.Lend(block)};
+    // The last packet's copy is replaced.
+    m_loans.End();
     m_pushPacket = NormalizePushPacket(block);
-    return {m_pushPacket};
+    return {m_loans.Lend(m_pushPacket)};
 }
 
 }  // namespace quorvex

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "base/protocol/LinkCommands.h"
 #include "base/protocol/ReceiveBuffer.h"
@@ -35,15 +37,24 @@ public:
     // each, but must then be the socket's only reader.
     enum class Reading : bool { Exact, Ahead };
 
-    BlockReader(Framing framing, const BlockLimits& limits, Reading reading = Reading::Exact)
-        : m_framing(framing), m_reading(reading), m_limits(limits), m_buffer(limits.bufferSize) {}
+    // Called when the views of the blocks given out end: before the reader moves, refills or frees the
+    // memory under them, and before it hands over. Without it, a view lasts only until the next call.
+    using ViewsEnd = std::function<void()>;
 
-    // None while the block is incomplete; what there is of it is kept. The view lasts until the next call.
+    BlockReader(Framing framing, const BlockLimits& limits, Reading reading = Reading::Exact,
+                ViewsEnd viewsEnd = {})
+        : m_framing(framing),
+          m_reading(reading),
+          m_limits(limits),
+          m_buffer(limits.bufferSize),
+          m_loans(std::move(viewsEnd)) {}
+
+    // None while the block is incomplete; what there is of it is kept.
     std::optional<Block> Read(JORM_SOCKET socket);
     bool HoldsBytes() const { return !m_buffer.Held().empty(); }
 
     // For a socket that is read elsewhere: the next whole block held, or a failure for a malformed one;
-    // none while it is incomplete. The view lasts until the next call.
+    // none while it is incomplete.
     std::optional<Block> Next(JORM_SOCKET socket);
     // Where the next bytes of the incomplete block go, after Next gave none. None without the memory.
     std::optional<MutableBytes> Room(JORM_SOCKET socket);
@@ -51,14 +62,46 @@ public:
     size_t Capacity() const { return m_buffer.Capacity(); }
 
     // Drops the whole blocks held and gives the start of an incomplete one to an exact reader of the
-    // same framing, which takes over the socket. The views given out stay valid. None for a malformed block.
+    // same framing, which takes over the socket. The views given out end first, though their memory stays
+    // as it is until the next refill. None for a malformed block.
     std::optional<BlockReader> HandOver(JORM_SOCKET socket);
 
+    // For the end of the reading: the views given out end now.
+    void EndViews() { m_loans.End(); }
+
 private:
+    // Whether views are out, and whom to tell when they end: at the latest when the reader goes.
+    class Loans {
+    public:
+        explicit Loans(ViewsEnd onEnd) : m_onEnd(std::move(onEnd)) {}
+        Loans(Loans&& other) noexcept
+            : m_onEnd(std::move(other.m_onEnd)), m_out(std::exchange(other.m_out, false)) {}
+        Loans& operator=(Loans&&) = delete;
+        ~Loans() { End(); }
+
+        Bytes Lend(Bytes view) {
+            m_out = true;
+            return view;
+        }
+        // Before the memory changes.
+        void End() {
+            if (std::exchange(m_out, false) && m_onEnd) m_onEnd();
+        }
+        // On another thread than the deliveries', where one may yet keep a view it had before: the owner
+        // hears now, and again before the memory changes.
+        void EndEarly() const {
+            if (m_out && m_onEnd) m_onEnd();
+        }
+
+    private:
+        ViewsEnd m_onEnd;
+        bool m_out = false;
+    };
+
     std::optional<size_t> BlockSize(JORM_SOCKET socket) const;
     std::optional<size_t> PacketSize(JORM_SOCKET socket) const;
     Block Finish(size_t size);
-    Block Abort(uint32_t error) { return {m_buffer.Take(m_buffer.Held().size()), error}; }
+    Block Abort(uint32_t error) { return {m_loans.Lend(m_buffer.Take(m_buffer.Held().size())), error}; }
 
     bool MakeRoomFor(size_t blockSize);
     size_t GrowthTarget(size_t blockSize) const;
@@ -68,6 +111,7 @@ private:
     const BlockLimits m_limits;
     ReceiveBuffer m_buffer;
     Buffer m_pushPacket;
+    Loans m_loans;
 };
 
 }  // namespace quorvex

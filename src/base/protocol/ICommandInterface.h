@@ -12,8 +12,15 @@
 namespace quorvex {
 
 // Gets each received block with error 0, or the error that a receive ended with. The bytes are valid
-// until it returns. Returning false asks the link to receive no more.
+// until it returns, or with a VIEWS_END_CALLBACK until that is next called. Returning false asks the link to
+// receive no more.
 using DATA_CALLBACK = std::function<bool(Bytes data, uint32_t error)>;
+
+// Tells that the bytes of the blocks delivered so far are no longer valid. The link calls it before it
+// reuses or frees their memory, and before it ends, whether or not it still delivers; often it is after
+// several blocks, so that their owner may keep them until then. It must not call the link's receiving
+// operations (replies, draining).
+using VIEWS_END_CALLBACK = std::function<void()>;
 
 // Every operation may be called from any thread, the callback's included, and also while another
 // thread stops or closes the link. One that a kind does not offer fails with error 23.
@@ -35,7 +42,8 @@ public:
     virtual size_t SendContentWithoutRecv(Bytes, uint32_t /*timeoutMs*/) { return 0; }
 
     // Set once. Delivery starts out paused.
-    virtual bool SetRecvDataCallBack(DATA_CALLBACK callback) = 0;
+    virtual bool SetRecvDataCallBack(DATA_CALLBACK callback, VIEWS_END_CALLBACK viewsEnd) = 0;
+    bool SetRecvDataCallBack(DATA_CALLBACK callback) { return SetRecvDataCallBack(std::move(callback), {}); }
     virtual void CallBackContrl(bool resume) = 0;
     // While disabled, the link goes on receiving and delivers nothing.
     virtual void EnableCallBack(bool enable) = 0;

@@ -130,7 +130,7 @@ bool IOrynAsyncIOInstance::PrepareToReceive(std::shared_ptr<ProtocolSocket> sock
     m_takesDatagrams = socket->Param().type != LinkType::Tcp;
     // Here the owner of push packets cuts its own messages out of the stream.
     const Framing framing = facts.framing == Framing::PushPackets ? Framing::Stream : facts.framing;
-    m_reader.emplace(framing, kLimits, BlockReader::Reading::Ahead);
+    m_reader.emplace(framing, kLimits, BlockReader::Reading::Ahead, [this] { EndViews(); });
     m_reception = Reception::Ready;
     return true;
 }
@@ -152,7 +152,7 @@ void IOrynAsyncIOInstance::CallBackContrl(bool resume) {
 
 void IOrynAsyncIOInstance::PostReceive() {
     const auto socket = CurrentSocket();
-    if (!socket) return;
+    if (!socket) return m_reader->EndViews();
     m_silenceEnd = Deadline(m_recvTimeoutMs);
     const size_t capacity = m_reader->Capacity();
     const std::optional<MutableBytes> room = m_reader->Room(socket->Handle());
@@ -181,7 +181,7 @@ std::unique_lock<std::mutex> IOrynAsyncIOInstance::ReceiveLock() {
 
 void IOrynAsyncIOInstance::OnReceived(uint32_t systemError, size_t count) {
     const auto lock = ReceiveLock();
-    if (m_gate.IsClosed()) return;
+    if (m_gate.IsClosed()) return m_reader->EndViews();
     try {
         TakeReceived(systemError, count);
     } catch (const std::bad_alloc&) {
@@ -220,6 +220,7 @@ bool IOrynAsyncIOInstance::DeliverBlocks() {
 void IOrynAsyncIOInstance::EndReception(uint32_t error) {
     DeliverThroughGate({}, error);
     m_ended = true;
+    m_reader->EndViews();
 }
 
 void IOrynAsyncIOInstance::WatchSilence() {

@@ -89,7 +89,7 @@ bool IOrynProtocolInstance::PrepareToReceive(std::shared_ptr<ProtocolSocket> soc
     {
         const Framing framing = socket->Param().facts.framing;
         const std::lock_guard lock(m_readLock);
-        m_reader.emplace(framing, kLimits, BlockReader::Reading::Ahead);
+        m_reader.emplace(framing, kLimits, BlockReader::Reading::Ahead, [this] { EndViews(); });
     }
     m_gate.Pause();
     if (m_thread.Start([self = Shared(this), socket] { self->RecvThreadFunc(*socket); })) return true;
@@ -122,6 +122,11 @@ void IOrynProtocolInstance::RecvThreadFunc(const ProtocolSocket& socket) {
             }
         }
         if (turn == Turn::Failed) m_stop.Wait(kPauseAfterErrorMs);
+    }
+    {
+        // Whoever kept the last blocks writes them while the memory is still there.
+        const std::lock_guard lock(m_readLock);
+        m_reader->EndViews();
     }
     LogInfo("[IOrynProtocolInstance::RecvThreadFunc] RecvThreadFunc EXIT, this=%#x, socket=%d", LogId(this),
             LogId(socket.Handle()));

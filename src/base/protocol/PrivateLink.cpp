@@ -41,12 +41,17 @@ void PrivateLink::SetLinkVersion(uint32_t version) {
     if (const auto socket = CurrentSocket()) socket->SetLinkVersion(version);
 }
 
-bool PrivateLink::SetRecvDataCallBack(DATA_CALLBACK callback) {
+bool PrivateLink::SetRecvDataCallBack(DATA_CALLBACK callback, VIEWS_END_CALLBACK viewsEnd) {
     if (!callback) return Fail(ZAFO_ERR_PARAMETER);
     auto socket = CurrentSocket();
     if (!socket || m_hasCallback.exchange(true)) return Fail(ZAFO_ERR_CALL_ORDER);
     m_callback = std::move(callback);
+    m_viewsEnd = std::move(viewsEnd);
     return PrepareToReceive(std::move(socket));
+}
+
+void PrivateLink::EndViews() {
+    if (m_viewsEnd) m_viewsEnd();
 }
 
 bool PrivateLink::Deliver(Bytes data, uint32_t error) {

@@ -14,7 +14,7 @@ public:
     bool OpenConnection(const LINK_PARAM& param) override;
     bool OpenConnectionOnSocket(const LINK_PARAM& param, Socket socket) override;
     void SetLinkVersion(uint32_t version) override;
-    bool SetRecvDataCallBack(DATA_CALLBACK callback) override;
+    bool SetRecvDataCallBack(DATA_CALLBACK callback, VIEWS_END_CALLBACK viewsEnd) override;
     void EnableCallBack(bool enable) override { m_callbackEnabled = enable; }
     void SetRecvTimeout(uint32_t timeoutMs) override { m_recvTimeoutMs = timeoutMs; }
     bool EnlargeSocketBuffer(uint32_t sendFactor, uint32_t recvFactor) override;
@@ -37,6 +37,8 @@ protected:
     const Event& Interruption(const LINK_PARAM& param) const { return param.cancel ? *param.cancel : m_stop; }
     // Call it with a pass of the gate. False when the owner wants no more.
     bool Deliver(Bytes data, uint32_t error);
+    // Without the gate: the owner must hear of it even after a stop.
+    void EndViews();
 
     template <typename Link>
     std::shared_ptr<Link> Shared(Link* self) {
@@ -55,6 +57,7 @@ private:
     std::shared_ptr<ProtocolSocket> m_socket;
     std::atomic<bool> m_hasCallback = false;
     DATA_CALLBACK m_callback;
+    VIEWS_END_CALLBACK m_viewsEnd;
     std::atomic<bool> m_callbackEnabled = true;
 };
 

@@ -32,6 +32,9 @@ public:
 
     uint32_t IntervalMs() const { return m_handlers.intervalMs; }
     void Mute() { m_muted = true; }
+    bool KeepsViews() const { return static_cast<bool>(m_handlers.onViewsEnd); }
+    // Even when muted: what was kept of the bytes must go before they do.
+    void EndViews() { m_handlers.onViewsEnd(); }
     bool CountSilence() { return ++m_silentIntervals >= m_handlers.silenceLimit; }
 
     // False when the link is of no more use.
@@ -157,8 +160,15 @@ bool SessionLink::Receive(LinkHandlers handlers) {
         const CallbackGate::Pass pass(m_handlers);
         return reception->Handle(data, error);
     };
+    // Neither the stop nor the handlers' gate holds it back, since the bytes go in any case.
+    VIEWS_END_CALLBACK viewsEnd;
+    if (reception->KeepsViews()) {
+        viewsEnd = [reception, owner = m_session.weak_from_this()] {
+            if (const auto keptAlive = owner.lock()) reception->EndViews();
+        };
+    }
     link->SetRecvTimeout(Period(std::chrono::milliseconds(reception->IntervalMs())));
-    if (!link->SetRecvDataCallBack(deliver)) return Failure();
+    if (!link->SetRecvDataCallBack(deliver, viewsEnd)) return Failure();
     link->CallBackContrl(true);
     return true;
 }

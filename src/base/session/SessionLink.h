@@ -29,6 +29,10 @@ struct LinkHandlers {
     // With onFrame, a packet too short for a frame loses the link with error 11.
     std::function<void(Bytes data)> onData;
     std::function<void(const Frame& frame)> onFrame;
+    // Optional. With it, the bytes that onData and onFrame got stay valid until it is called, which the link
+    // does before it reads into their memory again, before a drain and before it ends, also when muted or
+    // stopping. It may then run on the thread of a drain, and beside the session's stop.
+    std::function<void()> onViewsEnd;
 
     // The last call for this link: error 10 when it stayed silent up to the limit, else the link's own
     // error. The link stays open until it is closed.

@@ -1,8 +1,11 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +24,9 @@ using os::Uninterrupted;
 static_assert(sizeof(off_t) == 8, "recordings are larger than 2 GB: build with _FILE_OFFSET_BITS=64");
 
 constexpr size_t kCopyChunk = 64 * 1024;
+// Enough for what one receive brings. A longer list goes in more calls.
+constexpr size_t kPiecesAtOnce = 64;
+static_assert(kPiecesAtOnce <= IOV_MAX);
 
 thread_local bool lastReadMetEnd = false;
 
@@ -133,6 +139,16 @@ std::optional<size_t> JORM_ReadFile(JORM_FILE file, std::span<uint8_t> buffer) {
 
 std::optional<size_t> JORM_WriteFile(JORM_FILE file, std::span<const uint8_t> data) {
     return CountOf(Uninterrupted([&] { return write(Descriptor(file), data.data(), data.size()); }));
+}
+
+std::optional<size_t> JORM_WriteFileGathered(JORM_FILE file,
+                                             std::span<const std::span<const uint8_t>> pieces) {
+    std::array<iovec, kPiecesAtOnce> vectors;
+    const size_t count = std::min(pieces.size(), vectors.size());
+    for (size_t i = 0; i < count; ++i)
+        vectors[i] = {const_cast<uint8_t*>(pieces[i].data()), pieces[i].size()};
+    return CountOf(
+        Uninterrupted([&] { return writev(Descriptor(file), vectors.data(), static_cast<int>(count)); }));
 }
 
 std::optional<uint64_t> JORM_FileSeek(JORM_FILE file, int64_t offset, SeekFrom origin) {

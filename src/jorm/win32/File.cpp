@@ -109,6 +109,19 @@ std::optional<size_t> JORM_WriteFile(JORM_FILE file, std::span<const uint8_t> da
     return count;
 }
 
+// The system gathers only for unbuffered files, in whole pages, so the pieces go one after another.
+std::optional<size_t> JORM_WriteFileGathered(JORM_FILE file,
+                                             std::span<const std::span<const uint8_t>> pieces) {
+    size_t total = 0;
+    for (const std::span<const uint8_t> piece : pieces) {
+        const std::optional<size_t> count = JORM_WriteFile(file, piece);
+        if (!count) return total > 0 ? std::optional(total) : std::nullopt;
+        total += *count;
+        if (*count < piece.size()) break;
+    }
+    return total;
+}
+
 std::optional<uint64_t> JORM_FileSeek(JORM_FILE file, int64_t offset, SeekFrom origin) {
     LARGE_INTEGER position;
     if (file == kInvalidFile ||

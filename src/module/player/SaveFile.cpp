@@ -17,18 +17,16 @@ bool SaveFile::Open(const std::string& path, int32_t owner) {
     return IsOpen() || Fail(ZAFO_ERR_CREATE_FILE);
 }
 
-bool SaveFile::Write(Bytes data) {
-    size_t written = 0;
-    while (written < data.size()) {
-        const size_t count = JORM_WriteFile(m_file.Get(), data.subspan(written)).value_or(0);
-        if (count == 0) {
-            LogError("[%d]JORM_WriteFile err[%d] writ[%zu][%zu]", m_owner, JORM_GetLastError(), written,
-                     data.size());
-            return Fail(ZAFO_ERR_WRITE_FILE);
-        }
-        written += count;
+bool SaveFile::WriteGathered(std::span<const Bytes> pieces) {
+    size_t size = 0;
+    for (const Bytes piece : pieces)
+        size += piece.size();
+    const size_t written = m_file.WriteGathered(pieces);
+    if (written < size) {
+        LogError("[%d]JORM_WriteFile err[%d] writ[%zu][%zu]", m_owner, JORM_GetLastError(), written, size);
+        return Fail(ZAFO_ERR_WRITE_FILE);
     }
-    LogInfo("[%d]JORM_WriteFile [%zu][%zu]", m_owner, written, data.size());
+    LogInfo("[%d]JORM_WriteFile [%zu][%zu]", m_owner, written, size);
     return true;
 }
 

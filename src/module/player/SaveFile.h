@@ -22,7 +22,10 @@ public:
     bool Open(const std::string& path, int32_t owner);
     bool IsOpen() const { return m_file.IsOpen(); }
     // Error 77 unless all of it was written. The file stays open.
-    bool Write(Bytes data);
+    bool Write(Bytes data) { return WriteGathered({&data, 1}); }
+    // The pieces in order, with as few calls as the system allows. After a failure the file holds every
+    // byte before the one that failed.
+    bool WriteGathered(std::span<const Bytes> pieces);
     void Close() { m_file.Close(); }
 
 private:

@@ -51,11 +51,16 @@ void CNetVODSession::OnHead(ByteReader payload) {
 
 void CNetVODSession::OnData(Bytes data) {
     LogInfo("[%d] vod recv data[%zu]", Handle(), data.size());
-    if (!m_output.SaveBlock(data) && IsDownload(m_type)) return BreakOff(ZAFO_ERR_WRITE_FILE);
+    if (!m_output.SaveLent(data) && IsDownload(m_type)) return BreakOff(ZAFO_ERR_WRITE_FILE);
     Feed(data);
     // Counted first, since the callback may seek.
     m_progress.CountData(data.size());
     m_output.Deliver(ZAFO_STREAM_DATA, data);
+}
+
+// The link may call it from a seek's drain, and during the stop.
+void CNetVODSession::OnViewsEnd() {
+    if (!m_output.EndViews() && IsDownload(m_type) && !IsStopping()) BreakOff(ZAFO_ERR_WRITE_FILE);
 }
 
 void CNetVODSession::Feed(Bytes block) {

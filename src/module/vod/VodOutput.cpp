@@ -1,11 +1,16 @@
 #include "module/vod/VodOutput.h"
 
+#include <algorithm>
+#include <array>
+
 #include "base/error/LastError.h"
 
 namespace quorvex {
 namespace {
 
 constexpr size_t kGatherSize = 256 << 10;
+// Pieces for one call of the file system, without memory of their own.
+constexpr size_t kPiecesAtOnce = 64;
 
 }  // namespace
 
@@ -13,24 +18,46 @@ bool VodOutput::SaveHead(Bytes head) {
     const std::lock_guard lock(m_lock);
     m_head.assign(head.begin(), head.end());
     ++m_heads;
-    return WriteLocked(head);
+    return SaveLocked(head, false);
 }
 
-bool VodOutput::SaveBlock(Bytes block) {
+bool VodOutput::SaveLent(Bytes block) {
     const std::lock_guard lock(m_lock);
-    return WriteLocked(block);
+    return SaveLocked(block, true);
 }
 
-bool VodOutput::WriteLocked(Bytes data) {
+bool VodOutput::SaveLocked(Bytes data, bool lent) {
     // After a failure the file has a gap, and later bytes would only hide it.
     if (!m_file.IsOpen() || !m_fileIntact) return m_fileIntact;
-    if (m_gathered.size() + data.size() > kGatherSize && !FlushLocked()) return false;
-    if (data.size() >= kGatherSize) {
-        if (!m_file.Write(data)) m_fileIntact = false;
-    } else {
-        m_gathered.insert(m_gathered.end(), data.begin(), data.end());
+    if (m_waitingSize + data.size() > kGatherSize && !FlushLocked()) return false;
+    if (lent || data.size() < kGatherSize) {
+        Keep(data, lent);
+    } else if (!m_file.Write(data)) {
+        m_fileIntact = false;
     }
     return m_fileIntact;
+}
+
+void VodOutput::Keep(Bytes data, bool lent) {
+    if (data.empty()) return;
+    if (lent) {
+        m_waiting.push_back({data.data(), 0, data.size()});
+        m_lentWaiting = true;
+    } else if (!m_waiting.empty() && !m_waiting.back().lent) {
+        m_copies.insert(m_copies.end(), data.begin(), data.end());
+        m_waiting.back().size += data.size();
+    } else {
+        // The bytes first, so that no entry can name bytes that are not there.
+        const size_t offset = m_copies.size();
+        m_copies.insert(m_copies.end(), data.begin(), data.end());
+        m_waiting.push_back({nullptr, offset, data.size()});
+    }
+    m_waitingSize += data.size();
+}
+
+bool VodOutput::EndViews() {
+    const std::lock_guard lock(m_lock);
+    return !m_lentWaiting || FlushLocked();
 }
 
 bool VodOutput::Flush() {
@@ -39,10 +66,26 @@ bool VodOutput::Flush() {
 }
 
 bool VodOutput::FlushLocked() {
-    if (!m_file.IsOpen() || !m_fileIntact) return m_fileIntact;
-    if (!m_gathered.empty() && !m_file.Write(m_gathered)) m_fileIntact = false;
-    m_gathered.clear();
+    std::array<Bytes, kPiecesAtOnce> pieces;
+    for (size_t first = 0; first < m_waiting.size() && m_file.IsOpen() && m_fileIntact;
+         first += pieces.size()) {
+        const size_t count = std::min(pieces.size(), m_waiting.size() - first);
+        for (size_t i = 0; i < count; ++i) {
+            const Waiting& each = m_waiting[first + i];
+            pieces[i] =
+                each.lent ? Bytes(each.lent, each.size) : Bytes(m_copies).subspan(each.offset, each.size);
+        }
+        if (!m_file.WriteGathered({pieces.data(), count})) m_fileIntact = false;
+    }
+    DropWaiting();
     return m_fileIntact;
+}
+
+void VodOutput::DropWaiting() {
+    m_waiting.clear();
+    m_copies.clear();
+    m_waitingSize = 0;
+    m_lentWaiting = false;
 }
 
 bool VodOutput::PlayBackSaveData(const std::string& path) {
@@ -50,11 +93,10 @@ bool VodOutput::PlayBackSaveData(const std::string& path) {
     // The stop may have closed the file already, and nothing would close this one.
     if (m_session.IsStopping()) return Fail(ZAFO_ERR_CALL_ORDER);
     FlushLocked();
-    m_gathered.clear();
     if (!m_file.Open(path, m_session.Handle())) return Failure();
     m_fileIntact = true;
-    m_gathered.reserve(kGatherSize);
-    if (IsHeadPresent(m_head)) WriteLocked(m_head);
+    m_waiting.reserve(kPiecesAtOnce);
+    if (IsHeadPresent(m_head)) SaveLocked(m_head, false);
     return true;
 }
 
@@ -63,7 +105,8 @@ bool VodOutput::CloseFile() {
     const bool wasOpen = m_file.IsOpen();
     // Nobody is left to hear of a failure here, which the log has.
     FlushLocked();
-    m_gathered = Buffer();
+    m_waiting = {};
+    m_copies = Buffer();
     m_file.Close();
     return wasOpen;
 }

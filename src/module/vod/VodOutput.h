@@ -17,10 +17,14 @@ public:
     explicit VodOutput(CBaseSession& session)
         : m_session(session), m_first(session.Gate()), m_second(session.Gate()) {}
 
-    // Both are false once a write to the open file has failed. The head is also kept. What they save may
-    // wait in memory, up to the gathering size, until the next Flush.
+    // Both are false once a write to the open file has failed. What they save may wait, up to the
+    // gathering size, until the next write. The head is copied, and also kept.
     bool SaveHead(Bytes head);
-    bool SaveBlock(Bytes block);
+    // A block of the link's, which stays where it is until EndViews: it is written from there.
+    bool SaveLent(Bytes block);
+    // For the link, before the lent blocks go: they are written now, with what waits before them. False
+    // when that write failed.
+    bool EndViews();
     // Writes what waits. False once a write to the open file has failed; true when no file is open.
     bool Flush();
 
@@ -43,8 +47,18 @@ private:
         bool operator==(const Given&) const = default;
     };
 
-    bool WriteLocked(Bytes data);
+    // A stretch of the file to come: lent by the link, or at `offset` in the copies.
+    struct Waiting {
+        const uint8_t* lent;
+        size_t offset;
+        size_t size;
+    };
+
+    bool SaveLocked(Bytes data, bool lent);
+    void Keep(Bytes data, bool lent);
+    // Writes what waits, or drops it when the file can't take it. False once a write has failed.
     bool FlushLocked();
+    void DropWaiting();
     CallbackSlot<ZAFO_PLAY_DATA_CALLBACK>& SlotOf(Slot which) {
         return which == Slot::First ? m_first : m_second;
     }
@@ -57,8 +71,13 @@ private:
     Given m_given[2];
     SaveFile m_file;
     bool m_fileIntact = true;
-    // Saved, not yet written: frames are small, and each write costs the file system its work again.
-    Buffer m_gathered;
+    // Saved, not yet written: frames are small, and each write costs the file system its work again. The
+    // link's own blocks are not copied; while one waits, the link can't have reused its memory, since it
+    // calls EndViews first, which needs the lock.
+    std::vector<Waiting> m_waiting;
+    size_t m_waitingSize = 0;
+    bool m_lentWaiting = false;
+    Buffer m_copies;
     CallbackSlot<ZAFO_PLAY_DATA_CALLBACK> m_first;
     CallbackSlot<ZAFO_PLAY_DATA_CALLBACK> m_second;
 };

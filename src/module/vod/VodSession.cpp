@@ -84,6 +84,7 @@ bool CNetVODSession::Listen() {
     const uint32_t intervals = GetGlobalCtrl().GetLongTimeOut() / kSilenceIntervalMs;
     const bool receiving = m_link.Receive({
         .onFrame = [this](const Frame& frame) { OnFrame(frame); },
+        .onViewsEnd = [this] { OnViewsEnd(); },
         .onLost =
             [this](uint32_t error) {
                 BreakOff(error == ZAFO_ERR_BAD_DATA ? error : uint32_t{ZAFO_ERR_NONE}, error);

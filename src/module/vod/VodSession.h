@@ -66,6 +66,7 @@ private:
     void OnFrame(const Frame& frame);
     void OnHead(ByteReader payload);
     void OnData(Bytes data);
+    void OnViewsEnd();
     void OnPosition(ByteReader payload);
     void OnTotalSize(ByteReader payload);
     void OnAllFilesEnded();

@@ -21,6 +21,7 @@
 #include "support/Hex.h"
 #include "support/Recorder.h"
 #include "support/TempFolder.h"
+#include "support/posix/SmallFiles.h"
 
 namespace quorvex::test {
 namespace {
@@ -257,6 +258,21 @@ Address IpAddress(int family, const char* text) {
               family == AF_INET ? static_cast<void*>(&reinterpret_cast<sockaddr_in&>(address).sin_addr)
                                 : &reinterpret_cast<sockaddr_in6&>(address).sin6_addr);
     return address;
+}
+
+// The system's limit cuts the gathered write inside a piece: what came before stays, in order.
+TEST(PosixFiles, AGatheredWriteThatMeetsTheLimitKeepsWhatCameBefore) {
+    const TempFolder folder;
+    const std::string texts[] = {std::string(30, 'a'), std::string(30, 'b'), std::string(30, 'c'),
+                                 std::string(30, 'd')};
+    const std::span<const uint8_t> pieces[] = {BytesOfText(texts[0]), BytesOfText(texts[1]),
+                                               BytesOfText(texts[2]), BytesOfText(texts[3])};
+    {
+        const SmallFiles small(100);
+        File file = File::Create(folder.Path("a"));
+        EXPECT_EQ(file.WriteGathered(pieces), 100u);
+    }
+    EXPECT_EQ(folder.ReadText("a"), texts[0] + texts[1] + texts[2] + texts[3].substr(0, 10));
 }
 
 TEST(PosixAdapters, AHardwareAddressTooLongToListLeavesOnlyItselfOut) {

@@ -134,9 +134,18 @@ public:
         return true;
     }
 
-    bool SetRecvDataCallBack(DATA_CALLBACK callback) override {
+    bool SetRecvDataCallBack(DATA_CALLBACK callback, VIEWS_END_CALLBACK viewsEnd) override {
         const auto session = Session();
         if (!session) return Fail(ZAFO_ERR_CALL_ORDER);
+        if (viewsEnd) {
+            // The companion library's bytes last only for its call.
+            callback = [callback = std::move(callback), viewsEnd = std::move(viewsEnd)](Bytes data,
+                                                                                        uint32_t error) {
+                const bool more = callback(data, error);
+                viewsEnd();
+                return more;
+            };
+        }
         session->Receiver().SetCallback(std::move(callback));
         return true;
     }
