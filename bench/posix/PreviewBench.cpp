@@ -285,7 +285,7 @@ const Benchmark kManyViews("live views", [] {
             .baseline = seconds[1],
             .atMost = 0.5});
     // What any design with one waiter in epoll would cost on this machine, against the same threads.
-    Report({.what = "one bare epoll loop's, against the same threads",
+    Report({.what = "one bare epoll loop, against the same threads",
             .unit = "s",
             .figure = seconds[2],
             .baseline = seconds[1]});
