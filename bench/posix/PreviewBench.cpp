@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <malloc.h>
 #include <quorvex/preview.h>
+#include <sys/epoll.h>
 #include <sys/resource.h>
 
 #include <fstream>
@@ -72,6 +74,21 @@ private:
     std::vector<int32_t> m_handles;
 };
 
+// A socket connected to the port, with the receive buffer that the library gives a stream; -1 on failure.
+int BareSocket(uint16_t port) {
+    const sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const int handle = socket(AF_INET, SOCK_STREAM, 0);
+    int socketBuffer = 0;
+    socklen_t length = sizeof socketBuffer;
+    getsockopt(handle, SOL_SOCKET, SO_RCVBUF, &socketBuffer, &length);
+    socketBuffer *= kSocketBufferFactor;
+    setsockopt(handle, SOL_SOCKET, SO_RCVBUF, &socketBuffer, sizeof socketBuffer);
+    if (connect(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return handle;
+    close(handle);
+    return -1;
+}
+
 // A thread for each stream, which does nothing but receive.
 class BareReaders : public Streams {
 public:
@@ -95,25 +112,86 @@ public:
 
 private:
     void Read(uint16_t port) {
-        const sockaddr_in address{
-            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         const std::unique_ptr<char[]> buffer(new char[kReceiveBufferSize]);
-        const int handle = socket(AF_INET, SOCK_STREAM, 0);
-        int socketBuffer = 0;
-        socklen_t length = sizeof socketBuffer;
-        getsockopt(handle, SOL_SOCKET, SO_RCVBUF, &socketBuffer, &length);
-        socketBuffer *= kSocketBufferFactor;
-        setsockopt(handle, SOL_SOCKET, SO_RCVBUF, &socketBuffer, sizeof socketBuffer);
-        if (connect(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-            for (ssize_t count; (count = recv(handle, buffer.get(), kReceiveBufferSize, 0)) > 0;) {
-                m_received += static_cast<uint64_t>(count);
-            }
+        const int handle = BareSocket(port);
+        for (ssize_t count; handle >= 0 && (count = recv(handle, buffer.get(), kReceiveBufferSize, 0)) > 0;) {
+            m_received += static_cast<uint64_t>(count);
         }
         close(handle);
     }
 
     std::deque<sim::Connection> m_connections;
     std::vector<std::thread> m_threads;
+};
+
+// One thread that waits in epoll for all the streams and receives each one's bytes as they come: the least
+// that a single waiter can cost, with nothing between the socket and the count.
+class EpollLoop : public Streams {
+public:
+    explicit EpollLoop(size_t count) : m_epoll(epoll_create1(EPOLL_CLOEXEC)) {
+        sim::Socket listener = sim::Socket::Tcp();
+        listener.Listen();
+        while (m_streams.size() < count) {
+            Stream& stream = m_streams.emplace_back(BareSocket(listener.Port()));
+            Require(stream.handle >= 0 && fcntl(stream.handle, F_SETFL, O_NONBLOCK) == 0, "a bare socket");
+            epoll_event event{.events = EPOLLIN | EPOLLRDHUP | EPOLLET, .data = {.ptr = &stream}};
+            Require(epoll_ctl(m_epoll, EPOLL_CTL_ADD, stream.handle, &event) == 0, "watching a bare socket");
+            m_links.push_back(&m_connections.emplace_back(listener.Accept().value()));
+        }
+        m_thread = std::thread([this] { Serve(); });
+    }
+
+    ~EpollLoop() {
+        for (sim::Connection& link : m_connections) {
+            link.HangUp();
+        }
+        m_thread.join();
+        for (const Stream& stream : m_streams) {
+            close(stream.handle);
+        }
+        close(m_epoll);
+    }
+
+private:
+    struct Stream {
+        explicit Stream(int socket) : handle(socket) {}
+
+        int handle;
+        std::unique_ptr<char[]> buffer{new char[kReceiveBufferSize]};
+        bool ended = false;
+    };
+
+    static constexpr int kReadyBatch = 64;
+
+    void Serve() {
+        size_t ended = 0;
+        epoll_event events[kReadyBatch];
+        while (ended < m_streams.size()) {
+            const int count = epoll_wait(m_epoll, events, kReadyBatch, -1);
+            for (int i = 0; i < count; ++i) {
+                ended += Drain(*static_cast<Stream*>(events[i].data.ptr), events[i].events) ? 1 : 0;
+            }
+        }
+    }
+
+    // True when the stream has just ended. A short receive has emptied the socket, but for the end that
+    // may be behind it.
+    bool Drain(Stream& stream, uint32_t events) {
+        const bool endSeen = (events & (EPOLLRDHUP | EPOLLHUP)) != 0;
+        ssize_t count = 0;
+        do {
+            count = recv(stream.handle, stream.buffer.get(), kReceiveBufferSize, 0);
+            if (count > 0) m_received += static_cast<uint64_t>(count);
+        } while (count == static_cast<ssize_t>(kReceiveBufferSize) || (count > 0 && endSeen));
+        if (count != 0 || stream.ended) return false;
+        stream.ended = true;
+        return true;
+    }
+
+    const int m_epoll;
+    std::deque<Stream> m_streams;
+    std::deque<sim::Connection> m_connections;
+    std::thread m_thread;
 };
 
 double ProcessorSeconds(clockid_t clock) {
@@ -186,24 +264,31 @@ const Benchmark kManyViews("live views", [] {
     LiveViews views(kViews);
     uint64_t lostBytes = CarryVideo(views).lostBytes;
     const double resident = ResidentMegabytes() - residentBefore;
-    // Both stay open, taking turns: idle, neither costs the other processor time.
+    // All stay open, taking turns: idle, none costs the others processor time.
     BareReaders bare(kViews);
-    const Timings timings = CompareFigures(
-        [&] {
-            const Load load = CarryVideo(views);
-            lostBytes += load.lostBytes;
-            return load.seconds;
-        },
-        [&] { return CarryVideo(bare).seconds; }, kRounds);
+    EpollLoop loop(kViews);
+    const Measure measures[] = {[&] {
+                                    const Load load = CarryVideo(views);
+                                    lostBytes += load.lostBytes;
+                                    return load.seconds;
+                                },
+                                [&] { return CarryVideo(bare).seconds; },
+                                [&] { return CarryVideo(loop).seconds; }};
+    const std::vector<double> seconds = CompareAll(measures, kRounds);
 
     Report({.what = "512 live views of 4 Mbit/s, bytes lost",
             .figure = static_cast<double>(lostBytes),
             .atMost = 0});
     Report({.what = "their processor time, against bare reader threads",
             .unit = "s",
-            .figure = timings.subject,
-            .baseline = timings.baseline,
+            .figure = seconds[0],
+            .baseline = seconds[1],
             .atMost = 0.5});
+    // What any design with one waiter in epoll would cost on this machine, against the same threads.
+    Report({.what = "one bare epoll loop, against the same threads",
+            .unit = "s",
+            .figure = seconds[2],
+            .baseline = seconds[1]});
     Report({.what = "resident memory of each", .unit = "MB", .figure = resident / kViews, .atMost = 0.5});
 });
 

@@ -112,18 +112,29 @@ Timings Compare(const Work& subject, const Work& baseline, size_t rounds) {
 }
 
 Timings CompareFigures(const Measure& subject, const Measure& baseline, size_t rounds) {
-    // A first untimed round each, so that neither pays for the caches, pages and threads they share.
-    subject();
-    baseline();
-    std::vector<double> subjectFigures;
-    std::vector<double> baselineFigures;
-    for (size_t i = 0; i < rounds; ++i) {
-        // Either goes first as often, so that a drift of the machine favours neither.
-        if (i % 2 == 1) baselineFigures.push_back(baseline());
-        subjectFigures.push_back(subject());
-        if (i % 2 == 0) baselineFigures.push_back(baseline());
+    const Measure measures[] = {subject, baseline};
+    const std::vector<double> medians = CompareAll(measures, rounds);
+    return {medians[0], medians[1]};
+}
+
+std::vector<double> CompareAll(std::span<const Measure> measures, size_t rounds) {
+    // A first untimed round each, so that none pays for the caches, pages and threads they share.
+    for (const Measure& measure : measures) {
+        measure();
     }
-    return {Median(subjectFigures), Median(baselineFigures)};
+    std::vector<std::vector<double>> figures(measures.size());
+    for (size_t i = 0; i < rounds; ++i) {
+        // Each goes first as often, so that a drift of the machine favours none.
+        for (size_t turn = 0; turn < measures.size(); ++turn) {
+            const size_t which = (i + turn) % measures.size();
+            figures[which].push_back(measures[which]());
+        }
+    }
+    std::vector<double> medians;
+    for (std::vector<double>& each : figures) {
+        medians.push_back(Median(std::move(each)));
+    }
+    return medians;
 }
 
 }  // namespace quorvex::bench

@@ -5,7 +5,9 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace quorvex::bench {
 
@@ -49,5 +51,7 @@ struct Timings {
 Timings Compare(const Work& subject, const Work& baseline, size_t rounds);
 // The same for figures other than seconds.
 Timings CompareFigures(const Measure& subject, const Measure& baseline, size_t rounds);
+// The median figure of each of several, in their order, taking turns in the same way.
+std::vector<double> CompareAll(std::span<const Measure> measures, size_t rounds);
 
 }  // namespace quorvex::bench
