@@ -75,6 +75,29 @@ TEST_F(PlaybackTest, ADownloadWritesFramesOfEverySizeInOrder) {
     EXPECT_EQ(folder.Read("a"), saved);
 }
 
+// A slow stream's receives bring a frame each. They are copied before the link reads into its buffer
+// again, and gathered with the next ones, past the gathering size.
+TEST_F(PlaybackTest, ADownloadGathersTheFramesOfSmallReceivesInOrder) {
+    constexpr size_t kFrames = 40;
+    constexpr size_t kFrameSize = 8000;
+    const int32_t handle = Valid(ZAFO_DVR_GetFileByName(user, "ch01", folder.Path("a").c_str()));
+    auto& link = device.WaitForLink(kByName);
+    ASSERT_OK(ZAFO_DVR_SetPlayDataCallBack(handle, Collect, &received));
+    ASSERT_OK(Control(handle, ZAFO_PLAY_START));
+    link.WaitForRequest(0x30103);
+    Wire saved = head;
+    for (uint32_t seed = 1; seed <= kFrames; ++seed) {
+        const Wire block = Pattern(kFrameSize, seed);
+        saved += block;
+        link.Send(FrameOf(20, block));
+        ASSERT_EQ(received.WaitForSize(saved.size()).size(), saved.size());
+    }
+    link.Send(FrameOf(21));
+    EXPECT_TRUE(Reaches(handle, 100));
+    EXPECT_OK(ZAFO_DVR_StopGetFile(handle));
+    EXPECT_EQ(folder.Read("a"), saved);
+}
+
 TEST_F(PlaybackTest, EachStartSendsItsRequest) {
     const auto sent = [&](uint32_t command, const std::function<int32_t()>& start) {
         device.Reply(command);

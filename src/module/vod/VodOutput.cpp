@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 
 #include "base/error/LastError.h"
 
@@ -11,6 +12,10 @@ namespace {
 constexpr size_t kGatherSize = 256 << 10;
 // Pieces for one call of the file system, without memory of their own.
 constexpr size_t kPiecesAtOnce = 64;
+// Less than this of the link's bytes is copied at the end of their views and gathered with what follows,
+// as a slow stream's receives or a link that lends nothing beyond the call bring: a write costs the file
+// system about as much as copying so much.
+constexpr size_t kWrittenFromLink = 32 << 10;
 
 }  // namespace
 
@@ -57,7 +62,47 @@ void VodOutput::Keep(Bytes data, bool lent) {
 
 bool VodOutput::EndViews() {
     const std::lock_guard lock(m_lock);
-    return !m_lentWaiting || FlushLocked();
+    if (!m_lentWaiting) return true;
+    const size_t lent = LentSize();
+    if (lent < kWrittenFromLink) {
+        try {
+            CopyLent(lent);
+            return true;
+        } catch (const std::bad_alloc&) {
+            // Written instead, which needs no memory, so that no view is left behind.
+        }
+    }
+    return FlushLocked();
+}
+
+size_t VodOutput::LentSize() const {
+    size_t size = 0;
+    for (const Waiting& each : m_waiting) {
+        if (each.lent) size += each.size;
+    }
+    return size;
+}
+
+// In their order, each joined to the copy before it where their bytes follow on. Only the room for them
+// is allocated, before anything changes, and at once for as much as may be gathered.
+void VodOutput::CopyLent(size_t lent) {
+    m_copies.reserve(std::max(m_copies.size() + lent, kGatherSize));
+    size_t kept = 0;
+    for (Waiting each : m_waiting) {
+        if (each.lent) {
+            const size_t offset = m_copies.size();
+            m_copies.insert(m_copies.end(), each.lent, each.lent + each.size);
+            each = {nullptr, offset, each.size};
+        }
+        Waiting* const last = kept > 0 ? &m_waiting[kept - 1] : nullptr;
+        if (last && !last->lent && last->offset + last->size == each.offset) {
+            last->size += each.size;
+        } else {
+            m_waiting[kept++] = each;
+        }
+    }
+    m_waiting.resize(kept);
+    m_lentWaiting = false;
 }
 
 bool VodOutput::Flush() {

@@ -22,8 +22,8 @@ public:
     bool SaveHead(Bytes head);
     // A block of the link's, which stays where it is until EndViews: it is written from there.
     bool SaveLent(Bytes block);
-    // For the link, before the lent blocks go: they are written now, with what waits before them. False
-    // when that write failed.
+    // For the link, before the lent blocks go: they are written now, with what waits before them, or copied
+    // when they are few bytes. False when that write failed.
     bool EndViews();
     // Writes what waits. False once a write to the open file has failed; true when no file is open.
     bool Flush();
@@ -56,6 +56,8 @@ private:
 
     bool SaveLocked(Bytes data, bool lent);
     void Keep(Bytes data, bool lent);
+    size_t LentSize() const;
+    void CopyLent(size_t lent);
     // Writes what waits, or drops it when the file can't take it. False once a write has failed.
     bool FlushLocked();
     void DropWaiting();
