@@ -98,6 +98,24 @@ TEST_F(PlaybackTest, ADownloadGathersTheFramesOfSmallReceivesInOrder) {
     EXPECT_EQ(folder.Read("a"), saved);
 }
 
+// A head that comes again, after frames that the link lent and that were then copied, keeps its place.
+TEST_F(PlaybackTest, AHeadBetweenCopiedFramesKeepsItsPlace) {
+    const int32_t handle = Valid(ZAFO_DVR_GetFileByName(user, "ch01", folder.Path("a").c_str()));
+    auto& link = device.WaitForLink(kByName);
+    ASSERT_OK(ZAFO_DVR_SetPlayDataCallBack(handle, Collect, &received));
+    ASSERT_OK(Control(handle, ZAFO_PLAY_START));
+    link.WaitForRequest(0x30103);
+    const Wire first = Pattern(1000, 1);
+    const Wire second = Pattern(1000, 2);
+    const Wire third = Pattern(1000, 3);
+    link.Send(FrameOf(20, first) + headFrame);
+    received.WaitForSize(2 * head.size() + first.size());
+    link.Send(headFrame + FrameOf(20, second) + FrameOf(20, third) + FrameOf(21));
+    EXPECT_TRUE(Reaches(handle, 100));
+    EXPECT_OK(ZAFO_DVR_StopGetFile(handle));
+    EXPECT_EQ(folder.Read("a"), head + first + head + head + second + third);
+}
+
 TEST_F(PlaybackTest, EachStartSendsItsRequest) {
     const auto sent = [&](uint32_t command, const std::function<int32_t()>& start) {
         device.Reply(command);

@@ -48,7 +48,7 @@ void VodOutput::Keep(Bytes data, bool lent) {
     if (lent) {
         m_waiting.push_back({data.data(), 0, data.size()});
         m_lentWaiting = true;
-    } else if (!m_waiting.empty() && !m_waiting.back().lent) {
+    } else if (!m_waiting.empty() && EndsAt(m_waiting.back(), m_copies.size())) {
         m_copies.insert(m_copies.end(), data.begin(), data.end());
         m_waiting.back().size += data.size();
     } else {
@@ -95,7 +95,7 @@ void VodOutput::CopyLent(size_t lent) {
             each = {nullptr, offset, each.size};
         }
         Waiting* const last = kept > 0 ? &m_waiting[kept - 1] : nullptr;
-        if (last && !last->lent && last->offset + last->size == each.offset) {
+        if (last && EndsAt(*last, each.offset)) {
             last->size += each.size;
         } else {
             m_waiting[kept++] = each;
@@ -103,6 +103,12 @@ void VodOutput::CopyLent(size_t lent) {
     }
     m_waiting.resize(kept);
     m_lentWaiting = false;
+}
+
+// Whether new copies may join the entry: it is a copy, and its bytes end where they will start. After
+// lent frames have been copied, an earlier copy may stand behind them in the list and ahead in the copies.
+bool VodOutput::EndsAt(const Waiting& entry, size_t offset) {
+    return !entry.lent && entry.offset + entry.size == offset;
 }
 
 bool VodOutput::Flush() {

@@ -56,6 +56,7 @@ private:
 
     bool SaveLocked(Bytes data, bool lent);
     void Keep(Bytes data, bool lent);
+    static bool EndsAt(const Waiting& entry, size_t offset);
     size_t LentSize() const;
     void CopyLent(size_t lent);
     // Writes what waits, or drops it when the file can't take it. False once a write has failed.
