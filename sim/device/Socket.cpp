@@ -228,4 +228,8 @@ uint16_t FreePort(const std::string& address) {
     return Socket::Tcp({address}).Port();
 }
 
+uint16_t FreeUdpPort(const std::string& address) {
+    return Socket::Udp({address}).Port();
+}
+
 }  // namespace quorvex::sim

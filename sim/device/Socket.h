@@ -91,5 +91,8 @@ private:
 
 // A port that was free a moment ago, for a server that the library is to start.
 uint16_t FreePort(const std::string& address = kLoopback);
+// The same for datagrams, whose ports are not those of streams: a port free for one may be taken for the
+// other.
+uint16_t FreeUdpPort(const std::string& address = kLoopback);
 
 }  // namespace quorvex::sim

@@ -86,7 +86,7 @@ TEST_F(DialBackTest, ALiveViewStreamsOverTheLinkAndIsClosedByItsIdentifier) {
 TEST_F(DialBackTest, AUdpLiveViewTakesTheDatagramsOfItsPort) {
     DialBack(0x30001, [this](const Wire& request) { return LiveViewQuest(user, request); }, {},
              {.command = 0x30001});
-    const uint16_t udpPort = sim::FreePort();
+    const uint16_t udpPort = sim::FreeUdpPort();
     const ZAFO_DVR_PUSH_PREVIEW_REQUEST request{
         .byLinkMode = 1, .struAddress = {"127.0.0.1", ""}, .wPort = udpPort};
     ZAFO_DVR_PUSH_PREVIEW_RESULT result{};

@@ -39,7 +39,7 @@ protected:
 
     sim::Socket listener = sim::Socket::Tcp();
     sim::Socket* peer = nullptr;
-    const uint16_t udpPort = sim::FreePort();
+    const uint16_t udpPort = sim::FreeUdpPort();
 
 private:
     std::deque<sim::Socket> m_peers;
