@@ -24,9 +24,12 @@ struct Stopper {
             << "a block counts once it is handed on";
         EXPECT_OK(ZAFO_DVR_StopDownloadFile(stopper.handle));
         EXPECT_NO_HANDLE(ZAFO_DVR_GetDownloadFileState(stopper.handle), ZAFO_ERR_CALL_ORDER);
+        stopper.returned = true;
     }
 
     std::atomic<int32_t> handle = -1;
+    // The link closes inside the callback: the test must not clean up before the callback has asked.
+    std::atomic<bool> returned = false;
     ByteRecorder received;
 };
 
@@ -165,6 +168,7 @@ TEST_F(AudioTransfer, ADownloadsCallbackMayStopIt) {
     auto& link = device.WaitForLink(kDownload);
     link.Send(Data(Pattern(100)) + Data(Pattern(100, 1)));
     EXPECT_TRUE(link.WaitForClose());
+    EXPECT_TRUE(Eventually([&] { return stopper.returned.load(); }));
     EXPECT_EQ(stopper.received.All(), Pattern(100));
 }
 
