@@ -1,6 +1,7 @@
 #include "sim/device/Socket.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include "NativeSockets.h"
@@ -224,12 +225,42 @@ void Socket::Reset() {
     native::WakeReaders(descriptor->handle);
 }
 
+namespace {
+
+// The system gives out ports of its own for a bind to port 0 and for every outgoing connection, so a port
+// that it gave out free could be taken by another process before the library binds it. These come from
+// below that range instead, each process starting at a place of its own and going on from there.
+constexpr uint32_t kFirstChosenPort = 20000;
+constexpr uint32_t kChosenPorts = 12000;
+constexpr uint32_t kProcessStride = 7919;  // a prime, so that processes started one after another spread
+
+// Without address reuse, which would let the bind succeed beside another process's socket.
+bool NobodyHolds(const Endpoint& endpoint, int type) {
+    const Address address(endpoint);
+    const native::Handle handle = socket(address.any.sa_family, type, 0);
+    if (handle == native::kInvalid) return false;
+    const bool bound = bind(handle, &address.any, address.size) == 0;
+    native::Close(handle);
+    return bound;
+}
+
+uint16_t ChoosePort(const std::string& address, int type) {
+    static std::atomic<uint32_t> next = native::ProcessId() * kProcessStride;
+    for (uint32_t tried = 0; tried < kChosenPorts; ++tried) {
+        const auto port = static_cast<uint16_t>(kFirstChosenPort + next++ % kChosenPorts);
+        if (NobodyHolds({address, port}, type)) return port;
+    }
+    throw std::runtime_error("no free port on " + address);
+}
+
+}  // namespace
+
 uint16_t FreePort(const std::string& address) {
-    return Socket::Tcp({address}).Port();
+    return ChoosePort(address, SOCK_STREAM);
 }
 
 uint16_t FreeUdpPort(const std::string& address) {
-    return Socket::Udp({address}).Port();
+    return ChoosePort(address, SOCK_DGRAM);
 }
 
 }  // namespace quorvex::sim

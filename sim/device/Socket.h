@@ -89,7 +89,8 @@ private:
     std::shared_ptr<Descriptor> m_descriptor;
 };
 
-// A port that was free a moment ago, for a server that the library is to start.
+// A port that nothing held a moment ago, for a server that the library is to start. It is never one that
+// the system gives out by itself, so another process's connection can't take it meanwhile.
 uint16_t FreePort(const std::string& address = kLoopback);
 // The same for datagrams, whose ports are not those of streams: a port free for one may be taken for the
 // other.

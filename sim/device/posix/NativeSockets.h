@@ -24,6 +24,10 @@ constexpr int kReadSliceMs = 500;
 
 inline void Start() {}
 
+inline unsigned ProcessId() {
+    return static_cast<unsigned>(getpid());
+}
+
 inline void Close(Handle handle) {
     close(handle);
 }

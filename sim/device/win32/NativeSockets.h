@@ -20,6 +20,10 @@ inline void Start() {
     [[maybe_unused]] static const int result = WSAStartup(MAKEWORD(2, 2), &data);
 }
 
+inline unsigned ProcessId() {
+    return static_cast<unsigned>(GetCurrentProcessId());
+}
+
 inline void Close(Handle handle) {
     closesocket(handle);
 }
