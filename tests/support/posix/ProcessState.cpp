@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace quorvex::test {
 namespace {
@@ -32,39 +33,58 @@ bool IsRunning(const std::string& task) {
     return (std::stoul(field) & kExiting) == 0;
 }
 
+struct Listing {
+    size_t entries = 0;
+    size_t counted = 0;
+};
+
+Listing List(const char* folder, bool (*counts)(const std::string& name)) {
+    Listing listing;
+    DIR* directory = opendir(folder);
+    if (!directory) return listing;
+    while (const dirent* entry = readdir(directory)) {
+        if (entry->d_name[0] == '.') continue;
+        ++listing.entries;
+        if (counts(entry->d_name)) ++listing.counted;
+    }
+    closedir(directory);
+    return listing;
+}
+
 bool Always(const std::string&) {
     return true;
 }
 
-size_t CountEntries(const char* folder, bool (*counts)(const std::string& name)) {
-    DIR* directory = opendir(folder);
-    if (!directory) return 0;
-    size_t count = 0;
-    while (const dirent* entry = readdir(directory)) {
-        if (entry->d_name[0] != '.' && counts(entry->d_name)) ++count;
+size_t StatusNumber(std::string_view name) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with(name)) return std::stoul(line.substr(line.find_first_of("0123456789")));
     }
-    closedir(directory);
-    return count;
+    return 0;
 }
 
 }  // namespace
 
+// The status's count is exact at one moment, ending threads included, while a listing of the tasks can
+// skip one as another ends. A listing that holds as many as the count before and after it missed none.
 size_t ThreadCount() {
-    return CountEntries("/proc/self/task", IsRunning);
+    constexpr int kAttempts = 100;
+    Listing listing;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const size_t threads = StatusNumber("Threads:");
+        listing = List("/proc/self/task", IsRunning);
+        if (listing.entries == threads && StatusNumber("Threads:") == threads) break;
+    }
+    return listing.counted;
 }
 
 size_t DescriptorCount() {
-    return CountEntries("/proc/self/fd", Always);
+    return List("/proc/self/fd", Always).counted;
 }
 
 size_t ResidentBytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.starts_with("VmRSS:"))
-            return std::stoul(line.substr(line.find_first_of("0123456789"))) * kKibibyte;
-    }
-    return 0;
+    return StatusNumber("VmRSS:") * kKibibyte;
 }
 
 std::vector<TcpConnection> TcpConnections() {
