@@ -34,7 +34,7 @@ CompletionQueue::~CompletionQueue() {
     }
 }
 
-void CompletionQueue::Push(Entry entry) {
+void CompletionQueue::Push(Entry&& entry) {
     const std::lock_guard lock(m_mutex);
     // Every worker has to see a quit, even one that sends them all from its own callback.
     const bool own = t_workerOf == this && entry.operation.kind != Kind::Quit;

@@ -33,7 +33,8 @@ public:
 
     bool IsUsable() const { return m_usable; }
     int Epoll() const { return m_epoll; }
-    void Push(Entry entry);
+    // Leaves the entry as it was when it throws for lack of memory.
+    void Push(Entry&& entry);
     // A worker's next entry; calling it again ends the one before. Meanwhile the worker may wait in epoll
     // and hand each descriptor that becomes ready to `onReady`, with its events.
     Entry Pop(ReadyHandler onReady);

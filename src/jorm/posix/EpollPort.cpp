@@ -81,8 +81,7 @@ public:
         ChannelTable& table = ChannelTable::Instance();
         if (!table.Add(descriptor, std::make_shared<IoChannel>(descriptor, isSocket, m_queue))) return false;
         if (!isSocket) return true;
-        if (JORM_SetNonBlock(handle, true) && Watch(descriptor, EPOLLIN | EPOLLOUT | EPOLLRDHUP | EPOLLET))
-            return true;
+        if (JORM_SetNonBlock(handle, true) && Watch(descriptor, kWatchedEvents)) return true;
         table.Close(descriptor);
         return false;
     }

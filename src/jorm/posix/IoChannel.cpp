@@ -73,7 +73,7 @@ bool IoChannel::Start(IoOperation& operation) {
     PendingList& list = kind == Kind::Send || kind == Kind::SendTo ? m_writes : m_reads;
     Queue(list, {std::move(operation), prepared});
     // Readiness is edge-triggered, so an edge that came while nothing was pending will not come again.
-    if (list.size() == 1 && (kind != Kind::Receive || m_mayHaveInput)) Advance(list);
+    if (list.size() == 1 && (kind != Kind::Receive || m_mayHaveInput)) AdvanceOrWatchAgain(list);
     return true;
 }
 
@@ -81,8 +81,8 @@ void IoChannel::OnReady(uint32_t events) {
     const std::lock_guard lock(m_mutex);
     m_mayHaveInput = true;
     m_inputEnded = m_inputEnded || (events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) != 0;
-    Advance(m_reads);
-    Advance(m_writes);
+    AdvanceOrWatchAgain(m_reads);
+    AdvanceOrWatchAgain(m_writes);
 }
 
 void IoChannel::TransferFile(IoOperation& operation) {
@@ -110,19 +110,41 @@ void IoChannel::Close() {
     // Called while sockets are destroyed, so a lack of memory drops the cancellations instead of throwing.
     for (PendingList* list : {&m_reads, &m_writes}) {
         while (!list->empty()) {
+            Pending& first = list->front();
+            if (!first.done) first.operation.error = ECANCELED;
+            first.done = true;
             try {
-                CompleteFirst(*list, ECANCELED);
+                CompleteFirst(*list);
             } catch (const std::bad_alloc&) {
+                list->pop_front();
             }
         }
     }
 }
 
+// An operation that is done stays at the head of its list until its completion is queued. Where the queue
+// finds no memory for it, watching the descriptor anew brings its readiness back, which is there for any
+// socket that can be written to, and with it another try.
+void IoChannel::AdvanceOrWatchAgain(PendingList& list) {
+    try {
+        Advance(list);
+    } catch (const std::bad_alloc&) {
+        epoll_event event{.events = kWatchedEvents, .data = {}};
+        event.data.fd = m_descriptor;
+        epoll_ctl(m_queue->Epoll(), EPOLL_CTL_MOD, m_descriptor, &event);
+    }
+}
+
 void IoChannel::Advance(PendingList& list) {
     while (!list.empty()) {
-        const int error = Attempt(list.front());
-        if (error == EAGAIN) return;
-        CompleteFirst(list, error);
+        Pending& first = list.front();
+        if (!first.done) {
+            const int error = Attempt(first);
+            if (error == EAGAIN) return;
+            first.operation.error = error;
+            first.done = true;
+        }
+        CompleteFirst(list);
     }
 }
 
@@ -180,17 +202,21 @@ void IoChannel::Queue(PendingList& list, Pending pending) {
     list.back() = std::move(pending);
 }
 
-// Taken off the list first: an operation whose completion can't be queued for lack of memory is lost, but
-// never left behind half moved. What stays in its place has been moved from, and holds no callback.
-void IoChannel::CompleteFirst(PendingList& list, int error) {
-    IoOperation operation = std::move(list.front().operation);
+// Leaves the list only once its completion is queued: the queue leaves the entry whole when it throws, and
+// the operation goes back to its place. A place kept for later has been moved from, and holds no callback.
+void IoChannel::CompleteFirst(PendingList& list) {
+    CompletionQueue::Entry entry{std::move(list.front().operation), {}};
+    try {
+        m_queue->Push(std::move(entry));
+    } catch (const std::bad_alloc&) {
+        list.front().operation = std::move(entry.operation);
+        throw;
+    }
     if (m_spare.size() < kSparePlaces) {
         m_spare.splice(m_spare.end(), list, list.begin());
     } else {
         list.pop_front();
     }
-    operation.error = error;
-    m_queue->Push({std::move(operation), {}});
 }
 
 }  // namespace quorvex::os

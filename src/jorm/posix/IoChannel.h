@@ -1,6 +1,8 @@
 // Completion-style IO on top of readiness: what one bound descriptor has pending, and where results go.
 #pragma once
 
+#include <sys/epoll.h>
+
 #include <list>
 #include <memory>
 #include <mutex>
@@ -8,6 +10,9 @@
 #include "jorm/posix/CompletionQueue.h"
 
 namespace quorvex::os {
+
+// Edge-triggered: a channel asks the system again only where an attempt found nothing.
+constexpr uint32_t kWatchedEvents = EPOLLIN | EPOLLOUT | EPOLLRDHUP | EPOLLET;
 
 // A descriptor is only ever used under its channel's lock and before Close, so its number can be reused as
 // soon as Close returns. Operations leave by being moved, never destroyed under the lock: a callback may
@@ -30,16 +35,19 @@ private:
     struct Pending {
         IoOperation operation;
         uint64_t preparedTicket = 0;
+        // Done, but the queue had no memory for its completion yet.
+        bool done = false;
     };
     using PendingList = std::list<Pending>;
 
     void Queue(PendingList& list, Pending pending);
+    void AdvanceOrWatchAgain(PendingList& list);
     void Advance(PendingList& list);
     // Each returns 0 when the operation is complete, else the error; EAGAIN leaves it pending.
     int Attempt(Pending& pending);
     int AttemptSend(IoOperation& operation);
     int AttemptAccept(Pending& pending);
-    void CompleteFirst(PendingList& list, int error);
+    void CompleteFirst(PendingList& list);
 
     const int m_descriptor;
     const bool m_isSocket;
