@@ -108,7 +108,6 @@ TEST_F(CommandTest, TurnsStatusesAndFaultsIntoErrors) {
         {sim::Answer(67), 99},
         {sim::Answer(2), 2},
         {sim::Answer(150), 150},
-        {sim::Answer(39), 0},
         {sim::HangUp(), 73},
         {sim::SendRawAndHangUp(Words({24, 0, 1, 0, 0})), 73},
         {sim::SendRaw(Words({15, 0, 1, 0})), 41},
@@ -124,6 +123,30 @@ TEST_F(CommandTest, TurnsStatusesAndFaultsIntoErrors) {
     EXPECT_FAILS(Device::Find(user + 1), 102);
     device.Stop();
     EXPECT_FAILS(SimpleCommandToDvr(UserDevice(), kCommand), 7);
+}
+
+// A status that the device's table maps to no error still refuses: every road gives it an error.
+TEST_F(CommandTest, AStatusThatStandsForNoErrorStillFailsWithOne) {
+    const std::pair<uint32_t, uint32_t> statuses[] = {
+        {0, ZAFO_ERR_BAD_DATA}, {39, ZAFO_ERR_WRONG_CREDENTIALS}, {100, ZAFO_ERR_WRONG_CREDENTIALS}};
+    for (const auto& [status, error] : statuses) {
+        SCOPED_TRACE(status);
+        device.Reply(kCommand, status);
+        EXPECT_FAILS(SimpleCommandToDvr(UserDevice(), kCommand), error);
+
+        device.Once(kConfigFile.code, [status](const sim::Request&, sim::Connection& link) {
+            link.Read(1);
+            link.Reply(status);
+        });
+        EXPECT_FAILS(SendFileCommandToDvr(UserDevice(), kConfigFile, Wire(1)), error);
+
+        // The keep-alive that tells whether another thread has logged in again already.
+        device.Reply(kCommand, 30);
+        device.Reply(sim::kKeepAlive, status);
+        EXPECT_FAILS(SimpleCommandToDvr(UserDevice(), kCommand), error);
+        EXPECT_EQ(device.Count(sim::kLogin), 0u) << "a refused keep-alive is no forgotten login";
+        device.Reply(sim::kKeepAlive);
+    }
 }
 
 TEST_F(CommandTest, WaitsLongerForSlowCommands) {

@@ -138,6 +138,14 @@ TEST_F(Talk, RefusedStarts) {
     device.Reply(kTalk, 30);
     EXPECT_NO_HANDLE(ZAFO_DVR_StartVoiceCom_MR_V30(user, 1, nullptr, nullptr), ZAFO_ERR_NO_SUCH_USER);
     EXPECT_EQ(device.Count(kTalk), 4u);
+
+    // Statuses that stand for no error of their own still refuse the talk with one.
+    for (const auto& [status, error] : {std::pair<uint32_t, uint32_t>{0, ZAFO_ERR_BAD_DATA},
+                                        {39, ZAFO_ERR_WRONG_CREDENTIALS},
+                                        {100, ZAFO_ERR_WRONG_CREDENTIALS}}) {
+        device.Reply(kTalk, status);
+        EXPECT_NO_HANDLE(ZAFO_DVR_StartVoiceCom_MR_V30(user, 1, nullptr, nullptr), error);
+    }
 }
 
 TEST_F(Talk, CurrentAudioType) {

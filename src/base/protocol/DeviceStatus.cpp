@@ -40,7 +40,6 @@ constexpr StatusError kStatusErrors[] = {
     {36, ZAFO_ERR_MAC_MISMATCH},
     {37, ZAFO_ERR_NOT_ENCODING},
     {38, ZAFO_ERR_UPGRADE_LANGUAGE},
-    {39, ZAFO_ERR_NONE},
     {42, ZAFO_ERR_BACKUP_RUNNING},
     {43, ZAFO_ERR_BACKUP_SPACE},
     {44, ZAFO_ERR_NO_BACKUP_DEVICE},
@@ -61,19 +60,30 @@ constexpr StatusError kStatusErrors[] = {
     {63, ZAFO_ERR_FILTER_RECTANGLE},
     {64, ZAFO_ERR_COUNT_LIMIT},
     {67, ZAFO_ERR_DECODE_CHANNEL_BOUND},
-    {100, ZAFO_ERR_NONE},
 };
 
 // From here on, devices answer with the error codes themselves.
 constexpr uint32_t kFirstDirectStatus = 61;
 
+// Statuses that stand for no error of their own. They still refuse the command, and a refusal must
+// not read as "no error": a status of 0 says nothing that can be trusted, and a demand for another
+// credential form refuses the login the command was sent under.
+ZAFO_ERROR ErrorOfStatusWithoutCode(uint32_t status) {
+    return status == kStatusNone ? ZAFO_ERR_BAD_DATA : ZAFO_ERR_WRONG_CREDENTIALS;
+}
+
 }  // namespace
 
+bool HasErrorOfItsOwn(uint32_t status) {
+    return status != kStatusNone && status != kStatusEncryptLogin && status != kStatusChallenge;
+}
+
 void ConvertCommandStatusToErrorCode(uint32_t status) {
+    if (!HasErrorOfItsOwn(status)) return SetLastError(ErrorOfStatusWithoutCode(status));
     for (const StatusError& row : kStatusErrors) {
         if (row.status == status) return SetLastError(row.error);
     }
-    if (status != 0 && status < kFirstDirectStatus) {
+    if (status < kFirstDirectStatus) {
         LogDebug("ConvertCommandStatusToErrorCode: unknown status [%u]", status);
     }
     SetLastError(status);

@@ -108,7 +108,7 @@ private:
             }
         }
         // The device asked for yet another form, which is no error code of its own.
-        if (LastError() == ZAFO_ERR_NONE) SetLastError(ZAFO_ERR_WRONG_CREDENTIALS);
+        if (!HasErrorOfItsOwn(m_reply.status)) SetLastError(ZAFO_ERR_WRONG_CREDENTIALS);
         return Next::Failed;
     }
 
