@@ -74,8 +74,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDialParam(int32_t lUserID, const ZAFO_D
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetDialParam(int32_t lUserID, const ZAFO_DVR_DIAL_COND* lpCond,
                                                    const ZAFO_DVR_DIAL_PARAM* lpParam);
 
-/** Lists the short messages of a period. Unless the buffer is larger than they need, and they are at most
- * 511, it fails with ZAFO_ERR_NONE and gives their count alone. */
+/** Lists the short messages of a period. The buffer must be larger than they need, else it fails with
+ * ZAFO_ERR_BUFFER_TOO_SMALL and gives their count alone; a count above 511 is ZAFO_ERR_BAD_DATA. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetSmsListInfo(int32_t lUserID, const ZAFO_DVR_TIME_COMPACT* lpStart,
                                                      const ZAFO_DVR_TIME_COMPACT* lpStop,
                                                      ZAFO_DVR_SMS_LIST* lpList);

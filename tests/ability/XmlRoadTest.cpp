@@ -18,7 +18,8 @@ constexpr uint32_t kStatusFor2 = 4;
 constexpr uint32_t kStatusFor11 = 14;
 constexpr uint32_t kStatusFor23 = 13;
 constexpr uint32_t kStatusFor91 = 57;
-constexpr uint32_t kStatusWithoutError = 39;
+// A demand for another credential form, which refuses the login that the request came under.
+constexpr uint32_t kStatusFor1 = 39;
 
 constexpr uint32_t kLastOldBuild = 0x0C0B01;
 
@@ -280,7 +281,7 @@ TEST_F(XmlRoad, OnlySomeRefusalsLetATemplateAnswer) {
         {1, kStatusFor23, {12, 13, 14, 15, 16, 17, 609}, ""},
         {1, kStatusFor91, {12, 13, 14, 15, 16, 609}, "91"},
         {1, kStatusFor2, {}, "2"},
-        {1, kStatusWithoutError, {}, "0"},
+        {1, kStatusFor1, {}, "1"},
         {140, kStatusFor11, {17}, "11"},
         {148, kStatusFor11, {12, 13, 15, 16, 17}, "11"},
         {206, kStatusFor11, {}, "11"},
@@ -299,8 +300,9 @@ TEST_F(XmlRoad, OnlySomeRefusalsLetATemplateAnswer) {
     }
     device.Reply(kAbility, kStatusFor23);
     EXPECT_EQ(Ask(17, "<Unknown/>"), "23");
-    device.Reply(kAbility, kStatusWithoutError);
-    EXPECT_EQ(Ask(7), "0");
+    // The arrays' template answers any refusal, also one for the login's sake.
+    device.Reply(kAbility, kStatusFor1);
+    EXPECT_EQ(Ask(7), "<RAID xmlType='local'><Levels>0,5</Levels></RAID>");
 }
 
 TEST_F(XmlRoad, WritesItsLinesIntoTheLog) {

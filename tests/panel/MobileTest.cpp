@@ -59,7 +59,7 @@ TEST_F(Mobile, SmsListNeedsRoomToSpare) {
     ZAFO_DVR_SMS_ITEM items[4];
     ZAFO_DVR_SMS_LIST list{.pItems = items, .dwBufferSize = 60};
     device.Reply(0x111307, Wire(76).U32(4, 3).U32(56, 7).U8(60, 1).U8(67, 2).U16(68, 0x102).U8(75, 3));
-    EXPECT_FAILS(ZAFO_DVR_GetSmsListInfo(user, &time, &time, &list), ZAFO_ERR_NONE);
+    EXPECT_FAILS(ZAFO_DVR_GetSmsListInfo(user, &time, &time, &list), ZAFO_ERR_BUFFER_TOO_SMALL);
     EXPECT_EQ(list.dwCount, 3u);
     list.dwBufferSize = 61;
     ASSERT_OK(ZAFO_DVR_GetSmsListInfo(user, &time, &time, &list));
@@ -69,6 +69,11 @@ TEST_F(Mobile, SmsListNeedsRoomToSpare) {
 
     device.Reply(0x111307, Wire(56).U32(4, 3));
     EXPECT_FAILS(ZAFO_DVR_GetSmsListInfo(user, &time, &time, &list), ZAFO_ERR_VERSION_MISMATCH);
+    // More items than the longest answer holds.
+    device.Reply(0x111307, Wire(76).U32(4, 512));
+    list.dwBufferSize = 512 * 20 + 1;
+    EXPECT_FAILS(ZAFO_DVR_GetSmsListInfo(user, &time, &time, &list), ZAFO_ERR_BAD_DATA);
+    EXPECT_EQ(list.dwCount, 512u);
 }
 
 TEST_F(Mobile, MessagesAndThePictureTrigger) {

@@ -32,9 +32,9 @@ bool GetSmsList(const Device& device, const ZAFO_DVR_TIME_COMPACT* start, const 
     copy.dwSize = sizeof copy;
     copy.dwCount = ByteReader(*reply).At(kCountOffset).U32();
     CopyBytes(MutableBytesAt(list, sizeof copy), BytesOf(copy));
-    // Callers know a buffer that is too small by a failure without an error.
-    if (copy.dwCount > kMaxItems || copy.dwCount * kItem.ClientSize() >= copy.dwBufferSize)
-        return Fail(ZAFO_ERR_NONE);
+    // The count tells the caller how large a buffer to offer; the buffer must have room to spare.
+    if (copy.dwCount > kMaxItems) return Fail(ZAFO_ERR_BAD_DATA);
+    if (copy.dwCount * kItem.ClientSize() >= copy.dwBufferSize) return Fail(ZAFO_ERR_BUFFER_TOO_SMALL);
     return kItem.ListFromWire(Bytes(*reply).subspan(kHeadSize), copy.dwCount,
                               MutableBytesAt(copy.pItems, copy.dwBufferSize));
 }
