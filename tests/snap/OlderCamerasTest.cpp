@@ -169,15 +169,17 @@ TEST_F(OlderChannelSource, IsServedItemByItem) {
     ASSERT_OK(GetItems(user, ZAFO_CFG_GET_6162, items, cfg, statuses));
     EXPECT_EQ(statuses[0], ZAFO_ERR_UNSUPPORTED);
     EXPECT_EQ(statuses[1], ZAFO_ERR_NONE);
-    EXPECT_EQ(Wire(cfg, sizeof cfg), Wire(588) + Wire(588)
-                                                     .LittleU16(0, 588)
-                                                     .U8(4, 1)
-                                                     .LittleU16(6, 8000)
-                                                     .Text(8, "10.0.0.2")
-                                                     .Text(152, "admin")
-                                                     .Text(184, "key")
-                                                     .Put(328, Hex("0203040005")));
+    // The failed item's entry is converted from a cleared older record all the same.
+    EXPECT_EQ(Wire(cfg, sizeof cfg), Wire(588).LittleU16(0, 588) + Wire(588)
+                                                                       .LittleU16(0, 588)
+                                                                       .U8(4, 1)
+                                                                       .LittleU16(6, 8000)
+                                                                       .Text(8, "10.0.0.2")
+                                                                       .Text(152, "admin")
+                                                                       .Text(184, "key")
+                                                                       .Put(328, Hex("0203040005")));
 
+    cfg[0].wSize = 0;
     ASSERT_OK(SetItems(user, ZAFO_CFG_SET_6162, items, cfg, statuses));
     EXPECT_EQ(statuses[0], ZAFO_ERR_PARAMETER);
     EXPECT_EQ(device.LastRequest(0x116104).body, record);

@@ -3,6 +3,7 @@
 #include <quorvex/config/channel_source.h>
 #include <quorvex/config/snap.h>
 
+#include "base/error/LastError.h"
 #include "module/config/road/OlderCommands.h"
 
 namespace quorvex {
@@ -26,6 +27,14 @@ void ConvertCfg6162Item(FormMap& form, ZAFO_DVR_CFG134& older, ZAFO_DVR_CFG6162&
     form.Pair(older.byField84, newer.byField328[4]);
 }
 
+// A failed item's entry is still the conversion of a cleared older record, so it carries its size.
+void DeliverClearedItem(const CONFIG_PARAM& item) {
+    const LastErrorKeeper keeper;
+    const auto cleared = HeapRecord<ZAFO_DVR_CFG134>();
+    const auto entry = HeapRecord<ZAFO_DVR_CFG6162>();
+    if (ToNewerForm(ConvertCfg6162Item, *cleared, *entry)) Deliver(item, *entry);
+}
+
 bool ServeItem(const CONFIG_PARAM& call, size_t index) {
     constexpr size_t kSize = sizeof(ZAFO_DVR_CFG6162);
     CONFIG_PARAM item = call;
@@ -39,7 +48,9 @@ bool ServeItem(const CONFIG_PARAM& call, size_t index) {
     const bool isFirst = call.conditions[index * sizeof(uint32_t)] == 0;
     const OlderCommands commands = isFirst ? OlderCommands{ZAFO_CFG_GET_134, ZAFO_CFG_SET_134}
                                            : OlderCommands{ZAFO_CFG_GET_6103, ZAFO_CFG_SET_6103};
-    return ServeThrough(item, commands, ConvertCfg6162Item);
+    if (ServeThrough(item, commands, ConvertCfg6162Item)) return true;
+    if (call.isGet) DeliverClearedItem(item);
+    return false;
 }
 
 }  // namespace
