@@ -45,6 +45,7 @@ public:
     }
 
     size_t Records() const { return m_records; }
+    const LoggedIn& Login() const { return m_login; }
 
     Wire RequestHead(bool isGet) const {
         if (!m_batch) {
@@ -152,6 +153,44 @@ protected:
         device.Reply(deviceCommand, reply);
         EXPECT_FAILS(calls.Get(output), error);
         EXPECT_EQ(output, Wire(output.size(), kUntouched));
+    }
+
+    // A device on which the command leads to the row, one on which no routine serves it if there is one.
+    const LoggedIn* Reaching(const ConfigRow& row, uint32_t command) const {
+        const LoggedIn* login = nullptr;
+        for (const LoggedIn& candidate : m_logins) {
+            if (ConfigCommandTableChain(command, candidate.facts) != &row) continue;
+            if (!login || !row.UsesRoutine(candidate.facts)) login = &candidate;
+        }
+        return login;
+    }
+
+    // What the device was sent, less the keep-alives that may come in between.
+    std::vector<uint32_t> Sent() const {
+        std::vector<uint32_t> commands = device.Commands();
+        std::erase(commands, sim::kKeepAlive);
+        return commands;
+    }
+
+    void ExpectOwnDirectionOnly(const RowCalls& calls, const ConfigRow& row, uint32_t command, bool isGet) {
+        const CommandCode& code = isGet ? row.get : row.set;
+        const bool ignored =
+            !isGet && row.form.value == Form::ReadingIgnoresSets && command == row.get.command;
+        Wire output;
+        const auto call = [&] {
+            return isGet ? calls.Get(output, command) : calls.Set(calls.SampleRecords(), command);
+        };
+        device.ClearRequests();
+        if (ignored) {
+            EXPECT_OK(call());
+            EXPECT_EQ(Sent(), std::vector<uint32_t>{});
+        } else if (command != code.command) {
+            EXPECT_FAILS(call(), ZAFO_ERR_PARAMETER);
+            EXPECT_EQ(Sent(), std::vector<uint32_t>{});
+        } else if (!row.UsesRoutine(calls.Login().facts)) {
+            call();
+            EXPECT_EQ(Sent(), std::vector<uint32_t>{code.deviceCommand});
+        }
     }
 
     std::vector<LoggedIn> m_logins;
@@ -267,44 +306,19 @@ TEST_F(AllRows, SetSendsTheRecordAndRefusesAShortOne) {
 // direction that the row lacks fails with a parameter error and sends nothing, whatever the device would
 // answer; the row's own direction sends the row's device command.
 TEST_F(AllRows, EachExportServesOnlyTheDirectionsOfTheRowsForm) {
-    const auto sent = [&] {
-        std::vector<uint32_t> commands = device.Commands();
-        std::erase(commands, sim::kKeepAlive);
-        return commands;
-    };
     for (const ConfigTable* table : AllConfigTables()) {
         for (const ConfigRow& row : table->rows) {
             for (const uint32_t command : {row.get.command, row.set.command}) {
                 if (command == 0) continue;
                 SCOPED_TRACE("command " + std::to_string(command));
-                const LoggedIn* login = nullptr;
-                for (const LoggedIn& candidate : m_logins) {
-                    if (ConfigCommandTableChain(command, candidate.facts) != &row) continue;
-                    if (!login || !row.UsesRoutine(candidate.facts)) login = &candidate;
-                }
+                const LoggedIn* login = Reaching(row, command);
                 ASSERT_NE(login, nullptr) << "no device reaches the row";
                 std::vector<bool> roads{row.batch.has_value()};
                 if (row.batch && row.batch->alsoSingle) roads.push_back(false);
                 for (const bool batchRoad : roads) {
-                    const RowCalls calls(row, *login, batchRoad);
                     for (const bool isGet : {true, false}) {
                         SCOPED_TRACE(std::string(isGet ? "get" : "set") + (batchRoad ? " batch" : " single"));
-                        Wire output;
-                        const auto call = [&] {
-                            return isGet ? calls.Get(output, command)
-                                         : calls.Set(calls.SampleRecords(), command);
-                        };
-                        device.ClearRequests();
-                        if (!row.Serves(command, isGet)) {
-                            EXPECT_FAILS(call(), ZAFO_ERR_PARAMETER);
-                            EXPECT_EQ(sent(), std::vector<uint32_t>{});
-                        } else if (!isGet && row.IgnoresSets()) {
-                            EXPECT_OK(call());
-                            EXPECT_EQ(sent(), std::vector<uint32_t>{});
-                        } else if (!row.UsesRoutine(login->facts)) {
-                            call();
-                            EXPECT_EQ(sent(), std::vector<uint32_t>{row.Code(isGet).deviceCommand});
-                        }
+                        ExpectOwnDirectionOnly(RowCalls(row, *login, batchRoad), row, command, isGet);
                     }
                 }
             }

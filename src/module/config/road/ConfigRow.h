@@ -126,8 +126,7 @@ struct ConfigRow {
         return served != Form::Reading && command == set.command;
     }
     bool IgnoresSets() const { return form.value == Form::ReadingIgnoresSets; }
-    const CommandCode& Code(bool isGet) const { return isGet ? get : set; }
-    quorvex::DeviceCommand DeviceCommandFor(bool isGet) const { return Code(isGet).ToDevice(); }
+    quorvex::DeviceCommand DeviceCommandFor(bool isGet) const { return (isGet ? get : set).ToDevice(); }
     bool UsesRoutine(const DeviceFacts& device) const {
         return routine.serve && (!routine.when || routine.when(device));
     }
