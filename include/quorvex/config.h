@@ -18,9 +18,10 @@
  * @param lpOutBuffer      receives the command's record; need not be aligned
  * @param lpBytesReturned  receives the record's size, or dwOutBufferSize when older commands were used
  *
- * Errors: ZAFO_ERR_PARAMETER for an unknown command, a NULL pointer or too small a buffer;
- * ZAFO_ERR_VERSION_MISMATCH when the device's record is short or has another length word;
- * ZAFO_ERR_BUFFER_TOO_SMALL when it is too long; ZAFO_ERR_UNSUPPORTED when the device lacks the command.
+ * Errors: ZAFO_ERR_PARAMETER for an unknown command, a command that only writes (a ZAFO_CFG_SET_*), a NULL
+ * pointer or too small a buffer; nothing is sent then. ZAFO_ERR_VERSION_MISMATCH when the device's record is
+ * short or has another length word; ZAFO_ERR_BUFFER_TOO_SMALL when it is too long; ZAFO_ERR_UNSUPPORTED when
+ * the device lacks the command.
  */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDVRConfig(int32_t lUserID, uint32_t dwCommand, int32_t lChannel,
                                                    void* lpOutBuffer, uint32_t dwOutBufferSize,
@@ -32,8 +33,9 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDVRConfig(int32_t lUserID, uint32_t dwC
  * @param dwCommand   a ZAFO_CFG_SET_* command
  * @param lpInBuffer  the command's record, with its dwSize, if it has one, set to its sizeof
  *
- * Errors: as ZAFO_DVR_GetDVRConfig. A wrong dwSize is ZAFO_ERR_PARAMETER, or with some records
- * ZAFO_ERR_VERSION_MISMATCH; nothing is sent then.
+ * Errors: as ZAFO_DVR_GetDVRConfig, where a command that only reads (a ZAFO_CFG_GET_*) is
+ * ZAFO_ERR_PARAMETER. A wrong dwSize is ZAFO_ERR_PARAMETER, or with some records ZAFO_ERR_VERSION_MISMATCH;
+ * nothing is sent then.
  */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetDVRConfig(int32_t lUserID, uint32_t dwCommand, int32_t lChannel,
                                                    const void* lpInBuffer, uint32_t dwInBufferSize);

@@ -16,6 +16,7 @@ namespace {
 constexpr uint8_t kUntouched = 0xEE;
 constexpr uint32_t kItems = 2;
 constexpr int32_t kChannel = 0x01020304;
+constexpr size_t kRecordlessBytes = 16;  // what a call gives a row that converts no record
 
 struct LoggedIn {
     int32_t user;
@@ -33,8 +34,10 @@ Wire Repeated(const Wire& item, size_t count) {
 // One row's calls, with the request and reply that its description promises.
 class RowCalls {
 public:
-    RowCalls(const ConfigRow& row, const LoggedIn& login) : m_row(row), m_login(login) {
-        if (!row.batch) return;
+    // The batch road for a batch row, unless `batchRoad` picks the single road of a row that takes either.
+    RowCalls(const ConfigRow& row, const LoggedIn& login, bool batchRoad = true)
+        : m_row(row), m_login(login), m_batch(row.batch && batchRoad) {
+        if (!m_batch) return;
         m_records = row.batch->oneRecord ? 1 : kItems;
         const Converter& condition = row.batch->condition;
         m_conditionCount = row.batch->oneCondition ? 1 : kItems;
@@ -42,9 +45,10 @@ public:
     }
 
     size_t Records() const { return m_records; }
+    const LoggedIn& Login() const { return m_login; }
 
     Wire RequestHead(bool isGet) const {
-        if (!m_row.batch) {
+        if (!m_batch) {
             const bool sent =
                 m_row.channel == Channel::Sent || (m_row.channel == Channel::SentOnGet && isGet);
             return sent ? Words({kChannel}) : Wire();
@@ -57,39 +61,49 @@ public:
     }
 
     Wire StatusWords() const {
-        return m_row.batch && m_row.batch->statusWords ? Repeated(Words({1}), m_records) : Wire();
+        return m_batch && m_row.batch->statusWords ? Repeated(Words({1}), m_records) : Wire();
     }
 
     Wire Reply(const Wire& record) const {
-        const Wire count = m_row.batch && m_row.batch->replyLeadsWithCount ? Words({kItems}) : Wire();
+        const Wire count = m_batch && m_row.batch->replyLeadsWithCount ? Words({kItems}) : Wire();
         return count + Repeated(record, m_records) + StatusWords();
     }
 
     // The records start at an odd address, between guard bytes that are kept in the result.
-    ZAFO_BOOL Get(Wire& guarded) const {
-        guarded = Wire(m_records * m_row.record.ClientSize() + 2, kUntouched);
+    ZAFO_BOOL Get(Wire& guarded) const { return Get(guarded, m_row.get.command); }
+
+    ZAFO_BOOL Get(Wire& guarded, uint32_t command) const {
+        guarded = Wire(m_records * RecordSize() + 2, kUntouched);
         const uint32_t size = guarded.Size32() - 2;
         uint32_t returned = 0;
-        if (!m_row.batch) {
-            return ZAFO_DVR_GetDVRConfig(m_login.user, m_row.get.command, kChannel, &guarded[1], size,
-                                         &returned);
-        }
-        return ZAFO_DVR_GetDeviceConfig(m_login.user, m_row.get.command, kItems, m_conditions.data(),
+        if (!m_batch)
+            return ZAFO_DVR_GetDVRConfig(m_login.user, command, kChannel, &guarded[1], size, &returned);
+        return ZAFO_DVR_GetDeviceConfig(m_login.user, command, kItems, m_conditions.data(),
                                         m_conditions.Size32(), nullptr, &guarded[1], size);
     }
 
-    ZAFO_BOOL Set(const Wire& records) const {
+    ZAFO_BOOL Set(const Wire& records) const { return Set(records, m_row.set.command); }
+
+    ZAFO_BOOL Set(const Wire& records, uint32_t command) const {
         const Wire shifted = Wire(1) + records;
         const uint8_t* input = shifted.data() + 1;
-        if (!m_row.batch)
-            return ZAFO_DVR_SetDVRConfig(m_login.user, m_row.set.command, kChannel, input, records.Size32());
-        return ZAFO_DVR_SetDeviceConfig(m_login.user, m_row.set.command, kItems, m_conditions.data(),
+        if (!m_batch) return ZAFO_DVR_SetDVRConfig(m_login.user, command, kChannel, input, records.Size32());
+        return ZAFO_DVR_SetDeviceConfig(m_login.user, command, kItems, m_conditions.data(),
                                         m_conditions.Size32(), nullptr, input, records.Size32());
     }
 
+    // A record for each item, as a set takes them; zeros where the map writes none.
+    Wire SampleRecords() const {
+        const auto record = SampleClientRecord(m_row.record, m_login.facts);
+        return record && m_row.record ? Repeated(*record, m_records) : Wire(m_records * RecordSize());
+    }
+
 private:
+    size_t RecordSize() const { return m_row.record ? m_row.record.ClientSize() : kRecordlessBytes; }
+
     const ConfigRow& m_row;
     const LoggedIn& m_login;
+    bool m_batch;
     size_t m_records = 1;
     size_t m_conditionCount = 0;
     Wire m_conditions;
@@ -141,6 +155,44 @@ protected:
         EXPECT_EQ(output, Wire(output.size(), kUntouched));
     }
 
+    // A device on which the command leads to the row, one on which no routine serves it if there is one.
+    const LoggedIn* Reaching(const ConfigRow& row, uint32_t command) const {
+        const LoggedIn* login = nullptr;
+        for (const LoggedIn& candidate : m_logins) {
+            if (ConfigCommandTableChain(command, candidate.facts) != &row) continue;
+            if (!login || !row.UsesRoutine(candidate.facts)) login = &candidate;
+        }
+        return login;
+    }
+
+    // What the device was sent, less the keep-alives that may come in between.
+    std::vector<uint32_t> Sent() const {
+        std::vector<uint32_t> commands = device.Commands();
+        std::erase(commands, sim::kKeepAlive);
+        return commands;
+    }
+
+    void ExpectOwnDirectionOnly(const RowCalls& calls, const ConfigRow& row, uint32_t command, bool isGet) {
+        const CommandCode& code = isGet ? row.get : row.set;
+        const bool ignored =
+            !isGet && row.form.value == Form::ReadingIgnoresSets && command == row.get.command;
+        Wire output;
+        const auto call = [&] {
+            return isGet ? calls.Get(output, command) : calls.Set(calls.SampleRecords(), command);
+        };
+        device.ClearRequests();
+        if (ignored) {
+            EXPECT_OK(call());
+            EXPECT_EQ(Sent(), std::vector<uint32_t>{});
+        } else if (command != code.command) {
+            EXPECT_FAILS(call(), ZAFO_ERR_PARAMETER);
+            EXPECT_EQ(Sent(), std::vector<uint32_t>{});
+        } else if (!row.UsesRoutine(calls.Login().facts)) {
+            call();
+            EXPECT_EQ(Sent(), std::vector<uint32_t>{code.deviceCommand});
+        }
+    }
+
     std::vector<LoggedIn> m_logins;
 };
 
@@ -152,6 +204,19 @@ TEST_F(AllRows, NoCommandIsHiddenByAnEarlierRow) {
                 EXPECT_FALSE(settled.contains(command)) << command;
                 if (command != 0 && !row.onlyFor) settled.insert(command);
             }
+        }
+    }
+}
+
+TEST_F(AllRows, EachFormNamesTheCommandsOfItsDirections) {
+    for (const ConfigTable* table : AllConfigTables()) {
+        for (const ConfigRow& row : table->rows) {
+            SCOPED_TRACE("command " + std::to_string(std::max(row.get.command, row.set.command)));
+            const bool reads = row.form.value != Form::Writing;
+            const bool writes = row.form.value == Form::Writing || row.form.value == Form::ReadingAndWriting;
+            EXPECT_EQ(row.get.command != 0, reads);
+            EXPECT_EQ(row.set.command != 0, writes);
+            EXPECT_NE(row.get.command, row.set.command);
         }
     }
 }
@@ -235,6 +300,30 @@ TEST_F(AllRows, SetSendsTheRecordAndRefusesAShortOne) {
             EXPECT_FAILS(calls.Set(records.Slice(0, records.size() - 1)), ZAFO_ERR_PARAMETER);
         }
     });
+}
+
+// Each public command of each row, through each export and on each road that reaches the row: the export of a
+// direction that the row lacks fails with a parameter error and sends nothing, whatever the device would
+// answer; the row's own direction sends the row's device command.
+TEST_F(AllRows, EachExportServesOnlyTheDirectionsOfTheRowsForm) {
+    for (const ConfigTable* table : AllConfigTables()) {
+        for (const ConfigRow& row : table->rows) {
+            for (const uint32_t command : {row.get.command, row.set.command}) {
+                if (command == 0) continue;
+                SCOPED_TRACE("command " + std::to_string(command));
+                const LoggedIn* login = Reaching(row, command);
+                ASSERT_NE(login, nullptr) << "no device reaches the row";
+                std::vector<bool> roads{row.batch.has_value()};
+                if (row.batch && row.batch->alsoSingle) roads.push_back(false);
+                for (const bool batchRoad : roads) {
+                    for (const bool isGet : {true, false}) {
+                        SCOPED_TRACE(std::string(isGet ? "get" : "set") + (batchRoad ? " batch" : " single"));
+                        ExpectOwnDirectionOnly(RowCalls(row, *login, batchRoad), row, command, isGet);
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(AllRows, AllItemsNeverTrustsTheCount) {

@@ -316,19 +316,16 @@ TEST_F(Panel, SmallRecordsCheckTheirSizeWords) {
     EXPECT_FAILS(SetRecord(user, ZAFO_CFG_SET_2047, ZAFO_DVR_CFG2046{}), ZAFO_ERR_PARAMETER);
     EXPECT_EQ(device.Count(0x112004), 0u);
 
-    // One command both ways; a set carries only the first byte.
+    // One command, and it only reads: a set of it would send the read with a record and report it done.
     ZAFO_DVR_CFG2048 three;
     device.Reply(0x111284, Wire(260).U32(0, 260).U8(4, 1).U8(5, 2).U8(6, 3));
     ASSERT_OK(GetRecord(user, ZAFO_CFG_GET_2048, three, 7));
     EXPECT_EQ(device.LastRequest(0x111284).body, Words({7}));
     EXPECT_EQ(ToHex(Wire(&three.byField4, 3)), "010203");
-    ASSERT_OK(SetRecord(user, ZAFO_CFG_GET_2048, three, 7));
-    EXPECT_EQ(device.LastRequest(0x111284).body, Words({7}) + Wire(260).U32(0, 260).U8(4, 1));
+    EXPECT_FAILS(SetRecord(user, ZAFO_CFG_GET_2048, three, 7), ZAFO_ERR_PARAMETER);
     device.Reply(0x111284, Wire(260).U32(0, 259));
     EXPECT_FAILS(GetRecord(user, ZAFO_CFG_GET_2048, three), ZAFO_ERR_VERSION_MISMATCH);
-    three.dwSize = 0;
-    EXPECT_FAILS(SetRecord(user, ZAFO_CFG_GET_2048, three), ZAFO_ERR_PARAMETER);
-    EXPECT_EQ(device.Count(0x111284), 3u);
+    EXPECT_EQ(device.Count(0x111284), 2u);
 }
 
 TEST_F(Panel, ReadOnlyFlagRecordsRefuseASet) {

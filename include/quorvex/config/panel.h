@@ -58,7 +58,7 @@ enum {
     ZAFO_CFG_SET_2045 = 2045,
     ZAFO_CFG_GET_2046 = 2046, /**< ZAFO_DVR_CFG2046 */
     ZAFO_CFG_SET_2047 = 2047,
-    ZAFO_CFG_GET_2048 = 2048, /**< ZAFO_DVR_CFG2048; ZAFO_DVR_SetDVRConfig with it writes byField4 alone. */
+    ZAFO_CFG_GET_2048 = 2048, /**< ZAFO_DVR_CFG2048; read only */
     ZAFO_CFG_GET_2050 = 2050, /**< ZAFO_DVR_CFG2050; a batch call, by one uint32_t. */
     ZAFO_CFG_GET_2051 = 2051, /**< ZAFO_DVR_CFG2051 */
     ZAFO_CFG_SET_2052 = 2052,

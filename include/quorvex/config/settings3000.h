@@ -15,7 +15,8 @@ enum {
     ZAFO_CFG_SET_3228 = 3229,
     ZAFO_CFG_GET_3237 = 3237, /**< ZAFO_DVR_CFG3237 */
     ZAFO_CFG_SET_3237 = 3238,
-    ZAFO_CFG_GET_3239 = 3239, /**< ZAFO_DVR_CFG3239 */
+    ZAFO_CFG_GET_3239 =
+        3239, /**< ZAFO_DVR_CFG3239; ZAFO_DVR_SetDVRConfig with it succeeds and sends nothing */
     ZAFO_CFG_GET_3303 = 3303, /**< ZAFO_DVR_CFG3303 */
     ZAFO_CFG_SET_3303 = 3304,
     ZAFO_CFG_GET_3305 = 3305, /**< ZAFO_DVR_CFG3305 */

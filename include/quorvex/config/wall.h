@@ -11,7 +11,8 @@ enum {
     ZAFO_CFG_SET_1721 = 1721,
     ZAFO_CFG_SET_9005 = 9005, /**< ZAFO_DVR_CFG9006, by channel. */
     ZAFO_CFG_GET_9006 = 9006,
-    ZAFO_CFG_GET_9013 = 9013, /**< ZAFO_DVR_CFG9013 */
+    ZAFO_CFG_GET_9013 =
+        9013, /**< ZAFO_DVR_CFG9013; ZAFO_DVR_SetDVRConfig with it succeeds and sends nothing */
     ZAFO_CFG_GET_WALL = 9014, /**< ZAFO_DVR_WALL_CFG */
     ZAFO_CFG_SET_WALL = 9015
 };

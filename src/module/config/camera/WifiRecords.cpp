@@ -87,12 +87,21 @@ void ConvertCfg310(OnWire<256> wire, ZAFO_DVR_CFG310& cfg) {
 }
 
 constexpr ConfigRow kRows[] = {
-    {.get = {ZAFO_CFG_GET_WIFI_AP_LIST, 0x20140, Pace::Slowest}, .record = kMap<ConvertWifiApList>},
+    {.get = {ZAFO_CFG_GET_WIFI_AP_LIST, 0x20140, Pace::Slowest},
+     .form = Form::Reading,
+     .record = kMap<ConvertWifiApList>},
     {.get = {ZAFO_CFG_GET_WIFI, 0x20141},
      .set = {ZAFO_CFG_SET_WIFI, 0x20142},
+     .form = Form::ReadingAndWriting,
      .record = kMap<ConvertWifiCfg>},
-    {.get = {ZAFO_CFG_GET_309, 0x20143}, .set = {ZAFO_CFG_SET_309, 0x20144}, .record = kMap<ConvertCfg309>},
-    {.get = {ZAFO_CFG_GET_310, 0x20145}, .record = kMap<ConvertCfg310>, .channel = Channel::Sent},
+    {.get = {ZAFO_CFG_GET_309, 0x20143},
+     .set = {ZAFO_CFG_SET_309, 0x20144},
+     .form = Form::ReadingAndWriting,
+     .record = kMap<ConvertCfg309>},
+    {.get = {ZAFO_CFG_GET_310, 0x20145},
+     .form = Form::Reading,
+     .record = kMap<ConvertCfg310>,
+     .channel = Channel::Sent},
 };
 
 }  // namespace

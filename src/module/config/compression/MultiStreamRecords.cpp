@@ -86,6 +86,7 @@ bool LacksMultiStream(const DeviceFacts& device) {
 constexpr ConfigRow kRows[] = {
     {.get = {ZAFO_CFG_GET_MULTI_STREAM, 0x113012, Pace::Slower},
      .set = {ZAFO_CFG_SET_MULTI_STREAM, 0x113013, Pace::Slower},
+     .form = Form::ReadingAndWriting,
      .record = kMap<ConvertMutiStreamCompressionParam>,
      .routine = {ServeOldCfg3216, LacksMultiStream},
      .batch = BatchForm{.condition = kMap<ConvertMutiStreamCompressionCondHostToNet>}},

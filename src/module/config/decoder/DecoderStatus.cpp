@@ -159,7 +159,6 @@ bool LacksDecoderStatusCommands(const DeviceFacts& device) {
 }
 
 bool ServeOldDecoderCfg(const CONFIG_PARAM& call) {
-    if (!call.isGet) return Fail(ZAFO_ERR_PARAMETER);
     Status status;
     const auto outputs = ReadStatus(call.login, status);
     if (!outputs) return Failure();

@@ -82,9 +82,11 @@ bool ServeOldCfg1100(const CONFIG_PARAM& call) {
 constexpr ConfigRow kRows[] = {
     {.get = {ZAFO_CFG_GET_IDENTITY, 0x20000},
      .set = {ZAFO_CFG_SET_IDENTITY, 0x20001},
+     .form = Form::ReadingAndWriting,
      .record = kMap<ConvertCfg100>},
     {.get = {ZAFO_CFG_GET_IDENTITY_EX, 0x1110C2},
      .set = {ZAFO_CFG_SET_IDENTITY_EX, 0x1110C3},
+     .form = Form::ReadingAndWriting,
      .record = kMap<ConvertCfg1100>,
      .routine = {ServeOldCfg1100, IsBelow<kDeviceVersion40>}},
 };

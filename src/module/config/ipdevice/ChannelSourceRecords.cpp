@@ -37,6 +37,7 @@ bool LacksTheList(const DeviceFacts& device) {
 constexpr ConfigRow kRows[] = {
     {.get = {ZAFO_CFG_GET_6162, 0x116282},
      .set = {ZAFO_CFG_SET_6162, 0x116283},
+     .form = Form::ReadingAndWriting,
      .record = kMap<ConvertCfgList6162>,
      .routine = {ConvertCfg6162Compat, LacksTheList},
      .batch = BatchForm{.condition = kMap<ConvertChanByteList>}},

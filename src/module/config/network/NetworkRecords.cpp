@@ -44,13 +44,16 @@ bool LacksMultiNetwork(const DeviceFacts& device) {
 constexpr ConfigRow kRows[] = {
     {.get = {ZAFO_CFG_GET_IPV4_NETWORK, 0x20100},
      .set = {ZAFO_CFG_SET_IPV4_NETWORK, 0x20101},
+     .form = Form::ReadingAndWriting,
      .record = kMap<ConvertCfg102>},
     {.get = {ZAFO_CFG_GET_NETWORK, 0x110000},
      .set = {ZAFO_CFG_SET_NETWORK, 0x110001, Pace::Slower},
+     .form = Form::ReadingAndWriting,
      .record = kMap<ConvertCfg1000>,
      .routine = {ServeOldCfg1000, IsBelow<kDeviceVersion30>}},
     {.get = {ZAFO_CFG_GET_MULTI_NETWORK, 0x111082},
      .set = {ZAFO_CFG_SET_MULTI_NETWORK, 0x111083},
+     .form = Form::ReadingAndWriting,
      .record = kMap<ConvertCfg1161>,
      .routine = {ServeOldCfg1161, LacksMultiNetwork}},
 };

@@ -86,7 +86,7 @@ void ReadCfg2064(OnWire<112> wire, ZAFO_DVR_CFG2064& record) {
 // The reply's head has the count in its first byte alone.
 bool GetOldZoneList(const CONFIG_PARAM& call) {
     const bool allItems = call.count == ZAFO_ALL_ITEMS;
-    if (!call.isGet || (!allItems && call.count > kMaxZoneEntries)) return Fail(ZAFO_ERR_PARAMETER);
+    if (!allItems && call.count > kMaxZoneEntries) return Fail(ZAFO_ERR_PARAMETER);
     const Converter entry = kMap<ConvertCfg2066>;
     const size_t limit = allItems ? kMaxZoneEntries : call.count;
     const auto reply =
@@ -126,28 +126,33 @@ constexpr BatchForm kByNumber{.condition = kMap<ConvertWord>,
                               .allItemsLimit = kMaxZoneEntries};
 
 constexpr ConfigRow kRows[] = {
-    {.get = {ZAFO_CFG_GET_2058, 0x11128e}, .record = kMap<ReadPointCfg>, .batch = kByInput},
+    {.get = {ZAFO_CFG_GET_2058, 0x11128e},
+     .form = Form::Reading,
+     .record = kMap<ReadPointCfg>,
+     .batch = kByInput},
     {.set = {ZAFO_CFG_SET_2059, 0x11128f},
+     .form = Form::Writing,
      .record = kMap<ConvertAlarmHostPointCfg>,
-     .setOnly = true,
      .batch = kByInput},
     {.get = {ZAFO_CFG_GET_2064, 0x111294},
+     .form = Form::Reading,
      .record = kMap<ReadCfg2064>,
      .onlyFor = IsAtLeast<kZoneListVersion>,
      .batch = kByNumber},
     {.set = {ZAFO_CFG_SET_2065, kCommandSetZoneList},
+     .form = Form::Writing,
      .record = kMap<ConvertCfg2064>,
-     .setOnly = true,
      .onlyFor = IsAtLeast<kZoneListVersion>,
      .routine = {SetZoneList},
      .batch = kByNumber},
     {.get = {ZAFO_CFG_GET_2064, kCommandGetReportMode},
+     .form = Form::Reading,
      .record = kMap<ConvertCfg2066>,
      .routine = {GetOldZoneList},
      .batch = BatchForm{.recordFit = Fit::AtLeast, .allItemsLimit = kMaxZoneEntries}},
     {.set = {ZAFO_CFG_SET_2065, kCommandSetReportMode},
+     .form = Form::Writing,
      .record = kMap<ConvertCfg2066>,
-     .setOnly = true,
      .batch =
          BatchForm{
              .recordFit = Fit::AtLeast, .countWord = BatchForm::CountWord::HostOrder, .statusWords = false}},

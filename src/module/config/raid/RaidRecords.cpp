@@ -44,6 +44,7 @@ void ConvertRaidConfig(OnWire<48> wire, ZAFO_DVR_RAID_CFG& config) {
 constexpr ConfigRow kRows[] = {
     {.get = {ZAFO_CFG_GET_RAID, 0x111121},
      .set = {ZAFO_CFG_SET_RAID, 0x111122},
+     .form = Form::ReadingAndWriting,
      .record = kMap<ConvertRaidConfig>},
 };
 

@@ -25,10 +25,12 @@ void ConvertCfg1106(OnWire<72> wire, ZAFO_DVR_CFG1106& cfg) {
 constexpr ConfigRow kRows[] = {
     {.get = {ZAFO_CFG_GET_1102, 0x1110C4},
      .set = {ZAFO_CFG_SET_1102, 0x1110C5},
+     .form = Form::ReadingAndWriting,
      .record = kMap<ConvertCfg1102>,
      .channel = Channel::Sent},
     {.get = {ZAFO_CFG_GET_1106, 0x1110C8},
      .set = {ZAFO_CFG_SET_1106, 0x1110C9},
+     .form = Form::ReadingAndWriting,
      .record = kMap<ConvertCfg1106>,
      .channel = Channel::Sent},
 };

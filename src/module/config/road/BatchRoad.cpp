@@ -84,7 +84,7 @@ bool GetListedItems(const CONFIG_PARAM& call, const ConfigRow& row, Bytes reques
     // The statuses come first, as they tell the caller why a record could not be converted.
     ConvertStatusList(Bytes(*reply).subspan(statusAt), call.statusList);
     if (form.leadingCountChecked && ByteReader(*reply).U32() != count) return Fail(ZAFO_ERR_PARAMETER);
-    LogDebug("dwCommToDVR[%#x] dwDVRReturn[%d]  dwoutBufSize[%d]", row.DeviceCommandFor(call.command).code,
+    LogDebug("dwCommToDVR[%#x] dwDVRReturn[%d]  dwoutBufSize[%d]", row.DeviceCommandFor(call.isGet).code,
              static_cast<int>(size), static_cast<int>(count * row.record.ClientSize()));
     return ConvertReply(call, row, Bytes(*reply).subspan(recordsAt), count, call.output);
 }
@@ -123,6 +123,7 @@ bool SetBatchConfig(const Device& device, uint32_t command, const BatchItems& it
     CONFIG_PARAM call{.login = device, .command = command, .input = input};
     const ConfigRow* row = Accept(call, items);
     if (!row) return Failure();
+    if (row->IgnoresSets()) return true;
     if (row->UsesRoutine(call.Facts())) return row->routine.serve(call);
 
     auto request = ConvertCfgCondHostToNet(call, *row->batch);

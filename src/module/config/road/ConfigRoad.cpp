@@ -19,8 +19,7 @@ const ConfigRow* Accept(CONFIG_PARAM& call) {
 }
 
 Buffer RequestHead(const CONFIG_PARAM& call, const ConfigRow& row) {
-    const bool sent =
-        row.channel == Channel::Sent || (row.channel == Channel::SentOnGet && row.IsGetCommand(call.command));
+    const bool sent = row.channel == Channel::Sent || (row.channel == Channel::SentOnGet && call.isGet);
     return sent ? ByteWriter().I32(call.channel).Take() : Buffer();
 }
 
@@ -48,6 +47,7 @@ bool SetConfig(const Device& device, uint32_t command, int32_t channel, Bytes in
     CONFIG_PARAM call{.login = device, .command = command, .channel = channel, .input = input};
     const ConfigRow* row = Accept(call);
     if (!row) return Failure();
+    if (row->IgnoresSets()) return true;
     if (row->UsesRoutine(call.Facts())) return row->routine.serve(call);
     if (row->amendInput) row->amendInput({const_cast<uint8_t*>(input.data()), input.size()});
     return ExchangeSet(call, *row, RequestHead(call, *row), 1, {});

@@ -86,14 +86,30 @@ struct BatchForm {
     bool alsoSingle = false;           // ZAFO_DVR_GetDVRConfig and ZAFO_DVR_SetDVRConfig reach the row too
 };
 
-// Either command leads to the row; the export that was called decides the direction.
+// The exports that a row serves. A call through the export of a direction that the row lacks fails with a
+// parameter error and sends nothing: a read must never send a write, nor a write report a read as done.
+enum class Form {
+    Reading,             // `get.command`, through the getters
+    Writing,             // `set.command`, through the setters
+    ReadingAndWriting,   // `get.command` through the getters, `set.command` through the setters
+    ReadingIgnoresSets,  // as Reading; a set of `get.command` succeeds and sends nothing
+};
+
+// A member that every row must state: it has no default, so a row that leaves it out doesn't compile.
+template <typename Value>
+struct Stated {
+    constexpr Stated(Value given) : value(given) {}
+    Value value;
+};
+
+// The export that was called decides the direction; the row's form says which directions it serves.
 struct ConfigRow {
     CommandCode get;
     CommandCode set;
+    Stated<Form> form;
     Converter record;
     Channel channel = Channel::NotSent;
     Fit fit = Fit::AtLeast;
-    bool setOnly = false;        // a get is a parameter error, before any traffic
     bool shortReply = false;     // the missing bytes read as zero
     uint8_t getRequestFlag = 0;  // for the request header
     uint8_t setRequestFlag = 0;
@@ -102,10 +118,15 @@ struct ConfigRow {
     std::optional<BatchForm> batch;
     void (*amendInput)(MutableBytes) = nullptr;  // corrects the caller's own record before a set
 
-    bool IsGetCommand(uint32_t command) const { return command == get.command; }
-    quorvex::DeviceCommand DeviceCommandFor(uint32_t command) const {
-        return (IsGetCommand(command) ? get : set).ToDevice();
+    // Whether the export of `isGet` may take the row with `command`.
+    bool Serves(uint32_t command, bool isGet) const {
+        const Form served = form.value;
+        if (isGet) return served != Form::Writing && command == get.command;
+        if (served == Form::ReadingIgnoresSets) return command == get.command;
+        return served != Form::Reading && command == set.command;
     }
+    bool IgnoresSets() const { return form.value == Form::ReadingIgnoresSets; }
+    quorvex::DeviceCommand DeviceCommandFor(bool isGet) const { return (isGet ? get : set).ToDevice(); }
     bool UsesRoutine(const DeviceFacts& device) const {
         return routine.serve && (!routine.when || routine.when(device));
     }

@@ -1,6 +1,7 @@
 #include "module/config/road/ConfigTables.h"
 
 #include "base/error/LastError.h"
+#include "base/sdklog/SdkLog.h"
 
 namespace quorvex {
 
@@ -98,7 +99,8 @@ const RemoteControlRow* FindRemoteControl(uint32_t command, const DeviceFacts& d
 
 const ConfigRow* ResolveCall(const CONFIG_PARAM& call) {
     const ConfigRow* row = ConfigCommandTableChain(call.command, call.Facts());
-    if (!row || !(call.isGet && row->setOnly)) return row;
+    if (!row || row->Serves(call.command, call.isGet)) return row;
+    LogError("command[%d] has no %s row", static_cast<int>(call.command), call.isGet ? "get" : "set");
     SetLastError(ZAFO_ERR_PARAMETER);
     return nullptr;
 }

@@ -8,7 +8,7 @@ namespace quorvex {
 namespace {
 
 CommandOptions OptionsOf(const CONFIG_PARAM& call, const ConfigRow& row) {
-    return {.requestFlag = row.IsGetCommand(call.command) ? row.getRequestFlag : row.setRequestFlag};
+    return {.requestFlag = call.isGet ? row.getRequestFlag : row.setRequestFlag};
 }
 
 void LogFailedConversion(const CONFIG_PARAM& call) {
@@ -37,7 +37,7 @@ bool CheckRecordBytes(const CONFIG_PARAM& call, size_t needed, Fit fit) {
 
 std::optional<Buffer> ExchangeGet(const CONFIG_PARAM& call, const ConfigRow& row, Bytes request,
                                   size_t limit) {
-    const DeviceCommand deviceCommand = row.DeviceCommandFor(call.command);
+    const DeviceCommand deviceCommand = row.DeviceCommandFor(call.isGet);
     Buffer reply(limit);
     const auto length = SimpleCommandToDvr(call.login, deviceCommand, request, reply, OptionsOf(call, row));
     if (!length) {
@@ -51,7 +51,7 @@ std::optional<Buffer> ExchangeGet(const CONFIG_PARAM& call, const ConfigRow& row
 bool CheckReplyLength(const CONFIG_PARAM& call, const ConfigRow& row, Buffer& reply, size_t size) {
     if (row.shortReply) reply.resize(size);
     if (reply.size() == size) return true;
-    LogError("dwCommToDVR[%#x] dwDVRReturn[%d] != dwTempBufSize[%d]", row.DeviceCommandFor(call.command).code,
+    LogError("dwCommToDVR[%#x] dwDVRReturn[%d] != dwTempBufSize[%d]", row.DeviceCommandFor(call.isGet).code,
              static_cast<int>(reply.size()), static_cast<int>(size));
     return Fail(ZAFO_ERR_VERSION_MISMATCH);
 }
@@ -60,7 +60,7 @@ bool ConvertReply(const CONFIG_PARAM& call, const ConfigRow& row, Bytes bytes, s
                   MutableBytes records) {
     if (row.record.ListFromWire(bytes, count, records, call.Facts())) return true;
     LogFailedConversion(call);
-    LogError("dwCommToDVR[%#x] convert", row.DeviceCommandFor(call.command).code);
+    LogError("dwCommToDVR[%#x] convert", row.DeviceCommandFor(call.isGet).code);
     return Failure();
 }
 
@@ -70,7 +70,7 @@ bool ExchangeSet(const CONFIG_PARAM& call, const ConfigRow& row, Buffer request,
         LogFailedConversion(call);
         return Failure();
     }
-    const DeviceCommand deviceCommand = row.DeviceCommandFor(call.command);
+    const DeviceCommand deviceCommand = row.DeviceCommandFor(call.isGet);
     LogDebug("set dwCommToDVR[%#x] dwDVRReturn[%d]  dwoutBufSize[%d]", deviceCommand.code, 0,
              static_cast<int>(call.input.size()));
     if (reply.empty()) return SimpleCommandToDvr(call.login, deviceCommand, request, OptionsOf(call, row));

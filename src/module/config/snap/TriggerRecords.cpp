@@ -337,11 +337,16 @@ void ConvertItcVideoTrigCond(OnWire<28> wire, ZAFO_DVR_VIDEO_TRIGGER_COND& cond)
 constexpr ConfigRow kRows[] = {
     {.get = {ZAFO_CFG_GET_TRIGGER, 0x113501},
      .set = {ZAFO_CFG_SET_TRIGGER, 0x113502},
+     .form = Form::ReadingAndWriting,
      .record = kMap<ConvertCfg3003>,
      .channel = Channel::Sent},
-    {.get = {ZAFO_CFG_GET_3013, 0x113507}, .record = kMap<ConvertTrigger>, .channel = Channel::Sent},
+    {.get = {ZAFO_CFG_GET_3013, 0x113507},
+     .form = Form::Reading,
+     .record = kMap<ConvertTrigger>,
+     .channel = Channel::Sent},
     {.get = {ZAFO_CFG_GET_VIDEO_TRIGGER, 0x113509},
      .set = {ZAFO_CFG_SET_VIDEO_TRIGGER, 0x11350A},
+     .form = Form::ReadingAndWriting,
      .record = kMap<ConvertVideoTriggerParam>,
      .batch = BatchForm{.condition = kMap<ConvertItcVideoTrigCond>}},
 };

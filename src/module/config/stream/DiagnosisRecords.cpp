@@ -36,7 +36,7 @@ void ConvertMonitorRecordInfo(OnWire<72> wire, ZAFO_DVR_MONITOR_RECORD& record) 
 }
 
 bool ServeMonitorRecord(const CONFIG_PARAM& call) {
-    if (!call.isGet || call.count != 1) return Fail(ZAFO_ERR_PARAMETER);
+    if (call.count != 1) return Fail(ZAFO_ERR_PARAMETER);
     const auto reply = DeviceRequest(call.login, kGetMonitorRecord)
                            .Word(call.count)
                            .Records(ConvertRecordInfoHostToNet, call.conditions, 1)
@@ -57,22 +57,24 @@ bool ServeMonitorRecord(const CONFIG_PARAM& call) {
 
 constexpr ConfigRow kRows[] = {
     {.set = {ZAFO_CFG_SET_5103, 0x115115},
+     .form = Form::Writing,
      .record = kMap<ConvertMonitorPlanVQDCfg>,
-     .setOnly = true,
      .batch = BatchForm{}},
     {.set = {ZAFO_CFG_SET_5108, 0x115110},
+     .form = Form::Writing,
      .record = kMap<ConvertMonitorPlanVQDCfg>,
-     .setOnly = true,
      .batch = BatchForm{}},
     {.set = {ZAFO_CFG_SET_VQD_PLAN_STREAMS, 0x115116},
+     .form = Form::Writing,
      .record = kMap<ConvertStreamInfoHostToNet>,
-     .setOnly = true,
      .batch = BatchForm{.condition = kMap<ConvertMonitorPlanVQDCfg>, .oneCondition = true}},
     {.get = {ZAFO_CFG_GET_MONITOR_VQD, 0x115105},
      .set = {ZAFO_CFG_SET_MONITOR_VQD, 0x115106},
+     .form = Form::ReadingAndWriting,
      .record = kMap<ConvertMonitorVQDCfg>,
      .batch = BatchForm{.condition = kMap<ConvertStreamInfoHostToNet>}},
     {.get = {ZAFO_CFG_GET_MONITOR_RECORD, kGetMonitorRecord},
+     .form = Form::Reading,
      .record = kMap<ConvertMonitorRecordInfo>,
      .routine = {ServeMonitorRecord},
      .batch = BatchForm{.condition = kMap<ConvertRecordInfoHostToNet>, .recordFit = Fit::AtLeast}},

@@ -71,14 +71,17 @@ void ConvertStreamRecordStatus(OnWire<20> wire, ZAFO_DVR_STREAM_RECORD_STATUS& s
 constexpr ConfigRow kRows[] = {
     {.get = {ZAFO_CFG_GET_STREAM_SOURCE, 0x116017},
      .set = {ZAFO_CFG_SET_STREAM_SOURCE, 0x116018},
+     .form = Form::ReadingAndWriting,
      .record = kMap<ConvertStreamSrcInfo>,
      .batch = kByStream},
     {.get = {ZAFO_CFG_GET_STREAM_RECORD_PLAN, 0x116019},
      .set = {ZAFO_CFG_SET_STREAM_RECORD_PLAN, 0x116020},
+     .form = Form::ReadingAndWriting,
      .record = kMap<ConvertStreamRecordPlan>,
      .batch = kByStream},
     {.get = {ZAFO_CFG_GET_STREAM_RECORD_STATUS, 0x116021},
      .set = {ZAFO_CFG_SET_STREAM_RECORD_STATUS, 0x116022},
+     .form = Form::ReadingAndWriting,
      .record = kMap<ConvertStreamRecordStatus>,
      .batch = kByStream},
 };

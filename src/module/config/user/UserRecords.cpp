@@ -172,13 +172,16 @@ bool ServeOldCfg1006(const CONFIG_PARAM& call) {
 constexpr ConfigRow kRows[] = {
     {.get = {ZAFO_CFG_GET_BASIC_USERS, 0x20800},
      .set = {ZAFO_CFG_SET_BASIC_USERS, 0x20801},
+     .form = Form::ReadingAndWriting,
      .record = kMap<ConvertUserCfg124>},
     {.get = {ZAFO_CFG_GET_USERS, 0x20802},
      .set = {ZAFO_CFG_SET_USERS, 0x20803},
+     .form = Form::ReadingAndWriting,
      .record = kMap<ConvertUserCfg202>,
      .routine = {ServeOldCfg202, IsBelow<kDeviceVersion14>}},
     {.get = {ZAFO_CFG_GET_USERS_EX, 0x110030},
      .set = {ZAFO_CFG_SET_USERS_EX, 0x110031},
+     .form = Form::ReadingAndWriting,
      .record = kMap<ConvertUserCfg1006>,
      .routine = {ServeOldCfg1006, IsBelow<kDeviceVersion30>}},
 };

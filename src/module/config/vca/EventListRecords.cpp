@@ -42,14 +42,17 @@ constexpr BatchForm kByGroupWithSpareRoom{.condition = kMap<ConvertChannelGroup>
 constexpr ConfigRow kRows[] = {
     {.get = {ZAFO_CFG_GET_LINE_EVENT, 0x113400},
      .set = {ZAFO_CFG_SET_LINE_EVENT, 0x113401},
+     .form = Form::ReadingAndWriting,
      .record = kMap<ConvertLineDetection>,
      .batch = kByGroupWithSpareRoom},
     {.get = {ZAFO_CFG_GET_AREA_EVENT, 0x113402},
      .set = {ZAFO_CFG_SET_AREA_EVENT, 0x113403},
+     .form = Form::ReadingAndWriting,
      .record = kMap<ConvertAreaDetection>,
      .batch = kByGroupWithSpareRoom},
     {.get = {ZAFO_CFG_GET_3366, 0x113406},
      .set = {ZAFO_CFG_SET_3366, 0x113407},
+     .form = Form::ReadingAndWriting,
      .record = kMap<ConvertCfgList3366>,
      .batch = kByGroup},
 };
