@@ -1,3 +1,4 @@
+#include <chrono>
 #include <future>
 
 #include "base/usercontrol/UserCtrl.h"
@@ -169,6 +170,35 @@ TEST_F(RegistrationTest, CommandsFromManyThreadsTakeTurns) {
     for (const sim::Request& request : device.Requests())
         sequences.push_back(request.sequence);
     EXPECT_EQ(sequences, (std::vector<uint32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+// Without a reply, a command waits for the check interval, 20 s.
+TEST_F(RegistrationTest, ALinkThatIsGoneFailsTheWaitingAndTheNextCommandAtOnce) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kPromptly = std::chrono::seconds(10);
+    const struct {
+        const char* name;
+        void (sim::Connection::*end)();
+    } ends[] = {{"FIN", &sim::Connection::HangUp}, {"RST", &sim::Connection::Reset}};
+    for (const auto& row : ends) {
+        SCOPED_TRACE(row.name);
+        sim::Connection& link = Register();
+        auto waiting = SendCommand();
+        link.WaitForRequest(kClose);
+        Clock::time_point start = Clock::now();
+        (link.*row.end)();
+        EXPECT_EQ(waiting.get(), 8u);
+        EXPECT_LT(Clock::now() - start, kPromptly);
+
+        EXPECT_EQ(WaitForException(ZAFO_EXCEPTION_DEVICE_LOST).user, user);
+        start = Clock::now();
+        EXPECT_EQ(SendCommand().get(), 8u);
+        EXPECT_LT(Clock::now() - start, kPromptly);
+    }
+    // The device is back once it registers again.
+    device.Serve(Register());
+    device.Reply(kClose);
+    EXPECT_EQ(SendCommand().get(), 0u);
 }
 
 TEST_F(RegistrationTest, SilenceLosesADeviceAndDataBringsItBack) {
