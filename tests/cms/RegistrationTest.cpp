@@ -1,5 +1,6 @@
 #include <chrono>
 #include <future>
+#include <thread>
 
 #include "base/usercontrol/UserCtrl.h"
 #include "base/usercontrol/UserTable.h"
@@ -124,6 +125,30 @@ TEST_F(RegistrationTest, TheCallbackMayLogOutTheLoginThatARegistrationReplaces) 
     auto& first = Register();
     Register();
     EXPECT_TRUE(first.WaitForClose());
+    EXPECT_EQ(GetUserCount(), 1u);
+}
+
+TEST_F(RegistrationTest, ARegistrationStillInTheCallbackIsAnnouncedGoneWhenTheDeviceRegistersAgain) {
+    std::atomic<int32_t> first = -1;
+    onRegister = [&first](int32_t id, auto* heartbeat) {
+        if (!heartbeat) {
+            EXPECT_OK(ZAFO_DVR_Logout_V30(id));
+        } else if (first.exchange(id) == -1) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
+        return 0;
+    };
+    sim::Connection& slow = device.Dial(port);
+    slow.Send(sim::PushFrame({.command = 0x10000}, Registration()));
+    ASSERT_TRUE(Eventually([&] { return first != -1; }));
+    const int32_t earlier = first;
+
+    EXPECT_EQ(Dial(0x10000, Registration()).Status(), 1);
+    const Notice gone = WaitForGone();
+    EXPECT_EQ(gone.user, earlier);
+    EXPECT_EQ(gone.device.dwDeviceType, 0u);
+    EXPECT_EQ(slow.Read(20).U8At(6), 33);
+    EXPECT_TRUE(slow.WaitForClose());
     EXPECT_EQ(GetUserCount(), 1u);
 }
 
