@@ -279,6 +279,19 @@ TEST_F(DialBackTest, ASearchKeepsItsHandleWhereverItsHandoverBreaks) {
     }
 }
 
+TEST_F(DialBackTest, ACallBackForASearchThatHasFailedIsRefused) {
+    SpeedUp(100);
+    device.Reply(0x30100, Wire());
+    const int32_t files = Valid(ZAFO_DVR_FindFile(user, 1, 0, &kStart, &kStop));
+    ZAFO_DVR_FILE_SEARCH_RET file{};
+    EXPECT_EQ(Await(ZAFO_DVR_FindNextFile, files, file), ZAFO_FIND_FAILED);
+    const Call late = Dial(0x30100, Name(files));
+    EXPECT_EQ(late.Status(), 33);
+    EXPECT_TRUE(late.link.WaitForClose());
+    EXPECT_EQ(ZAFO_DVR_FindNextFile(files, &file), ZAFO_FIND_FAILED);
+    EXPECT_OK(ZAFO_DVR_FindClose(files));
+}
+
 TEST_F(DialBackTest, AnUpgradeResumesWhereTheDeviceStopped) {
     const TempFolder folder;
     const Wire firmware = Pattern(1500);

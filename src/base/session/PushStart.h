@@ -40,6 +40,10 @@ public:
     // link that can't be taken over.
     bool Attach(int32_t userId, Socket& socket, const AcceptLink& accept);
 
+    // For a session that stops waiting for its link: a device that calls back later is refused as for a
+    // session that is gone. False when a link was taken meanwhile, or none was awaited.
+    bool Withdraw();
+
 private:
     CDeviceSession& m_session;
     SessionLink& m_link;
