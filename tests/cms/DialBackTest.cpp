@@ -238,8 +238,10 @@ TEST_F(DialBackTest, SearchesDeliverTheirResults) {
 }
 
 // A search's handle is the application's until it closes it, whatever becomes of the device's call back:
-// before the request is whole, the search still waits for its link; after, the link is lost.
+// before the request is whole, the search still waits for its link; after, the link is lost. Some systems
+// drop what a reset connection had not yet delivered, and then the search gives up waiting instead.
 TEST_F(DialBackTest, ASearchKeepsItsHandleWhereverItsHandoverBreaks) {
+    SpeedUp(10);
     const struct {
         const char* name;
         size_t sent;

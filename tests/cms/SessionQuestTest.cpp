@@ -163,10 +163,12 @@ TEST_F(SessionQuestTest, ARemoteConfigurationReportsOverItsLink) {
 // Once the application has taken the talk, a device that is gone before it reads the answer is the talk's
 // lost link, and the handle stays the application's.
 TEST_F(SessionQuestTest, ATalkWhoseDeviceResetsAtOnceIsLostAndStaysTheApplications) {
+    holdOffers = true;
     sim::Connection& link = device.Dial(port);
     link.Send(sim::PushFrame({.command = 0x111030}, Wire(9).U32(0, user).U8(4, 3)));
-    link.Reset();
     const int32_t talk = offers.Next().handle;
+    link.Reset();
+    release.Add(true);
     EXPECT_EQ(WaitForException(ZAFO_EXCEPTION_VOICE).handle, talk);
     EXPECT_OK(ZAFO_DVR_StopVoiceCom(talk));
 }
