@@ -237,6 +237,63 @@ TEST_F(DialBackTest, SearchesDeliverTheirResults) {
     EXPECT_EQ(Await(ZAFO_DVR_FindNextLog_V30, log, entry), ZAFO_FIND_END);
 }
 
+// A search's handle is the application's until it closes it, whatever becomes of the device's call back:
+// before the request is whole, the search still waits for its link; after, the link is lost. Some systems
+// drop what a reset connection had not yet delivered, and then the search gives up waiting instead.
+TEST_F(DialBackTest, ASearchKeepsItsHandleWhereverItsHandoverBreaks) {
+    SpeedUp(10);
+    const struct {
+        const char* name;
+        size_t sent;
+        bool readsAnswer;
+    } cuts[] = {{"nothing sent", 0, false},
+                {"half the header", 10, false},
+                {"the header alone", 20, false},
+                {"the whole request", SIZE_MAX, false},
+                {"the answer read", SIZE_MAX, true}};
+    for (const auto& cut : cuts) {
+        SCOPED_TRACE(cut.name);
+        Recorder<bool> dialled;
+        device.On(0x30100, [&](const sim::Request& request, sim::Connection& registration) {
+            registration.Reply();
+            const Wire quest = sim::PushFrame({.command = 0x30100}, NameAtEnd()(request.body));
+            sim::Connection& link = device.Dial(port);
+            if (cut.sent > 0) link.Send(quest.Slice(0, std::min(cut.sent, quest.size())));
+            if (cut.readsAnswer) {
+                EXPECT_EQ(link.Read(20).U8At(6), 1);
+            }
+            link.Reset();
+            dialled.Add(true);
+        });
+        const int32_t files = Valid(ZAFO_DVR_FindFile(user, 1, 0, &kStart, &kStop));
+        dialled.Next();
+        ZAFO_DVR_FILE_SEARCH_RET file{};
+        if (cut.sent == SIZE_MAX) {
+            EXPECT_EQ(Await(ZAFO_DVR_FindNextFile, files, file), ZAFO_FIND_FAILED);
+        } else {
+            const Call call = Dial(0x30100, Name(files));
+            EXPECT_EQ(call.Status(), 1);
+            call.link.Send(Packet(Words({27, 1}) + Wire(44).Text(0, "a").U32(40, 5)));
+            EXPECT_EQ(Await(ZAFO_DVR_FindNextFile, files, file), ZAFO_FIND_RECORD);
+            EXPECT_STREQ(file.sFileName, "a");
+        }
+        EXPECT_OK(ZAFO_DVR_FindClose(files));
+    }
+}
+
+TEST_F(DialBackTest, ACallBackForASearchThatHasFailedIsRefused) {
+    SpeedUp(100);
+    device.Reply(0x30100, Wire());
+    const int32_t files = Valid(ZAFO_DVR_FindFile(user, 1, 0, &kStart, &kStop));
+    ZAFO_DVR_FILE_SEARCH_RET file{};
+    EXPECT_EQ(Await(ZAFO_DVR_FindNextFile, files, file), ZAFO_FIND_FAILED);
+    const Call late = Dial(0x30100, Name(files));
+    EXPECT_EQ(late.Status(), 33);
+    EXPECT_TRUE(late.link.WaitForClose());
+    EXPECT_EQ(ZAFO_DVR_FindNextFile(files, &file), ZAFO_FIND_FAILED);
+    EXPECT_OK(ZAFO_DVR_FindClose(files));
+}
+
 TEST_F(DialBackTest, AnUpgradeResumesWhereTheDeviceStopped) {
     const TempFolder folder;
     const Wire firmware = Pattern(1500);

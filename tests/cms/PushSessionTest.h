@@ -56,6 +56,9 @@ protected:
     }
 
     std::atomic<int32_t> verdict = 0;  // what the response callbacks return
+    // With it, the response callbacks return only once `release` has a value.
+    std::atomic<bool> holdOffers = false;
+    Recorder<bool> release;
     Recorder<Offer> offers;
     ByteRecorder stream;
     Recorder<int32_t> alarms;
@@ -64,6 +67,7 @@ private:
     static int32_t Decide(void* context, int32_t handle, const Wire& record) {
         auto& self = *static_cast<PushSessionTest*>(context);
         self.offers.Add({handle, record});
+        if (self.holdOffers) self.release.Next();
         return self.verdict;
     }
     template <typename Record>

@@ -1,4 +1,6 @@
+#include <chrono>
 #include <future>
+#include <thread>
 
 #include "base/usercontrol/UserCtrl.h"
 #include "base/usercontrol/UserTable.h"
@@ -126,6 +128,30 @@ TEST_F(RegistrationTest, TheCallbackMayLogOutTheLoginThatARegistrationReplaces) 
     EXPECT_EQ(GetUserCount(), 1u);
 }
 
+TEST_F(RegistrationTest, ARegistrationStillInTheCallbackIsAnnouncedGoneWhenTheDeviceRegistersAgain) {
+    std::atomic<int32_t> first = -1;
+    onRegister = [&first](int32_t id, auto* heartbeat) {
+        if (!heartbeat) {
+            EXPECT_OK(ZAFO_DVR_Logout_V30(id));
+        } else if (first.exchange(id) == -1) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
+        return 0;
+    };
+    sim::Connection& slow = device.Dial(port);
+    slow.Send(sim::PushFrame({.command = 0x10000}, Registration()));
+    ASSERT_TRUE(Eventually([&] { return first != -1; }));
+    const int32_t earlier = first;
+
+    EXPECT_EQ(Dial(0x10000, Registration()).Status(), 1);
+    const Notice gone = WaitForGone();
+    EXPECT_EQ(gone.user, earlier);
+    EXPECT_EQ(gone.device.dwDeviceType, 0u);
+    EXPECT_EQ(slow.Read(20).U8At(6), 33);
+    EXPECT_TRUE(slow.WaitForClose());
+    EXPECT_EQ(GetUserCount(), 1u);
+}
+
 TEST_F(RegistrationTest, TheCallbackMayStopTheServerThatTheDeviceRegisteredAt) {
     onRegister = [this](int32_t, auto* heartbeat) {
         if (heartbeat) {
@@ -169,6 +195,35 @@ TEST_F(RegistrationTest, CommandsFromManyThreadsTakeTurns) {
     for (const sim::Request& request : device.Requests())
         sequences.push_back(request.sequence);
     EXPECT_EQ(sequences, (std::vector<uint32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+// Without a reply, a command waits for the check interval, 20 s.
+TEST_F(RegistrationTest, ALinkThatIsGoneFailsTheWaitingAndTheNextCommandAtOnce) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kPromptly = std::chrono::seconds(10);
+    const struct {
+        const char* name;
+        void (sim::Connection::*end)();
+    } ends[] = {{"FIN", &sim::Connection::HangUp}, {"RST", &sim::Connection::Reset}};
+    for (const auto& row : ends) {
+        SCOPED_TRACE(row.name);
+        sim::Connection& link = Register();
+        auto waiting = SendCommand();
+        link.WaitForRequest(kClose);
+        Clock::time_point start = Clock::now();
+        (link.*row.end)();
+        EXPECT_EQ(waiting.get(), 8u);
+        EXPECT_LT(Clock::now() - start, kPromptly);
+
+        EXPECT_EQ(WaitForException(ZAFO_EXCEPTION_DEVICE_LOST).user, user);
+        start = Clock::now();
+        EXPECT_EQ(SendCommand().get(), 8u);
+        EXPECT_LT(Clock::now() - start, kPromptly);
+    }
+    // The device is back once it registers again.
+    device.Serve(Register());
+    device.Reply(kClose);
+    EXPECT_EQ(SendCommand().get(), 0u);
 }
 
 TEST_F(RegistrationTest, SilenceLosesADeviceAndDataBringsItBack) {

@@ -160,6 +160,19 @@ TEST_F(SessionQuestTest, ARemoteConfigurationReportsOverItsLink) {
     EXPECT_EQ(alarms.Next(), 2);
 }
 
+// Once the application has taken the talk, a device that is gone before it reads the answer is the talk's
+// lost link, and the handle stays the application's.
+TEST_F(SessionQuestTest, ATalkWhoseDeviceResetsAtOnceIsLostAndStaysTheApplications) {
+    holdOffers = true;
+    sim::Connection& link = device.Dial(port);
+    link.Send(sim::PushFrame({.command = 0x111030}, Wire(9).U32(0, user).U8(4, 3)));
+    const int32_t talk = offers.Next().handle;
+    link.Reset();
+    release.Add(true);
+    EXPECT_EQ(WaitForException(ZAFO_EXCEPTION_VOICE).handle, talk);
+    EXPECT_OK(ZAFO_DVR_StopVoiceCom(talk));
+}
+
 TEST_F(SessionQuestTest, ATalkCarriesTheApplicationsAudio) {
     const Call call = Dial(0x111030, Wire(9).U32(0, user).U8(4, 3));
     const Offer offer = offers.Next();

@@ -42,4 +42,9 @@ bool PushStart::Attach(int32_t userId, Socket& socket, const AcceptLink& accept)
     return Failure();
 }
 
+bool PushStart::Withdraw() {
+    const std::lock_guard lock(m_lock);
+    return std::exchange(m_onLinked, nullptr) != nullptr;
+}
+
 }  // namespace quorvex

@@ -12,7 +12,9 @@
 namespace quorvex {
 
 // The listening server's part in taking over a link: it tells the device, on the socket that is still its
-// own, that the link is accepted. So nothing of the session's can overtake that answer.
+// own, that the link is accepted. So nothing of the session's can overtake that answer. False only for a
+// refusal: an answer that the device is no longer there to read is the loss of the link, which the session
+// then finds and reports as its own.
 using AcceptLink = std::function<bool()>;
 
 class PushStart {
@@ -34,8 +36,13 @@ public:
     bool Request(const LinkCommand& command, Bytes body, OnLinked onLinked);
 
     // Anyone can connect and name a handle. So a call for another user, or for a session that awaits no link,
-    // is refused without touching session or socket. A failure after that ends the session.
+    // is refused without touching session or socket. A refusal after that ends the session, and so does a
+    // link that can't be taken over.
     bool Attach(int32_t userId, Socket& socket, const AcceptLink& accept);
+
+    // For a session that stops waiting for its link: a device that calls back later is refused as for a
+    // session that is gone. False when a link was taken meanwhile, or none was awaited.
+    bool Withdraw();
 
 private:
     CDeviceSession& m_session;

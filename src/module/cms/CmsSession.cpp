@@ -127,12 +127,14 @@ std::optional<Buffer> CCmsSession::SendAndWait(uint32_t command, Bytes body) {
 
     std::unique_lock lock(m_lock);
     m_exchange = Exchange{.command = command, .sequence = header.sequence};
+    // The link's sends only queue: a link that is gone would take the command and never answer.
+    bool sent = !m_linkGone;
     lock.unlock();
-    const bool sent = m_link.SendAll(ByteWriter().Append(BuildPushHeader(header)).Append(body).View());
+    sent = sent && m_link.SendAll(ByteWriter().Append(BuildPushHeader(header)).Append(body).View());
     lock.lock();
     if (sent) {
         m_replied.wait_for(lock, std::chrono::milliseconds(waitMs),
-                           [this] { return m_exchange->reply || IsStopping(); });
+                           [this] { return m_exchange->reply || IsStopping() || m_linkGone; });
     }
     const bool replied = m_exchange->reply.has_value();
     Buffer reply = replied ? std::move(*m_exchange->reply) : Buffer();
@@ -140,7 +142,7 @@ std::optional<Buffer> CCmsSession::SendAndWait(uint32_t command, Bytes body) {
 
     if (replied) return reply;
     if (IsStopping()) return Fail(ZAFO_ERR_CALL_ORDER);
-    if (!sent) {
+    if (!sent || m_linkGone) {
         LogError("SendContentWithoutRecv failed!");
         return Fail(ZAFO_ERR_SEND);
     }
@@ -227,7 +229,16 @@ void CCmsSession::ProcessCmsAlarm(Bytes body) {
 
 void CCmsSession::OnError(uint32_t error) {
     LogError("Cms [%d] recv error[%u]!", Handle(), error);
+    if (error != ZAFO_ERR_RECEIVE_TIMEOUT) MarkLinkGone();
     CountSilence();
+}
+
+// The command that waits, and every one after it, fails at once: the device can only come back by
+// registering again, which is another session.
+void CCmsSession::MarkLinkGone() {
+    const std::lock_guard lock(m_lock);
+    m_linkGone = true;
+    m_replied.notify_all();
 }
 
 void CCmsSession::CheckHeartbeat() {

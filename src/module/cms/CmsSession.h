@@ -45,6 +45,7 @@ private:
 
     void OnData(Bytes chunk);
     void OnError(uint32_t error);
+    void MarkLinkGone();
     void CheckHeartbeat();
     void CountSilence();
 
@@ -61,6 +62,7 @@ private:
     std::mutex m_lock;
     std::condition_variable m_replied;
     std::optional<Exchange> m_exchange;
+    bool m_linkGone = false;  // no reply can arrive any more
     Heartbeat m_heartbeat;
     std::deque<Job> m_calls;
     bool m_telling = false;

@@ -58,22 +58,36 @@ bool IsSameDevice(const ZAFO_DVR_PUSH_DEVICE_INFO& one, const ZAFO_DVR_PUSH_DEVI
            TextOf(one.sPassword) == TextOf(other.sPassword);
 }
 
-void AnnounceEarlierLogin(const LOGIN_RECORD& login) {
-    ZAFO_DVR_PUSH_DEVICE_INFO device = Describe(login);
-    std::shared_ptr<CCmsSession> earlier;
-    for (const auto& session : CCmsEngine::All()) {
-        if (IsSameDevice(session->Device(), device) &&
-            (!earlier || session->GetUserID() < earlier->GetUserID()))
-            earlier = session;
+// A device that registers again while its first registration is still in the register callback has no
+// session yet, only its login: so the login is what is looked for.
+std::shared_ptr<User> FindEarlierLogin(const ZAFO_DVR_PUSH_DEVICE_INFO& device) {
+    for (const std::shared_ptr<User>& user : ListUsers()) {
+        if (user->IsLoggedIn() && user->IsPushMode() && IsSameDevice(Describe(user->Record()), device))
+            return user;
     }
-    if (!earlier) return;
-    const int32_t userId = earlier->GetUserID();
+    return nullptr;
+}
+
+// Looked up and entered in one step, so that two registrations of one device never miss each other.
+std::mutex& EntryLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+void AnnounceEarlierLogin(const User& earlier, const LOGIN_RECORD& login) {
+    const int32_t userId = earlier.Id();
     LogDebug("push-id (strcmp sSerialNumber)update success，id = %d, deviceid = %s, username = %s", userId,
              login.userName.c_str(), login.userName.c_str());
     LogDebug("push-RegMessageCallBack logon[%d]!", userId);
+    ZAFO_DVR_PUSH_DEVICE_INFO device = Describe(earlier.Record());
     device.dwDeviceType = 0;
     device.byLogon = 0;
-    earlier->Gate().Run([&] { GetMsgCallBackInstance().InvokeRegisterCallBack(userId, device, nullptr); });
+    device.byHeartbeatClass = login.heartbeatClass;
+    const auto announce = [&] { GetMsgCallBackInstance().InvokeRegisterCallBack(userId, device, nullptr); };
+    // Its session's stop waits for the call; without a session yet, it is a call of the registration's own.
+    const std::vector<std::shared_ptr<CCmsSession>> sessions = CCmsEngine::All(userId);
+    if (sessions.empty()) return announce();
+    sessions.front()->Gate().Run(announce);
 }
 
 class Registration {
@@ -102,8 +116,13 @@ private:
 
     QuestStatus Enter(const LOGIN_RECORD& login) {
         LogInfo("push-device start logon,deviceid = [%s]", login.userName.c_str());
-        AnnounceEarlierLogin(login);
-        if (const std::optional<int32_t> userId = AddUser(login)) m_user = FindUser(*userId);
+        std::shared_ptr<User> earlier;
+        {
+            const std::lock_guard lock(EntryLock());
+            earlier = FindEarlierLogin(Describe(login));
+            if (const std::optional<int32_t> userId = AddUser(login)) m_user = FindUser(*userId);
+        }
+        if (earlier) AnnounceEarlierLogin(*earlier, login);
         if (!m_user) {
             LogError("push--AddUser failed, nUserId = %d", UserId());
             return QuestStatus::Failed;

@@ -31,6 +31,13 @@ bool Admit(Quest& quest, bool whole, int32_t userId, Bytes refusal = {}) {
     return CheckUserIndex(userId) || quest.Answer(QuestStatus::UnknownUser, refusal);
 }
 
+// The answer that hands the connection over. Once accepted, the session is the application's: a device that
+// is gone before it reads the answer is the session's lost link, which its own link then reports.
+bool HandOver(Quest& quest, QuestStatus status, Bytes body = {}) {
+    quest.Answer(status, body);
+    return status == QuestStatus::Accepted;
+}
+
 QuestStatus StatusOf(int32_t callbackResult) {
     return callbackResult == 0 ? QuestStatus::Accepted : QuestStatus::SessionRefused;
 }
@@ -55,7 +62,7 @@ std::optional<SessionName> ReadSessionName(Quest& quest, Bytes refusal = {}) {
 template <typename Start>
 void Attach(Quest& quest, const char* handler, Start start) {
     const std::optional<SessionName> name = ReadSessionName(quest);
-    const AcceptLink accept = [&] { return quest.Answer(QuestStatus::Accepted); };
+    const AcceptLink accept = [&] { return HandOver(quest, QuestStatus::Accepted); };
     Finish(quest, handler, name && start(name->userId, name->handle, quest.socket, accept));
 }
 
@@ -120,7 +127,7 @@ bool StartPreview(Quest& quest, const PREVIEW_PARA_EX& para) {
         const QuestStatus status = again ? QuestStatus::Accepted : StatusOf(OfferPreview(para, handle));
         LogInfo("2010-11-10 bReconnect: %d,bSupportReconnect = %d, nIndex = %d,status = %d!", again, allowed,
                 handle, static_cast<int>(status));
-        return quest.Answer(status, PreviewReply(handle));
+        return HandOver(quest, status, PreviewReply(handle));
     });
     if (started) return true;
     LogError("2010-11-10 failed bReconnect: %d,bSupportReconnect = %d, nIndex = %d!", again, allowed,
@@ -195,7 +202,7 @@ void ProcessUpgradeQuest(Quest& quest) {
     const std::optional<SessionName> name = ReadSessionName(quest, refusal);
     if (!name) return;
     const bool linked = Upgrade3GStart(name->userId, name->handle, quest.socket, [&](uint32_t resumeOffset) {
-        return quest.Answer(QuestStatus::Accepted, UpgradeReply(resumeOffset != 0));
+        return HandOver(quest, QuestStatus::Accepted, UpgradeReply(resumeOffset != 0));
     });
     if (!linked) quest.Answer(QuestStatus::Failed, refusal);
     LogInfo("ProcessUpgradeQuest out nRet[%d], nUpgradeHandle[%d], nUserID[%d]", linked ? 0 : -1,
@@ -213,8 +220,8 @@ void ProcessPlayBackQuest(Quest& quest) {
     ZAFO_DVR_PLAYBACK_OFFER offer{};
     const bool whole = ReadPlayback(quest, para, offer);
     const auto accept = [&](int32_t handle) {
-        return quest.Answer(
-            StatusOf(GetMsgCallBackInstance().InvokePlaybackResponseCallBack(para.userId, handle, offer)));
+        return HandOver(quest, StatusOf(GetMsgCallBackInstance().InvokePlaybackResponseCallBack(
+                                   para.userId, handle, offer)));
     };
     Finish(quest, __func__, Admit(quest, whole, para.userId) && VOD3GStart(para, quest.socket, accept));
 }
@@ -225,8 +232,8 @@ void ProcessVoiceQuest(Quest& quest) {
     const uint8_t channel = body.At(4).U8();
     const uint8_t audioType = body.At(8).U8();
     const auto accept = [&](int32_t handle) {
-        return quest.Answer(StatusOf(
-            GetMsgCallBackInstance().InvokeVoiceResponseCallBack(userId, handle, channel, audioType)));
+        return HandOver(quest, StatusOf(GetMsgCallBackInstance().InvokeVoiceResponseCallBack(
+                                   userId, handle, channel, audioType)));
     };
     Finish(quest, __func__,
            Admit(quest, body.Ok(), userId) &&
@@ -237,8 +244,8 @@ void ProcessAlarmSetupQuest(Quest& quest) {
     ByteReader body(quest.Body());
     const int32_t userId = body.I32();
     const auto accept = [&](int32_t handle) {
-        return quest.Answer(
-            StatusOf(GetMsgCallBackInstance().InvokeAlarmSetupResponseCallBack(userId, handle)));
+        return HandOver(quest,
+                        StatusOf(GetMsgCallBackInstance().InvokeAlarmSetupResponseCallBack(userId, handle)));
     };
     Finish(quest, __func__,
            Admit(quest, body.Ok(), userId) && Alarm3GStart(userId, quest.Command(), quest.socket, accept));
@@ -254,7 +261,7 @@ void ProcessPicViewQuest(Quest& quest) {
     CopyBytes(offer.byData, body.At(48).Take(offer.wDataLength));
     const auto accept = [&](int32_t handle) {
         offer.lHandle = handle;
-        return quest.Answer(StatusOf(GetMsgCallBackInstance().InvokePicViewResponseCallBack(offer)));
+        return HandOver(quest, StatusOf(GetMsgCallBackInstance().InvokePicViewResponseCallBack(offer)));
     };
     Finish(quest, __func__,
            Admit(quest, body.Ok(), offer.lUserID) && PicView3GStart(offer.lUserID, quest.socket, accept));

@@ -25,7 +25,7 @@ public:
 
     int32_t Next(MutableBytes record) {
         // Only a poll can see the outcome, so no timer watches for a device that never calls back.
-        if (!m_link.IsOpen() && Clock::now() > m_linkDeadline.load()) FailSearch();
+        if (Clock::now() > m_linkDeadline.load() && m_push.Withdraw()) FailSearch();
         return m_results.Next(record, kPollWaitMs);
     }
 
