@@ -20,6 +20,12 @@ TEST_F(CheckOrder, ABadArgumentOutweighsAnUnknownUser) {
     rule.struRules.struRule[0].struRectPair.struRect[1].fWidth = -1;
     uint32_t word = 0;
     float measure = 0;
+    const FRAME_FORMAT_RECORD format{.dwSize = sizeof format + 1};
+    ZAFO_DVR_RTSP_CFG rtsp{.dwSize = sizeof rtsp - 1};
+    const ZAFO_DVR_RECORD_SPAN_COND span{.dwSize = sizeof span + 4};
+    ZAFO_DVR_RECORD_SPAN spanResult{};
+    const ZAFO_DVR_OPERATE_USER operatorUser{.dwSize = 100};
+    ZAFO_DVR_REPORT_MODE modes[2]{};
 
     using Call = std::function<ZAFO_BOOL(int32_t)>;
     const std::tuple<const char*, Call, uint32_t> cases[] = {
@@ -71,6 +77,48 @@ TEST_F(CheckOrder, ABadArgumentOutweighsAnUnknownUser) {
         {"CreateVD", [&](int32_t u) { return ZAFO_DVR_CreateVD(u, nullptr); }, 17},
         {"SetSpareDisk", [&](int32_t u) { return ZAFO_DVR_SetSpareDisk(u, nullptr); }, 17},
         {"CreateVDEx", [&](int32_t u) { return ZAFO_DVR_CreateVDEx(u, nullptr); }, 17},
+
+        {"ClientGetframeformat", [&](int32_t u) { return ZAFO_DVR_ClientGetframeformat(u, nullptr); }, 17},
+        {"ClientSetframeformat", [&](int32_t u) { return ZAFO_DVR_ClientSetframeformat(u, &format); }, 17},
+        {"ClientGetframeformat_V30", [&](int32_t u) { return ZAFO_DVR_ClientGetframeformat_V30(u, nullptr); },
+         17},
+        {"ClientSetframeformat_V30", [&](int32_t u) { return ZAFO_DVR_ClientSetframeformat_V30(u, nullptr); },
+         17},
+        {"GetAtmFrameFormat_V30", [&](int32_t u) { return ZAFO_DVR_GetAtmFrameFormat_V30(u, 1, nullptr); },
+         17},
+        {"SetAtmFrameFormat_V30", [&](int32_t u) { return ZAFO_DVR_SetAtmFrameFormat_V30(u, 1, nullptr); },
+         17},
+        {"GetATMPortCFG", [&](int32_t u) { return ZAFO_DVR_GetATMPortCFG(u, nullptr); }, 17},
+        {"SetATMPortCFG", [&](int32_t u) { return ZAFO_DVR_SetATMPortCFG(u, 0); }, 17},
+
+        {"GetScaleCFG", [&](int32_t u) { return ZAFO_DVR_GetScaleCFG(u, nullptr); }, 17},
+        {"GetRtspConfig", [&](int32_t u) { return ZAFO_DVR_GetRtspConfig(u, 0, &rtsp, sizeof rtsp - 1); },
+         17},
+        {"SetRtspConfig", [&](int32_t u) { return ZAFO_DVR_SetRtspConfig(u, 0, &rtsp, sizeof rtsp); }, 17},
+        {"DelRecordLabel", [&](int32_t u) { return ZAFO_DVR_DelRecordLabel(u, nullptr); }, 17},
+        {"ModifyRecordLabel", [&](int32_t u) { return ZAFO_DVR_ModifyRecordLabel(u, nullptr); }, 17},
+        {"InquiryRecordTimeSpan",
+         [&](int32_t u) { return ZAFO_DVR_InquiryRecordTimeSpan(u, 1, &span, &spanResult); }, 17},
+
+        {"GetDiskList", [&](int32_t u) { return ZAFO_DVR_GetDiskList(u, nullptr); }, 17},
+        {"GetFendoInfoList", [&](int32_t u) { return ZAFO_DVR_GetFendoInfoList(u, nullptr); }, 17},
+        {"UpdateFendoInfo", [&](int32_t u) { return ZAFO_DVR_UpdateFendoInfo(u, nullptr, nullptr); }, 17},
+        {"GetUpnpNatState", [&](int32_t u) { return ZAFO_DVR_GetUpnpNatState(u, nullptr); }, 17},
+
+        {"SetAirCondition", [&](int32_t u) { return ZAFO_DVR_SetAirCondition(u, 1, nullptr); }, 17},
+        {"GetBatteryVoltage", [&](int32_t u) { return ZAFO_DVR_GetBatteryVoltage(u, nullptr); }, 17},
+        {"GetDeviceTypeList", [&](int32_t u) { return ZAFO_DVR_GetDeviceTypeList(u, nullptr); }, 17},
+        {"GetDeviceProtoList", [&](int32_t u) { return ZAFO_DVR_GetDeviceProtoList(u, 1, nullptr); }, 17},
+        {"GetAlarmDeviceUser", [&](int32_t u) { return ZAFO_DVR_GetAlarmDeviceUser(u, 1, nullptr); }, 17},
+        {"SetAlarmDeviceUser", [&](int32_t u) { return ZAFO_DVR_SetAlarmDeviceUser(u, 1, nullptr); }, 17},
+        {"GetKeyboardUser", [&](int32_t u) { return ZAFO_DVR_GetKeyboardUser(u, 1, nullptr); }, 17},
+        {"SetKeyboardUser", [&](int32_t u) { return ZAFO_DVR_SetKeyboardUser(u, 1, nullptr); }, 17},
+        {"GetOperateUser", [&](int32_t u) { return ZAFO_DVR_GetOperateUser(u, 1, nullptr); }, 17},
+        {"SetOperateUser", [&](int32_t u) { return ZAFO_DVR_SetOperateUser(u, 1, &operatorUser); }, 17},
+        {"AlarmHostGetReportMode", [&](int32_t u) { return ZAFO_DVR_AlarmHostGetReportMode(u, nullptr, 44); },
+         17},
+        {"AlarmHostSetReportMode",
+         [&](int32_t u) { return ZAFO_DVR_AlarmHostSetReportMode(u, 2, modes, sizeof modes + 2); }, 17},
 
         {"GetRemoteConfigState", [&](int32_t) { return ZAFO_DVR_GetRemoteConfigState(-1, &word); }, 17},
     };

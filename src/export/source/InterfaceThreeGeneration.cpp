@@ -3,6 +3,7 @@
 
 #include "base/globalcontrol/GlobalCtrl.h"
 #include "base/wire/DeviceRequest.h"
+#include "export/BuiltRequest.h"
 #include "export/ExportFrame.h"
 #include "module/cms/PushRequests.h"
 #include "module/config/mobile/MobileRecords.h"
@@ -44,12 +45,9 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDialParam(int32_t lUserID, const ZAFO_DVR_DIAL_C
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetDialParam(int32_t lUserID, const ZAFO_DVR_DIAL_COND* lpCond,
                                           const ZAFO_DVR_DIAL_PARAM* lpParam) {
     return LibraryCall([&] {
-        if (!Required(lpCond, lpParam)) return false;
-        Buffer body = DialCondition(lpCond, 2);
-        return kMap<ConvertDialParam>.ToWire(BytesAt(lpParam, sizeof *lpParam), body) &&
-               WithDevice(lUserID, [&](Device& device) {
-                   return SimpleCommandToDvr(device, kCommandSetDialParam, body);
-               });
+        return Required(lpCond) &&
+               SendBuiltRequest(lUserID, kCommandSetDialParam,
+                                ToWire(ConvertDialParam, lpParam, DialCondition(lpCond, 2)));
     });
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/wire/DeviceRequest.h"
+#include "export/BuiltRequest.h"
 #include "export/ExportFrame.h"
 #include "jorm/bytes/ByteWriter.h"
 #include "module/config/vca/AnalysisCalls.h"
@@ -41,13 +42,6 @@ std::array<uint8_t, 4> IndexField(int32_t index) {
     return {static_cast<uint8_t>(index)};
 }
 
-// A set's request: its head, then the caller's record converted.
-template <size_t Size, typename Client>
-std::optional<Buffer> SetBody(Buffer head, RecordMap<Size, Client> map, const Client* record) {
-    if (!Converter(map).ToWire(BytesAt(record, sizeof(Client)), head)) return Failure();
-    return head;
-}
-
 Buffer ChannelHead(int32_t channel) {
     return ByteWriter().U32(static_cast<uint32_t>(channel)).Take();
 }
@@ -61,12 +55,6 @@ Buffer IndexHead(int32_t channel, int32_t index) {
 
 Buffer WordHead(int32_t channel, uint32_t word) {
     return ByteWriter().U32(static_cast<uint32_t>(channel)).U32(word).Take();
-}
-
-// Sends a request whose arguments have proved sound.
-bool SendTo(int32_t userId, uint32_t command, const std::optional<Buffer>& body) {
-    return body &&
-           WithDevice(userId, [&](Device& device) { return SimpleCommandToDvr(device, command, *body); });
 }
 
 }  // namespace
@@ -86,8 +74,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetTrackMode(int32_t lUserID, int32_t lChannel, ZAF
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetTrackMode(int32_t lUserID, int32_t lChannel,
                                           const ZAFO_VCA_TRACK_MODE* lpMode) {
     return LibraryCall([&] {
-        return Required(lpMode) &&
-               SendTo(lUserID, kSetTrackMode, SetBody(ChannelHead(lChannel), ConvertTrackMode, lpMode));
+        return Required(lpMode) && SendBuiltRequest(lUserID, kSetTrackMode,
+                                                    ToWire(ConvertTrackMode, lpMode, ChannelHead(lChannel)));
     });
 }
 
@@ -105,7 +93,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetVCADrawMode(int32_t lUserID, int32_t lChannel,
                                             const ZAFO_VCA_DRAW_MODE* lpMode) {
     return LibraryCall([&] {
         return Required(lpMode) &&
-               SendTo(lUserID, kSetVCADrawMode, SetBody(ChannelHead(lChannel), ConvertVcaDrawMode, lpMode));
+               SendBuiltRequest(lUserID, kSetVCADrawMode,
+                                ToWire(ConvertVcaDrawMode, lpMode, ChannelHead(lChannel)));
     });
 }
 
@@ -189,8 +178,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPtzPosition(int32_t lUserID, int32_t lChannel, i
                                             const ZAFO_DVR_PTZ_POSITION* lpPosition) {
     return LibraryCall([&] {
         return Required(lpPosition) && CheckIndex(lIndex) &&
-               SendTo(lUserID, kSetPtzPosition,
-                      SetBody(IndexHead(lChannel, lIndex), ConvertPtzPosition, lpPosition));
+               SendBuiltRequest(lUserID, kSetPtzPosition,
+                                ToWire(ConvertPtzPosition, lpPosition, IndexHead(lChannel, lIndex)));
     });
 }
 
@@ -209,8 +198,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPatrolTrack(int32_t lUserID, int32_t lChannel, i
                                             const ZAFO_DVR_PATROL_TRACK* lpTrack) {
     return LibraryCall([&] {
         return Required(lpTrack) && CheckIndex(lIndex) &&
-               SendTo(lUserID, kSetPatrolTrack,
-                      SetBody(IndexHead(lChannel, lIndex), ConvertPatrolTrack, lpTrack));
+               SendBuiltRequest(lUserID, kSetPatrolTrack,
+                                ToWire(ConvertPatrolTrack, lpTrack, IndexHead(lChannel, lIndex)));
     });
 }
 
@@ -229,8 +218,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPositionLimitAngle(int32_t lUserID, int32_t lCha
                                                    const ZAFO_DVR_LIMIT_ANGLE* lpLimits) {
     return LibraryCallKeepingError([&] {
         return Required(lpLimits) &&
-               SendTo(lUserID, kSetPositionLimitAngle,
-                      SetBody(WordHead(lChannel, dwPosition), ConvertLimitAngle, lpLimits));
+               SendBuiltRequest(lUserID, kSetPositionLimitAngle,
+                                ToWire(ConvertLimitAngle, lpLimits, WordHead(lChannel, dwPosition)));
     });
 }
 
@@ -249,8 +238,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPatrolLimitAngle(int32_t lUserID, int32_t lChann
                                                  const ZAFO_DVR_LIMIT_ANGLE* lpLimits) {
     return LibraryCallKeepingError([&] {
         return Required(lpLimits) &&
-               SendTo(lUserID, kSetPatrolLimitAngle,
-                      SetBody(IndexHead(lChannel, byIndex), ConvertLimitAngle, lpLimits));
+               SendBuiltRequest(lUserID, kSetPatrolLimitAngle,
+                                ToWire(ConvertLimitAngle, lpLimits, IndexHead(lChannel, byIndex)));
     });
 }
 
