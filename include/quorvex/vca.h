@@ -218,7 +218,10 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPatrolLimitAngle(int32_t lUserID, int32
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPositionRule(int32_t lUserID, int32_t lChannel, uint32_t dwPosition,
                                                       ZAFO_DVR_POSITION_RULE* lpRule);
 
-/** Writes the analysis rules of position dwPosition. */
+/**
+ * Writes the analysis rules of position dwPosition. Errors: ZAFO_ERR_PARAMETER for a null record,
+ * ZAFO_ERR_VERSION_MISMATCH for rules that can't be converted (a rectangle side below 0 or too long).
+ */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPositionRule(int32_t lUserID, int32_t lChannel, uint32_t dwPosition,
                                                       const ZAFO_DVR_POSITION_RULE* lpRule);
 

@@ -141,10 +141,22 @@ TEST_F(Handler, OtherDeviceErrorsLetOnlySomeTemplatesAnswer) {
     EXPECT_EQ(Answered(1, "<BasicCapability/>"), "<BasicCapability/>");
 }
 
-TEST_F(Handler, DamagedXmlFromTheDeviceIsAnError) {
-    for (const uint32_t type : {1, 3, 4, 5, 8, 9})
-        EXPECT_EQ(Answered(type, "<CAMERAPARA><Gain>1</Ga"), "1004") << type;
-    EXPECT_EQ(Answered(9, "no markup"), "no markup");
+TEST_F(Handler, DeviceTextThatDoesNotParseIsAnEmptyDocument) {
+    std::string deep;
+    for (int depth = 0; depth < 100; ++depth)
+        deep += "<a>";
+    const std::string broken[] = {"no markup", "<CAMERAPARA><Gain>1</Ga",
+                                  "<BasicCapability><HardwareCapability>", "<?xml version='1.0'?>", deep};
+    for (const uint32_t type : {1, 3, 4, 8}) {
+        const std::string merged = Answered(type, "");
+        EXPECT_NE(merged.find("xmlType='mix'"), std::string::npos) << type;
+        for (const std::string& answer : broken)
+            EXPECT_EQ(Answered(type, answer), merged) << type << " " << answer;
+    }
+    for (const uint32_t type : {5, 9}) {
+        for (const std::string& answer : broken)
+            EXPECT_EQ(Answered(type, answer), answer) << type;
+    }
     EXPECT_EQ(Answered(5, "<Other/>"), "<Other/>");
     EXPECT_EQ(Ask({.type = 9, .deviceAnswer = "no markup", .outputSize = 9}), "1001");
 }

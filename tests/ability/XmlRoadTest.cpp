@@ -361,15 +361,18 @@ TEST_F(XmlRoad, SomeDevicesAreNeverAsked) {
     EXPECT_EQ(Ask(12), "<Own/>");
 }
 
-TEST_F(XmlRoad, BrokenAnswersAndArchivesGiveErrors) {
+TEST_F(XmlRoad, BrokenAnswersAreEmptyDocumentsAndBrokenArchivesErrors) {
+    device.Reply(kAbility, Text("no markup"));
+    const std::string merged[] = {Ask(1), Ask(4)};
     std::string deep;
     while (deep.size() < 150'000)
         deep += "<a>";
     for (const std::string& answer :
          {deep, std::string("<CAMERAPARA><A>1</B>"), std::string("<BasicCapability><Hard")}) {
         device.Reply(kAbility, Text(answer));
-        for (const uint32_t type : {1, 4, 5, 9})
-            EXPECT_EQ(Ask(type), "1004");
+        EXPECT_EQ(Ask(1), merged[0]);
+        EXPECT_EQ(Ask(4), merged[1]);
+        EXPECT_EQ(Ask(9), answer);
     }
     device.Reply(kAbility, kStatusFor23);
     folder.Write("LocalXml.zip", "PK");

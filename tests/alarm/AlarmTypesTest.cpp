@@ -175,6 +175,15 @@ TEST_F(AlarmTypes, PicturesFollowTheRecord) {
     EXPECT_EQ(got[3].bytes.Slice(sizeof(ZAFO_DVR_ALARM_1102_INFO)), a);
 }
 
+TEST_F(AlarmTypes, CaptureResultWordsAreBigEndian) {
+    const Wire word = Hex("A1B2C3D4");
+    const auto got = Push(Arm(), LinkFrame(0x17, Sized(220).Put(172, word)) +
+                                     LinkFrame(0xAA, Sized(756).Put(112, word).U32(300, 1) + kByte));
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].As<ZAFO_DVR_SNAP_RESULT>().dwField180, 0xA1B2C3D4u);
+    EXPECT_EQ(got[1].As<ZAFO_DVR_ALARM_3050_INFO>().dwField120, 0xA1B2C3D4u);
+}
+
 TEST_F(AlarmTypes, LengthsThatLieDropTheAlarm) {
     const std::pair<uint32_t, Wire> cases[] = {
         {0x66, Sized(176).U32(156, 11) + Wire(10)},

@@ -98,6 +98,9 @@ TEST_F(RemoteConfigTest, BadInputSendsNothing) {
                                           {6408, 0xfffffffd}}) {
         EXPECT_NO_HANDLE(start(command, input.data(), length), 17);
     }
+    for (const uint32_t command :
+         {2034, 2035, 2057, 2060, 3236, 3370, 5101, 6161, 6172, 6174, 6202, 6203, 6350, 8016})
+        EXPECT_NO_HANDLE(start(command, nullptr, 0), 17) << command;
     EXPECT_NO_HANDLE(start(3236, nullptr, 76), 17);
     EXPECT_NO_HANDLE(start(6172, Wire(292).Text(0, "no such file").data(), 292), 35);
     EXPECT_NO_HANDLE(start(1717, input.data(), 4), 35);  // the error stays as it was

@@ -104,6 +104,14 @@ std::optional<Buffer> ToWire(RecordMap<Size, Record> map, const Record& record,
     return bytes;
 }
 
+// The same for a caller's record that may be null or unaligned, after the head of its request: a request
+// that is built before the device is looked at.
+template <size_t Size, typename Record>
+std::optional<Buffer> ToWire(RecordMap<Size, Record> map, const Record* record, Buffer head) {
+    if (!Converter(map).ToWire(BytesAt(record, sizeof(Record)), head)) return std::nullopt;
+    return head;
+}
+
 // The map of a lone integer: a channel number, a switch.
 void ConvertWord(OnWire<4> wire, uint32_t& word);
 

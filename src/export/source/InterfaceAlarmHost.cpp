@@ -1,7 +1,9 @@
 #include <quorvex/panel.h>
 
 #include "base/wire/DeviceRequest.h"
+#include "export/BuiltRequest.h"
 #include "export/ExportFrame.h"
+#include "jorm/bytes/ByteWriter.h"
 #include "module/config/panel/PanelRecords.h"
 #include "module/config/panel/ReportModes.h"
 
@@ -121,105 +123,116 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixAlarmOffMonitor(int32_t lUserID, uint32_t dwV
     });
 }
 
+// The zone calls and the assistant control look at the user first; the calls with a record check and
+// convert it before the user.
+
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetAirCondition(int32_t lUserID, uint32_t dwIndex,
                                              const ZAFO_DVR_AIR_CONDITION* lpCondition) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return DeviceRequest(device, kCommandSetAirCondition)
-            .Word(dwIndex)
-            .Record(ConvertAirCondition, lpCondition)
-            .Send();
+    return LibraryCall([&] {
+        return SendBuiltRequest(lUserID, kCommandSetAirCondition,
+                                ToWire(ConvertAirCondition, lpCondition, ByteWriter().U32(dwIndex).Take()));
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetBatteryVoltage(int32_t lUserID, float* lpVoltage) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return DeviceRequest(device, kCommandGetBatteryVoltage).Read(ConvertVoltage, lpVoltage);
+    return LibraryCall([&] {
+        return Required(lpVoltage) && WithDevice(lUserID, [&](Device& device) {
+                   return DeviceRequest(device, kCommandGetBatteryVoltage).Read(ConvertVoltage, lpVoltage);
+               });
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDeviceTypeList(int32_t lUserID, ZAFO_DVR_PANEL_VALUE_LIST* lpList) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return DeviceRequest(device, kCommandGetTypeList)
-            .Read(ConvertValueList, lpList, ShortReply::ZeroFilled);
+    return LibraryCall([&] {
+        return Required(lpList) && WithDevice(lUserID, [&](Device& device) {
+                   return DeviceRequest(device, kCommandGetTypeList)
+                       .Read(ConvertValueList, lpList, ShortReply::ZeroFilled);
+               });
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDeviceProtoList(int32_t lUserID, uint32_t dwType,
                                                 ZAFO_DVR_PANEL_VALUE_LIST* lpList) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return DeviceRequest(device, kCommandGetProtocolList)
-            .Word(dwType)
-            .Read(ConvertValueList, lpList, ShortReply::ZeroFilled);
+    return LibraryCall([&] {
+        return Required(lpList) && WithDevice(lUserID, [&](Device& device) {
+                   return DeviceRequest(device, kCommandGetProtocolList)
+                       .Word(dwType)
+                       .Read(ConvertValueList, lpList, ShortReply::ZeroFilled);
+               });
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetAlarmDeviceUser(int32_t lUserID, uint32_t dwIndex,
                                                 ZAFO_DVR_ALARM_DEVICE_USER* lpUser) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return DeviceRequest(device, kCommandGetAlarmDeviceUser)
-            .Word(dwIndex)
-            .Read(ConvertAlarmDeviceUser, lpUser, ShortReply::ZeroFilled);
+    return LibraryCall([&] {
+        return Required(lpUser) && WithDevice(lUserID, [&](Device& device) {
+                   return DeviceRequest(device, kCommandGetAlarmDeviceUser)
+                       .Word(dwIndex)
+                       .Read(ConvertAlarmDeviceUser, lpUser, ShortReply::ZeroFilled);
+               });
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetAlarmDeviceUser(int32_t lUserID, uint32_t dwIndex,
                                                 const ZAFO_DVR_ALARM_DEVICE_USER* lpUser) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return DeviceRequest(device, kCommandSetAlarmDeviceUser)
-            .Word(dwIndex)
-            .Record(ConvertAlarmDeviceUser, lpUser)
-            .Send();
+    return LibraryCall([&] {
+        return SendBuiltRequest(lUserID, kCommandSetAlarmDeviceUser,
+                                ToWire(ConvertAlarmDeviceUser, lpUser, ByteWriter().U32(dwIndex).Take()));
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetKeyboardUser(int32_t lUserID, uint32_t dwIndex,
                                              ZAFO_DVR_KEYBOARD_USER* lpUser) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return DeviceRequest(device, kCommandGetKeyboardUser)
-            .Word(dwIndex)
-            .Read(ConvertKeyboardUser, lpUser, ShortReply::ZeroFilled);
+    return LibraryCall([&] {
+        return Required(lpUser) && WithDevice(lUserID, [&](Device& device) {
+                   return DeviceRequest(device, kCommandGetKeyboardUser)
+                       .Word(dwIndex)
+                       .Read(ConvertKeyboardUser, lpUser, ShortReply::ZeroFilled);
+               });
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetKeyboardUser(int32_t lUserID, uint32_t dwIndex,
                                              const ZAFO_DVR_KEYBOARD_USER* lpUser) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return DeviceRequest(device, kCommandSetKeyboardUser)
-            .Word(dwIndex)
-            .Record(ConvertKeyboardUser, lpUser)
-            .Send();
+    return LibraryCall([&] {
+        return SendBuiltRequest(lUserID, kCommandSetKeyboardUser,
+                                ToWire(ConvertKeyboardUser, lpUser, ByteWriter().U32(dwIndex).Take()));
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetOperateUser(int32_t lUserID, uint32_t dwIndex,
                                             ZAFO_DVR_OPERATE_USER* lpUser) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return DeviceRequest(device, kCommandGetOperateUser)
-            .Word(dwIndex)
-            .Read(ConvertOperateUser, lpUser, ShortReply::ZeroFilled);
+    return LibraryCall([&] {
+        return Required(lpUser) && WithDevice(lUserID, [&](Device& device) {
+                   return DeviceRequest(device, kCommandGetOperateUser)
+                       .Word(dwIndex)
+                       .Read(ConvertOperateUser, lpUser, ShortReply::ZeroFilled);
+               });
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetOperateUser(int32_t lUserID, uint32_t dwIndex,
                                             const ZAFO_DVR_OPERATE_USER* lpUser) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return DeviceRequest(device, kCommandSetOperateUser)
-            .Word(dwIndex)
-            .Record(ConvertOperateUser, lpUser)
-            .Send();
+    return LibraryCall([&] {
+        return SendBuiltRequest(lUserID, kCommandSetOperateUser,
+                                ToWire(ConvertOperateUser, lpUser, ByteWriter().U32(dwIndex).Take()));
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostGetReportMode(int32_t lUserID, ZAFO_DVR_REPORT_MODE* lpModes,
                                                     uint32_t dwSize) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return Required(lpModes) && GetReportModes(device, MutableBytesAt(lpModes, dwSize));
+    return LibraryCall([&] {
+        return Required(lpModes) && WithDevice(lUserID, [&](Device& device) {
+                   return GetReportModes(device, MutableBytesAt(lpModes, dwSize));
+               });
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_AlarmHostSetReportMode(int32_t lUserID, uint32_t dwCount,
                                                     const ZAFO_DVR_REPORT_MODE* lpModes, uint32_t dwSize) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return Required(lpModes) && SetReportModes(device, dwCount, BytesAt(lpModes, dwSize));
+    return LibraryCall([&]() -> bool {
+        if (!Required(lpModes)) return false;
+        const auto body = ReportModesBody(dwCount, BytesAt(lpModes, dwSize));
+        return body && WithDevice(lUserID, [&](Device& device) { return SetReportModes(device, *body); });
     });
 }

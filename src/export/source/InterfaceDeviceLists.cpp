@@ -2,6 +2,7 @@
 #include <quorvex/device_lists.h>
 
 #include "base/wire/DeviceRequest.h"
+#include "export/BuiltRequest.h"
 #include "export/ExportFrame.h"
 #include "module/config/direct/DeviceLists.h"
 
@@ -15,23 +16,29 @@ constexpr uint32_t kGetMobileStatus = 0x111071;
 
 }  // namespace
 
+// The protocol list and the mobile status look at the user first; the others check their records before it.
+
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDiskList(int32_t lUserID, ZAFO_DVR_DISK_LIST* lpList) {
-    return DeviceCall(lUserID,
-                      [&](Device& device) { return Required(lpList) && GetDiskList(device, *lpList); });
+    return LibraryCall([&] {
+        return Required(lpList) &&
+               WithDevice(lUserID, [&](Device& device) { return GetDiskList(device, *lpList); });
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetFendoInfoList(int32_t lUserID, ZAFO_DVR_FENDO_INFO_LIST* lpList) {
-    return DeviceCall(lUserID,
-                      [&](Device& device) { return Required(lpList) && GetFendoInfoList(device, *lpList); });
+    return LibraryCall([&] {
+        return Required(lpList) &&
+               WithDevice(lUserID, [&](Device& device) { return GetFendoInfoList(device, *lpList); });
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_UpdateFendoInfo(int32_t lUserID, const ZAFO_DVR_FENDO_UPDATE_HEAD* lpHead,
                                              const ZAFO_DVR_FENDO_INFO* lpInfo) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return DeviceRequest(device, kUpdateFendoInfo)
-            .Record(ConvertFendoUpdateHeader, lpHead)
-            .Record(ConvertFendoInfo, lpInfo)
-            .Send();
+    return LibraryCall([&] {
+        if (!Required(lpHead, lpInfo)) return false;
+        std::optional<Buffer> body = ToWire(ConvertFendoUpdateHeader, lpHead, {});
+        if (body) body = ToWire(ConvertFendoInfo, lpInfo, std::move(*body));
+        return SendBuiltRequest(lUserID, kUpdateFendoInfo, body);
     });
 }
 
@@ -41,10 +48,12 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetIPCProtoList(int32_t lUserID, ZAFO_DVR_IPC_PROTO
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetUpnpNatState(int32_t lUserID, ZAFO_DVR_UPNP_NAT_STATE* lpState) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return DeviceRequest(device, kGetUpnpState)
-            .Read(OverCallerBytes(ConvertUpnpNatState), MutableBytesAt(lpState, sizeof *lpState),
-                  ShortReply::ZeroFilled);
+    return LibraryCall([&] {
+        return Required(lpState) && WithDevice(lUserID, [&](Device& device) {
+                   return DeviceRequest(device, kGetUpnpState)
+                       .Read(OverCallerBytes(ConvertUpnpNatState), MutableBytesAt(lpState, sizeof *lpState),
+                             ShortReply::ZeroFilled);
+               });
     });
 }
 

@@ -15,8 +15,14 @@ constexpr DeviceCommand kSetTransparent{0xFF2222, Pace::Slow};
 
 }  // namespace
 
+// The older scale and the RTSP calls check their arguments before the user; the V30 scale calls and the
+// transparent channel after it.
+
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetScaleCFG(int32_t lUserID, uint32_t* lpScale) {
-    return DeviceCall(lUserID, [&](Device& device) { return GetOldScale(device, lpScale); });
+    return LibraryCall([&] {
+        return Required(lpScale) &&
+               WithDevice(lUserID, [&](Device& device) { return GetOldScale(device, lpScale); });
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetScaleCFG(int32_t lUserID, uint32_t dwScale) {
@@ -35,18 +41,22 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetScaleCFG_V30(int32_t lUserID, const ZAFO_DVR_SCA
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetRtspConfig(int32_t lUserID, uint32_t /*dwUnused*/, ZAFO_DVR_RTSP_CFG* lpRtsp,
                                            uint32_t dwBufferSize) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return DeviceRequest(device, kGetRtsp)
-            .Read(ConvertRtspCfg, MutableBytesAt(lpRtsp, dwBufferSize), ShortReply::ZeroFilled);
+    return LibraryCall([&]() -> bool {
+        const MutableBytes record = MutableBytesAt(lpRtsp, dwBufferSize);
+        if (record.size() < sizeof(ZAFO_DVR_RTSP_CFG)) return Fail(ZAFO_ERR_PARAMETER);
+        return WithDevice(lUserID, [&](Device& device) {
+            return DeviceRequest(device, kGetRtsp).Read(ConvertRtspCfg, record, ShortReply::ZeroFilled);
+        });
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetRtspConfig(int32_t lUserID, uint32_t /*dwUnused*/,
                                            const ZAFO_DVR_RTSP_CFG* lpRtsp, uint32_t dwBufferSize) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return DeviceRequest(device, kSetRtsp)
-            .Records(ConvertRtspCfg, BytesAt(lpRtsp, dwBufferSize), 1)
-            .Send();
+    return LibraryCall([&]() -> bool {
+        Buffer body;
+        if (!kMap<ConvertRtspCfg>.ToWire(BytesAt(lpRtsp, dwBufferSize), body)) return false;
+        return WithDevice(lUserID,
+                          [&](Device& device) { return SimpleCommandToDvr(device, kSetRtsp, body); });
     });
 }
 

@@ -22,19 +22,28 @@ constexpr CommandOptions kVirtualDiskWait{.timeoutMs = 15000};
 
 }  // namespace
 
+// The lists, the virtual disk creations and the spare disk check their record before the user.
+
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPDList(int32_t lUserID, ZAFO_DVR_PHYSICAL_DISK_LIST* pList) {
-    return DeviceCall(lUserID,
-                      [&](Device& device) { return Required(pList) && GetPhysicalDisks(device, pList); });
+    return LibraryCall([&] {
+        return Required(pList) &&
+               WithDevice(lUserID, [&](Device& device) { return GetPhysicalDisks(device, pList); });
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetSpareDisk(int32_t lUserID, const ZAFO_DVR_SPARE_DISK* pSpare) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return DeviceRequest(device, kSetSpareDisk).Record(ConvertSpareDisk, pSpare).Send();
+    return LibraryCall([&] {
+        return Required(pSpare) && WithDevice(lUserID, [&](Device& device) {
+                   return DeviceRequest(device, kSetSpareDisk).Record(ConvertSpareDisk, pSpare).Send();
+               });
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetArrayList(int32_t lUserID, ZAFO_DVR_ARRAY_LIST* pList) {
-    return DeviceCall(lUserID, [&](Device& device) { return Required(pList) && GetArrays(device, pList); });
+    return LibraryCall([&] {
+        return Required(pList) &&
+               WithDevice(lUserID, [&](Device& device) { return GetArrays(device, pList); });
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CreateArray(int32_t lUserID, const ZAFO_DVR_ARRAY_PARAM* pParam) {
@@ -75,17 +84,24 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetArraySpaceAlloc(int32_t lUserID, uint32_t dwArra
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetVDList(int32_t lUserID, ZAFO_DVR_VIRTUAL_DISK_LIST* pList) {
-    return DeviceCall(lUserID,
-                      [&](Device& device) { return Required(pList) && GetVirtualDisks(device, pList); });
+    return LibraryCall([&] {
+        return Required(pList) &&
+               WithDevice(lUserID, [&](Device& device) { return GetVirtualDisks(device, pList); });
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CreateVD(int32_t lUserID, const ZAFO_DVR_VD_PARAM* pParam) {
-    return DeviceCall(lUserID, [&](Device& device) { return CreateVirtualDisk(device, pParam); });
+    return LibraryCall([&] {
+        return Required(pParam) &&
+               WithDevice(lUserID, [&](Device& device) { return CreateVirtualDisk(device, pParam); });
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CreateVDEx(int32_t lUserID, const ZAFO_DVR_VD_PARAM_EX* pParam) {
-    return DeviceCall(
-        lUserID, [&](Device& device) { return Required(pParam) && CreateVirtualDiskEx(device, pParam); });
+    return LibraryCall([&] {
+        return Required(pParam) &&
+               WithDevice(lUserID, [&](Device& device) { return CreateVirtualDiskEx(device, pParam); });
+    });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DelVD(int32_t lUserID, uint32_t dwDiskID) {

@@ -1,7 +1,9 @@
 #include <quorvex/record_index.h>
 
 #include "base/wire/DeviceRequest.h"
+#include "export/BuiltRequest.h"
 #include "export/ExportFrame.h"
+#include "jorm/bytes/ByteWriter.h"
 #include "module/config/direct/RecordIndexRecords.h"
 
 using namespace quorvex;
@@ -15,27 +17,30 @@ constexpr uint32_t kUpdateRecordIndex = 0x116108;
 
 }  // namespace
 
+// The label and time-span calls check and convert the caller's record before the user.
+
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_DelRecordLabel(int32_t lUserID, const ZAFO_DVR_DELETE_LABEL_COND* lpCond) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return DeviceRequest(device, kDeleteLabels).Record(ConvertRecordLabelDelCond, lpCond).Send();
+    return LibraryCall([&] {
+        return SendBuiltRequest(lUserID, kDeleteLabels, ToWire(ConvertRecordLabelDelCond, lpCond, {}));
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ModifyRecordLabel(int32_t lUserID, const ZAFO_DVR_MODIFY_LABEL* lpLabel) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return DeviceRequest(device, kModifyLabel).Record(ConvertModifyLabel, lpLabel).Send();
-    });
+    return LibraryCall(
+        [&] { return SendBuiltRequest(lUserID, kModifyLabel, ToWire(ConvertModifyLabel, lpLabel, {})); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_InquiryRecordTimeSpan(int32_t lUserID, uint32_t dwChannel,
                                                    const ZAFO_DVR_RECORD_SPAN_COND* lpCond,
                                                    ZAFO_DVR_RECORD_SPAN* lpSpan) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return DeviceRequest(device, kGetRecordSpan)
-            .Word(dwChannel)
-            .Record(ConvertRecordSpanCond, lpCond)
-            .Read(OverCallerBytes(ConvertRecordSpan), MutableBytesAt(lpSpan, sizeof *lpSpan),
-                  ShortReply::ZeroFilled);
+    return LibraryCall([&] {
+        const auto body = ToWire(ConvertRecordSpanCond, lpCond, ByteWriter().U32(dwChannel).Take());
+        return body && Required(lpSpan) && WithDevice(lUserID, [&](Device& device) {
+                   return DeviceRequest(device, kGetRecordSpan)
+                       .Append(*body)
+                       .Read(OverCallerBytes(ConvertRecordSpan), MutableBytesAt(lpSpan, sizeof *lpSpan),
+                             ShortReply::ZeroFilled);
+               });
     });
 }
 

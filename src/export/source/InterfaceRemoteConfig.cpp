@@ -57,10 +57,11 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SendRemoteConfig(int32_t lHandle, uint32_t /*dwData
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetRemoteConfigState(int32_t lHandle, uint32_t* pState) {
-    return LibraryCall([&] {
-        return Required(pState) && CLongCfgEngine::With(lHandle, [&](auto& session) {
-                   return Answer(pState, session.GetRemoteConfigState());
-               });
+    return LibraryCall([&]() -> bool {
+        // Checked before the engine, which may not be in use yet.
+        if (lHandle < 0 || !pState) return Fail(ZAFO_ERR_PARAMETER);
+        return CLongCfgEngine::With(
+            lHandle, [&](auto& session) { return Answer(pState, session.GetRemoteConfigState()); });
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include "base/globalcontrol/GlobalCtrl.h"
 #include "base/wire/DeviceRequest.h"
+#include "export/BuiltRequest.h"
 #include "export/ExportFrame.h"
 #include "module/cms/PushRequests.h"
 #include "module/config/mobile/MobileRecords.h"
@@ -28,54 +29,65 @@ Buffer DialCondition(const ZAFO_DVR_DIAL_COND* condition, size_t used) {
 
 }  // namespace
 
+// These exports check their arguments, and convert the caller's record, before they look at the user.
+
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetDialParam(int32_t lUserID, const ZAFO_DVR_DIAL_COND* lpCond,
                                           ZAFO_DVR_DIAL_PARAM* lpParam) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return Required(lpCond) && DeviceRequest(device, kCommandGetDialParam)
-                                       .Append(DialCondition(lpCond, 1))
-                                       .Read(ConvertDialParam, lpParam);
+    return LibraryCall([&] {
+        return Required(lpCond, lpParam) && WithDevice(lUserID, [&](Device& device) {
+                   return DeviceRequest(device, kCommandGetDialParam)
+                       .Append(DialCondition(lpCond, 1))
+                       .Read(ConvertDialParam, lpParam);
+               });
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetDialParam(int32_t lUserID, const ZAFO_DVR_DIAL_COND* lpCond,
                                           const ZAFO_DVR_DIAL_PARAM* lpParam) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return Required(lpCond) && DeviceRequest(device, kCommandSetDialParam)
-                                       .Append(DialCondition(lpCond, 2))
-                                       .Record(ConvertDialParam, lpParam)
-                                       .Send();
+    return LibraryCall([&] {
+        return Required(lpCond) &&
+               SendBuiltRequest(lUserID, kCommandSetDialParam,
+                                ToWire(ConvertDialParam, lpParam, DialCondition(lpCond, 2)));
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetSmsListInfo(int32_t lUserID, const ZAFO_DVR_TIME_COMPACT* lpStart,
                                             const ZAFO_DVR_TIME_COMPACT* lpStop, ZAFO_DVR_SMS_LIST* lpList) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return Required(lpStart, lpStop, lpList) && GetSmsList(device, lpStart, lpStop, lpList);
+    return LibraryCall([&] {
+        return Required(lpStart, lpStop, lpList) && HasItemBuffer(lpList) &&
+               WithDevice(lUserID,
+                          [&](Device& device) { return GetSmsList(device, lpStart, lpStop, lpList); });
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SendSms(int32_t lUserID, const ZAFO_DVR_SMS_CONTENT* lpContent) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return DeviceRequest(device, kCommandSendSms).Record(ConvertSmsContent, lpContent).Send();
+    return LibraryCall([&] {
+        return Required(lpContent) && WithDevice(lUserID, [&](Device& device) {
+                   return DeviceRequest(device, kCommandSendSms).Record(ConvertSmsContent, lpContent).Send();
+               });
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetSmsContent(int32_t lUserID, uint32_t dwMessage,
                                            ZAFO_DVR_SMS_CONTENT* lpContent) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return DeviceRequest(device, kCommandGetSmsContent)
-            .Word(dwMessage)
-            .Read(ConvertSmsReply, lpContent, ShortReply::ZeroFilled);
+    return LibraryCall([&] {
+        return Required(lpContent) && WithDevice(lUserID, [&](Device& device) {
+                   return DeviceRequest(device, kCommandGetSmsContent)
+                       .Word(dwMessage)
+                       .Read(ConvertSmsReply, lpContent, ShortReply::ZeroFilled);
+               });
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SpringJPEGPicture(int32_t lUserID, uint32_t dwChannel,
                                                const ZAFO_DVR_SPRING_JPEG_PARAM* lpParam) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return DeviceRequest(device, kCommandSpringJpeg)
-            .Word(dwChannel)
-            .Record(ConvertSpringJpegParam, lpParam)
-            .Send();
+    return LibraryCall([&] {
+        return Required(lpParam) && WithDevice(lUserID, [&](Device& device) {
+                   return DeviceRequest(device, kCommandSpringJpeg)
+                       .Word(dwChannel)
+                       .Record(ConvertSpringJpegParam, lpParam)
+                       .Send();
+               });
     });
 }
 

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "base/wire/DeviceRequest.h"
+#include "export/BuiltRequest.h"
 #include "export/ExportFrame.h"
+#include "jorm/bytes/ByteWriter.h"
 #include "module/config/vca/AnalysisCalls.h"
 #include "module/config/vca/ControlRecords.h"
 
@@ -40,48 +42,71 @@ std::array<uint8_t, 4> IndexField(int32_t index) {
     return {static_cast<uint8_t>(index)};
 }
 
+Buffer ChannelHead(int32_t channel) {
+    return ByteWriter().U32(static_cast<uint32_t>(channel)).Take();
+}
+
+Buffer IndexHead(int32_t channel, int32_t index) {
+    Buffer head = ChannelHead(channel);
+    const std::array<uint8_t, 4> field = IndexField(index);
+    head.insert(head.end(), field.begin(), field.end());
+    return head;
+}
+
+Buffer WordHead(int32_t channel, uint32_t word) {
+    return ByteWriter().U32(static_cast<uint32_t>(channel)).U32(word).Take();
+}
+
 }  // namespace
 
+// These exports check their arguments, and convert the caller's record, before they look at the user.
+
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetTrackMode(int32_t lUserID, int32_t lChannel, ZAFO_VCA_TRACK_MODE* lpMode) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return DeviceRequest(device, kGetTrackMode)
-            .Word(lChannel)
-            .Read(ConvertTrackMode, lpMode, ShortReply::ZeroFilled);
+    return LibraryCall([&] {
+        return Required(lpMode) && WithDevice(lUserID, [&](Device& device) {
+                   return DeviceRequest(device, kGetTrackMode)
+                       .Word(lChannel)
+                       .Read(ConvertTrackMode, lpMode, ShortReply::ZeroFilled);
+               });
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetTrackMode(int32_t lUserID, int32_t lChannel,
                                           const ZAFO_VCA_TRACK_MODE* lpMode) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return DeviceRequest(device, kSetTrackMode).Word(lChannel).Record(ConvertTrackMode, lpMode).Send();
+    return LibraryCall([&] {
+        return Required(lpMode) && SendBuiltRequest(lUserID, kSetTrackMode,
+                                                    ToWire(ConvertTrackMode, lpMode, ChannelHead(lChannel)));
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetVCADrawMode(int32_t lUserID, int32_t lChannel, ZAFO_VCA_DRAW_MODE* lpMode) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return DeviceRequest(device, kGetVCADrawMode)
-            .Word(lChannel)
-            .Read(ConvertVcaDrawMode, lpMode, ShortReply::ZeroFilled);
+    return LibraryCall([&] {
+        return Required(lpMode) && WithDevice(lUserID, [&](Device& device) {
+                   return DeviceRequest(device, kGetVCADrawMode)
+                       .Word(lChannel)
+                       .Read(ConvertVcaDrawMode, lpMode, ShortReply::ZeroFilled);
+               });
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetVCADrawMode(int32_t lUserID, int32_t lChannel,
                                             const ZAFO_VCA_DRAW_MODE* lpMode) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return DeviceRequest(device, kSetVCADrawMode)
-            .Word(lChannel)
-            .Record(ConvertVcaDrawMode, lpMode)
-            .Send();
+    return LibraryCall([&] {
+        return Required(lpMode) &&
+               SendBuiltRequest(lUserID, kSetVCADrawMode,
+                                ToWire(ConvertVcaDrawMode, lpMode, ChannelHead(lChannel)));
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetBehaviorParamKey(int32_t lUserID, int32_t lChannel, uint32_t dwKey,
                                                  uint32_t* pValue) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return DeviceRequest(device, kGetBehaviorParamKey)
-            .Word(lChannel)
-            .Word(dwKey)
-            .Read(ConvertWord, pValue);
+    return LibraryCall([&] {
+        return Required(pValue) && WithDevice(lUserID, [&](Device& device) {
+                   return DeviceRequest(device, kGetBehaviorParamKey)
+                       .Word(lChannel)
+                       .Word(dwKey)
+                       .Read(ConvertWord, pValue);
+               });
     });
 }
 
@@ -93,8 +118,10 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetBehaviorParamKey(int32_t lUserID, int32_t lChann
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetSceneMode(int32_t lUserID, int32_t lChannel, uint32_t* pMode) {
-    return DeviceCallKeepingError(lUserID, [&](Device& device) {
-        return DeviceRequest(device, kGetSceneMode).Word(lChannel).Read(ConvertWord, pMode);
+    return LibraryCallKeepingError([&] {
+        return Required(pMode) && WithDevice(lUserID, [&](Device& device) {
+                   return DeviceRequest(device, kGetSceneMode).Word(lChannel).Read(ConvertWord, pMode);
+               });
     });
 }
 
@@ -105,8 +132,12 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetSceneMode(int32_t lUserID, int32_t lChannel, uin
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetVCAVersion(int32_t lUserID, int32_t lChannel, ZAFO_VCA_VERSION* lpVersion) {
-    return DeviceCallKeepingError(lUserID, [&](Device& device) {
-        return DeviceRequest(device, kGetVcaVersion).Word(lChannel).Read(ConvertVcaVersion, lpVersion);
+    return LibraryCallKeepingError([&] {
+        return Required(lpVersion) && WithDevice(lUserID, [&](Device& device) {
+                   return DeviceRequest(device, kGetVcaVersion)
+                       .Word(lChannel)
+                       .Read(ConvertVcaVersion, lpVersion);
+               });
     });
 }
 
@@ -123,120 +154,127 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ResetCounter(int32_t lUserID, int32_t lChannel) {
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_VerifyCalibration(int32_t lUserID, uint32_t dwMode, int32_t lChannel,
                                                const void* lpInBuffer, uint32_t dwInSize, void* lpOutBuffer,
                                                uint32_t dwOutSize) {
-    return DeviceCallKeepingError(lUserID, [&](Device& device) {
-        return VerifyCalibration(device, dwMode, lChannel, BytesAt(lpInBuffer, dwInSize),
-                                 MutableBytesAt(lpOutBuffer, dwOutSize));
+    return LibraryCallKeepingError([&]() -> bool {
+        if (!lpInBuffer || dwInSize == 0 || !lpOutBuffer || dwOutSize == 0) return Fail(ZAFO_ERR_PARAMETER);
+        return WithDevice(lUserID, [&](Device& device) {
+            return VerifyCalibration(device, dwMode, lChannel, BytesAt(lpInBuffer, dwInSize),
+                                     MutableBytesAt(lpOutBuffer, dwOutSize));
+        });
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPtzPosition(int32_t lUserID, int32_t lChannel, int32_t lIndex,
                                             ZAFO_DVR_PTZ_POSITION* lpPosition) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return CheckIndex(lIndex) && DeviceRequest(device, kGetPtzPosition)
-                                         .Word(lChannel)
-                                         .Append(IndexField(lIndex))
-                                         .Read(ConvertPtzPosition, lpPosition);
+    return LibraryCall([&] {
+        return Required(lpPosition) && CheckIndex(lIndex) && WithDevice(lUserID, [&](Device& device) {
+                   return DeviceRequest(device, kGetPtzPosition)
+                       .Append(IndexHead(lChannel, lIndex))
+                       .Read(ConvertPtzPosition, lpPosition);
+               });
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPtzPosition(int32_t lUserID, int32_t lChannel, int32_t lIndex,
                                             const ZAFO_DVR_PTZ_POSITION* lpPosition) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return CheckIndex(lIndex) && DeviceRequest(device, kSetPtzPosition)
-                                         .Word(lChannel)
-                                         .Append(IndexField(lIndex))
-                                         .Record(ConvertPtzPosition, lpPosition)
-                                         .Send();
+    return LibraryCall([&] {
+        return Required(lpPosition) && CheckIndex(lIndex) &&
+               SendBuiltRequest(lUserID, kSetPtzPosition,
+                                ToWire(ConvertPtzPosition, lpPosition, IndexHead(lChannel, lIndex)));
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPatrolTrack(int32_t lUserID, int32_t lChannel, int32_t lIndex,
                                             ZAFO_DVR_PATROL_TRACK* lpTrack) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return CheckIndex(lIndex) && DeviceRequest(device, kGetPatrolTrack)
-                                         .Word(lChannel)
-                                         .Append(IndexField(lIndex))
-                                         .Read(ConvertPatrolTrack, lpTrack);
+    return LibraryCall([&] {
+        return Required(lpTrack) && CheckIndex(lIndex) && WithDevice(lUserID, [&](Device& device) {
+                   return DeviceRequest(device, kGetPatrolTrack)
+                       .Append(IndexHead(lChannel, lIndex))
+                       .Read(ConvertPatrolTrack, lpTrack);
+               });
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPatrolTrack(int32_t lUserID, int32_t lChannel, int32_t lIndex,
                                             const ZAFO_DVR_PATROL_TRACK* lpTrack) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return CheckIndex(lIndex) && DeviceRequest(device, kSetPatrolTrack)
-                                         .Word(lChannel)
-                                         .Append(IndexField(lIndex))
-                                         .Record(ConvertPatrolTrack, lpTrack)
-                                         .Send();
+    return LibraryCall([&] {
+        return Required(lpTrack) && CheckIndex(lIndex) &&
+               SendBuiltRequest(lUserID, kSetPatrolTrack,
+                                ToWire(ConvertPatrolTrack, lpTrack, IndexHead(lChannel, lIndex)));
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPositionLimitAngle(int32_t lUserID, int32_t lChannel, uint32_t dwPosition,
                                                    ZAFO_DVR_LIMIT_ANGLE* lpLimits) {
-    return DeviceCallKeepingError(lUserID, [&](Device& device) {
-        return DeviceRequest(device, kGetPositionLimitAngle)
-            .Word(lChannel)
-            .Word(dwPosition)
-            .Read(ConvertLimitAngle, lpLimits);
+    return LibraryCallKeepingError([&] {
+        return Required(lpLimits) && WithDevice(lUserID, [&](Device& device) {
+                   return DeviceRequest(device, kGetPositionLimitAngle)
+                       .Append(WordHead(lChannel, dwPosition))
+                       .Read(ConvertLimitAngle, lpLimits);
+               });
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPositionLimitAngle(int32_t lUserID, int32_t lChannel, uint32_t dwPosition,
                                                    const ZAFO_DVR_LIMIT_ANGLE* lpLimits) {
-    return DeviceCallKeepingError(lUserID, [&](Device& device) {
-        return DeviceRequest(device, kSetPositionLimitAngle)
-            .Word(lChannel)
-            .Word(dwPosition)
-            .Record(ConvertLimitAngle, lpLimits)
-            .Send();
+    return LibraryCallKeepingError([&] {
+        return Required(lpLimits) &&
+               SendBuiltRequest(lUserID, kSetPositionLimitAngle,
+                                ToWire(ConvertLimitAngle, lpLimits, WordHead(lChannel, dwPosition)));
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPatrolLimitAngle(int32_t lUserID, int32_t lChannel, uint8_t byIndex,
                                                  ZAFO_DVR_LIMIT_ANGLE* lpLimits) {
-    return DeviceCallKeepingError(lUserID, [&](Device& device) {
-        return DeviceRequest(device, kGetPatrolLimitAngle)
-            .Word(lChannel)
-            .Append(IndexField(byIndex))
-            .Read(ConvertLimitAngle, lpLimits, ShortReply::ZeroFilled);
+    return LibraryCallKeepingError([&] {
+        return Required(lpLimits) && WithDevice(lUserID, [&](Device& device) {
+                   return DeviceRequest(device, kGetPatrolLimitAngle)
+                       .Append(IndexHead(lChannel, byIndex))
+                       .Read(ConvertLimitAngle, lpLimits, ShortReply::ZeroFilled);
+               });
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPatrolLimitAngle(int32_t lUserID, int32_t lChannel, uint8_t byIndex,
                                                  const ZAFO_DVR_LIMIT_ANGLE* lpLimits) {
-    return DeviceCallKeepingError(lUserID, [&](Device& device) {
-        return DeviceRequest(device, kSetPatrolLimitAngle)
-            .Word(lChannel)
-            .Append(IndexField(byIndex))
-            .Record(ConvertLimitAngle, lpLimits)
-            .Send();
+    return LibraryCallKeepingError([&] {
+        return Required(lpLimits) &&
+               SendBuiltRequest(lUserID, kSetPatrolLimitAngle,
+                                ToWire(ConvertLimitAngle, lpLimits, IndexHead(lChannel, byIndex)));
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPositionRule(int32_t lUserID, int32_t lChannel, uint32_t dwPosition,
                                              ZAFO_DVR_POSITION_RULE* lpRule) {
-    return DeviceCallKeepingError(lUserID, [&](Device& device) {
-        return GetPositionRule({device, lChannel, dwPosition}, lpRule);
+    return LibraryCallKeepingError([&] {
+        return Required(lpRule) && WithDevice(lUserID, [&](Device& device) {
+                   return GetPositionRule({device, lChannel, dwPosition}, lpRule);
+               });
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPositionRule(int32_t lUserID, int32_t lChannel, uint32_t dwPosition,
                                              const ZAFO_DVR_POSITION_RULE* lpRule) {
-    return DeviceCallKeepingError(lUserID, [&](Device& device) {
-        return SetPositionRule({device, lChannel, dwPosition}, lpRule);
+    return LibraryCallKeepingError([&]() -> bool {
+        if (!Required(lpRule)) return false;
+        const auto body = PositionRuleBody(lChannel, dwPosition, lpRule);
+        return body && WithDevice(lUserID, [&](Device& device) { return SetPositionRule(device, *body); });
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPositionRule_V41(int32_t lUserID, int32_t lChannel, uint32_t dwPosition,
                                                  ZAFO_DVR_POSITION_RULE_V41* lpRule) {
-    return DeviceCallKeepingError(lUserID, [&](Device& device) {
-        return Required(lpRule) && GetPositionRuleV41({device, lChannel, dwPosition}, lpRule);
+    return LibraryCallKeepingError([&] {
+        return Required(lpRule) && WithDevice(lUserID, [&](Device& device) {
+                   return GetPositionRuleV41({device, lChannel, dwPosition}, lpRule);
+               });
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPositionRule_V41(int32_t lUserID, int32_t lChannel, uint32_t dwPosition,
                                                  const ZAFO_DVR_POSITION_RULE_V41* lpRule) {
-    return DeviceCall(lUserID, [&](Device& device) {
-        return Required(lpRule) && SetPositionRuleV41({device, lChannel, dwPosition}, lpRule);
+    return LibraryCall([&] {
+        return Required(lpRule) && WithDevice(lUserID, [&](Device& device) {
+                   return SetPositionRuleV41({device, lChannel, dwPosition}, lpRule);
+               });
     });
 }

@@ -1,7 +1,5 @@
 #include "module/ability/AbilityRequest.h"
 
-#include "module/ability/xml/XmlScreening.h"
-
 namespace quorvex {
 
 AbilityAnswer AnswerWithText(std::string_view text, size_t outputSize) {
@@ -17,12 +15,6 @@ AbilityAnswer GetDoc(XmlCursor element, size_t outputSize) {
 AbilityAnswer DeviceAnswerUnchanged(const ABILITY_PARSE_REQUEST& request) {
     if (request.deviceResult != ZAFO_ERR_NONE) return {request.deviceResult};
     return AnswerWithText(request.deviceAnswer, request.outputSize);
-}
-
-std::optional<CXmlWrapper> ParseDeviceAnswer(std::string_view text) {
-    CXmlWrapper document;
-    if (LooksLikeXml(text) && !document.SetDoc(text)) return std::nullopt;
-    return document;
 }
 
 std::string RequestField(const ABILITY_PARSE_REQUEST& request, std::string_view root, std::string_view name) {

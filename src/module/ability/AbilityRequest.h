@@ -61,9 +61,6 @@ AbilityAnswer GetDoc(XmlCursor element, size_t outputSize);
 // The device's own text, or its refusal.
 AbilityAnswer DeviceAnswerUnchanged(const ABILITY_PARSE_REQUEST& request);
 
-// A text that isn't XML at all counts as an empty document; XML that doesn't parse gives nothing.
-std::optional<CXmlWrapper> ParseDeviceAnswer(std::string_view text);
-
 // The text of one child of the request's root, or the empty text.
 std::string RequestField(const ABILITY_PARSE_REQUEST& request, std::string_view root, std::string_view name);
 

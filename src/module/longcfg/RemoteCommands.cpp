@@ -25,9 +25,9 @@ constexpr RemoteCommand kCommands[] = {
      Input::None,
      {},
      kMap<ConvertRemoteCfgReply11152d>},
-    {ZAFO_REMOTE_LIST_2034, 0x11127d, Kind::List, ProcessConfigList, Input::Optional,
+    {ZAFO_REMOTE_LIST_2034, 0x11127d, Kind::List, ProcessConfigList, Input::AtLeast,
      kMap<ConvertRemoteCfgCond2034>, kMap<ConvertCfg1182>},
-    {ZAFO_REMOTE_LIST_2035, 0x11127e, Kind::List, ProcessConfigList, Input::Optional,
+    {ZAFO_REMOTE_LIST_2035, 0x11127e, Kind::List, ProcessConfigList, Input::AtLeast,
      kMap<ConvertRemoteCfgCond2034>, kMap<ConvertCfg1184>},
     {ZAFO_REMOTE_JOB_2041, 0x111256, Kind::Plain, ProcessCallBackData, Input::None},
     {ZAFO_REMOTE_JOB_2042, 0x111257, Kind::Plain, ProcessCallBackData, Input::None},
@@ -127,7 +127,6 @@ std::optional<Buffer> ConvertRemoteInput(const RemoteCommand& command, const voi
     if (command.input == Input::None || command.input == Input::Ignored) return Buffer();
     if (bytes.size() != length) return Fail(ZAFO_ERR_PARAMETER);
     if (command.input == Input::Words) return ConvertRemoteCfgCond6408(bytes);
-    if (command.input == Input::Optional && bytes.empty()) return Buffer();
     if (command.input == Input::Exactly && length != command.condition.ClientSize())
         return Fail(ZAFO_ERR_PARAMETER);
     Buffer body;

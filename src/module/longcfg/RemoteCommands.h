@@ -9,9 +9,8 @@ namespace quorvex {
 enum class RemoteInput {
     None,
     Ignored,
-    Exactly,   // the condition's size
-    AtLeast,   // surplus bytes are passed over
-    Optional,  // as AtLeast, or nothing at all
+    Exactly,  // the condition's size
+    AtLeast,  // surplus bytes are passed over
     Words,
 };
 

@@ -67,10 +67,9 @@ AbilityAnswer FromRecords(const LocalTemplate& local, const AbilityDevice& devic
 }
 
 AbilityAnswer FromDeviceXml(const LocalTemplate& local, const ABILITY_PARSE_REQUEST& request) {
-    const std::optional<CXmlWrapper> reported = ParseDeviceAnswer(request.deviceAnswer);
-    if (!reported) return {ZAFO_ERR_ABILITY_DEVICE_DATA};
-    const XmlCursor root = reported->FindElem(kRoot);
-    if (!root) return MergeWithOwnTemplate(local, *reported, request);
+    const CXmlWrapper reported(request.deviceAnswer);
+    const XmlCursor root = reported.FindElem(kRoot);
+    if (!root) return MergeWithOwnTemplate(local, reported, request);
 
     if (root.GetFirstAttribValue() != "2.0") {
         AbilityLog(LogLevel::Info, "EncodeAllV20--device suppot EncodeAllV10, change the format");
@@ -99,11 +98,10 @@ AbilityAnswer ProcessEncodeAllV10(const AbilityDevice& device, const ABILITY_PAR
     if (newer.error) return newer;
     AbilityLog(LogLevel::Info, "EncodeAllV10-- process as encode all v10 succ");
 
-    const std::optional<CXmlWrapper> source = ParseDeviceAnswer(newer.text);
-    if (!source) return {ZAFO_ERR_ABILITY_DEVICE_DATA};
+    const CXmlWrapper source(newer.text);
     CXmlWrapper older;
     const XmlCursor root = older.AddRootElem(kRoot, "1.0");
-    XmlCursor parts = source->FindElem(kRoot).IntoElem();
+    XmlCursor parts = source.FindElem(kRoot).IntoElem();
     ConvertAudioV20ToV10(parts.FindElem("AudioCompressInfo"), root);
     ConvertVideoV20ToV10(parts.FindElem("VideoCompressInfo"), root, request.deviceResult);
     AbilityLog(LogLevel::Info, "EncodeAllV10--parse over");

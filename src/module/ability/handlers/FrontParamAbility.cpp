@@ -38,9 +38,8 @@ AbilityAnswer ProcessFrontParamV20(const AbilityDevice& device, const ABILITY_PA
     LocalTemplate local(device, "FrontParamV20");
     if (request.deviceResult == ZAFO_ERR_UNSUPPORTED) return FromTemplate(local, request);
 
-    const std::optional<CXmlWrapper> reported = ParseDeviceAnswer(request.deviceAnswer);
-    if (!reported) return {ZAFO_ERR_ABILITY_DEVICE_DATA};
-    const XmlCursor root = reported->FindElem(kRoot);
+    const CXmlWrapper reported(request.deviceAnswer);
+    const XmlCursor root = reported.FindElem(kRoot);
     if (!root) return DeviceAnswerUnchanged(request);
 
     if (root.GetFirstAttribValue() != "2.0") {
@@ -57,10 +56,8 @@ AbilityAnswer ProcessFrontParamV10(const AbilityDevice& device, const ABILITY_PA
     if (newer.error) return newer;
     AbilityLog(LogLevel::Info, "FrontParamV10-- process as front param v20 succ");
 
-    const std::optional<CXmlWrapper> source = ParseDeviceAnswer(newer.text);
-    if (!source) return {ZAFO_ERR_ABILITY_DEVICE_DATA};
-    const XmlCursor entry =
-        source->FindElem(kRoot).FindChildElem("ChannelList").FindChildElem("ChannelEntry");
+    const CXmlWrapper source(newer.text);
+    const XmlCursor entry = source.FindElem(kRoot).FindChildElem("ChannelList").FindChildElem("ChannelEntry");
     if (!entry) return newer;
 
     CXmlWrapper older;

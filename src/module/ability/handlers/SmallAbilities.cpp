@@ -42,10 +42,9 @@ AbilityAnswer ProcessEncodeCurrentAbility(const AbilityDevice& device, const ABI
     if (const uint32_t error = local.Load(ZAFO_ERR_ABILITY_NO_TEMPLATE)) return {error};
     if (request.deviceResult != ZAFO_ERR_NONE) return {request.deviceResult};
 
-    const std::optional<CXmlWrapper> reported = ParseDeviceAnswer(request.deviceAnswer);
-    if (!reported) return {ZAFO_ERR_ABILITY_DEVICE_DATA};
+    const CXmlWrapper reported(request.deviceAnswer);
     AbilityLog(LogLevel::Info, "EncodeCurrent--parse over");
-    return MergeCurrentCompressInfo(local.Document(), *reported, request.outputSize);
+    return MergeCurrentCompressInfo(local.Document(), reported, request.outputSize);
 }
 
 AbilityAnswer ProcessRaidAbility(const AbilityDevice& device, const ABILITY_PARSE_REQUEST& request) {

@@ -54,10 +54,9 @@ AbilityAnswer ProcessSoftHardwareAbility(const AbilityDevice& device, const ABIL
         AbilityLog(LogLevel::Info, "SoftHardware--device not support, return local xml immediately");
         return GetDoc(section, request.outputSize);
     }
-    const std::optional<CXmlWrapper> reported = ParseDeviceAnswer(request.deviceAnswer);
-    if (!reported) return {ZAFO_ERR_ABILITY_DEVICE_DATA};
+    const CXmlWrapper reported(request.deviceAnswer);
     AbilityLog(LogLevel::Info, "SoftHardware--parse over");
-    return MergeBasicCapability(local.Document(), *reported, request.outputSize, countsFromDevice);
+    return MergeBasicCapability(local.Document(), reported, request.outputSize, countsFromDevice);
 }
 
 }  // namespace quorvex

@@ -139,10 +139,6 @@ private:
 
 }  // namespace
 
-bool LooksLikeXml(std::string_view text) {
-    return Trimmed(WithoutByteOrderMark(text)).starts_with('<');
-}
-
 std::optional<std::string> ScreenXml(std::string_view text) {
     return Screener(WithoutByteOrderMark(text.substr(0, text.find('\0')))).Run();
 }

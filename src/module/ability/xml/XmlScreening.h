@@ -12,9 +12,6 @@ namespace quorvex {
 constexpr size_t kMaxXmlDepth = 64;
 constexpr size_t kMaxXmlAttributes = 256;
 
-// Whether a text is meant as XML, sound or not.
-bool LooksLikeXml(std::string_view text);
-
 // The text as it may be parsed byte by byte: without byte-order mark and declaration, and with
 // references to characters beyond ASCII written in UTF-8. Nothing for a text that is cut short or
 // exceeds the limits above.

@@ -89,7 +89,7 @@ void ConvertSnapRecord2800(OnWire<220> wire, ZAFO_DVR_SNAP_RESULT& alarm) {
     wire.At(132, alarm.struRect132);
     wire.At(140, alarm.byField148);
     wire.At(156, alarm.byField164);
-    wire.Raw(172, alarm.dwField180);
+    wire.At(172, alarm.dwField180);
     wire.At(176, alarm.byField184);
     wire.At(177, alarm.byField185);
     wire.At(178, alarm.byField186);
@@ -121,7 +121,7 @@ void ConvertSnapResult3050(OnWire<756> wire, ZAFO_DVR_ALARM_3050_INFO& alarm) {
     wire.At(72, alarm.struRect72);
     wire.At(80, alarm.byField88);
     wire.At(96, alarm.byField104);
-    wire.Raw(112, alarm.dwField120);
+    wire.At(112, alarm.dwField120);
     wire.At(116, alarm.byField124);
     wire.At(117, alarm.byField125);
     wire.At(118, alarm.byField126);

@@ -140,8 +140,17 @@ bool GetFrameFormat(const Device& device, FRAME_FORMAT_RECORD* format) {
     return DeviceRequest(device, kGetOldFormat).Read(ConvertFrameFormatOld, format);
 }
 
+std::optional<Buffer> OldFrameFormatBody(const FRAME_FORMAT_RECORD* format) {
+    return ToWire(ConvertFrameFormatOld, format, {});
+}
+
+bool SendOldFrameFormat(const Device& device, Bytes body) {
+    return SimpleCommandToDvr(device, kSetOldFormat, body);
+}
+
 bool SetFrameFormat(const Device& device, const FRAME_FORMAT_RECORD* format) {
-    return DeviceRequest(device, kSetOldFormat).Record(ConvertFrameFormatOld, format).Send();
+    const auto body = OldFrameFormatBody(format);
+    return body && SendOldFrameFormat(device, *body);
 }
 
 bool GetFrameFormatV30(const Device& device, FRAME_FORMAT_RECORD_V30& format) {

@@ -15,13 +15,21 @@ constexpr size_t kHeadSize = 16;
 constexpr size_t kCountOffset = 4;
 constexpr size_t kMaxItems = (kReplyLimit - kHeadSize) / kItem.WireSize();
 
+ZAFO_DVR_SMS_LIST CopyOf(const ZAFO_DVR_SMS_LIST* list) {
+    ZAFO_DVR_SMS_LIST copy{};
+    CopyBytes(MutableBytesOf(copy), BytesAt(list, sizeof copy));
+    return copy;
+}
+
 }  // namespace
+
+bool HasItemBuffer(const ZAFO_DVR_SMS_LIST* list) {
+    return CopyOf(list).pItems ? true : Fail(ZAFO_ERR_PARAMETER);
+}
 
 bool GetSmsList(const Device& device, const ZAFO_DVR_TIME_COMPACT* start, const ZAFO_DVR_TIME_COMPACT* stop,
                 ZAFO_DVR_SMS_LIST* list) {
-    ZAFO_DVR_SMS_LIST copy{};
-    CopyBytes(MutableBytesOf(copy), BytesAt(list, sizeof copy));
-    if (!copy.pItems) return Fail(ZAFO_ERR_PARAMETER);
+    ZAFO_DVR_SMS_LIST copy = CopyOf(list);
     auto reply = DeviceRequest(device, kCommandGetSmsList)
                      .Record(ConvertSmsTime, start)
                      .Record(ConvertSmsTime, stop)

@@ -7,6 +7,10 @@
 namespace quorvex {
 
 // The records are the caller's, and may be unaligned.
+
+// Whether the list names a buffer for its items.
+bool HasItemBuffer(const ZAFO_DVR_SMS_LIST* list);
+
 bool GetSmsList(const Device& device, const ZAFO_DVR_TIME_COMPACT* start, const ZAFO_DVR_TIME_COMPACT* stop,
                 ZAFO_DVR_SMS_LIST* list);
 

@@ -26,13 +26,16 @@ bool GetReportModes(const Device& device, MutableBytes modes) {
     return kMode.ListFromWire(Bytes(*reply).subspan(kHeadSize), count, modes);
 }
 
-bool SetReportModes(const Device& device, uint32_t count, Bytes modes) {
+std::optional<Buffer> ReportModesBody(uint32_t count, Bytes modes) {
     if (count > kMaxModes || modes.size() != count * kMode.ClientSize()) return Fail(ZAFO_ERR_PARAMETER);
-    const uint8_t head[kHeadSize] = {static_cast<uint8_t>(count)};
-    return DeviceRequest(device, kCommandSetReportMode, kOptions)
-        .Append(head)
-        .Records(kMode, modes, count)
-        .Send();
+    Buffer body(kHeadSize);
+    body.front() = static_cast<uint8_t>(count);
+    if (!kMode.ListToWire(modes, count, body)) return Failure();
+    return body;
+}
+
+bool SetReportModes(const Device& device, Bytes body) {
+    return SimpleCommandToDvr(device, kCommandSetReportMode, body, kOptions);
 }
 
 }  // namespace quorvex

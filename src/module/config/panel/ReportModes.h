@@ -1,6 +1,8 @@
 // A panel's report modes travel as a list behind a 4-byte head, whose first byte is the count.
 #pragma once
 
+#include <optional>
+
 #include "base/usercontrol/Device.h"
 #include "jorm/bytes/Bytes.h"
 
@@ -10,6 +12,8 @@ constexpr uint32_t kCommandGetReportMode = 0x111260;
 constexpr uint32_t kCommandSetReportMode = 0x111261;
 
 bool GetReportModes(const Device& device, MutableBytes modes);
-bool SetReportModes(const Device& device, uint32_t count, Bytes modes);
+// The set's request, built before the user is looked at.
+std::optional<Buffer> ReportModesBody(uint32_t count, Bytes modes);
+bool SetReportModes(const Device& device, Bytes body);
 
 }  // namespace quorvex

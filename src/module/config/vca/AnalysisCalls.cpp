@@ -1,6 +1,7 @@
 #include "module/config/vca/AnalysisCalls.h"
 
 #include "base/wire/DeviceRequest.h"
+#include "jorm/bytes/ByteWriter.h"
 #include "module/config/vca/CalibrationRecords.h"
 #include "module/config/vca/ControlRecords.h"
 #include "module/config/vca/OlderAnalysis.h"
@@ -14,6 +15,11 @@ constexpr uint32_t kVerifyPoint = 0x100084;
 constexpr uint32_t kVerifySample = 0x100085;
 constexpr uint32_t kGetPositionRuleV41 = 0x115033;
 constexpr uint32_t kSetPositionRuleV41 = 0x115034;
+
+// A rule that its converter refuses is a version mismatch, whatever the converter found.
+bool RuleOnWire(const Converter& converter, Bytes rule, Buffer& body, const DeviceFacts& device) {
+    return converter.ToWire(rule, body, device) ? true : Fail(ZAFO_ERR_VERSION_MISMATCH);
+}
 
 DeviceRequest RequestFor(const PtzPositionId& id, uint32_t command) {
     DeviceRequest request(id.device, command);
@@ -43,8 +49,15 @@ bool GetPositionRule(const PtzPositionId& id, ZAFO_DVR_POSITION_RULE* rule) {
     return RequestFor(id, kGetPositionRule).Read(ConvertPositionRule, rule);
 }
 
-bool SetPositionRule(const PtzPositionId& id, const ZAFO_DVR_POSITION_RULE* rule) {
-    return RequestFor(id, kSetPositionRule).Record(ConvertPositionRule, rule).Send();
+std::optional<Buffer> PositionRuleBody(int32_t channel, uint32_t position, const ZAFO_DVR_POSITION_RULE* rule,
+                                       const DeviceFacts& device) {
+    Buffer body = ByteWriter().U32(static_cast<uint32_t>(channel)).U32(position).Take();
+    if (!RuleOnWire(kMap<ConvertPositionRule>, BytesAt(rule, sizeof *rule), body, device)) return Failure();
+    return body;
+}
+
+bool SetPositionRule(const Device& device, Bytes body) {
+    return SimpleCommandToDvr(device, kSetPositionRule, body);
 }
 
 bool GetPositionRuleV41(const PtzPositionId& id, ZAFO_DVR_POSITION_RULE_V41* rule) {
@@ -60,12 +73,17 @@ bool GetPositionRuleV41(const PtzPositionId& id, ZAFO_DVR_POSITION_RULE_V41* rul
 }
 
 bool SetPositionRuleV41(const PtzPositionId& id, const ZAFO_DVR_POSITION_RULE_V41* rule) {
-    DeviceRequest request = RequestFor(id, kSetPositionRuleV41);
-    if (!LacksV41Analysis(request.Facts())) return request.Record(ConvertPositionRuleV41, rule).Send();
-
+    const DeviceFacts& facts = id.device.Facts();
+    if (!LacksV41Analysis(facts)) {
+        Buffer body = ByteWriter().U32(static_cast<uint32_t>(id.channel)).U32(id.position).Take();
+        return RuleOnWire(kMap<ConvertPositionRuleV41>, BytesAt(rule, sizeof *rule), body, facts) &&
+               SimpleCommandToDvr(id.device, kSetPositionRuleV41, body);
+    }
     const auto newer = HeapRecord<ZAFO_DVR_POSITION_RULE_V41>(BytesAt(rule, sizeof *rule));
     ZAFO_DVR_POSITION_RULE older{};
-    return ToOlderForm(ConvertPositionRuleCompatV41, *newer, older) && SetPositionRule(id, &older);
+    if (!ToOlderForm(ConvertPositionRuleCompatV41, *newer, older)) return Failure();
+    const auto body = PositionRuleBody(id.channel, id.position, &older, facts);
+    return body && SetPositionRule(id.device, *body);
 }
 
 bool VerifyCalibration(const Device& device, uint32_t mode, int32_t channel, Bytes input,

@@ -4,6 +4,7 @@
 #include <quorvex/vca.h>
 
 #include "base/usercontrol/Device.h"
+#include "base/wire/Converter.h"
 #include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
@@ -15,7 +16,10 @@ struct PtzPositionId {
 };
 
 bool GetPositionRule(const PtzPositionId& id, ZAFO_DVR_POSITION_RULE* rule);
-bool SetPositionRule(const PtzPositionId& id, const ZAFO_DVR_POSITION_RULE* rule);
+// The set request of the older rule, converted before any user is looked at.
+std::optional<Buffer> PositionRuleBody(int32_t channel, uint32_t position, const ZAFO_DVR_POSITION_RULE* rule,
+                                       const DeviceFacts& device = AnyDevice());
+bool SetPositionRule(const Device& device, Bytes body);
 bool GetPositionRuleV41(const PtzPositionId& id, ZAFO_DVR_POSITION_RULE_V41* rule);
 bool SetPositionRuleV41(const PtzPositionId& id, const ZAFO_DVR_POSITION_RULE_V41* rule);
 
