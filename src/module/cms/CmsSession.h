@@ -45,6 +45,8 @@ private:
 
     void OnData(Bytes chunk);
     void OnError(uint32_t error);
+    bool OnSilence();
+    uint32_t CheckIntervalMs() const;
     void CheckHeartbeat();
     void CountSilence();
 
