@@ -2,6 +2,7 @@
 // own, in seconds: the test hurries the library's periods and measures in them, so that every tick keeps its
 // ratio to the receive time-outs.
 #include <quorvex/alarm.h>
+#include <quorvex/audio_transfer.h>
 #include <quorvex/backup.h>
 #include <quorvex/download.h>
 #include <quorvex/jobs.h>
@@ -42,6 +43,9 @@ constexpr uint32_t kBackup = 0x1110e1;
 constexpr uint32_t kDownload = 0x11628b;
 constexpr uint32_t kEmailTest = 0x111081;
 constexpr uint32_t kFlowTest = 0x111145;
+constexpr uint32_t kT1Test = 0x118000;
+constexpr uint32_t kAudioDownload = 0x11124a;
+constexpr int32_t kFailedState = 3;
 constexpr ZAFO_DVR_TIME_WORDS kStart{2020, 1, 2, 3, 4, 5};
 constexpr ZAFO_DVR_TIME_WORDS kStop{2020, 1, 2, 6, 7, 8};
 
@@ -117,16 +121,12 @@ public:
 
     void AwaitLoss() { EXPECT_EQ(WaitForException(ZAFO_EXCEPTION_DEVICE_LOST).user, registered); }
 
-    void AwaitLogOut() {
-        const int32_t gone = logOuts.WaitFor([](int32_t) { return true; });
-        EXPECT_EQ(gone, registered);
-    }
+    void AwaitLogOut() { EXPECT_EQ(logOuts.Next(), registered); }
 
     TempFolder folder;
     int32_t handle = ZAFO_INVALID_HANDLE;
     int32_t registered = ZAFO_INVALID_HANDLE;
     Recorder<int32_t> logOuts;
-    Recorder<Wire> heard;
 
 private:
     static int32_t ZAFO_CALL OnRegister(int32_t id, const ZAFO_DVR_PUSH_DEVICE_INFO* info,
@@ -140,19 +140,23 @@ void ZAFO_CALL Ignore(int32_t, const char*, uint32_t, uint32_t, void*) {}
 
 void ZAFO_CALL IgnoreSerial(int32_t, int32_t, int32_t, const char*, uint32_t, void*) {}
 
+// The answer to a live view's start, with its stream's head.
+Wire StreamReply() {
+    return Words({40}) + Pattern(40).U8(0, 'H').U16(8, 0) + Wire(1);
+}
+
 sim::Connection& LiveView(Silence& test) {
-    return test.Hold(kLiveView, Words({40}) + Pattern(40).U8(0, 'H').U16(8, 0) + Wire(1), [](int32_t user) {
+    return test.Hold(kLiveView, StreamReply(), [](int32_t user) {
         const ZAFO_DVR_LIVEVIEW_INFO info{.lChannel = 1, .dwBlocking = 1};
         return ZAFO_DVR_RealPlay_V40(user, &info, nullptr, nullptr);
     });
 }
 
 sim::Connection& ZeroChannel(Silence& test) {
-    return test.Hold(kZeroLiveView, Words({40}) + Pattern(40).U8(0, 'H').U16(8, 0) + Wire(1),
-                     [](int32_t user) {
-                         const ZAFO_DVR_LIVEVIEW_INFO_V30 info{.lChannel = 1};
-                         return ZAFO_DVR_ZeroStartPlay(user, &info, nullptr, nullptr, ZAFO_TRUE);
-                     });
+    return test.Hold(kZeroLiveView, StreamReply(), [](int32_t user) {
+        const ZAFO_DVR_LIVEVIEW_INFO_V30 info{.lChannel = 1};
+        return ZAFO_DVR_ZeroStartPlay(user, &info, nullptr, nullptr, ZAFO_TRUE);
+    });
 }
 
 sim::Connection& Alarm(Silence& test) {
@@ -206,6 +210,29 @@ sim::Connection& FlowTest(Silence& test) {
         const ZAFO_DVR_NETWORK_FLOW_PARAM param{};
         return ZAFO_DVR_StartNetworkFlowTest(user, &param, nullptr, nullptr);
     });
+}
+
+sim::Connection& T1Test(Silence& test) {
+    return test.Hold(kT1Test, {}, [](int32_t user) {
+        const ZAFO_DVR_T1_TEST_PARAM param{};
+        return ZAFO_DVR_StartT1Test(user, &param);
+    });
+}
+
+void AwaitT1Failure(Silence& test) {
+    int32_t status = 0;
+    EXPECT_TRUE(
+        Eventually([&] { return ZAFO_DVR_GetT1TestStatus(test.handle, &status) && status == kFailedState; }));
+}
+
+sim::Connection& AudioDownload(Silence& test) {
+    const std::string file = test.folder.Path("in.wav");
+    return test.Hold(kAudioDownload, Wire(32).U32(28, 1000),
+                     [&](int32_t user) { return ZAFO_DVR_StartDownloadAudio(user, 7, file.c_str()); });
+}
+
+void AwaitAudioFailure(Silence& test) {
+    EXPECT_TRUE(Eventually([&] { return ZAFO_DVR_GetDownloadFileState(test.handle) == kFailedState; }));
 }
 
 void AwaitSearchFailure(Silence& test) {
@@ -299,6 +326,17 @@ const Case kCases[] = {
     {.name = "NetworkFlowTest",
      .start = FlowTest,
      .awaitReport = Exception<ZAFO_EXCEPTION_NETWORK_FLOW_TEST>,
+     .usual = {30, 36},
+     .shortened = {10, 16}},
+    // Its interval is 15 s, and the short time-out leaves one of them.
+    {.name = "T1Test",
+     .start = T1Test,
+     .awaitReport = AwaitT1Failure,
+     .usual = {30, 36},
+     .shortened = {15, 21}},
+    {.name = "AudioDownload",
+     .start = AudioDownload,
+     .awaitReport = AwaitAudioFailure,
      .usual = {30, 36},
      .shortened = {10, 16}},
 };
