@@ -8,6 +8,7 @@
 #include <quorvex/jobs.h>
 #include <quorvex/listen.h>
 #include <quorvex/log_search.h>
+#include <quorvex/passive_decode.h>
 #include <quorvex/playback.h>
 #include <quorvex/preview.h>
 #include <quorvex/push.h>
@@ -44,6 +45,8 @@ constexpr uint32_t kDownload = 0x11628b;
 constexpr uint32_t kEmailTest = 0x111081;
 constexpr uint32_t kFlowTest = 0x111145;
 constexpr uint32_t kT1Test = 0x118000;
+constexpr uint32_t kFormat = 0x30c00;
+constexpr uint32_t kPassiveDecode = 0x40538;
 constexpr uint32_t kAudioDownload = 0x11124a;
 constexpr int32_t kFailedState = 3;
 constexpr ZAFO_DVR_TIME_WORDS kStart{2020, 1, 2, 3, 4, 5};
@@ -212,6 +215,17 @@ sim::Connection& FlowTest(Silence& test) {
     });
 }
 
+sim::Connection& Format(Silence& test) {
+    return test.Hold(kFormat, {}, [](int32_t user) { return ZAFO_DVR_FormatDisk(user, 0); });
+}
+
+sim::Connection& PassiveDecode(Silence& test) {
+    return test.Hold(kPassiveDecode, {}, [](int32_t user) {
+        const ZAFO_DVR_PASSIVE_DECODE_PARAM param{};
+        return ZAFO_DVR_MatrixStartPassiveDecode(user, 3, &param);
+    });
+}
+
 sim::Connection& T1Test(Silence& test) {
     return test.Hold(kT1Test, {}, [](int32_t user) {
         const ZAFO_DVR_T1_TEST_PARAM param{};
@@ -328,6 +342,17 @@ const Case kCases[] = {
      .awaitReport = Exception<ZAFO_EXCEPTION_NETWORK_FLOW_TEST>,
      .usual = {30, 36},
      .shortened = {10, 16}},
+    {.name = "DiskFormat",
+     .start = Format,
+     .awaitReport = Exception<ZAFO_EXCEPTION_DISK_FORMAT>,
+     .usual = {30, 36},
+     .shortened = {10, 16}},
+    // Six intervals, whatever the receive time-out.
+    {.name = "PassiveDecode",
+     .start = PassiveDecode,
+     .awaitReport = Exception<ZAFO_EXCEPTION_PASSIVE_DECODE>,
+     .usual = {30, 36},
+     .shortened = {30, 36}},
     // Its interval is 15 s, and the short time-out leaves one of them.
     {.name = "T1Test",
      .start = T1Test,
