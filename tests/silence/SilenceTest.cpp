@@ -12,14 +12,17 @@
 #include <quorvex/playback.h>
 #include <quorvex/preview.h>
 #include <quorvex/push.h>
+#include <quorvex/remote_config.h>
 #include <quorvex/serial.h>
 #include <quorvex/voice.h>
 
 #include <thread>
 
+#include "companions/Sonvale/Control.h"
 #include "sim/device/Protocol.h"
 #include "sim/device/RegistrationOffer.h"
 #include "support/DeviceTest.h"
+#include "support/StandIn.h"
 #include "support/TempFolder.h"
 
 namespace quorvex::test {
@@ -47,6 +50,10 @@ constexpr uint32_t kFlowTest = 0x111145;
 constexpr uint32_t kT1Test = 0x118000;
 constexpr uint32_t kFormat = 0x30c00;
 constexpr uint32_t kPassiveDecode = 0x40538;
+constexpr uint32_t kRemoteExchange = 5080;
+constexpr uint32_t kRemoteExchangeCommand = 0x115075;
+constexpr uint32_t kRemoteConfigFailed = 1002;
+constexpr uint32_t kAudioUpload = 0x111249;
 constexpr uint32_t kAudioDownload = 0x11124a;
 constexpr int32_t kFailedState = 3;
 constexpr ZAFO_DVR_TIME_WORDS kStart{2020, 1, 2, 3, 4, 5};
@@ -127,6 +134,8 @@ public:
     void AwaitLogOut() { EXPECT_EQ(logOuts.Next(), registered); }
 
     TempFolder folder;
+    // For the broadcast, which takes the sound card.
+    std::optional<StandIn<sim::Sonvale>> sonvale;
     int32_t handle = ZAFO_INVALID_HANDLE;
     int32_t registered = ZAFO_INVALID_HANDLE;
     Recorder<int32_t> logOuts;
@@ -224,6 +233,40 @@ sim::Connection& PassiveDecode(Silence& test) {
         const ZAFO_DVR_PASSIVE_DECODE_PARAM param{};
         return ZAFO_DVR_MatrixStartPassiveDecode(user, 3, &param);
     });
+}
+
+sim::Connection& RemoteConfig(Silence& test) {
+    return test.Hold(kRemoteExchangeCommand, {}, [](int32_t user) {
+        return ZAFO_DVR_StartRemoteConfig(user, kRemoteExchange, nullptr, 0, nullptr, nullptr);
+    });
+}
+
+void AwaitRemoteConfigFailure(Silence& test) {
+    uint32_t state = 0;
+    EXPECT_TRUE(Eventually(
+        [&] { return ZAFO_DVR_GetRemoteConfigState(test.handle, &state) && state == kRemoteConfigFailed; }));
+}
+
+sim::Connection& Broadcast(Silence& test) {
+    test.sonvale.emplace();
+    return test.Hold(kTalk, {}, [](int32_t user) { return ZAFO_DVR_AddDVR_V30(user, 1); });
+}
+
+sim::Connection& AudioUpload(Silence& test) {
+    static const Wire audio(100);
+    return test.Hold(kAudioUpload, {}, [](int32_t user) {
+        const ZAFO_DVR_UPLOAD_FILE_PARAM param{.bySourceKind = 2,
+                                               .byFileType = 1,
+                                               .byRequestWord = 200,
+                                               .byAudioType = 6,
+                                               .pBuffer = audio.data(),
+                                               .dwBufferLength = audio.Size32()};
+        return ZAFO_DVR_StartUploadFile(user, &param);
+    });
+}
+
+void AwaitUploadFailure(Silence& test) {
+    EXPECT_TRUE(Eventually([&] { return ZAFO_DVR_GetUploadFileState(test.handle) == kFailedState; }));
 }
 
 sim::Connection& T1Test(Silence& test) {
@@ -345,6 +388,21 @@ const Case kCases[] = {
     {.name = "DiskFormat",
      .start = Format,
      .awaitReport = Exception<ZAFO_EXCEPTION_DISK_FORMAT>,
+     .usual = {30, 36},
+     .shortened = {10, 16}},
+    {.name = "VoiceBroadcast",
+     .start = Broadcast,
+     .awaitReport = Exception<ZAFO_EXCEPTION_VOICE>,
+     .usual = {30, 36},
+     .shortened = {10, 16}},
+    {.name = "AudioUpload",
+     .start = AudioUpload,
+     .awaitReport = AwaitUploadFailure,
+     .usual = {30, 36},
+     .shortened = {10, 16}},
+    {.name = "RemoteConfig",
+     .start = RemoteConfig,
+     .awaitReport = AwaitRemoteConfigFailure,
      .usual = {30, 36},
      .shortened = {10, 16}},
     // Six intervals, whatever the receive time-out.
