@@ -13,7 +13,9 @@
 #include <quorvex/preview.h>
 #include <quorvex/push.h>
 #include <quorvex/remote_config.h>
+#include <quorvex/screen_picture.h>
 #include <quorvex/serial.h>
+#include <quorvex/upgrade.h>
 #include <quorvex/voice.h>
 
 #include <thread>
@@ -54,6 +56,9 @@ constexpr uint32_t kRemoteExchange = 5080;
 constexpr uint32_t kRemoteExchangeCommand = 0x115075;
 constexpr uint32_t kRemoteConfigFailed = 1002;
 constexpr uint32_t kAudioUpload = 0x111249;
+constexpr uint32_t kUpgrade = 0x30b00;
+constexpr uint32_t kPicUpload = 0x11131a;
+constexpr int32_t kLinkLostState = 4;
 constexpr uint32_t kAudioDownload = 0x11124a;
 constexpr int32_t kFailedState = 3;
 constexpr ZAFO_DVR_TIME_WORDS kStart{2020, 1, 2, 3, 4, 5};
@@ -269,6 +274,27 @@ void AwaitUploadFailure(Silence& test) {
     EXPECT_TRUE(Eventually([&] { return ZAFO_DVR_GetUploadFileState(test.handle) == kFailedState; }));
 }
 
+sim::Connection& Upgrade(Silence& test) {
+    const std::string file = test.folder.Write("firmware", Pattern(10));
+    return test.Hold(kUpgrade, {}, [&](int32_t user) { return ZAFO_DVR_Upgrade(user, file.c_str()); });
+}
+
+void AwaitUpgradeFailure(Silence& test) {
+    EXPECT_TRUE(Eventually([&] { return ZAFO_DVR_GetUpgradeState(test.handle) == kLinkLostState; }));
+}
+
+sim::Connection& PictureUpload(Silence& test) {
+    const std::string file = test.folder.Write("picture", Pattern(3000));
+    return test.Hold(kPicUpload, {}, [&](int32_t user) {
+        ZAFO_DVR_PIC_UPLOAD_PARAM upload{80, 1, 2, {9, 9}, 3, 4, {9, 9}, 0x0506, 0x0708, {0xAA}, {9}};
+        return ZAFO_DVR_PicUpload(user, file.c_str(), &upload);
+    });
+}
+
+void AwaitPictureUploadFailure(Silence& test) {
+    EXPECT_TRUE(Eventually([&] { return ZAFO_DVR_GetPicUploadState(test.handle) == kLinkLostState; }));
+}
+
 sim::Connection& T1Test(Silence& test) {
     return test.Hold(kT1Test, {}, [](int32_t user) {
         const ZAFO_DVR_T1_TEST_PARAM param{};
@@ -398,6 +424,16 @@ const Case kCases[] = {
     {.name = "AudioUpload",
      .start = AudioUpload,
      .awaitReport = AwaitUploadFailure,
+     .usual = {30, 36},
+     .shortened = {10, 16}},
+    {.name = "Upgrade",
+     .start = Upgrade,
+     .awaitReport = AwaitUpgradeFailure,
+     .usual = {30, 36},
+     .shortened = {10, 16}},
+    {.name = "PictureUpload",
+     .start = PictureUpload,
+     .awaitReport = AwaitPictureUploadFailure,
      .usual = {30, 36},
      .shortened = {10, 16}},
     {.name = "RemoteConfig",
