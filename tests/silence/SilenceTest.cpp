@@ -5,6 +5,7 @@
 #include <quorvex/audio_transfer.h>
 #include <quorvex/backup.h>
 #include <quorvex/download.h>
+#include <quorvex/file_upload.h>
 #include <quorvex/jobs.h>
 #include <quorvex/listen.h>
 #include <quorvex/log_search.h>
@@ -59,6 +60,7 @@ constexpr uint32_t kAudioUpload = 0x111249;
 constexpr uint32_t kUpgrade = 0x30b00;
 constexpr uint32_t kPicUpload = 0x11131a;
 constexpr int32_t kLinkLostState = 4;
+constexpr uint32_t kInquestUpload = 0x30d09;
 constexpr uint32_t kAudioDownload = 0x11124a;
 constexpr int32_t kFailedState = 3;
 constexpr ZAFO_DVR_TIME_WORDS kStart{2020, 1, 2, 3, 4, 5};
@@ -295,6 +297,19 @@ void AwaitPictureUploadFailure(Silence& test) {
     EXPECT_TRUE(Eventually([&] { return ZAFO_DVR_GetPicUploadState(test.handle) == kLinkLostState; }));
 }
 
+sim::Connection& InquestUpload(Silence& test) {
+    const std::string file = test.folder.Write("clip.bin", Pattern(10));
+    return test.Hold(kInquestUpload, {},
+                     [&](int32_t user) { return ZAFO_DVR_InquestUploadFile(user, file.c_str()); });
+}
+
+void AwaitInquestUploadFailure(Silence& test) {
+    uint32_t percent = 0;
+    EXPECT_TRUE(Eventually([&] {
+        return ZAFO_DVR_InquestGetUploadState(test.handle, &percent) == INQUEST_UPLOAD_NETWORK_FAILURE;
+    }));
+}
+
 sim::Connection& T1Test(Silence& test) {
     return test.Hold(kT1Test, {}, [](int32_t user) {
         const ZAFO_DVR_T1_TEST_PARAM param{};
@@ -434,6 +449,11 @@ const Case kCases[] = {
     {.name = "PictureUpload",
      .start = PictureUpload,
      .awaitReport = AwaitPictureUploadFailure,
+     .usual = {30, 36},
+     .shortened = {10, 16}},
+    {.name = "InquestUpload",
+     .start = InquestUpload,
+     .awaitReport = AwaitInquestUploadFailure,
      .usual = {30, 36},
      .shortened = {10, 16}},
     {.name = "RemoteConfig",
