@@ -61,6 +61,7 @@ constexpr uint32_t kUpgrade = 0x30b00;
 constexpr uint32_t kPicUpload = 0x11131a;
 constexpr int32_t kLinkLostState = 4;
 constexpr uint32_t kInquestUpload = 0x30d09;
+constexpr uint32_t kScreenPicture = 0x1119d0;
 constexpr uint32_t kAudioDownload = 0x11124a;
 constexpr int32_t kFailedState = 3;
 constexpr ZAFO_DVR_TIME_WORDS kStart{2020, 1, 2, 3, 4, 5};
@@ -310,6 +311,11 @@ void AwaitInquestUploadFailure(Silence& test) {
     }));
 }
 
+sim::Connection& ScreenPicture(Silence& test) {
+    return test.Hold(kScreenPicture, {},
+                     [](int32_t user) { return ZAFO_DVR_StartScreenPic(user, 8, nullptr, nullptr); });
+}
+
 sim::Connection& T1Test(Silence& test) {
     return test.Hold(kT1Test, {}, [](int32_t user) {
         const ZAFO_DVR_T1_TEST_PARAM param{};
@@ -454,6 +460,11 @@ const Case kCases[] = {
     {.name = "InquestUpload",
      .start = InquestUpload,
      .awaitReport = AwaitInquestUploadFailure,
+     .usual = {30, 36},
+     .shortened = {10, 16}},
+    {.name = "ScreenPicture",
+     .start = ScreenPicture,
+     .awaitReport = Exception<ZAFO_EXCEPTION_PICTURE_VIEW>,
      .usual = {30, 36},
      .shortened = {10, 16}},
     {.name = "RemoteConfig",
