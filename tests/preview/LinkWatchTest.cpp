@@ -71,6 +71,8 @@ TEST_F(Watch, NeitherAReconnectionNorASharedLinkIsCounted) {
     EXPECT_EQ(Ticks(7, true), Then(Repeated(Action::KeepAlive, 6), {Action::Reconnect}));
 
     watch.Begin(false);
+    for (int i = 0; i < 10; ++i)
+        watch.OnSilence(false);
     EXPECT_EQ(Ticks(20, false), Repeated(Action::KeepAlive, 20));
 }
 

@@ -99,18 +99,17 @@ TEST_F(Talk, ALostLinkIsReportedOnceAndKeepsItsHandle) {
     EXPECT_EQ(exceptions.Count(), 1u);
 }
 
-TEST_F(Talk, SilencesAddUpEvenWithAudioBetweenThem) {
+TEST_F(Talk, AudioBetweenSilencesKeepsTheTalk) {
     SpeedUp(100);
-    Start();
+    const int32_t talk = Start();
     auto& link = device.WaitForLink(kTalk);
-    // Each gap is two of the six intervals that make the limit.
-    bool closed = false;
-    for (int gap = 0; gap < 100 && !closed; ++gap) {
+    // Each gap is two of the six intervals that make the limit, and together they are many more.
+    for (int gap = 0; gap < 12; ++gap) {
         link.Send(Block(Wire(80)));
-        closed = link.WaitForClose(sim::Duration(110));
+        ASSERT_FALSE(link.WaitForClose(sim::Duration(110))) << gap;
     }
-    EXPECT_TRUE(closed);
-    WaitForException(ZAFO_EXCEPTION_VOICE);
+    EXPECT_TRUE(link.WaitForClose());
+    EXPECT_EQ(WaitForException(ZAFO_EXCEPTION_VOICE), (Exception{0x8001, user, talk}));
 }
 
 TEST_F(Talk, ACallbackMaySendAndStop) {

@@ -1,4 +1,5 @@
-// One thread that ticks sessions whose links report no silence of their own. It runs while any is registered.
+// One thread that ticks sessions every 5 seconds, beside what their links report. It runs while any is
+// registered.
 #pragma once
 
 #include <chrono>

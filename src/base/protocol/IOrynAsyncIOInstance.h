@@ -9,7 +9,7 @@ namespace quorvex {
 // The long link that receives on the shared completion queue, so that thousands need only a few threads.
 // Its sends are queued and never wait. It can't be paused, and takes a command with a reply only before
 // it is resumed. The callback gets error 9 when the peer closes or sends a bad length and 73 for a socket
-// error, after which nothing more is received; only on a search link does it get 10 for silence.
+// error, after which nothing more is received; it gets 10 for silence only when the link's facts ask.
 class IOrynAsyncIOInstance final : public PrivateLink {
 public:
     bool SendCommandWithRecv(uint32_t command, Bytes body, RECV_BUF& reply) override;

@@ -41,8 +41,9 @@ enum class ReplySize : uint8_t {
 struct LinkFacts {
     Receiver receiver = Receiver::OwnThread;
     Framing framing = Framing::Packets;
-    bool rtspWhenAsked = false;   // RTSP for the link types that ask for it
-    bool reportsSilence = false;  // a search has no tick thread of its own, so its link must tell it
+    bool rtspWhenAsked = false;  // RTSP for the link types that ask for it
+    // On the queue's workers, the callback gets error 10 after each silent receive time-out only with this.
+    bool reportsSilence = false;
     ReplySize replies = ReplySize::Usual;
     // Over IPv4, some devices expect the request header to announce this length, whatever the body. 0: the
     // true length.

@@ -36,6 +36,7 @@ public:
     // Even when muted: what was kept of the bytes must go before they do.
     void EndViews() { m_handlers.onViewsEnd(); }
     bool CountSilence() { return ++m_silentIntervals >= m_handlers.silenceLimit; }
+    void EndSilence() { m_silentIntervals = 0; }
 
     // False when the link is of no more use.
     bool Handle(Bytes data, uint32_t error) {
@@ -185,6 +186,10 @@ void SessionLink::Mute() {
 bool SessionLink::CountSilence() {
     const auto reception = CurrentReception();
     return reception && reception->CountSilence();
+}
+
+void SessionLink::EndSilence() {
+    if (const auto reception = CurrentReception()) reception->EndSilence();
 }
 
 void SessionLink::Pause() {

@@ -43,7 +43,7 @@ struct LinkHandlers {
 
     uint32_t intervalMs = 0;      // 0: 5 s, or 15 s on a slow network. Nominal: the link applies Period().
     uint32_t silenceLimit = 0;    // in intervals; 0: as many as make the long time-out
-    bool dataEndsSilence = true;  // false: the limit is on all silent intervals together
+    bool dataEndsSilence = true;  // false: only EndSilence starts the count again
 };
 
 // For the few start commands that differ from the rest.
@@ -80,9 +80,11 @@ public:
     bool Receive(LinkHandlers handlers);
     // No handler is called from now on, not even onLost: for a session that has its final result.
     void Mute();
-    // For the links that report no silence (alarms, registration, most live views): a tick thread counts
-    // each interval. True at the limit. Data, or a new link, starts the count again.
+    // For a tick thread that counts beside the link: each call is a silent interval. True at the limit.
+    // Data, or a new link, starts the count again.
     bool CountSilence();
+    // Starts the count again, for handlers whose link has dataEndsSilence false.
+    void EndSilence();
 
     // Pause waits for a running handler. Links on the completion queue can't be paused.
     void Pause();

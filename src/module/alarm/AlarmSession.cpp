@@ -95,7 +95,14 @@ bool CAlarmSession::Listen() {
         m_silentTicks = 0;
         stream->ProcessAlarm(packet);
     };
-    if (!m_link.Receive({.onData = onData, .onLost = [this](uint32_t error) { OnLost(error); }}))
+    // The ticks act on the count: the link itself never ends for silence.
+    const auto onSilence = [this] {
+        const int32_t ticks = ++m_silentTicks;
+        if (ticks > 1) LogDebug("Alarm chan [%d] recv timeout[%d]!", Handle(), ticks);
+        return false;
+    };
+    if (!m_link.Receive(
+            {.onData = onData, .onLost = [this](uint32_t error) { OnLost(error); }, .onSilence = onSilence}))
         return Failure();
     LogDebug("Alarm chan [%d] LinkToDVR ok[%d]!", Handle(), GetUserID());
     return true;

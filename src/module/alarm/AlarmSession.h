@@ -9,8 +9,9 @@
 
 namespace quorvex {
 
-constexpr LinkCommand kCommandArm{0x30400, {.receiver = Receiver::SharedWorkers}};
-constexpr LinkCommand kCommandArmV30{0x111020, {.receiver = Receiver::SharedWorkers}};
+// Their receive time-outs raise the count that the ticks raise, so a silent link reaches the limit sooner.
+constexpr LinkCommand kCommandArm{0x30400, {.receiver = Receiver::SharedWorkers, .reportsSilence = true}};
+constexpr LinkCommand kCommandArmV30{0x111020, {.receiver = Receiver::SharedWorkers, .reportsSilence = true}};
 
 class CAlarmSession : public CDeviceSession {
 public:

@@ -77,7 +77,9 @@ bool CCmsSession::LinkToDevice(Socket& socket, const std::function<bool()>& acce
     if (!SetCmsHandle(GetUserID(), Handle()) || !accept() ||
         !m_link.Adopt(kCommandRegistrationLink, socket) ||
         !m_link.Receive({.onData = [this](Bytes chunk) { OnData(chunk); },
-                         .onLost = [this](uint32_t error) { OnError(error); }})) {
+                         .onLost = [this](uint32_t error) { OnError(error); },
+                         .onSilence = [this] { return OnSilence(); },
+                         .intervalMs = CheckIntervalMs()})) {
         return Failure();
     }
     LogDebug("OpenCommandConnection [%d] success!", Handle());
@@ -239,6 +241,17 @@ void CCmsSession::MarkLinkGone() {
     const std::lock_guard lock(m_lock);
     m_linkGone = true;
     m_replied.notify_all();
+}
+
+// A receive time-out of a whole check interval, which the heartbeat counts, never the link.
+bool CCmsSession::OnSilence() {
+    LogDebug("518-Cms chan [%d] recv timeout[%d]!", Handle(), ZAFO_ERR_RECEIVE_TIMEOUT);
+    CountSilence();
+    return false;
+}
+
+uint32_t CCmsSession::CheckIntervalMs() const {
+    return static_cast<uint32_t>(std::chrono::milliseconds(m_heartbeat.CheckInterval()).count());
 }
 
 void CCmsSession::CheckHeartbeat() {

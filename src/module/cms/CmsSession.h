@@ -46,6 +46,8 @@ private:
     void OnData(Bytes chunk);
     void OnError(uint32_t error);
     void MarkLinkGone();
+    bool OnSilence();
+    uint32_t CheckIntervalMs() const;
     void CheckHeartbeat();
     void CountSilence();
 

@@ -43,6 +43,8 @@ bool Heartbeat::Tick() {
 }
 
 Heartbeat::Verdict Heartbeat::CountSilence() {
+    // A device that is gone already has nothing more to lose.
+    if (m_losses > m_byOvertimes) return {};
     ++m_nTimeOutCounter;
     LogDebug("pCms->m_nTimeOutCounter [%u] pCms->m_wHeartbeatTime[%u]!", m_nTimeOutCounter, m_wHeartbeatTime);
     if (static_cast<uint32_t>(m_interval.count()) * m_nTimeOutCounter - 1 <= m_wHeartbeatTime) return {};

@@ -23,7 +23,7 @@ public:
     bool Touch();
     // Every 5 seconds. True at the end of a whole check interval without data.
     bool Tick();
-    // For such an interval, or an error of the link.
+    // For such an interval, a receive time-out of the link, or its error.
     Verdict CountSilence();
 
 private:

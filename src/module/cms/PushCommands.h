@@ -15,9 +15,9 @@ constexpr uint32_t kPushVoice = 0x30500;
 constexpr uint32_t kPushVoiceV30 = 0x111030;
 
 // The link that a registered device keeps open. Its push packets are cut by the session itself when the
-// queue's workers receive them.
+// queue's workers receive them. Its silence counts as the checks' does.
 constexpr LinkCommand kCommandRegistrationLink{
-    0x111FFF, {.receiver = Receiver::SharedWorkers, .framing = Framing::PushPackets}};
+    0x111FFF, {.receiver = Receiver::SharedWorkers, .framing = Framing::PushPackets, .reportsSilence = true}};
 
 // From this header version on, the playback commands carry a request identifier.
 constexpr uint8_t kVersionWithRequestId = 2;

@@ -26,7 +26,8 @@ void LinkWatch::ForgetLoss() {
 
 void LinkWatch::OnSilence(bool reconnecting) {
     m_heard.Set();
-    LogError("[%d] preview recv timeout [%u], rct[%d], maxtimes[%u]!", m_session.Handle(), ++m_silentTicks,
+    const uint32_t ticks = m_countsSilence ? ++m_silentTicks : m_silentTicks.load();
+    LogError("[%d] preview recv timeout [%u], rct[%d], maxtimes[%u]!", m_session.Handle(), ticks,
              reconnecting, m_maxTicks.load());
 }
 

@@ -19,9 +19,12 @@ constexpr uint32_t kCommandLongLiveView = 0x111273;
 constexpr uint32_t kCommandGetRtspPort = 0x20C04;
 
 constexpr LinkFacts kStreamLink{.framing = Framing::Stream, .rtspWhenAsked = true};
-// The live views that are most often many at once.
-constexpr LinkFacts kSharedStreamLink{
-    .receiver = Receiver::SharedWorkers, .framing = Framing::Stream, .rtspWhenAsked = true};
+// The live views that are most often many at once. Their silence counts beside the watch's ticks, as it
+// does on a link of its own thread.
+constexpr LinkFacts kSharedStreamLink{.receiver = Receiver::SharedWorkers,
+                                      .framing = Framing::Stream,
+                                      .rtspWhenAsked = true,
+                                      .reportsSilence = true};
 
 constexpr uint8_t kLongRequestForm = 1;
 constexpr uint32_t kLastStreamType = 5;

@@ -17,6 +17,7 @@ constexpr uint32_t kCommandSerial = 0x30600;
 constexpr uint32_t kCommandSerialBlock = 0x30601;
 constexpr uint32_t kCommandAlgoDebug = 0x30602;
 constexpr uint32_t kCommandAlarmHostSerial = 0x30603;
+constexpr uint32_t kReportKeepAlive = 2;
 constexpr uint32_t kReportData = 20;
 constexpr uint32_t kReportDebugData = 57;
 constexpr auto kSendTimeout = 3600ms;
@@ -61,11 +62,14 @@ bool CNetSerialSession::LinkToDvr(const OpenRules& rules) {
 bool CNetSerialSession::Listen() {
     m_linked = true;
     return m_link.Receive({.onData = SkippingShortFrames([this](const Frame& report) { OnReport(report); }),
-                           .onLost = [this](uint32_t error) { OnLost(error); }});
+                           .onLost = [this](uint32_t error) { OnLost(error); },
+                           .dataEndsSilence = false});
 }
 
-// Of the three callbacks, only that of the channel's kind is set.
+// Of the three callbacks, only that of the channel's kind is set. Debug data alone does not show that the
+// channel is alive.
 void CNetSerialSession::OnReport(const Frame& report) {
+    if (report.code == kReportKeepAlive || report.code == kReportData) m_link.EndSilence();
     if (report.code == kReportData) {
         m_onSerial(Handle(), CharsOf(report.payload), LengthOf(report.payload));
         m_onDebug(Handle(), m_port, CharsOf(report.payload), LengthOf(report.payload));

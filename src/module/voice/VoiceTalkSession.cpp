@@ -86,10 +86,12 @@ bool CVoiceTalkSession::Listen() {
         LogDebug("Voicetalk [%d] Recv audio data time out:%u\n", Handle(), m_silentIntervals);
         return true;
     };
-    const bool listening = m_link.Receive({.onData = [this](Bytes block) { ProcessTalkAudio(block); },
-                                           .onLost = onLost,
-                                           .onSilence = onSilence,
-                                           .dataEndsSilence = false});
+    // Audio ends a silence, or a talk with pauses in it would end after so many of them in all.
+    const auto onData = [this](Bytes block) {
+        m_silentIntervals = 0;
+        ProcessTalkAudio(block);
+    };
+    const bool listening = m_link.Receive({.onData = onData, .onLost = onLost, .onSilence = onSilence});
     // The first send may have found the link broken already.
     return listening || Fail(ZAFO_ERR_SEND);
 }
