@@ -223,14 +223,21 @@ void IOrynAsyncIOInstance::EndReception(uint32_t error) {
     m_reader->EndViews();
 }
 
+// A receive being handled is no silence. Its callback may block, and the watch must then not hold a
+// second worker: it looks again later, by when that receive has moved the silence's end.
 void IOrynAsyncIOInstance::WatchSilence() {
-    const std::lock_guard lock(m_receiveLock);
+    std::unique_lock lock(m_receiveLock, std::try_to_lock);
+    if (!lock.owns_lock()) return WatchSilenceAfter(m_recvTimeoutMs);
     if (m_ended || m_gate.IsClosed()) return;
     if (m_silenceEnd.Expired()) {
         if (!DeliverThroughGate({}, ZAFO_ERR_RECEIVE_TIMEOUT)) return;
         m_silenceEnd = Deadline(m_recvTimeoutMs);
     }
-    PostAfter(m_silenceEnd.RemainingMs(), [weak = std::weak_ptr(Shared(this))] {
+    WatchSilenceAfter(m_silenceEnd.RemainingMs());
+}
+
+void IOrynAsyncIOInstance::WatchSilenceAfter(uint32_t delayMs) {
+    PostAfter(delayMs, [weak = std::weak_ptr(Shared(this))] {
         if (const auto self = weak.lock()) self->WatchSilence();
     });
 }

@@ -35,6 +35,7 @@ private:
     bool DeliverBlocks();
     void EndReception(uint32_t error);
     void WatchSilence();
+    void WatchSilenceAfter(uint32_t delayMs);
     bool DeliverThroughGate(Bytes data, uint32_t error);
 
     std::atomic<Reception> m_reception = Reception::NoCallback;
