@@ -10,11 +10,12 @@ namespace quorvex::sim {
 namespace {
 
 constexpr char kUsage[] =
-    "usage: quorvex-sim [--port PORT] [--ipv6] [--user NAME] [--login hashed|enciphered|challenge]\n"
-    "                   [--register SERVER_PORT]\n"
+    "usage: QUORVEX_PASSWORD=... quorvex-sim [--port PORT] [--ipv6] [--user NAME]\n"
+    "                   [--login hashed|enciphered|challenge] [--register SERVER_PORT] [--help]\n"
     "\n"
     "Runs a simulated recorder on a loopback port (by default a free one) until it is interrupted.\n"
-    "Its password is that in QUORVEX_PASSWORD.\n"
+    "Its password is that in QUORVEX_PASSWORD, and its user NAME, by default \"operator\". Once it\n"
+    "listens it prints one line, \"address ADDRESS port PORT user NAME\".\n"
     "With --register it connects to the listening server on that loopback port instead, registers with\n"
     "NAME as its device ID and the password, and opens the alarm link that the server asks for. It ends\n"
     "when the server drops it.\n";
@@ -48,9 +49,6 @@ bool SetOption(Options& options, std::string_view name, std::string_view value) 
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
     Options options;
-    const char* const password = std::getenv("QUORVEX_PASSWORD");
-    if (!password) return std::nullopt;
-    options.identity.password = password;
     for (int i = 1; i < argc; ++i) {
         const std::string_view name = argv[i];
         if (name == "--ipv6") {
@@ -59,7 +57,22 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             return std::nullopt;
         }
     }
+    const char* const password = std::getenv("QUORVEX_PASSWORD");
+    if (!password) {
+        std::fputs("quorvex-sim: QUORVEX_PASSWORD is not set; it holds the password that the device takes\n",
+                   stderr);
+        return std::nullopt;
+    }
+    options.identity.password = password;
     return options;
+}
+
+bool AsksForHelp(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--help" || argument == "-h") return true;
+    }
+    return false;
 }
 
 int Run(const Options& options) {
@@ -82,6 +95,10 @@ int Run(const Options& options) {
 }  // namespace quorvex::sim
 
 int main(int argc, char** argv) {
+    if (quorvex::sim::AsksForHelp(argc, argv)) {
+        std::fputs(quorvex::sim::kUsage, stdout);
+        return 0;
+    }
     const auto options = quorvex::sim::ParseOptions(argc, argv);
     if (!options) {
         std::fputs(quorvex::sim::kUsage, stderr);
