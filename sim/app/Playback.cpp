@@ -1,4 +1,5 @@
 #include "sim/app/Family.h"
+#include "sim/app/Recordings.h"
 
 namespace quorvex::sim {
 namespace {
@@ -14,7 +15,7 @@ Wire Head() {
     return Wire(kHeadSize).Text(0, "QVXS");
 }
 
-// Every name and every time span is the same recording. It comes slowly enough to show a progress.
+// Every recording, and every time span, has the same bytes. They come slowly enough to show a progress.
 void SendRecording(Connection& link, const Wire& opening) {
     constexpr uint32_t kStart = 0x30103;
     constexpr int kData = 20;
@@ -33,7 +34,13 @@ void SendRecording(Connection& link, const Wire& opening) {
 }
 
 const Family kPlayback([](Device& device) {
-    device.On(0x30101, [](const Request&, Connection& link) {
+    device.On(0x30101, [](const Request& request, Connection& link) {
+        // What a device answers for a name it doesn't have.
+        constexpr uint32_t kStatusRefused = 5;
+        if (!FindRecording(request.body.TextAt(0))) {
+            link.Reply(kStatusRefused);
+            return;
+        }
         link.Reply(Words({kTotalSize, kSeconds, kFrames, kHeadSize}) + Head());
         SendRecording(link, {});
     });
