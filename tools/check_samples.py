@@ -6,8 +6,8 @@ usage: check_samples.py BUILD_DIR   (exits 1 when a sample fails)
 BUILD_DIR holds the built library, quorvex-sim and the example programs. A ```c block of a guide is the body
 of a function that has `user`, a logged-in user ID, and `device`, its ZAFO_DVR_DEVICE_INFO. A block that begins
 with `static` is file-scope code for the blocks after it in the same file. A sample fails when it doesn't
-compile, exits with another status than 0, or writes to the standard error. The README's program is compiled
-by the build itself, since it needs a real device. The C++ blocks of the pages for contributors sketch code
+compile, exits with another status than 0, or writes to the standard error. The README's program is built by
+the build itself, as example_readme, and runs like the examples. The C++ blocks of the pages for contributors sketch code
 inside the library, and are not compiled.
 """
 import os
@@ -210,6 +210,8 @@ def main():
                 check(f"examples/{name}.c",
                       lambda name=name, arguments=arguments: run(
                           [str(build / name), *simulator.login, *arguments], folder, environment))
+            check("README.md's first program",
+                  lambda: run([str(build / "example_readme"), *simulator.login], folder, environment))
         check("examples/registration.c", lambda: check_registration(build, folder, environment))
     finally:
         shutil.rmtree(folder, ignore_errors=True)
