@@ -71,6 +71,11 @@ EXAMPLES = [
     ("upgrade", ["firmware.bin"]),
     ("talk", []),
     ("tour", []),
+    ("search", ["1", "2024-01-01", "255"]),
+    ("log_search", ["2024-01-01"]),
+    ("playback", ["ch01_00"]),
+    ("async_login", []),
+    ("ptz", ["1", "21"]),
 ]
 
 
