@@ -76,6 +76,7 @@ EXAMPLES = [
     ("playback", ["ch01_00"]),
     ("async_login", []),
     ("ptz", ["1", "21"]),
+    ("ability", []),
 ]
 
 
@@ -168,9 +169,32 @@ def check_registration(build, folder, environment):
                 process.wait()
 
 
+def check_listen(build, folder, environment):
+    """The example's server prints the alarm that the simulator sends it by itself."""
+    port = free_port()
+    server = subprocess.Popen([str(build / "listen"), "127.0.0.1", port], cwd=folder, env=environment,
+                              stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    try:
+        if "Listening" not in server.stdout.readline():
+            raise Failure("the server did not start")
+        device = subprocess.run([str(build / "quorvex-sim"), "--alarm-to", port], env=environment,
+                                stdout=subprocess.DEVNULL, timeout=PATIENCE_SECONDS)
+        if device.returncode != 0:
+            raise Failure(f"the simulator could not send its alarm: {device.returncode}")
+        if "message" not in server.stdout.readline():
+            raise Failure("no alarm came")
+        server.stdin.close()
+        if server.wait(PATIENCE_SECONDS) != 0:
+            raise Failure(f"exit status {server.returncode}\n{server.stderr.read()}")
+    finally:
+        if server.poll() is None:
+            server.kill()
+            server.wait()
+
+
 def unlisted_examples():
     """A new example must be given its arguments here, or it would be built and never run."""
-    listed = {name for name, _ in EXAMPLES} | {"registration"}
+    listed = {name for name, _ in EXAMPLES} | {"registration", "listen"}
     return sorted(path.stem for path in (ROOT / "examples").glob("*.c") if path.stem not in listed)
 
 
@@ -218,6 +242,7 @@ def main():
             check("README.md's first program",
                   lambda: run([str(build / "example_readme"), *simulator.login], folder, environment))
         check("examples/registration.c", lambda: check_registration(build, folder, environment))
+        check("examples/listen.c", lambda: check_listen(build, folder, environment))
     finally:
         shutil.rmtree(folder, ignore_errors=True)
     sys.exit(1 if failures else 0)
