@@ -43,6 +43,10 @@ std::optional<Recording> FindRecording(std::string_view name) {
     return std::nullopt;
 }
 
+bool HasChannel(uint32_t channel) {
+    return channel >= kFirstChannel && channel < kFirstChannel + kChannels;
+}
+
 int64_t SecondsOfTimeWords(const Wire& wire, size_t offset) {
     using namespace std::chrono;
     constexpr size_t kWord = 4;
