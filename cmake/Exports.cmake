@@ -13,10 +13,11 @@ function(quorvex_limit_exports target)
     add_custom_command(OUTPUT "${definition}" DEPENDS ${headers} "${script}" VERBATIM
                        COMMAND "${CMAKE_COMMAND}" "-DCOMPILER=${CMAKE_C_COMPILER}" "-DOUTPUT=${definition}" -P "${script}")
     target_sources(${target} PRIVATE "${definition}")
-    # The linker's own import library lacks the "@N" by which a 32-bit program refers to a function.
-    add_custom_command(TARGET ${target} POST_BUILD VERBATIM
+    # The linker's own import library lacks the "@N" by which a 32-bit program refers to a function. dlltool
+    # names the members after the path of its output, so that path is relative: no build folder is installed.
+    add_custom_command(TARGET ${target} POST_BUILD VERBATIM WORKING_DIRECTORY "$<TARGET_LINKER_FILE_DIR:${target}>"
                        COMMAND "${CMAKE_DLLTOOL}" --kill-at --input-def "${definition}"
-                               --output-lib "$<TARGET_LINKER_FILE:${target}>")
+                               --output-lib "$<TARGET_LINKER_FILE_NAME:${target}>")
     # Microsoft's linker wants short import members: GNU dlltool's full objects fail a /SAFESEH link.
     find_program(QUORVEX_LLVM_DLLTOOL NAMES llvm-dlltool llvm-dlltool-19 llvm-dlltool-14
                  DOC "Makes Quorvex.lib, the import library for Microsoft's linker")

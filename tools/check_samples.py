@@ -6,8 +6,8 @@ usage: check_samples.py BUILD_DIR   (exits 1 when a sample fails)
 BUILD_DIR holds the built library, quorvex-sim and the example programs. A ```c block of a guide is the body
 of a function that has `user`, a logged-in user ID, and `device`, its ZAFO_DVR_DEVICE_INFO. A block that begins
 with `static` is file-scope code for the blocks after it in the same file. A sample fails when it doesn't
-compile, exits with another status than 0, or writes to the standard error. The README's program is compiled
-by the build itself, since it needs a real device. The C++ blocks of the pages for contributors sketch code
+compile, exits with another status than 0, or writes to the standard error. The README's program is built by
+the build itself, as example_readme, and runs like the examples. The C++ blocks of the pages for contributors sketch code
 inside the library, and are not compiled.
 """
 import os
@@ -71,6 +71,12 @@ EXAMPLES = [
     ("upgrade", ["firmware.bin"]),
     ("talk", []),
     ("tour", []),
+    ("search", ["1", "2024-01-01", "255"]),
+    ("log_search", ["2024-01-01"]),
+    ("playback", ["ch01_00"]),
+    ("async_login", []),
+    ("ptz", ["1", "21"]),
+    ("ability", []),
 ]
 
 
@@ -163,9 +169,32 @@ def check_registration(build, folder, environment):
                 process.wait()
 
 
+def check_listen(build, folder, environment):
+    """The example's server prints the alarm that the simulator sends it by itself."""
+    port = free_port()
+    server = subprocess.Popen([str(build / "listen"), "127.0.0.1", port], cwd=folder, env=environment,
+                              stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    try:
+        if "Listening" not in server.stdout.readline():
+            raise Failure("the server did not start")
+        device = subprocess.run([str(build / "quorvex-sim"), "--alarm-to", port], env=environment,
+                                stdout=subprocess.DEVNULL, timeout=PATIENCE_SECONDS)
+        if device.returncode != 0:
+            raise Failure(f"the simulator could not send its alarm: {device.returncode}")
+        if "message" not in server.stdout.readline():
+            raise Failure("no alarm came")
+        server.stdin.close()
+        if server.wait(PATIENCE_SECONDS) != 0:
+            raise Failure(f"exit status {server.returncode}\n{server.stderr.read()}")
+    finally:
+        if server.poll() is None:
+            server.kill()
+            server.wait()
+
+
 def unlisted_examples():
     """A new example must be given its arguments here, or it would be built and never run."""
-    listed = {name for name, _ in EXAMPLES} | {"registration"}
+    listed = {name for name, _ in EXAMPLES} | {"registration", "listen"}
     return sorted(path.stem for path in (ROOT / "examples").glob("*.c") if path.stem not in listed)
 
 
@@ -210,7 +239,10 @@ def main():
                 check(f"examples/{name}.c",
                       lambda name=name, arguments=arguments: run(
                           [str(build / name), *simulator.login, *arguments], folder, environment))
+            check("README.md's first program",
+                  lambda: run([str(build / "example_readme"), *simulator.login], folder, environment))
         check("examples/registration.c", lambda: check_registration(build, folder, environment))
+        check("examples/listen.c", lambda: check_listen(build, folder, environment))
     finally:
         shutil.rmtree(folder, ignore_errors=True)
     sys.exit(1 if failures else 0)

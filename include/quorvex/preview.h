@@ -30,8 +30,10 @@ typedef enum ZAFO_LINK_MODE {
 
 /** What a block given to a ZAFO_REAL_DATA_CALLBACK holds. */
 typedef enum ZAFO_STREAM_DATA_TYPE {
-    ZAFO_STREAM_HEADER = 1,         /**< Describes the data that follow. Comes again after a reconnection. */
-    ZAFO_STREAM_DATA = 2,           /**< For the standard callback: an RTP packet of another payload type. */
+    ZAFO_STREAM_HEADER =
+        1,                /**< The 40-byte stream header, which the decoder or player opens the stream with.
+                           *   It comes before any data, again after a reconnection, and first in a saved file. */
+    ZAFO_STREAM_DATA = 2, /**< For the standard callback: an RTP packet of another payload type. */
     ZAFO_STREAM_STANDARD_VIDEO = 4, /**< An RTP packet of payload type 96. */
     ZAFO_STREAM_STANDARD_AUDIO = 5  /**< An RTP packet of payload type 0 or 98. */
 } ZAFO_STREAM_DATA_TYPE;

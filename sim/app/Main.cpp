@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "sim/app/AlarmUpload.h"
 #include "sim/app/Family.h"
 #include "sim/app/Registration.h"
 
@@ -10,19 +11,24 @@ namespace quorvex::sim {
 namespace {
 
 constexpr char kUsage[] =
-    "usage: quorvex-sim [--port PORT] [--ipv6] [--user NAME] [--login hashed|enciphered|challenge]\n"
-    "                   [--register SERVER_PORT]\n"
+    "usage: QUORVEX_PASSWORD=... quorvex-sim [--port PORT] [--ipv6] [--user NAME]\n"
+    "                   [--login hashed|enciphered|challenge] [--register SERVER_PORT | --alarm-to "
+    "SERVER_PORT]\n"
+    "                   [--help]\n"
     "\n"
     "Runs a simulated recorder on a loopback port (by default a free one) until it is interrupted.\n"
-    "Its password is that in QUORVEX_PASSWORD.\n"
+    "Its password is that in QUORVEX_PASSWORD, and its user NAME, by default \"operator\". Once it\n"
+    "listens it prints one line, \"address ADDRESS port PORT user NAME\".\n"
     "With --register it connects to the listening server on that loopback port instead, registers with\n"
     "NAME as its device ID and the password, and opens the alarm link that the server asks for. It ends\n"
-    "when the server drops it.\n";
+    "when the server drops it. With --alarm-to it connects to the listening server for alarms on that\n"
+    "loopback port instead, sends it one alarm of input 1, and ends when the server closes the connection.\n";
 
 struct Options {
     Identity identity;
     Endpoint endpoint;
     std::optional<uint16_t> serverPort;
+    std::optional<uint16_t> alarmPort;
 };
 
 bool ParsePort(std::string_view text, uint16_t& port) {
@@ -37,6 +43,7 @@ bool SetOption(Options& options, std::string_view name, std::string_view value) 
                                                          {"challenge", LoginForm::Challenge}};
     if (name == "--port") return ParsePort(value, options.endpoint.port);
     if (name == "--register") return ParsePort(value, options.serverPort.emplace());
+    if (name == "--alarm-to") return ParsePort(value, options.alarmPort.emplace());
     if (name == "--user") {
         options.identity.user = value;
         return true;
@@ -48,9 +55,6 @@ bool SetOption(Options& options, std::string_view name, std::string_view value) 
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
     Options options;
-    const char* const password = std::getenv("QUORVEX_PASSWORD");
-    if (!password) return std::nullopt;
-    options.identity.password = password;
     for (int i = 1; i < argc; ++i) {
         const std::string_view name = argv[i];
         if (name == "--ipv6") {
@@ -59,13 +63,33 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             return std::nullopt;
         }
     }
+    const char* const password = std::getenv("QUORVEX_PASSWORD");
+    if (!password) {
+        std::fputs("quorvex-sim: QUORVEX_PASSWORD is not set; it holds the password that the device takes\n",
+                   stderr);
+        return std::nullopt;
+    }
+    options.identity.password = password;
     return options;
+}
+
+bool AsksForHelp(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--help" || argument == "-h") return true;
+    }
+    return false;
 }
 
 int Run(const Options& options) {
     Device device(options.identity, options.endpoint);
     device.StopLogging();
     Family::TeachAll(device);
+    if (options.alarmPort) {
+        if (UploadAlarm(device, *options.alarmPort)) return 0;
+        std::fputs("quorvex-sim: no listening server on that port\n", stderr);
+        return 1;
+    }
     if (options.serverPort) {
         if (Registration(device, *options.serverPort).Run()) return 0;
         std::fputs("quorvex-sim: the server refused the registration\n", stderr);
@@ -82,6 +106,10 @@ int Run(const Options& options) {
 }  // namespace quorvex::sim
 
 int main(int argc, char** argv) {
+    if (quorvex::sim::AsksForHelp(argc, argv)) {
+        std::fputs(quorvex::sim::kUsage, stdout);
+        return 0;
+    }
     const auto options = quorvex::sim::ParseOptions(argc, argv);
     if (!options) {
         std::fputs(quorvex::sim::kUsage, stderr);

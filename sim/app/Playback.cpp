@@ -1,4 +1,5 @@
 #include "sim/app/Family.h"
+#include "sim/app/Recordings.h"
 
 namespace quorvex::sim {
 namespace {
@@ -14,7 +15,7 @@ Wire Head() {
     return Wire(kHeadSize).Text(0, "QVXS");
 }
 
-// Every name and every time span is the same recording. It comes slowly enough to show a progress.
+// Every recording, and every time span, has the same bytes. They come slowly enough to show a progress.
 void SendRecording(Connection& link, const Wire& opening) {
     constexpr uint32_t kStart = 0x30103;
     constexpr int kData = 20;
@@ -33,12 +34,24 @@ void SendRecording(Connection& link, const Wire& opening) {
 }
 
 const Family kPlayback([](Device& device) {
-    device.On(0x30101, [](const Request&, Connection& link) {
+    // What a device answers for a name it doesn't have, and for a channel that it lacks.
+    constexpr uint32_t kStatusRefused = 5;
+    constexpr uint32_t kStatusBadChannel = 7;
+    device.On(0x30101, [](const Request& request, Connection& link) {
+        if (!FindRecording(request.body.TextAt(0))) {
+            link.Reply(kStatusRefused);
+            return;
+        }
         link.Reply(Words({kTotalSize, kSeconds, kFrames, kHeadSize}) + Head());
         SendRecording(link, {});
     });
-    device.On(0x30102, [](const Request&, Connection& link) {
+    device.On(0x30102, [](const Request& request, Connection& link) {
         constexpr int kHead = 19;
+        constexpr size_t kChannelSize = 4;
+        if (request.body.size() < kChannelSize || !HasChannel(request.body.U32At(0))) {
+            link.Reply(kStatusBadChannel);
+            return;
+        }
         link.Reply(Wire(28).U32(0, kTotalSize).U32(24, kHeadSize));
         SendRecording(link, Packet(Words({kHead, 0, kSeconds, kFrames, kHeadSize}) + Head()));
     });

@@ -1,4 +1,5 @@
 #include "sim/app/Family.h"
+#include "sim/app/Recordings.h"
 
 namespace quorvex::sim {
 namespace {
@@ -11,21 +12,41 @@ constexpr int64_t kHour = 3600;
 // The records in one frame, then the end.
 void SendFound(Connection& link, int count, const Wire& records) {
     link.Reply();
-    link.Send(Packet(Words({kRecords, count}) + records) + Packet(Words({kFinished})));
+    const Wire found = count ? Packet(Words({kRecords, count}) + records) : Wire();
+    link.Send(found + Packet(Words({kFinished})));
     link.WaitForClose();
 }
 
-// Every search finds the same three recordings of an hour each.
-void ListRecordings(const Request&, Connection& link) {
-    constexpr int kFiles = 3;
-    constexpr int kFileSize = 327720;
-    Wire records;
-    for (int i = 0; i < kFiles; ++i) {
-        const int64_t start = kFirstStart + i * kHour;
-        records +=
-            Wire(80).Text(0, "ch01_0" + std::to_string(i)).Words(32, {start, start + kHour, kFileSize});
+// The condition: channel at 0, file type at 4, the span's two times at 36.
+constexpr size_t kConditionSize = 84;
+constexpr size_t kTypeOffset = 4;
+constexpr size_t kStartOffset = 36;
+constexpr size_t kStopOffset = 60;
+
+bool Matches(const Recording& recording, const Wire& condition) {
+    const uint32_t type = condition.U32At(kTypeOffset);
+    return recording.channel == condition.U32At(0) && (type == kAnyFileType || type == recording.type) &&
+           recording.start < SecondsOfTimeWords(condition, kStopOffset) &&
+           recording.stop > SecondsOfTimeWords(condition, kStartOffset);
+}
+
+// The recordings of the channel and type asked for that overlap the span.
+void ListRecordings(const Request& request, Connection& link) {
+    constexpr size_t kRecordSize = 80;
+    if (request.body.size() < kConditionSize) {
+        link.Reply(kStatusUnsupported);
+        return;
     }
-    SendFound(link, kFiles, records);
+    Wire records;
+    int count = 0;
+    for (const Recording& recording : AllRecordings()) {
+        if (!Matches(recording, request.body)) continue;
+        records += Wire(kRecordSize)
+                       .Text(0, recording.name)
+                       .Words(32, {recording.start, recording.stop, recording.size});
+        ++count;
+    }
+    SendFound(link, count, records);
 }
 
 // Every log search finds the same two entries of the simulator's user, an hour apart. Their types are the

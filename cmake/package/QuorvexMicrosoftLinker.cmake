@@ -1,0 +1,20 @@
+# Installed with the DLL. Microsoft's linker and lld-link refuse MinGW's libQuorvex.dll.a in a /SAFESEH link, so
+# a program built for Microsoft's C runtime (by MSVC, clang-cl or clang for an msvc target) links with Quorvex.lib,
+# which lies beside it.
+function(quorvex_choose_import_library)
+    foreach(language IN ITEMS C CXX)
+        if(CMAKE_${language}_COMPILER_ID STREQUAL "MSVC" OR CMAKE_${language}_SIMULATE_ID STREQUAL "MSVC")
+            set(microsoft_abi TRUE)
+        endif()
+    endforeach()
+    if(NOT microsoft_abi)
+        return()
+    endif()
+    get_target_property(configurations Quorvex::Quorvex IMPORTED_CONFIGURATIONS)
+    foreach(configuration IN LISTS configurations)
+        get_target_property(library Quorvex::Quorvex IMPORTED_IMPLIB_${configuration})
+        get_filename_component(folder "${library}" DIRECTORY)
+        set_property(TARGET Quorvex::Quorvex PROPERTY IMPORTED_IMPLIB_${configuration} "${folder}/Quorvex.lib")
+    endforeach()
+endfunction()
+quorvex_choose_import_library()
