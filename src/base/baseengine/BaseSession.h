@@ -61,6 +61,9 @@ protected:
     // For a SessionStop that has more to do once the workers are gone.
     void JoinWorkers();
 
+    // Asked once the slot is taken, before Start: false once a logout of the session's user has begun.
+    virtual bool LoginTakesSessions() const { return true; }
+
 private:
     friend class SessionTable;
 

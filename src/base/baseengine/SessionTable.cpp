@@ -24,7 +24,9 @@ std::optional<int32_t> SessionTable::Start(const SessionPtr& session, int32_t us
     if (!AllocSession(session, userId)) return Failure();
     bool started = false;
     try {
-        started = start();
+        // Asked with the slot taken: a logout that began before is seen here, one that begins later finds
+        // the slot.
+        started = session->LoginTakesSessions() ? start() : Fail(ZAFO_ERR_NOT_LOGGED_IN);
     } catch (...) {
         EndStart(session, false);
         throw;

@@ -69,6 +69,9 @@ bool Logout(int32_t userId, UserSessions sessions) {
     const std::shared_ptr<User> user = FindUser(userId);
     if (!user) return Failure();
     user->WaitAsyncLogonEnd();
+    const bool loggedIn = user->IsLoggedIn();
+    // From here on no start for the user succeeds, so the force-close below finds every session there is.
+    user->MarkLeaving();
     if (sessions == UserSessions::Close) {
         LogDebug("[%d] Logout_v30 in CallRigisteredFuncCloseUIDLink", userId);
         ForceCloseModules(userId);
@@ -78,7 +81,7 @@ bool Logout(int32_t userId, UserSessions sessions) {
 
     const LOGIN_RECORD login = user->Record();
     if (!user->IsPushMode()) {
-        if (user->IsLoggedIn()) LogoutDevice(login);
+        if (loggedIn) LogoutDevice(login);
     } else if (!login.carrier || !login.carrier->StopCmsWork(login.cmsHandle)) {
         LogError("push--[%d] Logout_v30 in StopCmsWork failed, lHandle[%d]", userId, login.cmsHandle);
     }
