@@ -47,6 +47,8 @@ private:
 
     // These need the lock held.
     SessionPtr CheckSessionIndex(int32_t handle, Caller caller) const;
+    // A session that another thread is closing.
+    SessionPtr RetiredAt(int32_t handle) const;
     void Retire(CBaseSession& session);
     void DestroySessionByIndex(int32_t handle);
 
