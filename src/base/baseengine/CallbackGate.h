@@ -9,6 +9,13 @@ namespace quorvex {
 
 class CallbackGate {
 public:
+    // A thread inside an independent gate does not count as being in a callback (IsInCallback), so that it
+    // may still join the library's threads.
+    enum class Kind { Callback, Independent };
+
+    CallbackGate() = default;
+    explicit CallbackGate(Kind kind) : m_kind(kind) {}
+
     // One thread's time inside the gate. False when the gate was closed: then don't call.
     class Pass {
     public:
@@ -72,6 +79,7 @@ private:
     Pass* NewestBefore(uint64_t serial, const void* tag) const;
     static bool Await(Pass& pass, std::unique_lock<std::mutex>& gateLock);
 
+    const Kind m_kind = Kind::Callback;
     mutable std::mutex m_mutex;
     Pass* m_newest = nullptr;
     uint64_t m_lastSerial = 0;
