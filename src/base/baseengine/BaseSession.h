@@ -68,9 +68,11 @@ private:
     friend class SessionTable;
 
     struct Worker {
-        std::atomic<bool> done = false;
+        bool joining = false;  // guarded by m_workersMutex
         Thread thread;
     };
+
+    void Reclaim(std::list<Worker>::iterator worker);
 
     SessionTable* m_table = nullptr;
     int32_t m_handle = -1;
