@@ -87,8 +87,9 @@ ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_SetupAlarmChan_V30(int32_t lUserID);
 /** The same with the oldest arming command, whatever the device's version. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_SetupAlarmChan(int32_t lUserID);
 
-/** Closes an armed link. No alarm of it is delivered afterwards. It may be called from a callback. A handle
- * that is not open is ZAFO_ERR_CALL_ORDER. */
+/** Closes an armed link. It waits for a delivery of the link that is running on another thread, and no alarm
+ * of it is delivered afterwards. It may be called from a callback. A handle that is not open is
+ * ZAFO_ERR_CALL_ORDER; one that another thread is closing fails and leaves the last error as it was. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CloseAlarmChan_V30(int32_t lAlarmHandle);
 
 /** The same as ZAFO_DVR_CloseAlarmChan_V30. */

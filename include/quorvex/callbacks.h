@@ -2,7 +2,15 @@
  * devices that register themselves. The last ZAFO_DVR_Cleanup forgets them all.
  *
  * A callback may call the library, except ZAFO_DVR_Cleanup. What it is pointed to is valid until it returns.
- * A setter replaces the callback and its user value as one, and does not wait for a call in progress. */
+ * A setter replaces the callback and its user value as one, and returns once no call with the old ones is
+ * running or can start, except a call on the setter's own thread: then the old user value may be freed.
+ *
+ * The same holds for a session's callbacks: when the export that stops a handle, ZAFO_DVR_Logout_V30 or the
+ * last ZAFO_DVR_Cleanup returns, none of the callbacks that it ended is running, and none starts again. These
+ * waits have no limit, so a callback must never wait for a thread that may be stopping it, nor for a lock
+ * that such a thread holds: both would wait for ever. Copy the data and return. Let no exception leave a
+ * callback: the library catches it at the latest where its own thread began, and the session stops receiving
+ * as if its link had broken. docs/guides/callbacks.md has the whole of it. */
 #ifndef QUORVEX_CALLBACKS_H
 #define QUORVEX_CALLBACKS_H
 

@@ -100,7 +100,10 @@ ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_Login(const char* sAddress, uint16_t wPort, 
 
 /**
  * Closes every handle of the user, tells the device and frees the user ID. It succeeds even when the
- * device can't be reached, and first waits for an asynchronous login of this user to end.
+ * device can't be reached, and first waits for an asynchronous login of this user to end. From the moment it
+ * begins, a start for the user fails with ZAFO_ERR_NOT_LOGGED_IN, and it also closes the handles that other
+ * threads were starting then. When it returns, none of their callbacks is running on another thread, and none
+ * starts again.
  *
  * Errors: ZAFO_ERR_PARAMETER or ZAFO_ERR_NO_SUCH_USER for an ID that is not in use.
  */

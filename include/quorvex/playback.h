@@ -152,7 +152,8 @@ ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_GetFileByTime_V40(int32_t lUserID, const cha
 
 /* Stopping */
 
-/** Ends a playback or a download and frees its handle. */
+/** Ends a playback or a download and frees its handle. It waits for a callback of the handle that is running
+ *  on another thread, and none starts afterwards. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StopPlayBack(int32_t lHandle);
 
 /** Closes a download's file and frees its handle. It fails, and the handle stays, once the file is closed. */

@@ -107,7 +107,9 @@ ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_ZeroStartPlay(int32_t lUserID, const ZAFO_DV
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_StartRealStream(int32_t lUserID, const void* pInfo,
                                                     ZAFO_REAL_DATA_CALLBACK cbData, void* pUser);
 
-/** Ends a live view, with its player and its save. None of its callbacks starts afterwards. */
+/** Ends a live view, with its player and its save. It waits for a callback of the view that is running on
+ *  another thread, and none starts afterwards; a second stop of a handle that is being stopped fails and
+ *  leaves the last error as it was. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StopRealPlay(int32_t lHandle);
 
 /** The same as ZAFO_DVR_StopRealPlay. */

@@ -70,7 +70,8 @@ ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_StartVoiceCom_MR_V30(int32_t lUserID, uint32
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_StartVoiceCom_MR(int32_t lUserID, ZAFO_VOICE_DATA_CALLBACK cbData,
                                                      void* pUser);
 
-/** Ends a talk and frees the handle. Frames that are still queued are not sent. */
+/** Ends a talk and frees the handle. Frames that are still queued are not sent. It waits for a callback of
+ *  the talk that is running on another thread, and none starts afterwards. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StopVoiceCom(int32_t lVoiceHandle);
 
 /** Sets the playback level to wVolume, from 0 to 0xFFFF. Fails for a talk that plays nothing. */

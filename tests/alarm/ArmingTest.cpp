@@ -87,7 +87,10 @@ TEST_F(Arming, ACallbackMayCloseItsOwnHandle) {
     link.Send(kMotion + kMotion);
     EXPECT_TRUE(link.WaitForClose());
     EXPECT_EQ(closes.WaitForCount(1), std::vector{ZAFO_TRUE});
-    EXPECT_FAILS(ZAFO_DVR_CloseAlarmChan_V30(handle), ZAFO_ERR_CALL_ORDER);
+    // The close from the callback ends on another thread; until then a close fails without an error of its
+    // own.
+    EXPECT_TRUE(
+        Eventually([&] { return FailedWith(!ZAFO_DVR_CloseAlarmChan_V30(handle), ZAFO_ERR_CALL_ORDER); }));
 }
 
 TEST_F(Arming, ABrokenLinkIsArmedAgain) {

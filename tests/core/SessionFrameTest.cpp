@@ -36,10 +36,12 @@ public:
     }
 
     CallbackSlot<TickCallback> onTick{Gate()};
+    std::function<void()> onStop;
 
 private:
     void SessionStop() override {
         EXPECT_TRUE(IsStopping());
+        if (onStop) onStop();
         JoinWorkers();
         SetLastError(ZAFO_ERR_SOCKET_CLOSED);
         ++m_tally.stopped;
@@ -109,6 +111,25 @@ TEST_F(SessionFrame, RefusesBadHandles) {
 
     ASSERT_OK(Engine::Stop(handle));
     EXPECT_EQ(tally.destroyed, 1);
+    EXPECT_FAILS(Engine::Stop(handle), ZAFO_ERR_CALL_ORDER);
+    EXPECT_EQ(tally.stopped, 1);
+}
+
+TEST_F(SessionFrame, AStopThatFindsTheHandleClosingFailsWithoutAnErrorOfItsOwn) {
+    const int32_t handle = Valid(StartIdle());
+    Gate release;
+    Engine::Find(handle)->onStop = [&] {
+        entered.Open();
+        release.Wait();
+    };
+    auto winner = std::async(std::launch::async, [&] { return Engine::Stop(handle); });
+    ASSERT_TRUE(entered.Wait());
+
+    SetLastError(ZAFO_ERR_SEND);
+    EXPECT_FALSE(Engine::Stop(handle));
+    EXPECT_EQ(LastError(), ZAFO_ERR_SEND);
+    release.Open();
+    EXPECT_TRUE(winner.get());
     EXPECT_FAILS(Engine::Stop(handle), ZAFO_ERR_CALL_ORDER);
     EXPECT_EQ(tally.stopped, 1);
 }

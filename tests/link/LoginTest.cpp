@@ -256,6 +256,22 @@ TEST_F(LoginTest, HoldsAFullTableAndGivesTheLoginBeyondItBack) {
     EXPECT_EQ(device.Count(sim::kLogout), 1u);
 }
 
+// A device that doesn't answer holds up neither the last clean-up nor the next start-up.
+TEST_F(LoginTest, TheLastCleanupEndsALoginOnItsWayAndLeavesNothingOfIt) {
+    ZAFO_DVR_SetRecvTimeOut(60000);
+    device.On(kLogin, sim::StaySilent());
+    auto login = std::async(std::launch::async, [&] {
+        const int32_t user = LogIn(device);
+        return std::pair(user, ZAFO_DVR_GetLastError());
+    });
+    ASSERT_TRUE(Eventually([&] { return device.Count(kLogin) == 1; }));
+
+    EXPECT_OK(ZAFO_DVR_Cleanup());
+    EXPECT_EQ(login.get(), std::pair(ZAFO_INVALID_HANDLE, uint32_t{ZAFO_ERR_NOT_INITIALIZED}));
+    EXPECT_OK(ZAFO_DVR_Init());
+    EXPECT_EQ(GetUserCount(), 0u);
+}
+
 TEST_F(LoginTest, KeepsThePasswordOutOfTheLog) {
     const TempFolder folder;
     ASSERT_OK(ZAFO_DVR_SetLogToFile(3, folder.Path().c_str(), ZAFO_TRUE));

@@ -157,7 +157,9 @@ TEST_F(SelfStopTest, ACallbackMayStopItsOwnSession) {
         EXPECT_TRUE(link.WaitForClose());
         // The second report found the session closing.
         EXPECT_EQ(self.stopped.Count(), 1u);
-        EXPECT_FAILS(c.stop(self.handle), 12);
+        // The stop from the callback ends on another thread; until then a stop fails without an error of its
+        // own.
+        EXPECT_TRUE(Eventually([&] { return FailedWith(!c.stop(self.handle), 12); }));
         self.stopped.Clear();
     }
 }

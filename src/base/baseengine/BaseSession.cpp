@@ -19,23 +19,31 @@ void CBaseSession::PostException(uint32_t type, uint32_t errorCode) {
 bool CBaseSession::StartWorker(Job body) {
     const std::lock_guard lock(m_workersMutex);
     if (IsStopping()) return Fail(ZAFO_ERR_CALL_ORDER);
-    m_workers.remove_if([](const Worker& worker) { return worker.done.load(); });
 
-    Worker& worker = m_workers.emplace_back();
-    const bool started = worker.thread.Start([&worker, job = std::move(body)]() mutable {
+    const auto worker = m_workers.emplace(m_workers.end());
+    const bool started = worker->thread.Start([this, worker, job = std::move(body)]() mutable {
         RunGuarded(job);
         job = nullptr;
-        worker.done = true;
+        Reclaim(worker);
     });
     if (started) return true;
-    m_workers.pop_back();
+    m_workers.erase(worker);
     return Fail(ZAFO_ERR_OUT_OF_RESOURCES);
+}
+
+// An ended worker gives its thread back at once, so that its stack is not kept until the session stops.
+// One that JoinWorkers holds already is joined there.
+void CBaseSession::Reclaim(std::list<Worker>::iterator worker) {
+    const std::lock_guard lock(m_workersMutex);
+    if (!worker->joining) m_workers.erase(worker);  // the thread detaches itself and touches no more of this
 }
 
 void CBaseSession::JoinWorkers() {
     std::list<Worker> workers;
     {
         const std::lock_guard lock(m_workersMutex);
+        for (Worker& worker : m_workers)
+            worker.joining = true;
         workers.swap(m_workers);
     }
     for (Worker& worker : workers)

@@ -61,13 +61,18 @@ protected:
     // For a SessionStop that has more to do once the workers are gone.
     void JoinWorkers();
 
+    // Asked once the slot is taken, before Start: false once a logout of the session's user has begun.
+    virtual bool LoginTakesSessions() const { return true; }
+
 private:
     friend class SessionTable;
 
     struct Worker {
-        std::atomic<bool> done = false;
+        bool joining = false;  // guarded by m_workersMutex
         Thread thread;
     };
+
+    void Reclaim(std::list<Worker>::iterator worker);
 
     SessionTable* m_table = nullptr;
     int32_t m_handle = -1;

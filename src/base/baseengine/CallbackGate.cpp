@@ -42,13 +42,13 @@ CallbackGate::Pass::Pass(CallbackGate& gate, const void* tag, void (*onEntry)(co
     m_serial = ++gate.m_lastSerial;
     m_older = gate.m_newest;
     gate.m_newest = this;
-    m_thread.innermost = this;
+    if (gate.m_kind == Kind::Callback) m_thread.innermost = this;
     if (onEntry) onEntry(context);
 }
 
 CallbackGate::Pass::~Pass() {
     if (!*this) return;
-    m_thread.innermost = m_outer;
+    if (m_gate.m_kind == Kind::Callback) m_thread.innermost = m_outer;
 
     const std::lock_guard gateLock(m_gate.m_mutex);
     Pass** link = &m_gate.m_newest;

@@ -1,5 +1,18 @@
 // Keeps track of the application's callbacks that are running, so that a stop can refuse new ones and
 // wait for the others, even when callbacks stop themselves or each other.
+//
+// What holds, for whoever changes it:
+// - A pass can start while the gate is open, and none starts once Close has returned. Close does not wait.
+// - Drain waits for the passes that had started when it began (with a tag, those that carry it), not for
+//   those that start later. It leaves out a pass that runs on the calling thread, or on a thread that waits,
+//   directly or through other Drains, for the calling thread: that wait would never end. Then it returns
+//   false, and the caller must not free what that pass uses; it leaves the rest to a thread that can wait
+//   (a closer), and the pass goes on running after Drain returns.
+// - Only waits inside Drain are seen by that check. A thread that joins another, waits in FinishAndWait, or
+//   waits for a lock of the application is invisible to it, so a callback that blocks on any of those while
+//   a Drain waits for it deadlocks. Hence a stop joins a session's threads only where CanJoinThreads allows.
+// - A pass's onEntry runs under the gate's lock, and what Guard changes is seen whole by every pass that
+//   starts after Guard has returned: that is how a CallbackSlot's setter knows which calls to wait for.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +22,13 @@ namespace quorvex {
 
 class CallbackGate {
 public:
+    // A thread inside an independent gate does not count as being in a callback (IsInCallback), so that it
+    // may still join the library's threads.
+    enum class Kind { Callback, Independent };
+
+    CallbackGate() = default;
+    explicit CallbackGate(Kind kind) : m_kind(kind) {}
+
     // One thread's time inside the gate. False when the gate was closed: then don't call.
     class Pass {
     public:
@@ -72,6 +92,7 @@ private:
     Pass* NewestBefore(uint64_t serial, const void* tag) const;
     static bool Await(Pass& pass, std::unique_lock<std::mutex>& gateLock);
 
+    const Kind m_kind = Kind::Callback;
     mutable std::mutex m_mutex;
     Pass* m_newest = nullptr;
     uint64_t m_lastSerial = 0;

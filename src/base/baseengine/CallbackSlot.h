@@ -9,6 +9,11 @@ namespace quorvex {
 // An application's callback and its user value, which change as one, behind a gate:
 //     CallbackSlot<ZAFO_DATA_CALLBACK> m_onData{Gate()};
 //     m_onData(Handle(), data, size);  // the user value goes last
+//
+// A call reads the pair as its pass begins, under the gate's lock, so it uses either the old pair or the
+// new one, never half of each. When Set returns, no call with the old pair is running or can start, except
+// one on the setter's own thread and one that waits for it (see CallbackGate::Drain): the application may
+// free the old user value. Store is for a pair that no call can have seen yet, such as one given to Start.
 template <typename Function, typename User = void*>
 class CallbackSlot {
 public:

@@ -34,7 +34,10 @@ struct Exception {
 
 struct Delivery {
     std::mutex mutex;
+    // Changes under the mutex and the gate's lock, so that a setter can wait for the calls that read it
+    // before. The gate does not count as a callback: a stop from an exception callback may join threads.
     Receiver receiver;
+    CallbackGate gate{CallbackGate::Kind::Independent};
     std::unique_ptr<FlexPool> pool;
     size_t queued = 0;
 };
@@ -44,20 +47,32 @@ Delivery& TheDelivery() {
     return delivery;
 }
 
-Receiver Dequeue() {
-    Delivery& delivery = TheDelivery();
+void Dequeue(Delivery& delivery) {
     const std::lock_guard lock(delivery.mutex);
     --delivery.queued;
-    return delivery.receiver;
 }
 
 void Deliver(const Exception& exception) {
     // So a stop or a logout from this callback is as complete as one from the application's own thread.
     MarkThreadIndependent();
-    const Receiver receiver = Dequeue();
+    Delivery& delivery = TheDelivery();
+    Dequeue(delivery);
+    Receiver receiver;
+    const auto read = [&] { receiver = delivery.receiver; };
+    const CallbackGate::Pass pass(delivery.gate, nullptr, read);
     if (!receiver.callback || (exception.stillWanted && !exception.stillWanted())) return;
     SetLastError(exception.errorCode);
     receiver.callback(exception.type, exception.userId, exception.handle, receiver.user);
+}
+
+// Returns once no callback runs with what it replaced, so that the old user value may be freed.
+void ChangeReceiver(const std::function<void(Receiver&)>& change) {
+    Delivery& delivery = TheDelivery();
+    {
+        const std::lock_guard lock(delivery.mutex);
+        delivery.gate.Guard([&] { change(delivery.receiver); });
+    }
+    delivery.gate.Drain();
 }
 
 bool Enqueue(Delivery& delivery, Exception exception) {
@@ -94,21 +109,22 @@ bool PostExceptionIf(uint32_t type, int32_t userId, int32_t handle, uint32_t err
 }
 
 void SetExceptionCallBack(uint32_t message, ZAFO_HWND window, ZAFO_EXCEPTION_CALLBACK callback, void* user) {
-    const std::lock_guard lock(TheDelivery().mutex);
-    TheDelivery().receiver = {message, window, callback, user};
+    ChangeReceiver([&](Receiver& receiver) { receiver = {message, window, callback, user}; });
 }
 
 void SetMessageWindow(uint32_t message, ZAFO_HWND window) {
-    const std::lock_guard lock(TheDelivery().mutex);
-    TheDelivery().receiver.message = message;
-    TheDelivery().receiver.window = window;
+    ChangeReceiver([&](Receiver& receiver) {
+        receiver.message = message;
+        receiver.window = window;
+    });
 }
 
 void StopExceptionDelivery() {
     Delivery& delivery = TheDelivery();
+    const auto forget = [&] { delivery.gate.Guard([&] { delivery.receiver = {}; }); };
     std::unique_lock lock(delivery.mutex);
     // A callback that is running may set the receiver again, and so bring a new pool about.
-    for (delivery.receiver = {}; delivery.pool; delivery.receiver = {}) {
+    for (forget(); delivery.pool; forget()) {
         std::unique_ptr<FlexPool> pool = std::move(delivery.pool);
         lock.unlock();
         pool.reset();

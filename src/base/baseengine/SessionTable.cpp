@@ -24,7 +24,9 @@ std::optional<int32_t> SessionTable::Start(const SessionPtr& session, int32_t us
     if (!AllocSession(session, userId)) return Failure();
     bool started = false;
     try {
-        started = start();
+        // Asked with the slot taken: a logout that began before is seen here, one that begins later finds
+        // the slot.
+        started = session->LoginTakesSessions() ? start() : Fail(ZAFO_ERR_NOT_LOGGED_IN);
     } catch (...) {
         EndStart(session, false);
         throw;
@@ -101,6 +103,12 @@ SessionTable::SessionPtr SessionTable::CheckSessionIndex(int32_t handle, Caller 
     return session;
 }
 
+SessionTable::SessionPtr SessionTable::RetiredAt(int32_t handle) const {
+    if (handle < 0 || static_cast<size_t>(handle) >= m_slots.size()) return nullptr;
+    const SessionPtr& session = m_slots[handle];
+    return session && session->m_retired ? session : nullptr;
+}
+
 std::vector<SessionTable::SessionPtr> SessionTable::Running(int32_t userId) const {
     std::vector<SessionPtr> sessions;
     const std::lock_guard lock(m_mutex);
@@ -114,11 +122,20 @@ std::vector<SessionTable::SessionPtr> SessionTable::Running(int32_t userId) cons
 
 bool SessionTable::Stop(int32_t handle) {
     SessionPtr session;
+    bool closedElsewhere = false;
     {
         const std::lock_guard lock(m_mutex);
-        session = CheckSessionIndex(handle, Caller::Application);
+        session = RetiredAt(handle);
+        closedElsewhere = session != nullptr;
+        if (!closedElsewhere) session = CheckSessionIndex(handle, Caller::Application);
         if (!session) return false;
-        Retire(*session);
+        if (!closedElsewhere) Retire(*session);
+    }
+    if (closedElsewhere) {
+        // The other closer sees to the end; this one only waits for the callbacks, and fails without an
+        // error of its own.
+        session->m_gate.Drain();
+        return Failure();
     }
     Complete(session);
     return true;

@@ -1,8 +1,21 @@
 // One module's handles and the life cycle behind them. Modules use it through CBaseModule.
 //
-// A session is starting, then running, then retired: its handle is refused and its gate closed. Then it is
-// finished: SessionStop runs and the slot becomes free. A thread that may not join others only retires it,
-// and leaves the finish to a closer thread.
+// A session goes through these states, all changed under the table's lock:
+// - starting: it has its slot, and Start runs on the thread that made it (`m_driver`). Only a device that
+//   names the handle reaches it (Caller::Device), or the application once a callback has told it the handle.
+//   It is asked first whether its login still takes sessions, so a logout that has begun fails the start, and
+//   one that begins later finds the slot.
+// - running: Start has succeeded. The handle is valid for the application until the session is retired.
+// - retired: a stop, a logout, the clean-up or the session itself took it out of reach. Its gate is
+//   closed, so no callback starts, and its stop signal is set (for one still starting, once its Start has
+//   returned). The handle is refused, and a second stop of it fails without an error of its own.
+// - finishing: one thread has taken on SessionStop, joins the workers and drains the gate. `m_driver` is that
+//   thread, so that SessionStop calling back into the table does not wait for itself.
+// - free: the slot is empty, and the handle may name a new session. An object that a call still holds
+//   lives on until that call returns, but no longer belongs to the slot.
+// A session is finished only once its Start has returned, and its slot is freed only after its last Drain.
+// A thread that may not join others (a callback, a library thread) only retires the session and drains its
+// gate, and leaves the finish to a closer thread.
 #pragma once
 
 #include <condition_variable>
@@ -33,8 +46,13 @@ public:
     SessionPtr Find(int32_t handle, Caller caller) const;
     std::vector<SessionPtr> Running(int32_t userId) const;
 
+    // False without an error of its own when another thread is closing the handle; it still waits for the
+    // session's callbacks, as far as Drain can.
     bool Stop(int32_t handle);
     void Close(const SessionPtr& session);
+    // Starting sessions too. One whose gate holds the calling thread is starting beneath the callback that
+    // logs out: it is not signalled here, because a start that its own callback stopped has still started
+    // (EndStart), and EndStart signals it once the start is over.
     void ForceCloseUserSessions(int32_t userId);
 
 private:
@@ -47,6 +65,8 @@ private:
 
     // These need the lock held.
     SessionPtr CheckSessionIndex(int32_t handle, Caller caller) const;
+    // A session that another thread is closing.
+    SessionPtr RetiredAt(int32_t handle) const;
     void Retire(CBaseSession& session);
     void DestroySessionByIndex(int32_t handle);
 

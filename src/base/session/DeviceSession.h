@@ -30,6 +30,8 @@ public:
     const Device& GetDevice() const { return m_device; }
 
 private:
+    bool LoginTakesSessions() const override { return m_device.TakesNewWork(); }
+
     const Device m_device;
 };
 

@@ -8,6 +8,7 @@ namespace quorvex {
 std::optional<Device> Device::Find(int32_t userId) {
     std::shared_ptr<User> user = FindLoggedInUser(userId);
     if (!user) return Failure();
+    if (user->IsLeaving()) return Fail(ZAFO_ERR_NOT_LOGGED_IN);
     return Device(std::move(user));
 }
 
@@ -19,6 +20,10 @@ int32_t Device::UserId() const {
 
 LOGIN_RECORD Device::Record() const {
     return m_user->Record();
+}
+
+bool Device::TakesNewWork() const {
+    return m_user->TakesNewWork();
 }
 
 bool Device::CheckLoggedIn() const {

@@ -15,7 +15,7 @@ class User;
 
 class Device {
 public:
-    // With the errors of CheckUserIndex.
+    // With the errors of CheckUserIndex, and 102 once a logout of the user has begun.
     static std::optional<Device> Find(int32_t userId);
 
     explicit Device(std::shared_ptr<User> user);
@@ -28,6 +28,8 @@ public:
     LOGIN_RECORD Record() const;
     // Error 102 once the login has ended.
     bool CheckLoggedIn() const;
+    // False once a logout has begun: no session may start for it then.
+    bool TakesNewWork() const;
 
     User& Login() const { return *m_user; }
     const std::shared_ptr<User>& SharedLogin() const { return m_user; }

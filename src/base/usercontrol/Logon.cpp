@@ -10,6 +10,7 @@
 #include "base/sdklog/SdkLog.h"
 #include "base/usercontrol/AsyncLogon.h"
 #include "base/usercontrol/DeviceAddress.h"
+#include "base/usercontrol/LoginsInFlight.h"
 #include "base/usercontrol/LogonDevice.h"
 #include "base/usercontrol/UserCtrl.h"
 #include "base/usercontrol/UserTable.h"
@@ -52,23 +53,39 @@ std::optional<int32_t> Login(const ZAFO_DVR_LOGIN_INFO& info, ZAFO_DVR_DEVICE_IN
     if (!record) return Failure();
     if (info.dwAsynchronous) return PostAsyncLogon(*record, info.cbLoginResult, info.pUser);
 
-    const std::optional<LoginReply> reply = LogonDevice(*record);
+    const LoginInFlight flight;
+    if (!flight) return Failure();
+    const std::optional<LoginReply> reply = LogonDevice(*record, &flight.CleanupSignal());
     if (!reply) {
+        if (!flight.Holds()) return Fail(ZAFO_ERR_NOT_INITIALIZED);
         LogError("[ZAFO_DVR_Login_V30]LogonDevice %s FAILED, err=%u", record->addressText.c_str(),
                  LastError());
         return Failure();
     }
     reply->StoreIn(*record);
-    const std::optional<int32_t> userId = AddUser(*record);
-    if (!userId) LogoutDevice(*record);
-    if (userId && deviceInfo) *deviceInfo = reply->publicInfo;
-    return userId;
+    const std::shared_ptr<User> user = EnterUser(*record, User::State::LoggedIn);
+    if (!user) {
+        LogoutDevice(*record);
+        return Failure();
+    }
+    // Entered, the user is either seen by the clean-up's removal, which waits for this flight, or removed
+    // here: a clean-up that began meanwhile leaves neither the user nor its keep-alive behind.
+    if (!flight.Holds()) {
+        RemoveUser(*user);
+        LogoutDevice(*record);
+        return Fail(ZAFO_ERR_NOT_INITIALIZED);
+    }
+    if (deviceInfo) *deviceInfo = reply->publicInfo;
+    return user->Id();
 }
 
 bool Logout(int32_t userId, UserSessions sessions) {
     const std::shared_ptr<User> user = FindUser(userId);
     if (!user) return Failure();
     user->WaitAsyncLogonEnd();
+    const bool loggedIn = user->IsLoggedIn();
+    // From here on no start for the user succeeds, so the force-close below finds every session there is.
+    user->MarkLeaving();
     if (sessions == UserSessions::Close) {
         LogDebug("[%d] Logout_v30 in CallRigisteredFuncCloseUIDLink", userId);
         ForceCloseModules(userId);
@@ -78,7 +95,7 @@ bool Logout(int32_t userId, UserSessions sessions) {
 
     const LOGIN_RECORD login = user->Record();
     if (!user->IsPushMode()) {
-        if (user->IsLoggedIn()) LogoutDevice(login);
+        if (loggedIn) LogoutDevice(login);
     } else if (!login.carrier || !login.carrier->StopCmsWork(login.cmsHandle)) {
         LogError("push--[%d] Logout_v30 in StopCmsWork failed, lHandle[%d]", userId, login.cmsHandle);
     }

@@ -34,6 +34,10 @@ public:
     int32_t Id() const { return m_id; }
     bool IsPushMode() const { return m_pushMode; }
     bool IsLoggedIn() const { return m_state == State::LoggedIn; }
+    // From the moment a logout begins, the login takes no new work, though the stops of its sessions still
+    // reach the device.
+    bool IsLeaving() const { return m_leaving; }
+    bool TakesNewWork() const { return IsLoggedIn() && !IsLeaving(); }
 
     LOGIN_RECORD Record() const;
     DeviceFacts Facts() const;
@@ -46,6 +50,7 @@ public:
     void EndAsyncLogon(bool loggedIn, const std::function<void()>& report);
     // Waits for that, the report included unless the calling thread is inside it.
     void WaitAsyncLogonEnd();
+    void MarkLeaving() { m_leaving = true; }
     void MarkGone();
 
     // The keep-alive's notes.
@@ -61,6 +66,7 @@ private:
     std::condition_variable m_changed;
     LOGIN_RECORD m_record;
     std::atomic<State> m_state;
+    std::atomic<bool> m_leaving = false;
     bool m_relogonTaken = false;
     CallbackGate m_report;
 };

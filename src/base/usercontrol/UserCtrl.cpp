@@ -23,7 +23,7 @@ bool UpdateUser(int32_t userId, const std::function<void(LOGIN_RECORD&)>& change
 }  // namespace
 
 bool CheckUserIndex(int32_t userId) {
-    return FindLoggedInUser(userId) != nullptr;
+    return Device::Find(userId).has_value();
 }
 
 std::optional<DeviceFacts> GetDeviceFacts(int32_t userId) {

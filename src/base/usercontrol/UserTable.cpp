@@ -5,6 +5,7 @@
 #include "base/globalcontrol/Lifecycle.h"
 #include "base/sdklog/SdkLog.h"
 #include "base/usercontrol/KeepAlive.h"
+#include "base/usercontrol/LoginsInFlight.h"
 #include "base/usercontrol/UserCtrl.h"
 
 namespace quorvex {
@@ -37,6 +38,7 @@ std::shared_ptr<User> UserAt(int32_t userId) {
 
 // The devices are not told: one that can't be reached would hold up the clean-up.
 void CleanUpUsers() {
+    StopLoginsInFlight();
     for (const std::shared_ptr<User>& user : ListUsers()) {
         if (const uint32_t sessions = CountUserSessions(user->Id())) {
             LogDebug("force close all links of user[%d][link number: %u]", user->Id(), sessions);

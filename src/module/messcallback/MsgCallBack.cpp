@@ -23,10 +23,11 @@ MsgCallBack& GetMsgCallBackInstance() {
     return instance;
 }
 
+// Waits, as the other setters do, for the deliveries that may still use the old form's user value.
 template <typename Callback>
 void MsgCallBack::SetForm(Callback callback, MessageForm form) {
-    const std::lock_guard lock(m_formMutex);
-    m_form = callback ? std::move(form) : nullptr;
+    m_gate.Guard([&] { m_form = callback ? std::move(form) : nullptr; });
+    m_gate.Drain(&m_form);
 }
 
 void MsgCallBack::SetMessCallBack(ZAFO_MESSAGE_BY_ADDRESS_CALLBACK callback) {
@@ -60,45 +61,45 @@ void MsgCallBack::SetMessageCallBackV30(ZAFO_MESSAGE_CALLBACK callback, void* us
 }
 
 void MsgCallBack::SetRegisterCallBack(ZAFO_REGISTER_CALLBACK callback, void* user) {
-    m_register.Store(callback, user);
+    m_register.Set(callback, user);
 }
 
 void MsgCallBack::SetPreviewResponseCallBack(ZAFO_LIVE_VIEW_OFFER_CALLBACK callback, void* user) {
-    m_preview.Store(callback, user);
+    m_preview.Set(callback, user);
 }
 
 void MsgCallBack::SetPlaybackResponseCallBack(ZAFO_PLAYBACK_OFFER_CALLBACK callback, void* user) {
-    m_playback.Store(callback, user);
+    m_playback.Set(callback, user);
 }
 
 void MsgCallBack::SetVoiceResponseCallBack(ZAFO_VOICE_OFFER_CALLBACK callback, void* user) {
-    m_voice.Store(callback, user);
+    m_voice.Set(callback, user);
 }
 
 void MsgCallBack::SetAlarmSetupResponseCallBack(ZAFO_ALARM_OFFER_CALLBACK callback, void* user) {
-    m_alarmSetup.Store(callback, user);
+    m_alarmSetup.Set(callback, user);
 }
 
 void MsgCallBack::SetPicViewResponseCallBack(ZAFO_PICTURE_VIEW_OFFER_CALLBACK callback, void* user) {
-    m_picView.Store(callback, user);
+    m_picView.Set(callback, user);
 }
 
 void MsgCallBack::ForgetAll() {
     SetMessCallBack(nullptr);
-    m_register.Store(nullptr);
-    m_preview.Store(nullptr);
-    m_playback.Store(nullptr);
-    m_voice.Store(nullptr);
-    m_alarmSetup.Store(nullptr);
-    m_picView.Store(nullptr);
+    m_register.Set(nullptr);
+    m_preview.Set(nullptr);
+    m_playback.Set(nullptr);
+    m_voice.Set(nullptr);
+    m_alarmSetup.Set(nullptr);
+    m_picView.Set(nullptr);
 }
 
 bool MsgCallBack::DeliverAlarmMessage(const ALARM_MSG_HEADER& header, Bytes message) {
     if (!message.data()) return Fail(ZAFO_ERR_PARAMETER);
-    std::unique_lock lock(m_formMutex);
-    const MessageForm form = m_form;
-    lock.unlock();
-    if (form) m_gate.Run([&] { form(header, message.data(), static_cast<uint32_t>(message.size())); });
+    MessageForm form;
+    const auto read = [&] { form = m_form; };
+    const CallbackGate::Pass pass(m_gate, &m_form, read);
+    if (form) form(header, message.data(), static_cast<uint32_t>(message.size()));
     return true;
 }
 

@@ -63,9 +63,10 @@ private:
     template <typename Callback>
     void SetForm(Callback callback, MessageForm form);
 
-    CallbackGate m_gate;  // never closed; it marks the threads that are inside a callback
-    std::mutex m_formMutex;
-    MessageForm m_form;
+    // Never closed; it marks the threads that are inside a callback, and lets a setter wait for the calls
+    // of what it replaces.
+    CallbackGate m_gate;
+    MessageForm m_form;  // changes under the gate's lock
     CallbackSlot<ZAFO_REGISTER_CALLBACK> m_register{m_gate};
     CallbackSlot<ZAFO_LIVE_VIEW_OFFER_CALLBACK> m_preview{m_gate};
     CallbackSlot<ZAFO_PLAYBACK_OFFER_CALLBACK> m_playback{m_gate};
