@@ -16,17 +16,19 @@ void CBaseSession::PostException(uint32_t type, uint32_t errorCode) {
     });
 }
 
-bool CBaseSession::StartWorker(Job body) {
+bool CBaseSession::StartWorker(Job body, size_t stackSize) {
     const std::lock_guard lock(m_workersMutex);
     if (IsStopping()) return Fail(ZAFO_ERR_CALL_ORDER);
     m_workers.remove_if([](const Worker& worker) { return worker.done.load(); });
 
     Worker& worker = m_workers.emplace_back();
-    const bool started = worker.thread.Start([&worker, job = std::move(body)]() mutable {
-        RunGuarded(job);
-        job = nullptr;
-        worker.done = true;
-    });
+    const bool started = worker.thread.Start(
+        [&worker, job = std::move(body)]() mutable {
+            RunGuarded(job);
+            job = nullptr;
+            worker.done = true;
+        },
+        stackSize);
     if (started) return true;
     m_workers.pop_back();
     return Fail(ZAFO_ERR_OUT_OF_RESOURCES);

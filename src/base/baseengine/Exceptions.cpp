@@ -7,6 +7,7 @@
 #include "base/error/LastError.h"
 #include "base/sdklog/SdkLog.h"
 #include "jorm/FlexPool.h"
+#include "jorm/StackSize.h"
 #include "jorm/WindowMessage.h"
 
 namespace quorvex {
@@ -62,7 +63,9 @@ void Deliver(const Exception& exception) {
 
 bool Enqueue(Delivery& delivery, Exception exception) {
     if (delivery.queued == kMaxQueued) return Fail(ZAFO_ERR_OUT_OF_RESOURCES);
-    if (!delivery.pool) delivery.pool = std::make_unique<FlexPool>(kMaxDeliveryThreads, kWaitForever);
+    if (!delivery.pool)
+        delivery.pool = std::make_unique<FlexPool>(kMaxDeliveryThreads, kWaitForever,
+                                                   StackOf(ThreadKind::ExceptionDelivery));
     if (!delivery.pool->Post([queued = std::move(exception)] { Deliver(queued); })) {
         LogError("thread pool create failed! syserr: %d", JORM_GetLastError());
         return Fail(ZAFO_ERR_OUT_OF_RESOURCES);
