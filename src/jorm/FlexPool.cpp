@@ -20,6 +20,10 @@ bool FlexPool::Post(Job job) {
     return std::shared_ptr(m_workers)->Submit(std::move(job), WorkerPool::WhenBusy::Queue);
 }
 
+bool FlexPool::StartFirstWorker() {
+    return m_workers->StartWorkers(1);
+}
+
 void FlexPool::Stop() {
     std::shared_ptr(m_workers)->Stop(WorkerPool::QueuedJobs::Drop);
 }

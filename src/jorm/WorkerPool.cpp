@@ -10,7 +10,7 @@ namespace quorvex {
 
 bool WorkerPool::StartWorkers(size_t count) {
     const std::lock_guard lock(m_mutex);
-    for (size_t i = 0; i < count; ++i) {
+    while (m_workers.size() < count) {
         if (!MayGrow() || !StartWorker()) return false;
     }
     return true;

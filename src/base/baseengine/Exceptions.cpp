@@ -61,11 +61,19 @@ void Deliver(const Exception& exception) {
     receiver.callback(exception.type, exception.userId, exception.handle, receiver.user);
 }
 
-bool Enqueue(Delivery& delivery, Exception exception) {
-    if (delivery.queued == kMaxQueued) return Fail(ZAFO_ERR_OUT_OF_RESOURCES);
+// Its first thread starts with the callback and stays, so that exceptions still arrive when the process
+// can start no more threads, as when many sessions lose their device at once.
+void PrepareDelivery(Delivery& delivery) {
     if (!delivery.pool)
         delivery.pool = std::make_unique<FlexPool>(kMaxDeliveryThreads, kWaitForever,
                                                    StackOf(ThreadKind::ExceptionDelivery));
+    if (!delivery.pool->StartFirstWorker())
+        LogError("thread pool create failed! syserr: %d", JORM_GetLastError());
+}
+
+bool Enqueue(Delivery& delivery, Exception exception) {
+    if (delivery.queued == kMaxQueued) return Fail(ZAFO_ERR_OUT_OF_RESOURCES);
+    if (!delivery.pool) PrepareDelivery(delivery);
     if (!delivery.pool->Post([queued = std::move(exception)] { Deliver(queued); })) {
         LogError("thread pool create failed! syserr: %d", JORM_GetLastError());
         return Fail(ZAFO_ERR_OUT_OF_RESOURCES);
@@ -97,8 +105,10 @@ bool PostExceptionIf(uint32_t type, int32_t userId, int32_t handle, uint32_t err
 }
 
 void SetExceptionCallBack(uint32_t message, ZAFO_HWND window, ZAFO_EXCEPTION_CALLBACK callback, void* user) {
-    const std::lock_guard lock(TheDelivery().mutex);
-    TheDelivery().receiver = {message, window, callback, user};
+    Delivery& delivery = TheDelivery();
+    const std::lock_guard lock(delivery.mutex);
+    delivery.receiver = {message, window, callback, user};
+    if (callback) PrepareDelivery(delivery);
 }
 
 void SetMessageWindow(uint32_t message, ZAFO_HWND window) {
