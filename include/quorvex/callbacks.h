@@ -2,7 +2,14 @@
  * devices that register themselves. The last ZAFO_DVR_Cleanup forgets them all.
  *
  * A callback may call the library, except ZAFO_DVR_Cleanup. What it is pointed to is valid until it returns.
- * A setter replaces the callback and its user value as one, and does not wait for a call in progress. */
+ * A setter replaces the callback and its user value as one, and does not wait for a call in progress.
+ *
+ * Stack: a callback runs on a thread of the library with at least 1 MiB of stack, and may use 768 KiB of it.
+ * Only the stream header (ZAFO_STREAM_HEADER) of a live view that starts without blocking, or that is back
+ * after a reconnection, comes on the view's own thread of 256 KiB: there a callback may use 128 KiB.
+ *
+ * C++ exceptions: a callback must not let one out. The 32-bit Windows library can't pass one through its
+ * frames, and the process ends ("terminate called after throwing ..."); on Linux the library drops it. */
 #ifndef QUORVEX_CALLBACKS_H
 #define QUORVEX_CALLBACKS_H
 
