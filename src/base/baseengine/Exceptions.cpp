@@ -61,8 +61,6 @@ void Deliver(const Exception& exception) {
     receiver.callback(exception.type, exception.userId, exception.handle, receiver.user);
 }
 
-// Its first thread starts with the callback and stays, so that exceptions still arrive when the process
-// can start no more threads, as when many sessions lose their device at once.
 void PrepareDelivery(Delivery& delivery) {
     if (!delivery.pool)
         delivery.pool = std::make_unique<FlexPool>(kMaxDeliveryThreads, kWaitForever,
@@ -108,7 +106,13 @@ void SetExceptionCallBack(uint32_t message, ZAFO_HWND window, ZAFO_EXCEPTION_CAL
     Delivery& delivery = TheDelivery();
     const std::lock_guard lock(delivery.mutex);
     delivery.receiver = {message, window, callback, user};
-    if (callback) PrepareDelivery(delivery);
+}
+
+void KeepExceptionDelivery() {
+    Delivery& delivery = TheDelivery();
+    const std::lock_guard lock(delivery.mutex);
+    if (delivery.receiver.callback && (!delivery.pool || delivery.pool->WorkerCount() == 0))
+        PrepareDelivery(delivery);
 }
 
 void SetMessageWindow(uint32_t message, ZAFO_HWND window) {
