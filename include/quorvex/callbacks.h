@@ -8,9 +8,16 @@
  * The same holds for a session's callbacks: when the export that stops a handle, ZAFO_DVR_Logout_V30 or the
  * last ZAFO_DVR_Cleanup returns, none of the callbacks that it ended is running, and none starts again. These
  * waits have no limit, so a callback must never wait for a thread that may be stopping it, nor for a lock
- * that such a thread holds: both would wait for ever. Copy the data and return. Let no exception leave a
- * callback: the library catches it at the latest where its own thread began, and the session stops receiving
- * as if its link had broken. docs/guides/callbacks.md has the whole of it. */
+ * that such a thread holds: both would wait for ever. Copy the data and return. docs/guides/callbacks.md has
+ * the whole of it.
+ *
+ * Stack: a callback runs on a thread of the library with at least 1 MiB of stack, and may use 768 KiB of it.
+ * Only the stream header (ZAFO_STREAM_HEADER) of a live view that starts without blocking, or that is back
+ * after a reconnection, comes on the view's own thread of 256 KiB: there a callback may use 128 KiB.
+ *
+ * C++ exceptions: a callback must not let one out. On Linux the library catches it at the latest where its
+ * own thread began, and the session stops receiving as if its link had broken. The 32-bit Windows library
+ * can't pass one through its frames, and the process ends ("terminate called after throwing ..."). */
 #ifndef QUORVEX_CALLBACKS_H
 #define QUORVEX_CALLBACKS_H
 

@@ -123,7 +123,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetConnectTime(uint32_t dwWaitMs, uint32_t
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetRecvTimeOut(uint32_t dwTimeOutMs);
 
 /** Sets with bEnable whether sessions that can reconnect do so, and dwIntervalMs, the pause between attempts.
- * Default: on, 5000 ms. */
+ * A failed attempt waits for the interval and 1 ms more, so that even 0 makes at most about 1000 attempts a
+ * second; a live view tries once a second whatever the interval. Default: on, 5000 ms. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetReconnect(uint32_t dwIntervalMs, ZAFO_BOOL bEnable);
 
 /** Lists this computer's IPv4 addresses as texts, without 127.0.0.1, into the caller's sAddresses, which it

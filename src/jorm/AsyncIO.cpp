@@ -9,6 +9,7 @@
 #include "jorm/CompletionPort.h"
 #include "jorm/Debug.h"
 #include "jorm/Event.h"
+#include "jorm/StackSize.h"
 #include "jorm/System.h"
 #include "jorm/Thread.h"
 #include "jorm/Time.h"
@@ -68,10 +69,12 @@ public:
 
     bool AddWorker() {
         Worker& worker = m_workers.emplace_back();
-        const bool started = worker.thread.Start([port = m_port, ended = worker.ended] {
-            Serve(*port);
-            ended->Set();
-        });
+        const bool started = worker.thread.Start(
+            [port = m_port, ended = worker.ended] {
+                Serve(*port);
+                ended->Set();
+            },
+            StackOf(ThreadKind::CompletionWorker));
         if (!started) m_workers.pop_back();
         return started;
     }

@@ -1,8 +1,15 @@
 #include "jorm/FlexPool.h"
 
+#include <algorithm>
+
 #include "jorm/WorkerPool.h"
 
 namespace quorvex {
+namespace {
+
+constexpr size_t kLeastFlexStack = 64 * 1024;
+
+}  // namespace
 
 FlexPool::FlexPool(size_t maxWorkers, uint32_t idleMs, size_t stackSize)
     : m_workers(std::make_shared<WorkerPool>(WorkerPool::Limits{
@@ -11,6 +18,10 @@ FlexPool::FlexPool(size_t maxWorkers, uint32_t idleMs, size_t stackSize)
 bool FlexPool::Post(Job job) {
     // The copy outlives a job that destroys the pool before this call is over.
     return std::shared_ptr(m_workers)->Submit(std::move(job), WorkerPool::WhenBusy::Queue);
+}
+
+bool FlexPool::StartFirstWorker() {
+    return m_workers->StartWorkers(1);
 }
 
 void FlexPool::Stop() {
@@ -29,7 +40,8 @@ struct JORM_ThreadPoolFlex {
 JORM_ThreadPoolFlex* JORM_ThreadPoolFlex_Create(int maxWorkers, uint32_t idleMs, void (*work)(void* item),
                                                 int stackSize) {
     if (maxWorkers <= 0 || !work || stackSize < 0) return nullptr;
-    return new JORM_ThreadPoolFlex{work, FlexPool(maxWorkers, idleMs, stackSize)};
+    const size_t stack = stackSize == 0 ? 0 : std::max(static_cast<size_t>(stackSize), kLeastFlexStack);
+    return new JORM_ThreadPoolFlex{work, FlexPool(maxWorkers, idleMs, stack)};
 }
 
 bool JORM_ThreadPoolFlex_Work(JORM_ThreadPoolFlex* pool, void* item) {

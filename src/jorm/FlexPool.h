@@ -17,6 +17,9 @@ public:
     // False once stopped, or when there is no worker and none can be started.
     bool Post(Job job);
 
+    // Starts the first worker ahead of the work, which then finds one even when no thread can be started.
+    bool StartFirstWorker();
+
     // Drops the queued jobs and waits for the running ones. A job may stop or destroy its own pool.
     void Stop();
 

@@ -1,6 +1,5 @@
 #include "jorm/Thread.h"
 
-#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <memory>
@@ -12,8 +11,6 @@
 
 namespace quorvex {
 namespace {
-
-constexpr size_t kMinimumStack = 1 << 20;
 
 // Unlike the system's thread numbers, identities are never reused. Foreign threads have 0.
 std::atomic<uint64_t> lastIdentity = 0;
@@ -36,7 +33,7 @@ JORM_HANDLE StartLibraryThread(Job body, size_t stackSize, uint64_t* identity) {
     // Owned here until the thread runs: the platform's start may throw for lack of memory.
     auto launch = std::make_unique<Launch>(std::move(body), ++lastIdentity);
     if (identity) *identity = launch->identity;
-    const JORM_HANDLE handle = os::StartThread(ThreadEntry, launch.get(), std::max(stackSize, kMinimumStack));
+    const JORM_HANDLE handle = os::StartThread(ThreadEntry, launch.get(), stackSize);
     if (!handle) return nullptr;
     // From here the thread owns its launch.
     [[maybe_unused]] Launch* const handedOver = launch.release();

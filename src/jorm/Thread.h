@@ -19,8 +19,8 @@ public:
     // Joins; on the thread itself it detaches instead, and the body must keep alive what it still uses.
     ~Thread();
 
-    // Joins the previous thread first. Exceptions end the body and go no further. The stack is never
-    // smaller than 1 MB, because application callbacks run on the library's threads.
+    // Joins the previous thread first. Exceptions end the body and go no further. The stack size comes
+    // from StackOf (jorm/StackSize.h); 0 leaves it to the platform.
     bool Start(Job body, size_t stackSize = 0);
 
     // Waits until the body has ended and been destroyed. Returns at once on the thread itself.

@@ -3,13 +3,14 @@
 #include <utility>
 
 #include "jorm/Debug.h"
+#include "jorm/StackSize.h"
 #include "jorm/Wait.h"
 
 namespace quorvex {
 
 bool WorkerPool::StartWorkers(size_t count) {
     const std::lock_guard lock(m_mutex);
-    for (size_t i = 0; i < count; ++i) {
+    while (m_workers.size() < count) {
         if (!MayGrow() || !StartWorker()) return false;
     }
     return true;
@@ -50,7 +51,8 @@ size_t WorkerPool::WorkerCount() const {
 bool WorkerPool::StartWorker() {
     Workers added(1);
     const auto self = added.begin();
-    if (!self->Start([pool = shared_from_this(), self] { pool->Serve(self); }, m_limits.stackSize)) {
+    if (!self->Start([pool = shared_from_this(), self] { pool->Serve(self); },
+                     m_limits.stackSize ? m_limits.stackSize : kPoolDefaultStack)) {
         JORM_DebugPrint("WorkerPool: starting a thread failed");
         return false;
     }

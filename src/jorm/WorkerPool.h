@@ -24,6 +24,7 @@ public:
 
     explicit WorkerPool(const Limits& limits) : m_limits(limits) {}
 
+    // Until there are so many.
     bool StartWorkers(size_t count);
     bool Submit(Job job, WhenBusy whenBusy);
     // Joins every worker but the calling one.

@@ -5,6 +5,7 @@
 #include "jorm/Atomic.h"
 #include "jorm/Event.h"
 #include "jorm/Mutex.h"
+#include "jorm/StackSize.h"
 #include "jorm/ThreadHandle.h"
 #include "support/Recorder.h"
 
@@ -56,15 +57,19 @@ TEST(Thread, EveryJoinerWaitsForTheEnd) {
     release.Set();
 }
 
-TEST(Thread, ASmallStackStillHoldsALargeCallback) {
-    bool ran = false;
-    Thread().Start(
-        [&] {
-            volatile char frame[600 * 1024] = {1};
-            ran = frame[0] == 1;
-        },
-        128 * 1024);
-    EXPECT_TRUE(ran);
+// As much as callbacks.h lets a callback use.
+TEST(Thread, AThreadOfCallbacksHoldsALargeCallback) {
+    for (const ThreadStack& stack : kThreadStacks) {
+        if (!stack.runsCallbacks) continue;
+        bool ran = false;
+        Thread().Start(
+            [&] {
+                volatile char frame[768 * 1024] = {1};
+                ran = frame[0] == 1;
+            },
+            StackOf(stack.kind));
+        EXPECT_TRUE(ran);
+    }
 }
 
 TEST(ThreadHandle, StartsSuspendedAndCanEndItself) {

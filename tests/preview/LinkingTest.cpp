@@ -1,6 +1,7 @@
 #include "PreviewTest.h"
 #include "companions/Cordane/Control.h"
 #include "module/preview/StreamRequest.h"
+#include "support/PostTimes.h"
 #include "support/StandIn.h"
 
 namespace quorvex::test {
@@ -175,6 +176,24 @@ TEST_F(Linking, KeepsASilentLinkAliveAndThenReportsItsLossOnce) {
     // The loss of a later live view shows that more ticks have passed.
     Play(nullptr);
     EXPECT_EQ(WaitForException(ZAFO_EXCEPTION_LIVE_VIEW).handle, view);
+}
+
+// Whatever the library's interval, a live view tries once a second, as it always has.
+TEST_F(Linking, AReconnectionTriesOnceASecond) {
+    SpeedUp(100);
+    TolerateSilence(100);
+    for (const uint32_t intervalMs : {0, 10}) {
+        ASSERT_OK(ZAFO_DVR_SetReconnect(intervalMs, ZAFO_TRUE));
+        const PostTimes posts;
+        Play(nullptr);
+        device.Stop();
+        EXPECT_GE(posts.ShortestGap(ZAFO_EXCEPTION_LIVE_VIEW_RECONNECTING, 4),
+                  std::chrono::milliseconds(Period(1s)));
+        device.Start();
+        EXPECT_OK(ZAFO_DVR_StopRealPlay(view));
+        // The device came back without the login.
+        LoginWithProtocol(0x0F);
+    }
 }
 
 TEST_F(Linking, ReconnectsUntilTheDeviceIsBack) {

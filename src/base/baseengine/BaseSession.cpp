@@ -16,16 +16,18 @@ void CBaseSession::PostException(uint32_t type, uint32_t errorCode) {
     });
 }
 
-bool CBaseSession::StartWorker(Job body) {
+bool CBaseSession::StartWorker(Job body, size_t stackSize) {
     const std::lock_guard lock(m_workersMutex);
     if (IsStopping()) return Fail(ZAFO_ERR_CALL_ORDER);
 
     const auto worker = m_workers.emplace(m_workers.end());
-    const bool started = worker->thread.Start([this, worker, job = std::move(body)]() mutable {
-        RunGuarded(job);
-        job = nullptr;
-        Reclaim(worker);
-    });
+    const bool started = worker->thread.Start(
+        [this, worker, job = std::move(body)]() mutable {
+            RunGuarded(job);
+            job = nullptr;
+            Reclaim(worker);
+        },
+        stackSize);
     if (started) return true;
     m_workers.erase(worker);
     return Fail(ZAFO_ERR_OUT_OF_RESOURCES);

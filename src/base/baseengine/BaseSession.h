@@ -12,6 +12,7 @@
 
 #include "base/baseengine/CallbackGate.h"
 #include "jorm/Event.h"
+#include "jorm/StackSize.h"
 #include "jorm/Thread.h"
 
 namespace quorvex {
@@ -45,7 +46,8 @@ public:
 
     // Runs the body on a thread that the frame joins at the stop, so it may capture `this`.
     // Fails with ZAFO_ERR_OUT_OF_RESOURCES, or with ZAFO_ERR_CALL_ORDER once the session is stopping.
-    bool StartWorker(Job body);
+    // A body that calls the application asks for the stack of ThreadKind::SessionCallbackWorker.
+    bool StartWorker(Job body, size_t stackSize = StackOf(ThreadKind::SessionWorker));
 
     // Gives up the handle, as the application's stop would. For any thread, at any time after Start began.
     void CloseSelf();

@@ -1,6 +1,7 @@
 #include "base/baseengine/Closers.h"
 
 #include "jorm/FlexPool.h"
+#include "jorm/StackSize.h"
 
 namespace quorvex {
 namespace {
@@ -24,7 +25,8 @@ Closers& TheClosers() {
 void CloseLater(Job job) {
     Closers& closers = TheClosers();
     const std::lock_guard lock(closers.mutex);
-    if (!closers.pool) closers.pool = std::make_unique<FlexPool>(kMaxClosers, kCloserIdleMs);
+    if (!closers.pool)
+        closers.pool = std::make_unique<FlexPool>(kMaxClosers, kCloserIdleMs, StackOf(ThreadKind::Closer));
     closers.pool->Post(std::move(job));
 }
 

@@ -7,6 +7,7 @@
 #include "base/error/LastError.h"
 #include "base/sdklog/SdkLog.h"
 #include "jorm/FlexPool.h"
+#include "jorm/StackSize.h"
 #include "jorm/WindowMessage.h"
 
 namespace quorvex {
@@ -75,9 +76,17 @@ void ChangeReceiver(const std::function<void(Receiver&)>& change) {
     delivery.gate.Drain();
 }
 
+void PrepareDelivery(Delivery& delivery) {
+    if (!delivery.pool)
+        delivery.pool = std::make_unique<FlexPool>(kMaxDeliveryThreads, kWaitForever,
+                                                   StackOf(ThreadKind::ExceptionDelivery));
+    if (!delivery.pool->StartFirstWorker())
+        LogError("thread pool create failed! syserr: %d", JORM_GetLastError());
+}
+
 bool Enqueue(Delivery& delivery, Exception exception) {
     if (delivery.queued == kMaxQueued) return Fail(ZAFO_ERR_OUT_OF_RESOURCES);
-    if (!delivery.pool) delivery.pool = std::make_unique<FlexPool>(kMaxDeliveryThreads, kWaitForever);
+    if (!delivery.pool) PrepareDelivery(delivery);
     if (!delivery.pool->Post([queued = std::move(exception)] { Deliver(queued); })) {
         LogError("thread pool create failed! syserr: %d", JORM_GetLastError());
         return Fail(ZAFO_ERR_OUT_OF_RESOURCES);
@@ -110,6 +119,13 @@ bool PostExceptionIf(uint32_t type, int32_t userId, int32_t handle, uint32_t err
 
 void SetExceptionCallBack(uint32_t message, ZAFO_HWND window, ZAFO_EXCEPTION_CALLBACK callback, void* user) {
     ChangeReceiver([&](Receiver& receiver) { receiver = {message, window, callback, user}; });
+}
+
+void KeepExceptionDelivery() {
+    Delivery& delivery = TheDelivery();
+    const std::lock_guard lock(delivery.mutex);
+    if (delivery.receiver.callback && (!delivery.pool || delivery.pool->WorkerCount() == 0))
+        PrepareDelivery(delivery);
 }
 
 void SetMessageWindow(uint32_t message, ZAFO_HWND window) {

@@ -17,6 +17,10 @@ bool PostException(uint32_t type, int32_t userId, int32_t handle, uint32_t error
 bool PostExceptionIf(uint32_t type, int32_t userId, int32_t handle, uint32_t errorCode,
                      std::function<bool()> stillWanted);
 
+// Starts the first delivery thread, which stays, so that exceptions still arrive when the process can start
+// no more threads, as when many sessions lose their device at once. For each session's start.
+void KeepExceptionDelivery();
+
 // A window takes precedence over the callback.
 void SetExceptionCallBack(uint32_t message, ZAFO_HWND window, ZAFO_EXCEPTION_CALLBACK callback, void* user);
 void SetMessageWindow(uint32_t message, ZAFO_HWND window);

@@ -3,6 +3,7 @@
 #include <cinttypes>
 
 #include "base/baseengine/Closers.h"
+#include "base/baseengine/Exceptions.h"
 #include "base/baseengine/ModuleRegistry.h"
 #include "base/error/LastError.h"
 #include "base/sdklog/SdkLog.h"
@@ -32,6 +33,7 @@ std::optional<int32_t> SessionTable::Start(const SessionPtr& session, int32_t us
         throw;
     }
     if (!EndStart(session, started)) return Failure();
+    KeepExceptionDelivery();
     return session->Handle();
 }
 

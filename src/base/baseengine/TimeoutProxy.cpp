@@ -3,6 +3,7 @@
 #include "base/error/LastError.h"
 #include "base/sdklog/SdkLog.h"
 #include "jorm/Period.h"
+#include "jorm/StackSize.h"
 #include "jorm/Types.h"
 
 namespace quorvex {
@@ -11,7 +12,8 @@ bool CTimeoutProxy::TimeoutProxyRegister(const CBaseSession& session, Job tick) 
     const std::lock_guard lock(m_lock);
     if (!m_ticker) {
         auto ticker = std::make_unique<Ticker>();
-        if (!ticker->thread.Start([this, &stop = ticker->stop] { TimeoutProxyThread(stop); })) {
+        if (!ticker->thread.Start([this, &stop = ticker->stop] { TimeoutProxyThread(stop); },
+                                  StackOf(ThreadKind::AlarmTicker))) {
             LogError("Create thread failed! error:%d", JORM_GetLastError());
             return Fail(ZAFO_ERR_OUT_OF_RESOURCES);
         }

@@ -15,6 +15,10 @@ public:
         bool enabled;
         uint32_t intervalMs;
     };
+    // The least wait after a failed attempt to relink: the interval and 1 ms, so that interval 0 never spins.
+    static constexpr uint32_t RelinkPauseMs(uint32_t intervalMs) {
+        return intervalMs == UINT32_MAX ? intervalMs : intervalMs + 1;
+    }
     struct ShowMode {
         uint32_t mode;
         uint32_t colourKey;

@@ -8,6 +8,7 @@
 #include "base/globalcontrol/Lifecycle.h"
 #include "base/sdklog/SdkLog.h"
 #include "jorm/AsyncIO.h"
+#include "jorm/StackSize.h"
 
 namespace quorvex {
 namespace {
@@ -19,7 +20,9 @@ class Timer {
 public:
     bool Add(uint32_t delayMs, Job job) {
         const std::lock_guard lock(m_lock);
-        if (!g_queue || (!m_thread.Joinable() && !m_thread.Start([this] { Run(); }))) return false;
+        if (!g_queue ||
+            (!m_thread.Joinable() && !m_thread.Start([this] { Run(); }, StackOf(ThreadKind::IoQueue))))
+            return false;
         m_jobs.emplace(Clock::now() + std::chrono::milliseconds(delayMs), std::move(job));
         m_changed.notify_all();
         return true;

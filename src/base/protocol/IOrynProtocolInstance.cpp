@@ -2,6 +2,7 @@
 
 #include "base/protocol/SocketIo.h"
 #include "base/sdklog/SdkLog.h"
+#include "jorm/StackSize.h"
 
 namespace quorvex {
 namespace {
@@ -92,7 +93,9 @@ bool IOrynProtocolInstance::PrepareToReceive(std::shared_ptr<ProtocolSocket> soc
         m_reader.emplace(framing, kLimits, BlockReader::Reading::Ahead, [this] { EndViews(); });
     }
     m_gate.Pause();
-    if (m_thread.Start([self = Shared(this), socket] { self->RecvThreadFunc(*socket); })) return true;
+    if (m_thread.Start([self = Shared(this), socket] { self->RecvThreadFunc(*socket); },
+                       StackOf(ThreadKind::LinkReceive)))
+        return true;
     LogError(
         "[IOrynProtocolInstance::SetRecvDataCallBack] create RecvThreadFunc thread failed, socket=%d, "
         "this=%#x, "

@@ -13,6 +13,7 @@
 #include "jorm/Event.h"
 #include "jorm/FlexPool.h"
 #include "jorm/SocketOptions.h"
+#include "jorm/StackSize.h"
 #include "jorm/bytes/ByteReader.h"
 #include "jorm/bytes/ByteWriter.h"
 
@@ -71,7 +72,8 @@ class MonitorServer {
 public:
     MonitorServer(ListenCallback callback, MonitorOptions options)
         : m_reception(new Reception{std::move(callback), options}),
-          m_pool(std::make_shared<FlexPool>(options.maxWorkers, kWorkerIdleMs)) {}
+          m_pool(std::make_shared<FlexPool>(options.maxWorkers, kWorkerIdleMs,
+                                            StackOf(ThreadKind::ListenWorker))) {}
 
     ~MonitorServer() {
         RunGuarded([this] { Stop(); });
@@ -128,13 +130,14 @@ private:
             LogError("Listen[%d] failed[syserr: %d]", LogId(m_socket), JORM_GetLastError());
             return Fail(ZAFO_ERR_LISTEN);
         }
-        if (m_thread.Start([this] { ListenProc(); })) return true;
+        if (m_thread.Start([this] { ListenProc(); }, StackOf(ThreadKind::Listener))) return true;
         LogError("Create Listen[%d]Proc Thread failed[syserr: %d]", LogId(m_socket), JORM_GetLastError());
         return Fail(ZAFO_ERR_OUT_OF_RESOURCES);
     }
 
     bool StartUdp() {
-        if (m_thread.Start([this] { UDPServerMessProc(); })) return true;
+        if (m_thread.Start([this] { UDPServerMessProc(); }, StackOf(ThreadKind::DatagramListener)))
+            return true;
         LogError("Create UDPServerMessProc Thread failed[syserr: %d]", JORM_GetLastError());
         return Fail(ZAFO_ERR_OUT_OF_RESOURCES);
     }

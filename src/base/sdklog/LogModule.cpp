@@ -5,6 +5,7 @@
 #include "base/sdklog/Version.h"
 #include "jorm/Debug.h"
 #include "jorm/Runtime.h"
+#include "jorm/StackSize.h"
 
 namespace quorvex {
 namespace {
@@ -97,7 +98,8 @@ LogResult LogModule::StartLogWriter() {
     if (m_targets == 0) return LogResult::NoTarget;
 
     const std::lock_guard queueLock(m_queueMutex);
-    if (!m_writer.Start([this] { LogWriterThread(); })) return LogResult::NoWriter;
+    if (!m_writer.Start([this] { LogWriterThread(); }, StackOf(ThreadKind::LogWriter)))
+        return LogResult::NoWriter;
     m_running = true;
     return Enqueue(Banner());
 }

@@ -259,7 +259,7 @@ void SessionLink::ReconnectLoop(uint32_t intervalMs, const std::function<bool()>
         }
         bool linked = false;
         RunGuarded([&] { linked = attempt(); });
-        m_nextAttempt = steady_clock::now() + milliseconds(intervalMs);
+        m_nextAttempt = steady_clock::now() + milliseconds(GlobalCtrl::RelinkPauseMs(intervalMs));
 
         const std::lock_guard lock(m_lock);
         m_reconnecting = !linked || m_lostAgain;

@@ -107,9 +107,10 @@ public:
     void Close();
 
     // On a worker of the session: closes the link, then calls `attempt` until it succeeds or the session
-    // stops. The attempt opens the link, receives and posts the module's exceptions. Attempts keep the
-    // interval between them, also when a device drops each new link at once. A call during an attempt that
-    // then succeeds makes the loop go round again. False when there is no worker.
+    // stops. The attempt opens the link, receives and posts the module's exceptions. An attempt waits for
+    // the interval and 1 ms after the end of the one before, also when a device drops each new link at once.
+    // A call during an attempt that then succeeds makes the loop go round again. False when there is no
+    // worker.
     bool Reconnect(uint32_t intervalMs, const std::function<bool()>& attempt);
     bool IsReconnecting() const;
 

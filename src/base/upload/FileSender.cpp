@@ -48,7 +48,8 @@ bool FileSender::Start(UploadSource source, SendPlan plan) {
     m_isFirmware = plan.isFirmware;
     // A job must be copyable, and a file is not.
     const auto shared = std::make_shared<UploadSource>(std::move(source));
-    return m_session.StartWorker([this, shared, plan = std::move(plan)] { Run(std::move(*shared), plan); });
+    return m_session.StartWorker([this, shared, plan = std::move(plan)] { Run(std::move(*shared), plan); },
+                                 StackOf(ThreadKind::SessionCallbackWorker));
 }
 
 void FileSender::Acknowledge() {

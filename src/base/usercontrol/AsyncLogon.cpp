@@ -6,6 +6,7 @@
 #include "base/usercontrol/LogonDevice.h"
 #include "base/usercontrol/UserTable.h"
 #include "jorm/FlexPool.h"
+#include "jorm/StackSize.h"
 
 namespace quorvex {
 namespace {
@@ -19,7 +20,8 @@ public:
     bool Post(Job job) {
         const std::lock_guard lock(m_lock);
         if (IsStopping()) return false;
-        if (!m_pool) m_pool = std::make_unique<FlexPool>(kMaxWorkers, kWorkerIdleMs);
+        if (!m_pool)
+            m_pool = std::make_unique<FlexPool>(kMaxWorkers, kWorkerIdleMs, StackOf(ThreadKind::AsyncLogin));
         const bool posted = m_pool->Post([this, job = std::move(job)] {
             RunGuarded(job);
             const std::lock_guard endLock(m_lock);

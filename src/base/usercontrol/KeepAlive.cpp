@@ -8,6 +8,7 @@
 #include "base/usercontrol/Logon.h"
 #include "base/usercontrol/UserTable.h"
 #include "jorm/Period.h"
+#include "jorm/StackSize.h"
 
 namespace quorvex {
 namespace {
@@ -18,7 +19,7 @@ constexpr uint32_t kWorkerIdleMs = 30000;
 
 }  // namespace
 
-KeepAlive::KeepAlive() : m_pool(kMaxWorkers, kWorkerIdleMs) {}
+KeepAlive::KeepAlive() : m_pool(kMaxWorkers, kWorkerIdleMs, StackOf(ThreadKind::KeepAliveJob)) {}
 
 KeepAlive::~KeepAlive() {
     m_stop.Set();
@@ -28,7 +29,9 @@ KeepAlive::~KeepAlive() {
 
 std::unique_ptr<KeepAlive> KeepAlive::Start() {
     std::unique_ptr<KeepAlive> keepAlive(new KeepAlive);
-    if (keepAlive->m_thread.Start([self = keepAlive.get()] { self->UserExchange(); })) return keepAlive;
+    if (keepAlive->m_thread.Start([self = keepAlive.get()] { self->UserExchange(); },
+                                  StackOf(ThreadKind::KeepAlive)))
+        return keepAlive;
     LogError("create UserExchange thread failed[syserr: %d]!!!", JORM_GetLastError());
     return Fail(ZAFO_ERR_OUT_OF_RESOURCES);
 }

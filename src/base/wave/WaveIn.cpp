@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "base/error/LastError.h"
+#include "jorm/StackSize.h"
 
 namespace quorvex {
 
@@ -29,7 +30,8 @@ bool WaveIn::Start(size_t blockSize, Callback callback) {
             if (state->running) callback(block);
         }
     };
-    if (!m_thread.Start(std::move(record))) return Fail(ZAFO_ERR_OUT_OF_RESOURCES);
+    if (!m_thread.Start(std::move(record), StackOf(ThreadKind::WaveCapture)))
+        return Fail(ZAFO_ERR_OUT_OF_RESOURCES);
     return true;
 }
 

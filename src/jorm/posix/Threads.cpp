@@ -48,7 +48,7 @@ JORM_HANDLE StartThread(void (*entry)(void* argument), void* argument, size_t st
     auto* const allocated = new Entry{entry, argument};
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
-    pthread_attr_setstacksize(&attributes, stackSize + threadLocalSize);
+    if (stackSize != 0) pthread_attr_setstacksize(&attributes, stackSize + threadLocalSize);
     pthread_t thread;
     const int error = pthread_create(&thread, &attributes, RunEntry, allocated);
     pthread_attr_destroy(&attributes);

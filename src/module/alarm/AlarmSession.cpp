@@ -129,8 +129,10 @@ void CAlarmSession::AlarmTimeoutCheck() {
         PostException(ZAFO_EXCEPTION_ALARM);
         return true;
     });
-    if (!started && !IsStopping())
-        LogError("[%d] Alarm create ReConnectThread failed[syserr: %d]", Handle(), JORM_GetLastError());
+    if (started || IsStopping()) return;
+    LogError("[%d] Alarm create ReConnectThread failed[syserr: %d]", Handle(), JORM_GetLastError());
+    // As with reconnection off, and again at the next limit, when a thread may be had.
+    PostException(ZAFO_EXCEPTION_ALARM);
 }
 
 bool CAlarmSession::ArmAgain() {

@@ -11,6 +11,7 @@
 #include "base/usercontrol/UserTable.h"
 #include "base/wire/Converter.h"
 #include "jorm/Period.h"
+#include "jorm/StackSize.h"
 #include "jorm/bytes/ByteWriter.h"
 #include "module/alarm/AlarmHeader.h"
 #include "module/cms/PushCommands.h"
@@ -288,7 +289,8 @@ void CCmsSession::Tell(Job call) {
     if (m_calls.size() >= kMaxWaitingCalls)
         return LogError("Cms [%d] message dropped: the callback does not keep up", Handle());
     m_calls.push_back(std::move(call));
-    if (!m_telling) m_telling = StartWorker([this] { TellApplication(); });
+    if (!m_telling)
+        m_telling = StartWorker([this] { TellApplication(); }, StackOf(ThreadKind::SessionCallbackWorker));
 }
 
 void CCmsSession::TellApplication() {

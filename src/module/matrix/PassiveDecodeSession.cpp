@@ -276,7 +276,7 @@ bool CPassiveDecodeSession::CheckReLink() {
     const auto reconnect = GetGlobalCtrl().GetReconnect();
     if (!reconnect.enabled) return false;
     LogInfo("CheckReLink");
-    while (m_restart && Pause(reconnect.intervalMs)) {
+    while (m_restart && Pause(GlobalCtrl::RelinkPauseMs(reconnect.intervalMs))) {
         LogInfo("RelinkToDvr");
         if (Relink()) return true;
         CloseLinks();

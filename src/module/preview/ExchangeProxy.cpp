@@ -2,6 +2,7 @@
 
 #include "base/sdklog/SdkLog.h"
 #include "jorm/Period.h"
+#include "jorm/StackSize.h"
 
 namespace quorvex {
 
@@ -9,7 +10,7 @@ bool IExchangeProxy::RigisterCommandIndex(int32_t handle, Job tick) {
     const std::lock_guard threadLock(m_threadLock);
     if (!m_thread.Joinable()) {
         m_exit.Reset();
-        if (!m_thread.Start([this] { ExchangeProxyThread(); })) {
+        if (!m_thread.Start([this] { ExchangeProxyThread(); }, StackOf(ThreadKind::LiveViewWatch))) {
             LogError("Create thread failed! error:%d", JORM_GetLastError());
             return false;
         }

@@ -20,7 +20,7 @@ void LinkWatch::Begin(bool countsSilence) {
 void LinkWatch::ForgetLoss() {
     m_silentTicks = 0;
     m_broken = false;
-    m_outOfResources = false;
+    m_lostForGood = false;
     m_lossReported = false;
 }
 
@@ -33,14 +33,19 @@ void LinkWatch::OnSilence(bool reconnecting) {
 
 void LinkWatch::OnError(uint32_t error) {
     LogError("[%d] preview recv error[%u]!", m_session.Handle(), error);
-    if (error == ZAFO_ERR_OUT_OF_RESOURCES) m_outOfResources = true;
+    if (error == ZAFO_ERR_OUT_OF_RESOURCES) m_lostForGood = true;
     m_broken = true;
     m_heard.Set();
 }
 
+bool LinkWatch::GiveUp() {
+    m_lostForGood = true;
+    return !m_lossReported.exchange(true);
+}
+
 LinkWatch::Action LinkWatch::Tick(bool mayReconnect, bool reconnecting) {
     const bool gone = m_broken || m_silentTicks >= m_maxTicks;
-    if (m_outOfResources || (gone && !mayReconnect))
+    if (m_lostForGood || (gone && !mayReconnect))
         return m_lossReported.exchange(true) ? Action::None : Action::ReportLoss;
     if (reconnecting) return Action::None;
     if (gone) {

@@ -24,6 +24,8 @@ public:
     }
     void OnSilence(bool reconnecting);
     void OnError(uint32_t error);
+    // Makes the loss final, as when no reconnection can be had. True when it is still to be reported.
+    bool GiveUp();
 
     Action Tick(bool mayReconnect, bool reconnecting);
 
@@ -37,7 +39,7 @@ private:
     std::atomic<uint32_t> m_maxTicks = 0;
     std::atomic<bool> m_countsSilence = true;
     std::atomic<bool> m_broken = false;
-    std::atomic<bool> m_outOfResources = false;
+    std::atomic<bool> m_lostForGood = false;
     std::atomic<bool> m_lossReported = false;
     Event m_heard;
 };

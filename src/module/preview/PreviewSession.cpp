@@ -124,9 +124,15 @@ void CNetPreviewSession::TimeoutCallBack() {
         // The first attempt waits too, so each attempt makes its own pause.
         if (!m_links.CommandLink().Reconnect(0,
                                              [this] { return Pause(Period(kRelinkPause)) && RelinkToDvr(); }))
-            LogError("[%d] preview create ReConnectThread failed[syserr: %d]", Handle(), JORM_GetLastError());
+            ReportLostRelink();
         break;
     }
+}
+
+// Without a thread to reconnect on, the view is as lost as one that may not reconnect, and says so.
+void CNetPreviewSession::ReportLostRelink() {
+    LogError("[%d] preview create ReConnectThread failed[syserr: %d]", Handle(), JORM_GetLastError());
+    if (!IsStopping() && m_watch.GiveUp()) PostException(ZAFO_EXCEPTION_LIVE_VIEW);
 }
 
 // The player stays, whatever becomes of the attempt.

@@ -55,6 +55,7 @@ private:
 
     void StartWatch();
     void TimeoutCallBack();
+    void ReportLostRelink();
     bool RelinkToDvr();
     bool IsReconnecting() { return m_links.CommandLink().IsReconnecting(); }
 

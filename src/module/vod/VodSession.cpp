@@ -3,6 +3,7 @@
 #include "base/globalcontrol/GlobalCtrl.h"
 #include "base/sdklog/SdkLog.h"
 #include "jorm/Period.h"
+#include "jorm/StackSize.h"
 #include "jorm/Wait.h"
 
 namespace quorvex {
@@ -94,7 +95,7 @@ bool CNetVODSession::Listen() {
         .silenceLimit = m_type == VodType::PlayExtended ? intervals * kExtendedPatience : intervals,
     });
     if (!receiving) return Failure();
-    if (StartWorker([this] { CommandThread(); })) return true;
+    if (StartWorker([this] { CommandThread(); }, StackOf(ThreadKind::SessionCallbackWorker))) return true;
     LogError("[%d] vod create CommandThread failed[syserr: %d]", Handle(), JORM_GetLastError());
     return Failure();
 }
