@@ -3,7 +3,6 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <utility>
 
 namespace quorvex::os {
@@ -13,8 +12,12 @@ using Kind = IoOperation::Kind;
 
 // Longer than a completion that does not block takes, short enough that one that does costs others little.
 constexpr auto kTakeOverAfter = std::chrono::milliseconds(3);
+// Twice within a bound, so that every one of the standby's looks sees it.
+constexpr auto kLookInEpollAfter = kTakeOverAfter / 2;
 // Readiness taken at one wait.
 constexpr int kReadyBatch = 64;
+constexpr int kWaitForever = -1;
+constexpr int kNoWait = 0;
 
 // The queue that this thread works for: what it completes, it runs next itself.
 thread_local const CompletionQueue* t_workerOf = nullptr;
@@ -41,9 +44,9 @@ void CompletionQueue::Push(Entry&& entry) {
     m_entries.push_back(std::move(entry));
     ++m_pushed;
     if (own) {
-        // Should the worker stay away, the standby sees its entry wait.
-        if (m_standbyDozing) WakeStandby();
-        return;
+        // The pusher runs it next, unless its callback blocks: then the standby sees it wait.
+        if (m_standbyDozing) return WakeStandby();
+        return KeepWatch();
     }
     if (m_idle > 0) return WakeIdle();
     if (m_hasStandby && !m_standbyCalled) {
@@ -57,9 +60,12 @@ CompletionQueue::Entry CompletionQueue::Pop(ReadyHandler onReady) {
     t_workerOf = this;
     std::unique_lock lock(m_mutex);
     for (;;) {
-        if (!m_entries.empty()) return Take();
-        if (!m_waiting) {
-            WaitInEpoll(lock, onReady);
+        if (!m_entries.empty()) {
+            if (m_waiting || !EpollLeftTooLong()) return Take();
+            // What is ready meanwhile queues behind these entries, for this worker to run too.
+            WaitInEpoll(lock, onReady, kNoWait);
+        } else if (!m_waiting) {
+            WaitInEpoll(lock, onReady, kWaitForever);
         } else if (!m_hasStandby) {
             StandBy(lock);
         } else {
@@ -72,19 +78,22 @@ CompletionQueue::Entry CompletionQueue::Take() {
     Entry entry = std::move(m_entries.front());
     m_entries.pop_front();
     ++m_taken;
-    ++m_steps;
+    KeepWatch();
     return entry;
 }
 
 // The batch's completions are queued without waking anyone, and the caller takes them next.
-void CompletionQueue::WaitInEpoll(std::unique_lock<std::mutex>& lock, ReadyHandler onReady) {
+void CompletionQueue::WaitInEpoll(std::unique_lock<std::mutex>& lock, ReadyHandler onReady, int timeoutMs) {
     m_waiting = true;
+    ++m_epollSteps;
+    KeepWatch();
     lock.unlock();
     epoll_event events[kReadyBatch];
-    const int count = epoll_wait(m_epoll, events, kReadyBatch, -1);
+    const int count = epoll_wait(m_epoll, events, kReadyBatch, timeoutMs);
     lock.lock();
     m_waiting = false;
-    ++m_steps;
+    ++m_epollSteps;
+    m_epollLeft = Clock::now();
     // Nobody waits in epoll now, which the standby has to watch.
     if (m_standbyDozing) WakeStandby();
     lock.unlock();
@@ -94,30 +103,31 @@ void CompletionQueue::WaitInEpoll(std::unique_lock<std::mutex>& lock, ReadyHandl
     lock.lock();
 }
 
-// Returns when the caller should take an entry or the waiting: when it was called for an entry, when an
-// entry has waited a whole bound, or when nobody has waited in epoll and nothing has moved for as long.
-// It dozes only after a whole bound in which the waiter stayed in epoll: while a stream keeps the waiter
-// coming and going, being woken at each return would cost more than looking once a bound.
+// Returns when the caller should take an entry or the waiting. It dozes only after a whole bound in which
+// the waiter stayed in epoll: while a stream keeps the waiter coming and going, being woken at each return
+// would cost more than looking once a bound.
 void CompletionQueue::StandBy(std::unique_lock<std::mutex>& lock) {
     m_hasStandby = true;
-    bool quiet = IsQuiet();
-    for (;;) {
+    bool quiet = false;
+    while (!IsOverdue()) {
         if (quiet) {
             m_standbyDozing = true;
             m_standbyChanged.wait(lock, [this] { return m_standbyCalled || !m_standbyDozing; });
             m_standbyDozing = false;
         }
-        const Progress before{m_steps, m_pushed};
+        const Look before{m_pushed, m_epollSteps};
         m_standbyChanged.wait_for(lock, kTakeOverAfter, [this] { return m_standbyCalled; });
         if (std::exchange(m_standbyCalled, false) && !m_entries.empty()) break;
-        const bool entryWaited = m_taken < before.pushed;
-        const bool stalled = !m_waiting && m_steps == before.steps;
-        if (entryWaited || stalled) break;
-        quiet = IsQuiet() && m_steps == before.steps;
+        if (m_taken < before.pushed) {
+            m_overdue = before.pushed;
+            break;
+        }
+        const bool epollUnchanged = m_epollSteps == before.epollSteps;
+        if (!m_waiting && epollUnchanged) break;
+        quiet = IsQuiet() && epollUnchanged;
     }
+    m_standbyCalled = false;
     m_hasStandby = false;
-    // Another worker stands by from now on.
-    if (m_idle > 0) WakeIdle();
 }
 
 void CompletionQueue::Idle(std::unique_lock<std::mutex>& lock) {
@@ -129,6 +139,17 @@ void CompletionQueue::Idle(std::unique_lock<std::mutex>& lock) {
 // Someone waits in epoll, and nothing else is to be done.
 bool CompletionQueue::IsQuiet() const {
     return m_waiting && m_entries.empty();
+}
+
+bool CompletionQueue::EpollLeftTooLong() const {
+    return Clock::now() - m_epollLeft >= kLookInEpollAfter;
+}
+
+// Called where a worker takes on work or the waiting: a free worker must still see what comes.
+void CompletionQueue::KeepWatch() {
+    if (m_hasStandby || m_wakeUps > 0) return;
+    if (m_idle > 0) return WakeIdle();
+    if (m_waiting && !m_entries.empty()) WakeWaiter();
 }
 
 // The waker counts the worker as no longer idle, so that two wake-ups never go to one worker.

@@ -1,13 +1,27 @@
 // The completed operations of one port, and its epoll instance.
 //
 // One worker at a time waits in epoll. It takes a batch of readiness, and the completions that the batch
-// produces are its own to run, so that a stream stays on one thread and no other is woken for it. An idle
-// worker stands by: it takes over the waiting when a completion has run longer than a short bound, and
-// helps when completions wait longer than that, so that a callback that blocks holds up nobody else.
+// produces are its own to run, as are those that its callbacks produce, so that a stream stays on one
+// thread and no other is woken for it. Of the other free workers one stands by and the rest sleep.
+//
+// The guarantee: while a worker is free (not inside a callback), every readiness and every queued entry is
+// taken within the take-over bound, also when the waiter is the one that blocks, and whatever order
+// blocked callbacks return in. Only when every worker is inside a callback does delivery wait. The lock
+// keeps it by these rules, each true whenever the lock is free:
+// - A worker sleeps idle only while another stands by, or has been woken and has yet to choose its part.
+//   A worker that takes an entry or the waiting, and so leaves no standby, wakes an idle one to stand by.
+// - The standby looks once a bound unless someone has waited in epoll for a whole bound and nothing is
+//   queued; whatever could change that (the waiter's return, an entry) wakes it.
+// - At a look it takes an entry that has waited a whole bound, or the waiting when nobody has been in epoll
+//   for as long; a standby that follows it takes at once what had waited that long.
+// - An entry that no standby will see wakes an idle worker, else the waiter.
+// - A worker that keeps running completions without coming back to epoll looks there, without waiting,
+//   once half a bound, so that it takes readiness itself rather than hand the waiting over.
 #pragma once
 
 #include <sys/epoll.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -40,17 +54,22 @@ public:
     Entry Pop(ReadyHandler onReady);
 
 private:
-    // What the standby compares after its bound: whether anything moved meanwhile.
-    struct Progress {
-        uint64_t steps;
+    using Clock = std::chrono::steady_clock;
+
+    // What the standby compares after a bound.
+    struct Look {
         uint64_t pushed;
+        uint64_t epollSteps;
     };
 
     Entry Take();
-    void WaitInEpoll(std::unique_lock<std::mutex>& lock, ReadyHandler onReady);
+    void WaitInEpoll(std::unique_lock<std::mutex>& lock, ReadyHandler onReady, int timeoutMs);
     void StandBy(std::unique_lock<std::mutex>& lock);
     void Idle(std::unique_lock<std::mutex>& lock);
     bool IsQuiet() const;
+    bool IsOverdue() const { return m_taken < m_overdue; }
+    bool EpollLeftTooLong() const;
+    void KeepWatch();
     void WakeIdle();
     void WakeStandby();
     void WakeWaiter() const;
@@ -63,19 +82,20 @@ private:
     std::deque<Entry> m_entries;
     uint64_t m_pushed = 0;
     uint64_t m_taken = 0;
-    // Entries taken and waits in epoll ended.
-    uint64_t m_steps = 0;
-    // Workers between taking an entry and asking for the next.
-    size_t m_running = 0;
-    // A worker has chosen to wait in epoll and has not yet come back.
+    // Entries pushed before this count have waited a whole bound.
+    uint64_t m_overdue = 0;
+
+    // A worker is in epoll, or about to be, and has not yet come back.
     bool m_waiting = false;
+    // Waits in epoll begun and ended.
+    uint64_t m_epollSteps = 0;
+    Clock::time_point m_epollLeft;
 
     // Idle workers wait for a wake-up of their own, so that each one wakes exactly one.
     std::condition_variable m_idleChanged;
     size_t m_idle = 0;
     size_t m_wakeUps = 0;
 
-    // The standby times the others while anything runs, and sleeps while all is quiet.
     std::condition_variable m_standbyChanged;
     bool m_hasStandby = false;
     bool m_standbyCalled = false;
