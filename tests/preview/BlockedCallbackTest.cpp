@@ -8,8 +8,6 @@
 namespace quorvex::test {
 namespace {
 
-constexpr uint32_t kArm = 0x111020;
-constexpr uint32_t kAlarmFrameType = 0x14;
 constexpr size_t kFreeViews = 10;
 constexpr uint32_t kFreeBlocks = 20;
 constexpr size_t kBlockSize = 1500;
@@ -98,7 +96,7 @@ TEST_P(BlockedCallback, LeavesTheOtherViewsReceiving) {
         ASSERT_TRUE(link->Send(Pattern(kBlockSize)));
     }
     if (alarmLink) {
-        ASSERT_TRUE(alarmLink->SendPacket(Words({kAlarmFrameType}) + Wire(24).U32(0, 3)));
+        ASSERT_TRUE(alarmLink->SendPacket(AlarmFrame()));
     }
     const size_t blocking = blockedLinks.size() + (alarmLink ? 1 : 0);
     for (uint32_t block = 1; block <= kFreeBlocks; ++block) {

@@ -4,11 +4,11 @@
 #include <quorvex/preview.h>
 
 #include "support/DeviceTest.h"
+#include "support/SessionReplies.h"
 #include "support/TempFolder.h"
 
 namespace quorvex::test {
 
-constexpr uint32_t kLiveView = 0x30000;
 constexpr uint32_t kKeepAlive = 0x30006;
 
 // What one data callback has received.
