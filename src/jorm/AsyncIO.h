@@ -2,7 +2,8 @@
 //
 // A starter that returns true is followed by exactly one call of its callback, never from inside the
 // starter; one that returns false by none. Buffers and addresses must live until then. Closing a socket
-// completes its pending operations with an error. Callbacks hold no lock, and several may run at once.
+// completes its pending operations with an error. Callbacks hold no lock, and several may run at once. One
+// that blocks holds only its worker: while any worker is free, what completes is delivered within a few ms.
 #pragma once
 
 #include <functional>

@@ -5,13 +5,13 @@
 // thread and no other is woken for it. Of the other free workers one stands by and the rest sleep.
 //
 // The guarantee: while a worker is free (not inside a callback), every readiness and every queued entry is
-// taken within the take-over bound, also when the waiter is the one that blocks, and whatever order
-// blocked callbacks return in. Only when every worker is inside a callback does delivery wait. The lock
-// keeps it by these rules, each true whenever the lock is free:
+// taken within two take-over bounds (of 3 ms each), also when the waiter is the one that blocks, and
+// whatever order blocked callbacks return in. Only when every worker is inside a callback does delivery wait.
+// The lock keeps it by these rules, each true whenever the lock is free:
 // - A worker sleeps idle only while another stands by, or has been woken and has yet to choose its part.
 //   A worker that takes an entry or the waiting, and so leaves no standby, wakes an idle one to stand by.
 // - The standby looks once a bound unless someone has waited in epoll for a whole bound and nothing is
-//   queued; whatever could change that (the waiter's return, an entry) wakes it.
+//   queued; whatever could change that (the waiter's return, an entry that wakes no idle worker) wakes it.
 // - At a look it takes an entry that has waited a whole bound, or the waiting when nobody has been in epoll
 //   for as long; a standby that follows it takes at once what had waited that long.
 // - An entry that no standby will see wakes an idle worker, else the waiter.
