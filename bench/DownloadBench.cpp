@@ -4,6 +4,7 @@
 
 #include "jorm/File.h"
 #include "jorm/Time.h"
+#include "jorm/bytes/KernelMemory.h"
 #include "sim/device/Device.h"
 #include "support/Bench.h"
 
@@ -53,8 +54,8 @@ const Benchmark kDownload("download", [] {
 
     sim::Socket listener = sim::Socket::Tcp();
     listener.Listen();
-    // The same buffer as the library's, and each receive written as it comes.
-    std::vector<uint8_t> buffer(kReceiveBufferSize);
+    // A buffer of the library's size and placement, and each receive written as it comes.
+    KernelBuffer buffer(kReceiveBufferSize);
     const auto bare = [&] {
         sim::Socket socket = sim::Socket::Connect({sim::kLoopback, listener.Port()});
         const std::jthread sender([&] {

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "NativeSockets.h"
+#include "jorm/bytes/KernelMemory.h"
 #include "sim/device/Device.h"
 #include "support/Bench.h"
 
@@ -18,6 +19,8 @@ constexpr size_t kReceiveBufferSize = 256 << 10;  // the library's
 // The library enlarges a TCP stream's socket buffer so many times.
 constexpr int kSocketBufferFactor = 16;
 constexpr double kMegabyte = 1 << 20;
+// 25 frames a second.
+constexpr sim::Duration kFramePeriod(40);
 
 // The sending ends of some streams, and a count of what their receivers got.
 class Streams {
@@ -25,6 +28,16 @@ public:
     void SendToAll(const sim::Wire& block) {
         for (sim::Connection* link : m_links) {
             Require(link->Send(block), "sending");
+            m_sent += block.size();
+        }
+    }
+
+    // Each stream's block in its turn, the turns spread evenly over the period from `start`.
+    void SendSpread(const sim::Wire& block, sim::Deadline start, sim::Duration period) {
+        const auto turn = std::chrono::duration_cast<std::chrono::microseconds>(period) / m_links.size();
+        for (size_t i = 0; i < m_links.size(); ++i) {
+            std::this_thread::sleep_until(start + turn * i);
+            Require(m_links[i]->Send(block), "sending");
             m_sent += block.size();
         }
     }
@@ -89,7 +102,7 @@ int BareSocket(uint16_t port) {
     return -1;
 }
 
-// A thread for each stream, which does nothing but receive.
+// A thread for each stream, which does nothing but receive, into a buffer placed as the library's are.
 class BareReaders : public Streams {
 public:
     explicit BareReaders(size_t count) {
@@ -112,7 +125,7 @@ public:
 
 private:
     void Read(uint16_t port) {
-        const std::unique_ptr<char[]> buffer(new char[kReceiveBufferSize]);
+        const KernelBytes buffer = AllocateKernelBytes(kReceiveBufferSize);
         const int handle = BareSocket(port);
         for (ssize_t count; handle >= 0 && (count = recv(handle, buffer.get(), kReceiveBufferSize, 0)) > 0;) {
             m_received += static_cast<uint64_t>(count);
@@ -157,7 +170,7 @@ private:
         explicit Stream(int socket) : handle(socket) {}
 
         int handle;
-        std::unique_ptr<char[]> buffer{new char[kReceiveBufferSize]};
+        KernelBytes buffer = AllocateKernelBytes(kReceiveBufferSize);
         bool ended = false;
     };
 
@@ -216,13 +229,23 @@ struct Load {
     uint64_t lostBytes;
 };
 
-// Two seconds of 4 Mbit/s on each stream, at 25 frames a second.
-Load CarryVideo(Streams& streams) {
+// Every stream's frame at the same moment, so that one wait finds many; or the streams' frames spread over
+// the period, as a recorder's streams come.
+enum class Shape { Burst, Staggered };
+
+// Two seconds of 4 Mbit/s on each stream.
+Load CarryVideo(Streams& streams, Shape shape) {
+    constexpr int kFrames = 50;
     const sim::Wire frame = sim::Pattern(20'000);
     const double before = ReceiverSeconds();
     const sim::Deadline start = sim::After({});
-    for (int number = 0; number < 50; ++number) {
-        std::this_thread::sleep_until(start + number * sim::Duration(40));
+    for (int number = 0; number < kFrames; ++number) {
+        const sim::Deadline due = start + number * kFramePeriod;
+        if (shape == Shape::Staggered) {
+            streams.SendSpread(frame, due, kFramePeriod);
+            continue;
+        }
+        std::this_thread::sleep_until(due);
         streams.SendToAll(frame);
     }
     const uint64_t lost = streams.WaitForReceivers();
@@ -262,33 +285,35 @@ const Benchmark kManyViews("live views", [] {
     malloc_trim(0);
     const double residentBefore = ResidentMegabytes();
     LiveViews views(kViews);
-    uint64_t lostBytes = CarryVideo(views).lostBytes;
+    uint64_t lostBytes = CarryVideo(views, Shape::Burst).lostBytes;
     const double resident = ResidentMegabytes() - residentBefore;
     // All stay open, taking turns: idle, none costs the others processor time.
     BareReaders bare(kViews);
     EpollLoop loop(kViews);
-    const Measure measures[] = {[&] {
-                                    const Load load = CarryVideo(views);
-                                    lostBytes += load.lostBytes;
-                                    return load.seconds;
-                                },
-                                [&] { return CarryVideo(bare).seconds; },
-                                [&] { return CarryVideo(loop).seconds; }};
-    const std::vector<double> seconds = CompareAll(measures, kRounds);
-
+    for (const Shape shape : {Shape::Burst, Shape::Staggered}) {
+        const Measure measures[] = {[&] {
+                                        const Load load = CarryVideo(views, shape);
+                                        lostBytes += load.lostBytes;
+                                        return load.seconds;
+                                    },
+                                    [&] { return CarryVideo(bare, shape).seconds; },
+                                    [&] { return CarryVideo(loop, shape).seconds; }};
+        const std::vector<double> seconds = CompareAll(measures, kRounds);
+        const std::string frames = shape == Shape::Burst ? "frames at once" : "frames staggered";
+        // The loop is the least that any design with one waiter in epoll could cost on this machine.
+        Report({.what = "their processor time, " + frames + ", against one bare epoll loop",
+                .unit = "s",
+                .figure = seconds[0],
+                .baseline = seconds[2],
+                .atMost = 1.2});
+        Report({.what = "the same against bare reader threads",
+                .unit = "s",
+                .figure = seconds[0],
+                .baseline = seconds[1]});
+    }
     Report({.what = "512 live views of 4 Mbit/s, bytes lost",
             .figure = static_cast<double>(lostBytes),
             .atMost = 0});
-    Report({.what = "their processor time, against bare reader threads",
-            .unit = "s",
-            .figure = seconds[0],
-            .baseline = seconds[1],
-            .atMost = 0.5});
-    // What any design with one waiter in epoll would cost on this machine, against the same threads.
-    Report({.what = "one bare epoll loop, against the same threads",
-            .unit = "s",
-            .figure = seconds[2],
-            .baseline = seconds[1]});
     Report({.what = "resident memory of each", .unit = "MB", .figure = resident / kViews, .atMost = 0.5});
 });
 

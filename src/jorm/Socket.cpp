@@ -82,12 +82,12 @@ Socket& Socket::operator=(Socket&& other) noexcept {
     return *this;
 }
 
-Socket Socket::Tcp(int family) {
-    return Socket(JORM_CreateSocket(family, SocketType::Stream));
+Socket Socket::Tcp(int family, SocketMode mode) {
+    return Socket(JORM_CreateSocket(family, SocketType::Stream, mode));
 }
 
-Socket Socket::Udp(int family) {
-    return Socket(JORM_CreateSocket(family, SocketType::Datagram));
+Socket Socket::Udp(int family, SocketMode mode) {
+    return Socket(JORM_CreateSocket(family, SocketType::Datagram, mode));
 }
 
 void Socket::Close() {
@@ -118,8 +118,16 @@ bool TakeFullReceive(JORM_SOCKET socket) {
 bool JORM_ConnectWithTimeOut(JORM_SOCKET socket, const JORM_ADDR_T& address, uint32_t timeoutMs,
                              const Event* stop) {
     if (!JORM_SetNonBlock(socket, true)) return false;
-    const std::optional<int> error = ConnectError(socket, address, timeoutMs, stop);
+    const bool connected = JORM_ConnectNonBlocking(socket, address, timeoutMs, stop);
+    const int error = JORM_GetLastError();
     JORM_SetNonBlock(socket, false);
+    if (!connected) JORM_SetLastError(error);
+    return connected;
+}
+
+bool JORM_ConnectNonBlocking(JORM_SOCKET socket, const JORM_ADDR_T& address, uint32_t timeoutMs,
+                             const Event* stop) {
+    const std::optional<int> error = ConnectError(socket, address, timeoutMs, stop);
     if (error) JORM_SetLastError(*error);
     return !error;
 }

@@ -12,6 +12,10 @@ namespace quorvex {
 
 class Event;
 
+// A non-blocking socket needs no switch around a connect with a time-out, and its transfers here wait
+// for readiness anyway.
+enum class SocketMode { Blocking, NonBlocking };
+
 // Owns a socket, and converts to its handle for the operations below.
 class Socket {
 public:
@@ -21,8 +25,8 @@ public:
     Socket& operator=(Socket&& other) noexcept;
     ~Socket() { Close(); }
 
-    static Socket Tcp(int family);
-    static Socket Udp(int family);
+    static Socket Tcp(int family, SocketMode mode = SocketMode::Blocking);
+    static Socket Udp(int family, SocketMode mode = SocketMode::Blocking);
 
     bool IsOpen() const { return m_handle != kInvalidSocket; }
     explicit operator bool() const { return IsOpen(); }
@@ -53,6 +57,9 @@ bool TakeFullReceive(JORM_SOCKET socket);
 // Leaves the socket blocking. The system error is 0 after a time-out or a stop.
 bool JORM_ConnectWithTimeOut(JORM_SOCKET socket, const JORM_ADDR_T& address, uint32_t timeoutMs,
                              const Event* stop = nullptr);
+// The same for a socket that is non-blocking and stays so.
+bool JORM_ConnectNonBlocking(JORM_SOCKET socket, const JORM_ADDR_T& address, uint32_t timeoutMs,
+                             const Event* stop = nullptr);
 // The new socket is blocking; it is not open after a time-out, a stop or a failure.
 Socket JORM_Accept(JORM_SOCKET listener, JORM_ADDR_T* peer, uint32_t timeoutMs, const Event* stop = nullptr);
 
@@ -79,7 +86,7 @@ enum class ShutDownSide { Receive = 0, Send = 1, Both = 2 };
 enum class SocketControl { SetNonBlocking, GetBytesReadable };
 
 // Supplied by each platform.
-JORM_SOCKET JORM_CreateSocket(int family, SocketType type, int protocol = 0);
+JORM_SOCKET JORM_CreateSocket(int family, SocketType type, SocketMode mode = SocketMode::Blocking);
 bool JORM_Bind(JORM_SOCKET socket, const JORM_ADDR_T& address);
 bool JORM_Listen(JORM_SOCKET socket, int backlog);
 bool JORM_ShutDown(JORM_SOCKET socket, ShutDownSide side = ShutDownSide::Both);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "base/error/LastError.h"
+#include "base/protocol/ReceiveBuffer.h"
 #include "jorm/bytes/ByteReader.h"
 #include "jorm/bytes/ByteWriter.h"
+#include "jorm/bytes/KernelMemory.h"
 #include "support/Hex.h"
 
 namespace quorvex::test {
@@ -32,6 +34,31 @@ TEST(ByteReader, MissingBytesReadAsZeroAndAreRemembered) {
 TEST(ByteWriter, CutsAndPadsText) {
     EXPECT_EQ(ByteWriter().U16(0x0102).LittleU32(3).Text("abc", 2).Text("d", 2).PadTo(12).I32(-2).Take(),
               Hex("0102 03000000 6162 6400 0000 fffffffe"));
+}
+
+// A destination a few bytes past a line, as the heap gives a large block, costs the kernel's copy about
+// twice as much.
+TEST(KernelMemory, StartsOnAPageOrForSmallBlocksOnACacheLine) {
+    constexpr size_t kPage = 4096;
+    constexpr size_t kLine = 64;
+    const auto offset = [](const void* where, size_t alignment) {
+        return reinterpret_cast<uintptr_t>(where) % alignment;
+    };
+
+    ReceiveBuffer buffer(256 << 10);
+    EXPECT_EQ(offset(buffer.Room(1).data(), kPage), 0u);
+    ASSERT_TRUE(buffer.Resize(100));
+    EXPECT_EQ(offset(buffer.Room(1).data(), kLine), 0u);
+    buffer.Append(Hex("0102"));
+    ASSERT_TRUE(buffer.Resize(1 << 20));
+    EXPECT_EQ(offset(buffer.Held().data(), kPage), 0u);
+    EXPECT_EQ(buffer.Held().size(), 2u);
+
+    KernelBuffer gathered;
+    for (const size_t size : {size_t{10}, size_t{5000}, size_t{256 << 10}}) {
+        gathered.resize(size);
+        EXPECT_EQ(offset(gathered.data(), size < kPage ? kLine : kPage), 0u) << size;
+    }
 }
 
 TEST(Failure, BecomesAnEmptyResult) {

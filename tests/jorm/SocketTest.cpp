@@ -41,7 +41,23 @@ TEST_F(Sockets, AFailedConnectLeavesItsError) {
         JORM_SetLastError(0);
         EXPECT_FALSE(JORM_ConnectWithTimeOut(Socket::Tcp(kFamilyIPv4), address, kLongMs));
         EXPECT_NE(JORM_GetLastError(), 0);
+        JORM_SetLastError(0);
+        const Socket nonBlocking = Socket::Tcp(kFamilyIPv4, SocketMode::NonBlocking);
+        EXPECT_FALSE(JORM_ConnectNonBlocking(nonBlocking, address, kLongMs));
+        EXPECT_NE(JORM_GetLastError(), 0);
     }
+}
+
+TEST_F(Sockets, ASocketMadeNonBlockingConnectsAndStaysSo) {
+    const Socket listener = Listener(kFamilyIPv4);
+    const Socket client = Socket::Tcp(kFamilyIPv4, SocketMode::NonBlocking);
+    ASSERT_TRUE(JORM_ConnectNonBlocking(client, LocalAddressOf(listener), kLongMs));
+    const Socket server = JORM_Accept(listener, nullptr, kLongMs);
+    Buffer nothing(1);
+    EXPECT_EQ(JORM_Recv(client, nothing), -1);
+    EXPECT_TRUE(SocketWouldBlock());
+    EXPECT_EQ(JORM_Send(server, Hex("07")), 1);
+    EXPECT_EQ(JORM_RecvWithTimeOut(client, nothing, kLongMs), 1);
 }
 
 TEST_F(Sockets, ASendWithoutLimitGoesOnUntilAllIsSent) {

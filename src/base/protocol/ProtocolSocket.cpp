@@ -56,7 +56,9 @@ bool ProtocolSocket::Open(const Event* stop) {
 bool ProtocolSocket::CreateSocket() {
     const JORM_ADDR_T& device = m_param.deviceAddress;
     const bool tcp = m_param.type == LinkType::Tcp;
-    m_socket = tcp ? Socket::Tcp(device.family) : Socket::Udp(device.family);
+    // Every wait here polls, so a connect needs no switch of the mode, and a long link's reads want it.
+    m_socket = tcp ? Socket::Tcp(device.family, SocketMode::NonBlocking)
+                   : Socket::Udp(device.family, SocketMode::NonBlocking);
     if (!m_socket) {
         LogError(
             "[IOrynProtocolInstance::CreateSocket]this=%#x, [%s:%d] CreateSocket FAILED, sock_family=%d, "
@@ -84,7 +86,7 @@ bool ProtocolSocket::Connect(const Event* stop) {
     if (m_param.pushHeader) return true;
 
     const JORM_ADDR_T& device = m_param.deviceAddress;
-    if (!JORM_ConnectWithTimeOut(m_socket, device, m_param.connectWaitMs, stop)) {
+    if (!JORM_ConnectNonBlocking(m_socket, device, m_param.connectWaitMs, stop)) {
         LogError(
             "[IOrynProtocolInstance::DoRealConnect] connect %s:%d FAILED, socket=%d, this=%#x, cmd=%#x, "
             "sys_err=%d",

@@ -1,7 +1,6 @@
 #include "base/protocol/ReceiveBuffer.h"
 
 #include <algorithm>
-#include <new>
 
 #include "base/error/LastError.h"
 
@@ -13,10 +12,11 @@ constexpr size_t kFirstGrowth = 64 << 10;
 
 }  // namespace
 
-ReceiveBuffer::ReceiveBuffer(size_t capacity) : m_bytes(new uint8_t[capacity]), m_capacity(capacity) {}
+ReceiveBuffer::ReceiveBuffer(size_t capacity)
+    : m_bytes(AllocateKernelBytes(capacity)), m_capacity(capacity) {}
 
 bool ReceiveBuffer::Resize(size_t capacity) {
-    std::unique_ptr<uint8_t[]> bytes(new (std::nothrow) uint8_t[capacity]);
+    KernelBytes bytes = TryAllocateKernelBytes(capacity);
     if (!bytes) return Fail(ZAFO_ERR_OUT_OF_RESOURCES);
     m_end = CopyBytes({bytes.get(), capacity}, Held());
     m_begin = 0;

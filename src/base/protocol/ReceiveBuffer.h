@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-
 #include "jorm/bytes/Bytes.h"
+#include "jorm/bytes/KernelMemory.h"
 
 namespace quorvex {
 
-// Holds received bytes until they make a whole block. Its memory is not touched before it is needed.
+// Holds received bytes until they make a whole block. Its memory is not touched before it is needed, and
+// starts where the kernel's copy into it is fast.
 class ReceiveBuffer {
 public:
     explicit ReceiveBuffer(size_t capacity = 0);
@@ -28,7 +28,7 @@ public:
     void Clear() { m_begin = m_end = 0; }
 
 private:
-    std::unique_ptr<uint8_t[]> m_bytes;
+    KernelBytes m_bytes;
     size_t m_capacity;
     size_t m_begin = 0;
     size_t m_end = 0;

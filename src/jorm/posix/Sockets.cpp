@@ -11,8 +11,9 @@ namespace quorvex {
 
 using os::Descriptor;
 
-JORM_SOCKET JORM_CreateSocket(int family, SocketType type, int protocol) {
-    return socket(os::SystemFamily(family), os::SystemSocketType(type) | SOCK_CLOEXEC, protocol);
+JORM_SOCKET JORM_CreateSocket(int family, SocketType type, SocketMode mode) {
+    const int nonBlocking = mode == SocketMode::NonBlocking ? SOCK_NONBLOCK : 0;
+    return socket(os::SystemFamily(family), os::SystemSocketType(type) | SOCK_CLOEXEC | nonBlocking, 0);
 }
 
 bool JORM_Bind(JORM_SOCKET socket, const JORM_ADDR_T& address) {

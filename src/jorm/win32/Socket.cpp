@@ -153,11 +153,13 @@ std::optional<JORM_ADDR_T> PeerAddress(JORM_SOCKET socket) {
 
 }  // namespace os
 
-JORM_SOCKET JORM_CreateSocket(int family, SocketType type, int protocol) {
+JORM_SOCKET JORM_CreateSocket(int family, SocketType type, SocketMode mode) {
     const auto winsock = std::make_shared<os::WinsockUse>();
-    const JORM_SOCKET created = os::Adopt(socket(family, static_cast<int>(type), protocol), winsock);
-    if (created != kInvalidSocket && type == SocketType::Datagram) os::IgnoreUnreachablePeers(created);
-    return created;
+    Socket created(os::Adopt(socket(family, static_cast<int>(type), 0), winsock));
+    if (!created) return kInvalidSocket;
+    if (type == SocketType::Datagram) os::IgnoreUnreachablePeers(created);
+    if (mode == SocketMode::NonBlocking && !JORM_SetNonBlock(created, true)) return kInvalidSocket;
+    return created.Release();
 }
 
 bool JORM_Bind(JORM_SOCKET socket, const JORM_ADDR_T& address) {

@@ -157,7 +157,7 @@ bool VodOutput::CloseFile() {
     // Nobody is left to hear of a failure here, which the log has.
     FlushLocked();
     m_waiting = {};
-    m_copies = Buffer();
+    m_copies = KernelBuffer();
     m_file.Close();
     return wasOpen;
 }

@@ -6,6 +6,7 @@
 
 #include "base/baseengine/BaseSession.h"
 #include "base/baseengine/CallbackSlot.h"
+#include "jorm/bytes/KernelMemory.h"
 #include "module/player/SaveFile.h"
 
 namespace quorvex {
@@ -80,7 +81,8 @@ private:
     std::vector<Waiting> m_waiting;
     size_t m_waitingSize = 0;
     bool m_lentWaiting = false;
-    Buffer m_copies;
+    // Where the file system's copy out of them is fast.
+    KernelBuffer m_copies;
     CallbackSlot<ZAFO_PLAY_DATA_CALLBACK> m_first;
     CallbackSlot<ZAFO_PLAY_DATA_CALLBACK> m_second;
 };
