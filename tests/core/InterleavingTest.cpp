@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <latch>
 #include <map>
 #include <random>
 #include <set>
@@ -304,15 +303,33 @@ void LogoutRacesAStart(Interleavings& test, std::minstd_rand& random, Kind kind)
     }
 }
 
+// Lets threads go on together. Not std::latch: the C++ library's latch for Windows waits without a futex,
+// and its waiter was seen under Wine to miss the last arrival and wait for ever.
+class StartLine {
+public:
+    explicit StartLine(int count) : m_left(count) {}
+
+    void ArriveAndWait() {
+        std::unique_lock lock(m_mutex);
+        if (--m_left == 0) return m_allThere.notify_all();
+        m_allThere.wait(lock, [this] { return m_left == 0; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_allThere;
+    int m_left;
+};
+
 void TwoThreadsStopOneHandle(Interleavings& test, std::minstd_rand&, Kind kind) {
     const int32_t user = test.LogIn();
     Probe& probe = test.NewProbe(user);
     const int32_t handle = Valid(test.Start(kind, user, probe));
     EXPECT_TRUE(Interleavings::Delivers(probe));
-    std::latch ready(2);
+    StartLine ready(2);
     const auto stop = [&] {
         ZAFO_DVR_Login_V30(nullptr, 0, nullptr, nullptr, nullptr);  // an error that a lost race leaves alone
-        ready.arrive_and_wait();
+        ready.ArriveAndWait();
         const bool stopped = test.StopAndEnd(kind, probe);
         return std::pair(stopped, ZAFO_DVR_GetLastError());
     };
