@@ -17,15 +17,13 @@
 #include "base/baseengine/Exceptions.h"
 #include "module/messcallback/MsgCallBack.h"
 #include "support/DeviceTest.h"
-#include "support/SessionReplies.h"
+#include "support/SessionStreams.h"
 
 namespace quorvex::test {
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr uint32_t kPlayByTime = 0x30102;
-constexpr uint32_t kPlayStart = 0x30103;
 constexpr uint32_t kTalk = 0x111030;
 constexpr uint32_t kLogout = 0x10100;
 constexpr auto kBlockPause = 1ms;
@@ -117,7 +115,7 @@ public:
     }
 
     void TearDown() override {
-        m_streaming = false;
+        m_streams.Stop();
         DeviceTest::TearDown();
     }
 
@@ -195,32 +193,14 @@ public:
 
 private:
     void Teach() {
-        device.On(kLiveView, [this](const sim::Request&, sim::Connection& link) {
-            link.Reply(LiveViewStart());
-            Stream(link, Pattern(100));
-        });
-        device.On(kPlayByTime, [this](const sim::Request&, sim::Connection& link) {
-            link.Reply(Wire(28).U32(0, 1000).U32(4, 0x80000000).U32(24, 40));
-            link.WaitForRequest(kPlayStart);
-            Stream(link, Packet(Words({20}) + Pattern(100)));
-        });
-        device.On(kArm, [this](const sim::Request&, sim::Connection& link) {
-            link.Reply();
-            Stream(link, Packet(AlarmFrame()));
-        });
         device.On(kTalk, [this](const sim::Request&, sim::Connection& link) {
             link.Reply();
-            Stream(link, Packet(Words({1}) + Pattern(80)));
+            m_streams.Stream(link, Packet(Words({1}) + Pattern(80)));
         });
         device.On(kLogout, [](const sim::Request&, sim::Connection& link) {
             std::this_thread::sleep_for(kLogoutAnswer);
             link.Reply();
         });
-    }
-
-    void Stream(sim::Connection& link, const Wire& block) {
-        while (m_streaming && link.Send(block, 1s))
-            std::this_thread::sleep_for(kBlockPause);
     }
 
     int32_t StartOnly(Kind kind, int32_t owner, Probe& probe) {
@@ -275,7 +255,7 @@ private:
         m_onException = nullptr;
     }
 
-    std::atomic<bool> m_streaming = true;
+    SessionStreams m_streams{device, {.liveViewBytes = 100, .playbackBytes = 100, .pause = kBlockPause}};
     std::mutex m_mutex;
     std::deque<Probe> m_probes;
     std::map<int32_t, Probe*> m_alarms;
@@ -283,7 +263,7 @@ private:
     std::function<bool()> m_onException;
 };
 
-// Item by item: a logout that begins while a start of the same user is on its way.
+// A logout that begins while a start of the same user is on its way.
 void LogoutRacesAStart(Interleavings& test, std::minstd_rand& random, Kind kind) {
     const int32_t user = test.LogIn();
     Probe& probe = test.NewProbe(user);

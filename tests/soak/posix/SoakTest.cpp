@@ -20,16 +20,13 @@
 #include "sim/device/Device.h"
 #include "support/Expect.h"
 #include "support/Recorder.h"
-#include "support/SessionReplies.h"
+#include "support/SessionStreams.h"
 #include "support/posix/ProcessState.h"
 
 namespace quorvex::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-constexpr uint32_t kPlayByTime = 0x30102;
-constexpr uint32_t kPlayStart = 0x30103;
 
 constexpr size_t kWorkers = 4;
 constexpr auto kDefaultLength = 3s;
@@ -58,38 +55,18 @@ std::chrono::milliseconds SoakLength() {
 // The device's side of the streams: it goes on sending until the library goes away or the soak ends.
 class StreamingDevice {
 public:
-    StreamingDevice() {
-        device.On(kLiveView, [this](const sim::Request&, sim::Connection& link) {
-            link.Reply(LiveViewStart());
-            Stream(link, Pattern(1000));
-        });
-        device.On(kPlayByTime, [this](const sim::Request&, sim::Connection& link) {
-            link.Reply(Wire(28).U32(0, 1000).U32(4, 0x80000000).U32(24, 40));
-            link.WaitForRequest(kPlayStart);
-            Stream(link, Packet(Words({20}) + Pattern(500)));
-        });
-        device.On(kArm, [this](const sim::Request&, sim::Connection& link) {
-            link.Reply();
-            Stream(link, Packet(AlarmFrame()));
-        });
-        TeachNetworkRecord(device);
-    }
+    StreamingDevice() { TeachNetworkRecord(device); }
 
     // Ends the streams first: a stopped device stays silent, but its handlers would keep sending.
     ~StreamingDevice() {
-        m_streaming = false;
+        m_streams.Stop();
         device.Stop();
     }
 
     sim::Device device;
 
 private:
-    void Stream(sim::Connection& link, const Wire& block) {
-        while (m_streaming && link.Send(block, 1s))
-            std::this_thread::sleep_for(kBlockPause);
-    }
-
-    std::atomic<bool> m_streaming = true;
+    SessionStreams m_streams{device, {.liveViewBytes = 1000, .playbackBytes = 500, .pause = kBlockPause}};
 };
 
 // One worker's handles, which another thread may take away at any moment. Whoever exchanges a handle
