@@ -4,9 +4,18 @@
 #include <sys/epoll.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <deque>
 #include <fstream>
+#include <optional>
+#include <span>
+#include <thread>
+#include <vector>
 
 #include "NativeSockets.h"
+#include "TuningSettings.h"
 #include "jorm/bytes/KernelMemory.h"
 #include "sim/device/Device.h"
 #include "support/Bench.h"
@@ -21,14 +30,17 @@ constexpr int kSocketBufferFactor = 16;
 constexpr double kMegabyte = 1 << 20;
 // 25 frames a second.
 constexpr sim::Duration kFramePeriod(40);
+// The library's.
+constexpr std::chrono::microseconds kBatchWait(QUORVEX_BATCH_WAIT_US);
 
-// The sending ends of some streams, and a count of what their receivers got.
+using Clock = std::chrono::steady_clock;
+
+// The sending ends of some streams, and what their receivers got.
 class Streams {
 public:
     void SendToAll(const sim::Wire& block) {
-        for (sim::Connection* link : m_links) {
-            Require(link->Send(block), "sending");
-            m_sent += block.size();
+        for (size_t i = 0; i < m_links.size(); ++i) {
+            Send(i, block);
         }
     }
 
@@ -37,8 +49,7 @@ public:
         const auto turn = std::chrono::duration_cast<std::chrono::microseconds>(period) / m_links.size();
         for (size_t i = 0; i < m_links.size(); ++i) {
             std::this_thread::sleep_until(start + turn * i);
-            Require(m_links[i]->Send(block), "sending");
-            m_sent += block.size();
+            Send(i, block);
         }
     }
 
@@ -51,11 +62,63 @@ public:
         return m_sent - m_received;
     }
 
+    // From now on, while the receivers are idle, each block of `frameSize` bytes is timed from its send to
+    // the arrival of its last byte; 0 times none.
+    void TimeFrames(size_t frameSize) {
+        for (Timing& timing : m_timings) {
+            timing = {};
+        }
+        m_frameSize = frameSize;
+    }
+
+    // In milliseconds, of the frames timed since TimeFrames, once the receivers have them all.
+    std::vector<double> FrameDelays() const {
+        std::vector<double> delays;
+        for (const Timing& timing : m_timings) {
+            for (size_t i = 0; i < std::min(timing.sent.size(), timing.arrived.size()); ++i) {
+                const std::chrono::duration<double, std::milli> delay = timing.arrived[i] - timing.sent[i];
+                delays.push_back(delay.count());
+            }
+        }
+        return delays;
+    }
+
 protected:
-    std::vector<sim::Connection*> m_links;
-    std::atomic<uint64_t> m_received = 0;
+    void Add(sim::Connection& link) {
+        m_links.push_back(&link);
+        m_timings.emplace_back();
+    }
+
+    // What the receiver of one stream got. Each stream has one receiver at a time.
+    void Received(size_t stream, size_t bytes) {
+        Timing& timing = m_timings[stream];
+        timing.bytes += bytes;
+        if (const size_t frameSize = m_frameSize.load(std::memory_order_relaxed); frameSize > 0) {
+            while (timing.bytes >= (timing.arrived.size() + 1) * frameSize) {
+                timing.arrived.push_back(Clock::now());
+            }
+        }
+        // After the times, which the sender reads once it has seen every byte counted.
+        m_received += bytes;
+    }
 
 private:
+    struct Timing {
+        std::vector<Clock::time_point> sent;
+        std::vector<Clock::time_point> arrived;
+        uint64_t bytes = 0;
+    };
+
+    void Send(size_t stream, const sim::Wire& block) {
+        if (m_frameSize.load(std::memory_order_relaxed) > 0) m_timings[stream].sent.push_back(Clock::now());
+        Require(m_links[stream]->Send(block), "sending");
+        m_sent += block.size();
+    }
+
+    std::vector<sim::Connection*> m_links;
+    std::deque<Timing> m_timings;
+    std::atomic<size_t> m_frameSize = 0;
+    std::atomic<uint64_t> m_received = 0;
     uint64_t m_sent = 0;
 };
 
@@ -65,10 +128,11 @@ public:
         m_device.Hold(kLiveView, sim::Words({40}) + sim::Wire(41, 1));
         const int32_t user = Login(m_device.Port());
         const ZAFO_DVR_LIVEVIEW_INFO info{.lChannel = 1, .dwBlocking = 1};
-        while (m_handles.size() < count) {
-            m_handles.push_back(ZAFO_DVR_RealPlay_V40(user, &info, Count, this));
+        while (m_views.size() < count) {
+            View& view = m_views.emplace_back(View{this, m_views.size()});
+            m_handles.push_back(ZAFO_DVR_RealPlay_V40(user, &info, Count, &view));
             Require(m_handles.back() >= 0, "starting a live view");
-            m_links.push_back(&m_device.WaitForLink(kLiveView));
+            Add(m_device.WaitForLink(kLiveView));
         }
     }
 
@@ -79,11 +143,18 @@ public:
     }
 
 private:
+    struct View {
+        LiveViews* views;
+        size_t stream;
+    };
+
     static void ZAFO_CALL Count(int32_t, uint32_t type, const uint8_t*, uint32_t size, void* user) {
-        if (type == ZAFO_STREAM_DATA) static_cast<LiveViews*>(user)->m_received += size;
+        const auto& view = *static_cast<View*>(user);
+        if (type == ZAFO_STREAM_DATA) view.views->Received(view.stream, size);
     }
 
     sim::Device m_device;
+    std::deque<View> m_views;
     std::vector<int32_t> m_handles;
 };
 
@@ -108,9 +179,10 @@ public:
     explicit BareReaders(size_t count) {
         sim::Socket listener = sim::Socket::Tcp();
         listener.Listen();
+        // One thread connects at a time, so the connection accepted is the new thread's.
         while (m_threads.size() < count) {
-            m_threads.emplace_back([this, port = listener.Port()] { Read(port); });
-            m_links.push_back(&m_connections.emplace_back(listener.Accept().value()));
+            m_threads.emplace_back([this, port = listener.Port(), stream = m_threads.size()] { Read(port, stream); });
+            Add(m_connections.emplace_back(listener.Accept().value()));
         }
     }
 
@@ -124,11 +196,11 @@ public:
     }
 
 private:
-    void Read(uint16_t port) {
+    void Read(uint16_t port, size_t stream) {
         const KernelBytes buffer = AllocateKernelBytes(kReceiveBufferSize);
         const int handle = BareSocket(port);
         for (ssize_t count; handle >= 0 && (count = recv(handle, buffer.get(), kReceiveBufferSize, 0)) > 0;) {
-            m_received += static_cast<uint64_t>(count);
+            Received(stream, static_cast<size_t>(count));
         }
         close(handle);
     }
@@ -138,18 +210,19 @@ private:
 };
 
 // One thread that waits in epoll for all the streams and receives each one's bytes as they come: the least
-// that a single waiter can cost, with nothing between the socket and the count.
+// that a single waiter can cost, with nothing between the socket and the count. It waits for more readiness
+// as the library's waiter does, for the same time.
 class EpollLoop : public Streams {
 public:
     explicit EpollLoop(size_t count) : m_epoll(epoll_create1(EPOLL_CLOEXEC)) {
         sim::Socket listener = sim::Socket::Tcp();
         listener.Listen();
         while (m_streams.size() < count) {
-            Stream& stream = m_streams.emplace_back(BareSocket(listener.Port()));
+            Stream& stream = m_streams.emplace_back(BareSocket(listener.Port()), m_streams.size());
             Require(stream.handle >= 0 && fcntl(stream.handle, F_SETFL, O_NONBLOCK) == 0, "a bare socket");
             epoll_event event{.events = EPOLLIN | EPOLLRDHUP | EPOLLET, .data = {.ptr = &stream}};
             Require(epoll_ctl(m_epoll, EPOLL_CTL_ADD, stream.handle, &event) == 0, "watching a bare socket");
-            m_links.push_back(&m_connections.emplace_back(listener.Accept().value()));
+            Add(m_connections.emplace_back(listener.Accept().value()));
         }
         m_thread = std::thread([this] { Serve(); });
     }
@@ -167,24 +240,41 @@ public:
 
 private:
     struct Stream {
-        explicit Stream(int socket) : handle(socket) {}
+        Stream(int socket, size_t number) : handle(socket), index(number) {}
 
         int handle;
+        size_t index;
         KernelBytes buffer = AllocateKernelBytes(kReceiveBufferSize);
         bool ended = false;
     };
 
     static constexpr int kReadyBatch = 64;
+    static constexpr int kFewEvents = 8;
 
     void Serve() {
         size_t ended = 0;
         epoll_event events[kReadyBatch];
         while (ended < m_streams.size()) {
-            const int count = epoll_wait(m_epoll, events, kReadyBatch, -1);
+            const int count = TakeReadiness(events);
             for (int i = 0; i < count; ++i) {
                 ended += Drain(*static_cast<Stream*>(events[i].data.ptr), events[i].events) ? 1 : 0;
             }
         }
+    }
+
+    // When a wait that blocked brought a few events while they come often, what comes within the batch
+    // wait joins them.
+    int TakeReadiness(std::span<epoll_event> events) const {
+        const auto wait = [this](std::span<epoll_event> into, int waitMs) {
+            return epoll_wait(m_epoll, into.data(), static_cast<int>(into.size()), waitMs);
+        };
+        if (kBatchWait.count() == 0) return wait(events, -1);
+        if (const int ready = wait(events, 0); ready != 0) return ready;
+        const Clock::time_point blockedFrom = Clock::now();
+        const int count = wait(events, -1);
+        if (count <= 0 || count >= kFewEvents || Clock::now() - blockedFrom >= kBatchWait) return count;
+        std::this_thread::sleep_for(kBatchWait);
+        return count + std::max(wait(events.subspan(static_cast<size_t>(count)), 0), 0);
     }
 
     // True when the stream has just ended. A short receive has emptied the socket, but for the end that
@@ -194,7 +284,7 @@ private:
         ssize_t count = 0;
         do {
             count = recv(stream.handle, stream.buffer.get(), kReceiveBufferSize, 0);
-            if (count > 0) m_received += static_cast<uint64_t>(count);
+            if (count > 0) Received(stream.index, static_cast<size_t>(count));
         } while (count == static_cast<ssize_t>(kReceiveBufferSize) || (count > 0 && endSeen));
         if (count != 0 || stream.ended) return false;
         stream.ended = true;
@@ -227,7 +317,16 @@ double ResidentMegabytes() {
 struct Load {
     double seconds;
     uint64_t lostBytes;
+    std::vector<double> frameDelays;
 };
+
+// The smallest that `share` of them are at most.
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    const auto rank = static_cast<size_t>(share * static_cast<double>(values.size() - 1));
+    std::nth_element(values.begin(), values.begin() + static_cast<ptrdiff_t>(rank), values.end());
+    return values[rank];
+}
 
 // Every stream's frame at the same moment, so that one wait finds many; or the streams' frames spread over
 // the period, as a recorder's streams come.
@@ -237,6 +336,7 @@ enum class Shape { Burst, Staggered };
 Load CarryVideo(Streams& streams, Shape shape) {
     constexpr int kFrames = 50;
     const sim::Wire frame = sim::Pattern(20'000);
+    streams.TimeFrames(frame.size());
     const double before = ReceiverSeconds();
     const sim::Deadline start = sim::After({});
     for (int number = 0; number < kFrames; ++number) {
@@ -249,7 +349,7 @@ Load CarryVideo(Streams& streams, Shape shape) {
         streams.SendToAll(frame);
     }
     const uint64_t lost = streams.WaitForReceivers();
-    return {ReceiverSeconds() - before, lost};
+    return {ReceiverSeconds() - before, lost, streams.FrameDelays()};
 }
 
 const Benchmark kOneView("live view", [] {
@@ -291,13 +391,17 @@ const Benchmark kManyViews("live views", [] {
     BareReaders bare(kViews);
     EpollLoop loop(kViews);
     for (const Shape shape : {Shape::Burst, Shape::Staggered}) {
-        const Measure measures[] = {[&] {
-                                        const Load load = CarryVideo(views, shape);
-                                        lostBytes += load.lostBytes;
-                                        return load.seconds;
-                                    },
-                                    [&] { return CarryVideo(bare, shape).seconds; },
-                                    [&] { return CarryVideo(loop, shape).seconds; }};
+        // Of each side, the frame delays of all its rounds.
+        std::vector<double> delays[3];
+        const auto carry = [&](Streams& streams, std::vector<double>& frameDelays) {
+            const Load load = CarryVideo(streams, shape);
+            lostBytes += &streams == &views ? load.lostBytes : 0;
+            frameDelays.insert(frameDelays.end(), load.frameDelays.begin(), load.frameDelays.end());
+            return load.seconds;
+        };
+        const Measure measures[] = {[&] { return carry(views, delays[0]); },
+                                    [&] { return carry(bare, delays[1]); },
+                                    [&] { return carry(loop, delays[2]); }};
         const std::vector<double> seconds = CompareAll(measures, kRounds);
         const std::string frames = shape == Shape::Burst ? "frames at once" : "frames staggered";
         // The loop is the least that any design with one waiter in epoll could cost on this machine.
@@ -310,6 +414,18 @@ const Benchmark kManyViews("live views", [] {
                 .unit = "s",
                 .figure = seconds[0],
                 .baseline = seconds[1]});
+        // The reader threads wake for each frame, so what the others add to their delay is what one waiter
+        // costs a frame. Frames at once wait for those before them, with or without a batch wait, which only
+        // staggered frames make.
+        constexpr double kNinetyNinth = 0.99;
+        const double threadsDelay = Percentile(delays[1], kNinetyNinth);
+        Report({.what = "a frame's added delay at the 99th percentile",
+                .unit = "ms",
+                .figure = Percentile(delays[0], kNinetyNinth) - threadsDelay,
+                .atMost = shape == Shape::Staggered ? std::optional(2.0) : std::nullopt});
+        Report({.what = "the same of the bare epoll loop",
+                .unit = "ms",
+                .figure = Percentile(delays[2], kNinetyNinth) - threadsDelay});
     }
     Report({.what = "512 live views of 4 Mbit/s, bytes lost",
             .figure = static_cast<double>(lostBytes),

@@ -23,8 +23,10 @@ public:
         if (!g_queue ||
             (!m_thread.Joinable() && !m_thread.Start([this] { Run(); }, StackOf(ThreadKind::IoQueue))))
             return false;
-        m_jobs.emplace(Clock::now() + std::chrono::milliseconds(delayMs), std::move(job));
-        m_changed.notify_all();
+        const auto added = m_jobs.emplace(Clock::now() + std::chrono::milliseconds(delayMs), std::move(job));
+        // The thread waits for the first job's time; a later one would only wake it in vain, and every
+        // link that watches for silence adds one for each receive timeout.
+        if (added == m_jobs.begin()) m_changed.notify_all();
         return true;
     }
 

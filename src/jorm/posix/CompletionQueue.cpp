@@ -3,7 +3,11 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <thread>
 #include <utility>
+
+#include "TuningSettings.h"
 
 namespace quorvex::os {
 namespace {
@@ -18,6 +22,13 @@ constexpr auto kLookInEpollAfter = kTakeOverAfter / 2;
 constexpr int kReadyBatch = 64;
 constexpr int kWaitForever = -1;
 constexpr int kNoWait = 0;
+// How long a wait that brought only a few events waits for more; none where it is 0.
+constexpr std::chrono::microseconds kBatchWait(QUORVEX_BATCH_WAIT_US);
+static_assert(kBatchWait <= std::chrono::milliseconds(1), "a frame may wait no longer than a millisecond");
+// Fewer events than this at a wait that blocked make a batch worth waiting for.
+constexpr int kFewEvents = 8;
+// Batch waits in vain double the skipped ones, up to this many.
+constexpr uint32_t kMostBatchWaitsSkipped = 1024;
 
 // The queue that this thread works for: what it completes, it runs next itself.
 thread_local const CompletionQueue* t_workerOf = nullptr;
@@ -89,7 +100,7 @@ void CompletionQueue::WaitInEpoll(std::unique_lock<std::mutex>& lock, ReadyHandl
     KeepWatch();
     lock.unlock();
     epoll_event events[kReadyBatch];
-    const int count = epoll_wait(m_epoll, events, kReadyBatch, timeoutMs);
+    const int count = TakeReadiness(events, timeoutMs);
     lock.lock();
     m_waiting = false;
     ++m_epollSteps;
@@ -101,6 +112,38 @@ void CompletionQueue::WaitInEpoll(std::unique_lock<std::mutex>& lock, ReadyHandl
         if (events[i].data.fd != m_waker) onReady(events[i].data.fd, events[i].events);
     }
     lock.lock();
+}
+
+// A batch of readiness, without the lock.
+int CompletionQueue::TakeReadiness(std::span<epoll_event> events, int timeoutMs) {
+    const auto wait = [this](std::span<epoll_event> into, int waitMs) {
+        return epoll_wait(m_epoll, into.data(), static_cast<int>(into.size()), waitMs);
+    };
+    if (kBatchWait.count() == 0 || timeoutMs == kNoWait) return wait(events, timeoutMs);
+    // What came while this worker ran callbacks is a batch already.
+    const int ready = wait(events, kNoWait);
+    if (ready != 0) return ready;
+    const Clock::time_point blockedFrom = Clock::now();
+    const int count = wait(events, timeoutMs);
+    if (count <= 0 || count >= kFewEvents || Clock::now() - blockedFrom >= kBatchWait) return count;
+    return WaitForMore(events, count);
+}
+
+// Adds what comes within the batch wait to the `count` events taken.
+int CompletionQueue::WaitForMore(std::span<epoll_event> events, int count) {
+    const auto isWaker = [this](const epoll_event& event) { return event.data.fd == m_waker; };
+    // A queued entry waits for this worker.
+    if (std::ranges::any_of(events.first(static_cast<size_t>(count)), isWaker)) return count;
+    if (m_batchWaitsToSkip > 0) {
+        --m_batchWaitsToSkip;
+        return count;
+    }
+    std::this_thread::sleep_for(kBatchWait);
+    const std::span<epoll_event> rest = events.subspan(static_cast<size_t>(count));
+    const int more = std::max(epoll_wait(m_epoll, rest.data(), static_cast<int>(rest.size()), kNoWait), 0);
+    m_batchWaitsSkippedLast = more > 0 ? 0 : std::min(2 * m_batchWaitsSkippedLast + 1, kMostBatchWaitsSkipped);
+    m_batchWaitsToSkip = m_batchWaitsSkippedLast;
+    return count + more;
 }
 
 // Returns when the caller should take an entry or the waiting. It dozes only after a whole bound in which

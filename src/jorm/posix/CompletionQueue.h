@@ -17,6 +17,13 @@
 // - An entry that no standby will see wakes an idle worker, else the waiter.
 // - A worker that keeps running completions without coming back to epoll looks there, without waiting,
 //   once half a bound, so that it takes readiness itself rather than hand the waiting over.
+//
+// A wait that blocked and brought only a few events, while events come more often than the batch wait
+// (a setting of at most 1 ms), waits that long once more before the batch runs, and takes what came
+// meanwhile with it: many streams then cost one wake-up for several frames rather than one for each. It
+// delays readiness by at most the batch wait, and is the waiter's part, so no bound above changes. Where
+// such a wait brings nothing more (one peer that waits for the answer to what came), the next ones are
+// skipped, twice as many after each wait in vain.
 #pragma once
 
 #include <sys/epoll.h>
@@ -26,6 +33,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <span>
 
 #include "jorm/CompletionPort.h"
 
@@ -64,6 +72,8 @@ private:
 
     Entry Take();
     void WaitInEpoll(std::unique_lock<std::mutex>& lock, ReadyHandler onReady, int timeoutMs);
+    int TakeReadiness(std::span<epoll_event> events, int timeoutMs);
+    int WaitForMore(std::span<epoll_event> events, int count);
     void StandBy(std::unique_lock<std::mutex>& lock);
     void Idle(std::unique_lock<std::mutex>& lock);
     bool IsQuiet() const;
@@ -90,6 +100,9 @@ private:
     // Waits in epoll begun and ended.
     uint64_t m_epollSteps = 0;
     Clock::time_point m_epollLeft;
+    // Batch waits still to skip. Only the waiter uses it, and the lock passes it from one waiter to the next.
+    uint32_t m_batchWaitsToSkip = 0;
+    uint32_t m_batchWaitsSkippedLast = 0;
 
     // Idle workers wait for a wake-up of their own, so that each one wakes exactly one.
     std::condition_variable m_idleChanged;
