@@ -50,15 +50,24 @@ void CompareWithBareSockets(const char* what, const sim::Wire& replyBody,
     const int32_t user = Login(server.Port());
     const Buffer request(32);
     Buffer reply(server.ReplySize());
-    const Timings timings = Compare(
-        [&] { Require(call(user), what); },
-        [&, port = server.Port()] { Require(BareExchange(port, request, reply), "the bare exchange"); },
-        kRounds);
+    const auto bare = [&](auto exchange) {
+        return [&, exchange] {
+            return SecondsOf([&] { Require(exchange(server.Port(), request, reply), "the bare exchange"); });
+        };
+    };
+    const Measure measures[] = {[&] { return SecondsOf([&] { Require(call(user), what); }); },
+                                bare(BareExchange), bare(BareExchangeWithLibraryCalls)};
+    const std::vector<double> seconds = CompareAll(measures, kRounds);
     Report({.what = std::string(what) + ", against bare sockets",
             .unit = "us",
-            .figure = timings.subject * kMicroseconds,
-            .baseline = timings.baseline * kMicroseconds,
-            .atMost = 1.2});
+            .figure = seconds[0] * kMicroseconds,
+            .baseline = seconds[1] * kMicroseconds,
+            .atMost = 1.15});
+    // The least that the library's calls cost, which bounds what it can reach.
+    Report({.what = "the bare exchange with the library's calls",
+            .unit = "us",
+            .figure = seconds[2] * kMicroseconds,
+            .baseline = seconds[1] * kMicroseconds});
 }
 
 const Benchmark kCommand("command", [] {

@@ -181,7 +181,8 @@ public:
         listener.Listen();
         // One thread connects at a time, so the connection accepted is the new thread's.
         while (m_threads.size() < count) {
-            m_threads.emplace_back([this, port = listener.Port(), stream = m_threads.size()] { Read(port, stream); });
+            m_threads.emplace_back(
+                [this, port = listener.Port(), stream = m_threads.size()] { Read(port, stream); });
             Add(m_connections.emplace_back(listener.Accept().value()));
         }
     }

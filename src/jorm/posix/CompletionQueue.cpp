@@ -33,6 +33,16 @@ constexpr uint32_t kMostBatchWaitsSkipped = 1024;
 // The queue that this thread works for: what it completes, it runs next itself.
 thread_local const CompletionQueue* t_workerOf = nullptr;
 
+// Whether a batch wait found readiness of descriptors that the first events lacked. One stream that keeps
+// coming, or one peer answering, only comes again: the wait saved nothing there, and a sender that fills
+// the socket's buffer meanwhile would stall.
+bool BringsOthers(std::span<const epoll_event> first, std::span<const epoll_event> more) {
+    return std::ranges::any_of(more, [first](const epoll_event& added) {
+        return std::ranges::none_of(first,
+                                    [&](const epoll_event& had) { return had.data.fd == added.data.fd; });
+    });
+}
+
 }  // namespace
 
 CompletionQueue::CompletionQueue() : m_epoll(epoll_create1(EPOLL_CLOEXEC)), m_waker(eventfd(0, EFD_CLOEXEC)) {
@@ -141,7 +151,9 @@ int CompletionQueue::WaitForMore(std::span<epoll_event> events, int count) {
     std::this_thread::sleep_for(kBatchWait);
     const std::span<epoll_event> rest = events.subspan(static_cast<size_t>(count));
     const int more = std::max(epoll_wait(m_epoll, rest.data(), static_cast<int>(rest.size()), kNoWait), 0);
-    m_batchWaitsSkippedLast = more > 0 ? 0 : std::min(2 * m_batchWaitsSkippedLast + 1, kMostBatchWaitsSkipped);
+    const bool paid =
+        BringsOthers(events.first(static_cast<size_t>(count)), rest.first(static_cast<size_t>(more)));
+    m_batchWaitsSkippedLast = paid ? 0 : std::min(2 * m_batchWaitsSkippedLast + 1, kMostBatchWaitsSkipped);
     m_batchWaitsToSkip = m_batchWaitsSkippedLast;
     return count + more;
 }

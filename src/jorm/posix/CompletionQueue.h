@@ -22,8 +22,8 @@
 // (a setting of at most 1 ms), waits that long once more before the batch runs, and takes what came
 // meanwhile with it: many streams then cost one wake-up for several frames rather than one for each. It
 // delays readiness by at most the batch wait, and is the waiter's part, so no bound above changes. Where
-// such a wait brings nothing more (one peer that waits for the answer to what came), the next ones are
-// skipped, twice as many after each wait in vain.
+// such a wait brings no descriptor that its first events lacked (one stream that keeps coming, one peer
+// that waits for the answer to what came), the next ones are skipped, twice as many after each wait in vain.
 #pragma once
 
 #include <sys/epoll.h>
