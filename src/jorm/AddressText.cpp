@@ -17,48 +17,42 @@ constexpr size_t kNotFound = std::string_view::npos;
 using ByteList = std::vector<uint8_t>;
 using Groups = std::array<uint16_t, kGroups>;
 
-// Writes a text into a fixed buffer that holds the longest address: a record of addresses formats a few
-// dozen, and a string for each piece cost a good part of reading it.
-class TextWriter {
-public:
-    explicit TextWriter(JORM_ADDR_TEXT& text) : m_text(text), m_end(text.chars.data()) {}
-    ~TextWriter() { m_text.length = static_cast<size_t>(m_end - m_text.chars.data()); }
-    TextWriter(const TextWriter&) = delete;
-    TextWriter& operator=(const TextWriter&) = delete;
+// Texts are written into a fixed buffer that holds the longest address: a record of addresses formats a few
+// dozen, and a string for each piece cost a good part of reading it. Each writer puts its characters at `out`
+// and returns their end, which thus stays in a register: kept in memory, it had to be read again after every
+// character, which might have overwritten it.
 
-    void Put(char c) { *m_end++ = c; }
+constexpr size_t kOctetDigits = 3;
+constexpr int kHex = 16;
 
-    void Put(std::string_view piece) {
-        for (const char c : piece)
-            Put(c);
+char* Put(char* out, std::string_view piece) {
+    return std::copy(piece.begin(), piece.end(), out);
+}
+
+char* PutDecimal(char* out, uint8_t value) {
+    return std::to_chars(out, out + kOctetDigits, value).ptr;
+}
+
+// Lower case, without leading zeros.
+char* PutHex(char* out, uint16_t value) {
+    return std::to_chars(out, out + kGroupDigits, value, kHex).ptr;
+}
+
+char* PutOctets(char* out, std::span<const uint8_t> octets) {
+    for (size_t i = 0; i < octets.size(); ++i) {
+        if (i > 0) *out++ = '.';
+        out = PutDecimal(out, octets[i]);
     }
+    return out;
+}
 
-    void PutOctets(std::span<const uint8_t> octets) {
-        for (size_t i = 0; i < octets.size(); ++i) {
-            if (i > 0) Put('.');
-            PutDecimal(octets[i]);
-        }
+char* PutGroups(char* out, std::span<const uint16_t> groups) {
+    for (size_t i = 0; i < groups.size(); ++i) {
+        if (i > 0) *out++ = ':';
+        out = PutHex(out, groups[i]);
     }
-
-    void PutGroups(std::span<const uint16_t> groups) {
-        for (size_t i = 0; i < groups.size(); ++i) {
-            if (i > 0) Put(':');
-            PutHex(groups[i]);
-        }
-    }
-
-private:
-    static constexpr int kHex = 16;
-
-    void PutDecimal(uint8_t value) { m_end = std::to_chars(m_end, Limit(), value).ptr; }
-    // Lower case, without leading zeros.
-    void PutHex(uint16_t value) { m_end = std::to_chars(m_end, Limit(), value, kHex).ptr; }
-
-    char* Limit() const { return m_text.chars.data() + m_text.chars.size(); }
-
-    JORM_ADDR_TEXT& m_text;
-    char* m_end;
-};
+    return out;
+}
 
 struct Run {
     size_t start = 0;
@@ -76,24 +70,24 @@ Run LongestZeroRun(const Groups& groups) {
     return longest;
 }
 
-void FormatIPv6(TextWriter& text, std::span<const uint8_t> bytes) {
+char* PutIPv6(char* out, std::span<const uint8_t> bytes) {
     Groups groups;
     for (size_t i = 0; i < kGroups; ++i) {
         groups[i] = static_cast<uint16_t>(bytes[2 * i] << 8 | bytes[2 * i + 1]);
     }
     const std::span<const uint16_t> all(groups);
     const Run run = LongestZeroRun(groups);
-    if (run.length < 2) return text.PutGroups(all);
+    if (run.length < 2) return PutGroups(out, all);
     if (run.start == 0) {
         const auto embedded = bytes.subspan(kIPv6Size - kIPv4Size);
         if (run.length == 6 || (run.length == 5 && groups[5] == 0xFFFF)) {
-            text.Put(run.length == 6 ? "::" : "::ffff:");
-            return text.PutOctets(embedded.first(kIPv4Size));
+            out = Put(out, run.length == 6 ? "::" : "::ffff:");
+            return PutOctets(out, embedded.first(kIPv4Size));
         }
     }
-    text.PutGroups(all.first(run.start));
-    text.Put("::");
-    text.PutGroups(all.subspan(run.start + run.length));
+    out = PutGroups(out, all.first(run.start));
+    out = Put(out, "::");
+    return PutGroups(out, all.subspan(run.start + run.length));
 }
 
 template <typename T>
@@ -150,11 +144,10 @@ bool ParseIPv6(std::string_view text, ByteList& bytes) {
 
 JORM_ADDR_TEXT JORM_AddrText(int family, std::span<const uint8_t> address) {
     JORM_ADDR_TEXT text;
-    {
-        TextWriter writer(text);
-        if (family == kFamilyIPv4 && address.size() >= kIPv4Size) writer.PutOctets(address.first(kIPv4Size));
-        if (family == kFamilyIPv6 && address.size() >= kIPv6Size) FormatIPv6(writer, address);
-    }
+    char* end = text.chars.data();
+    if (family == kFamilyIPv4 && address.size() >= kIPv4Size) end = PutOctets(end, address.first(kIPv4Size));
+    if (family == kFamilyIPv6 && address.size() >= kIPv6Size) end = PutIPv6(end, address);
+    text.length = static_cast<size_t>(end - text.chars.data());
     return text;
 }
 
