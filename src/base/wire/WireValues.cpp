@@ -114,11 +114,14 @@ void WireMap::IPv4(size_t offset, std::span<char> text, Octets order) {
 
 void WireMap::IPv6(size_t offset, std::span<char> text) {
     IPv6Bytes bytes{};
-    if (IsSet()) {
-        if (const auto address = JORM_MakeAddr(kFamilyIPv6, TextIn(text), 0)) bytes = address->v6.address;
+    if (IsGet()) {
+        // Read where they lie: a record may hold a dozen of them.
+        const MutableBytes wire = Touch(offset, bytes.size(), WireAccess::Exact);
+        if (!wire.empty()) PutText(text, JORM_AddrText(kFamilyIPv6, wire).View());
+        return;
     }
+    if (const auto address = JORM_MakeAddr(kFamilyIPv6, TextIn(text), 0)) bytes = address->v6.address;
     Raw(offset, bytes);
-    if (IsGet()) PutText(text, JORM_AddrText(kFamilyIPv6, bytes).View());
 }
 
 void WireMap::Address(size_t offset, ZAFO_DVR_IPADDR& address, Octets order) {
