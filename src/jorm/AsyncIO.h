@@ -9,11 +9,12 @@
 #include <functional>
 
 #include "jorm/Address.h"
+#include "jorm/CompletionCallback.h"
 
 namespace quorvex {
 
 // The error is 0 or the system's code. A receive that ends with neither error nor bytes met a closed peer.
-using JORM_AsyncIOCallBack = std::function<void(uint32_t error, uint32_t bytes)>;
+using JORM_AsyncIOCallBack = CompletionCallback;
 
 // Null on failure. The default is two workers for each processor, and two more.
 JORM_HANDLE JORM_AsyncIO_CreateQueue();

@@ -26,9 +26,10 @@ public:
     JORM_SOCKET PollHandle() const;
 
 private:
+    // First, so that a look at the flag reads the line where the holder's fields before it lie.
+    std::atomic<bool> m_set = false;
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_changed;
-    std::atomic<bool> m_set = false;
     mutable JORM_SOCKET m_waker = kInvalidSocket;
 };
 

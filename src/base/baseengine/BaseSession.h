@@ -76,11 +76,12 @@ private:
 
     void Reclaim(std::list<Worker>::iterator worker);
 
+    // Every delivery reads the handle, the stop's flag and the gate: they lie together.
     SessionTable* m_table = nullptr;
     int32_t m_handle = -1;
     int32_t m_userId = -1;
-    Event m_stop;
     CallbackGate m_gate;
+    Event m_stop;
 
     std::mutex m_workersMutex;
     std::list<Worker> m_workers;

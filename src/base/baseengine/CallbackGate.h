@@ -92,11 +92,12 @@ private:
     Pass* NewestBefore(uint64_t serial, const void* tag) const;
     static bool Await(Pass& pass, std::unique_lock<std::mutex>& gateLock);
 
+    // All that a pass touches, in 64 bytes.
     const Kind m_kind = Kind::Callback;
+    bool m_closed = false;
     mutable std::mutex m_mutex;
     Pass* m_newest = nullptr;
     uint64_t m_lastSerial = 0;
-    bool m_closed = false;
 };
 
 // Whether the calling thread is inside any gate.

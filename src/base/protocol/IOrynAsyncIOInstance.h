@@ -38,15 +38,15 @@ private:
     void WatchSilenceAfter(uint32_t delayMs);
     bool DeliverThroughGate(Bytes data, uint32_t error);
 
+    // In the order in which each received block reads them.
     std::atomic<Reception> m_reception = Reception::NoCallback;
     bool m_reportsSilence = false;
     bool m_takesDatagrams = false;
-
+    bool m_ended = false;
+    Deadline m_silenceEnd{0};
     // Keeps a report of silence apart from the deliveries, on the links that report it.
     std::mutex m_receiveLock;
     std::optional<BlockReader> m_reader;
-    Deadline m_silenceEnd{0};
-    bool m_ended = false;
 
     std::mutex m_sendLock;
     std::condition_variable m_sent;

@@ -42,11 +42,12 @@ public:
 
 private:
     const std::chrono::milliseconds m_holdLimit;
-    CallbackGate m_deliveries;
     std::mutex m_lock;
     std::condition_variable m_released;
+    // What each delivery reads, together and last, next to what its holder reads after it.
     std::atomic<bool> m_paused = false;
     std::atomic<bool> m_closed = false;
+    CallbackGate m_deliveries;
 };
 
 }  // namespace quorvex

@@ -45,6 +45,8 @@ protected:
         return {shared_from_this(), self};
     }
 
+    // Each received block reads the stop's flag, the gate's flags and pass (at the gate's end), the time-out,
+    // the callback and the socket, in this order, so that they take few lines of memory.
     Event m_stop;
     PauseGate m_gate;
     std::atomic<uint32_t> m_recvTimeoutMs = 5000;
@@ -53,12 +55,12 @@ private:
     bool Install(std::shared_ptr<ProtocolSocket> socket);
     bool ScaleSocketBuffers(const std::function<void(int64_t& sendSize, int64_t& recvSize)>& scale);
 
+    std::atomic<bool> m_callbackEnabled = true;
+    DATA_CALLBACK m_callback;
     mutable std::mutex m_socketLock;
     std::shared_ptr<ProtocolSocket> m_socket;
     std::atomic<bool> m_hasCallback = false;
-    DATA_CALLBACK m_callback;
     VIEWS_END_CALLBACK m_viewsEnd;
-    std::atomic<bool> m_callbackEnabled = true;
 };
 
 }  // namespace quorvex

@@ -80,10 +80,11 @@ private:
     Buffer m_head;
 
     std::mutex m_feedLock;
-    std::atomic<bool> m_isOpen = false;
     // Never held during a call to the player, which may be waiting for a callback that comes here.
     mutable std::mutex m_playerLock;
     Player m_player;
+    // Last, beside the saver's flag, which each block reads after it.
+    std::atomic<bool> m_isOpen = false;
 };
 
 }  // namespace quorvex

@@ -40,8 +40,8 @@ private:
     void StartSaveFile(const Armed& save);
     bool CloseRunning();
 
-    const CBaseSession& m_session;
     std::atomic<bool> m_active = false;  // spares the lock to a live view that is not saved
+    const CBaseSession& m_session;
     std::mutex m_mutex;
     StreamFormat m_format;
     std::optional<Armed> m_armed;
