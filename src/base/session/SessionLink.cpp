@@ -51,7 +51,8 @@ public:
 
 private:
     bool HandleData(Bytes data) {
-        if (m_handlers.dataEndsSilence) m_silentIntervals = 0;
+        // Looked at first, so that a stream that keeps coming reads the handlers' end only after a silence.
+        if (m_silentIntervals != 0 && m_handlers.dataEndsSilence) m_silentIntervals = 0;
         if (m_handlers.onData) {
             m_handlers.onData(data);
         } else if (m_handlers.onFrame) {
@@ -67,9 +68,10 @@ private:
         return false;
     }
 
-    const LinkHandlers m_handlers;
+    // Before the handlers, beside the data handler that each block calls.
     std::atomic<uint32_t> m_silentIntervals = 0;
     std::atomic<bool> m_muted = false;
+    const LinkHandlers m_handlers;
 };
 
 bool SessionLink::Open(const LinkCommand& command, Bytes body, const OpenRules& rules) {

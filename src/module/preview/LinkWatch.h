@@ -19,7 +19,9 @@ public:
     void ForgetLoss();
 
     void OnData() {
-        m_silentTicks.store(0, std::memory_order_relaxed);
+        // Only written when it changes, so that a stream that keeps coming leaves the line clean.
+        if (m_silentTicks.load(std::memory_order_relaxed) != 0)
+            m_silentTicks.store(0, std::memory_order_relaxed);
         if (!m_heard.IsSet()) m_heard.Set();
     }
     void OnSilence(bool reconnecting);
