@@ -37,7 +37,7 @@ JORM_ADDR_T GroupInterface(const LINK_PARAM& param) {
 }  // namespace
 
 ProtocolSocket::ProtocolSocket(const LINK_PARAM& param, Socket adopted)
-    : m_param(param), m_socket(std::move(adopted)), m_linkVersion(param.linkVersion) {}
+    : m_socket(std::move(adopted)), m_param(param), m_linkVersion(param.linkVersion) {}
 
 ProtocolSocket::~ProtocolSocket() {
     ShutDown();

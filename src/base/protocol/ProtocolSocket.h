@@ -54,8 +54,9 @@ private:
     bool Connect(const Event* stop);
     bool JoinGroup();
 
-    LINK_PARAM m_param;
+    // First, beside the count of the shared pointers that start each receive with it.
     Socket m_socket;
+    LINK_PARAM m_param;
     bool m_inGroup = false;
     std::atomic<uint32_t> m_linkVersion;
     std::atomic<bool> m_unanswered = false;
