@@ -12,7 +12,7 @@ class ByteWriter {
 public:
     ByteWriter() = default;
     // Room for a known size up front, so that the writes do not grow the buffer step by step.
-    explicit ByteWriter(size_t expectedSize) { m_buffer.reserve(expectedSize); }
+    explicit ByteWriter(size_t expectedSize) : m_buffer(expectedSize) {}
 
     ByteWriter& U8(uint8_t value);
     ByteWriter& U16(uint16_t value);
@@ -29,14 +29,20 @@ public:
     // Zeros up to an offset from the start.
     ByteWriter& PadTo(size_t offset);
 
-    size_t Size() const { return m_buffer.size(); }
-    Bytes View() const { return m_buffer; }
-    Buffer Take() { return std::exchange(m_buffer, {}); }
+    size_t Size() const { return m_size; }
+    Bytes View() const { return Bytes(m_buffer).first(m_size); }
+    Buffer Take();
 
 private:
-    ByteWriter& Integer(uint64_t value, size_t width, bool bigEndian);
+    template <size_t Width>
+    ByteWriter& Integer(uint64_t value, bool bigEndian);
+    // The next `count` bytes, which are zero.
+    uint8_t* Room(size_t count);
 
+    // Grown ahead of the bytes written, and zero beyond them: each write is then a store, where growing the
+    // buffer for it was a call.
     Buffer m_buffer;
+    size_t m_size = 0;
 };
 
 }  // namespace quorvex
