@@ -26,13 +26,6 @@ using ByteList = std::vector<uint8_t>;
 constexpr unsigned kNibbleBits = 4;
 constexpr unsigned kCharBits = 8;
 constexpr unsigned kDecimalDigits = 3;
-constexpr size_t kPairs = kGroups / 2;
-constexpr size_t kPairBytes = 4;
-constexpr unsigned kPairBits = 32;
-constexpr uint64_t kEachByte = 0x0101010101010101;
-constexpr uint64_t kLowNibbles = 0x000F000F000F000F;
-constexpr uint64_t kLetterStep = 'a' - '0' - 10;
-constexpr uint32_t kLastDigit = 1U << 3 * kCharBits;
 
 char* Put(char* out, std::string_view piece) {
     return std::copy(piece.begin(), piece.end(), out);
@@ -74,29 +67,13 @@ char* PutOctets(char* out, std::span<const uint8_t, kIPv4Size> octets) {
     return out;
 }
 
-// The hexadecimal digits of an IPv6 address, worked out two groups at a time.
+// The groups of an IPv6 address as they lie, big-endian.
 class HexGroups {
 public:
-    explicit HexGroups(std::span<const uint8_t, kIPv6Size> bytes) {
-        unsigned zeros = 0;  // apart from the arrays, which could otherwise overlap it
-        for (size_t pair = 0; pair < kPairs; ++pair) {
-            const auto at = [&](size_t i) { return uint64_t{bytes[kPairBytes * pair + i]}; };
-            // Byte i in the 16 bits from bit 16 i.
-            const uint64_t lanes =
-                at(0) | at(1) << 2 * kCharBits | at(2) << 4 * kCharBits | at(3) << 6 * kCharBits;
-            const uint64_t nibbles = (lanes >> kNibbleBits & kLowNibbles) | (lanes & kLowNibbles)
-                                                                                << kCharBits;
-            const uint64_t letters =
-                (nibbles + 6 * kEachByte) >> kNibbleBits & kEachByte;  // a nibble above 9
-            const uint64_t digits = nibbles + '0' * kEachByte + letters * kLetterStep;
-            for (size_t half = 0; half < 2; ++half) {
-                const size_t group = 2 * pair + half;
-                m_nibbles[group] = static_cast<uint32_t>(nibbles >> kPairBits * half);
-                m_digits[group] = static_cast<uint32_t>(digits >> kPairBits * half);
-                zeros |= static_cast<unsigned>(m_nibbles[group] == 0) << group;
-            }
+    explicit HexGroups(std::span<const uint8_t, kIPv6Size> bytes) : m_bytes(bytes) {
+        for (size_t group = 0; group < kGroups; ++group) {
+            m_zeros |= static_cast<unsigned>((bytes[2 * group] | bytes[2 * group + 1]) == 0) << group;
         }
-        m_zeros = zeros;
     }
 
     bool IsZero(size_t group) const { return (m_zeros >> group & 1) != 0; }
@@ -106,8 +83,18 @@ public:
     // Without leading zeros. No group starts beyond the 36th character, so its store stays within the longest
     // text.
     char* Put(char* out, size_t group) const {
-        const unsigned skipped = std::countr_zero(m_nibbles[group] | kLastDigit) & ~(kCharBits - 1);
-        return PutStored(out, m_digits[group] >> skipped, kGroupDigits - skipped / kCharBits);
+        constexpr uint32_t kLowNibbles = 0x000F000F;
+        constexpr uint32_t kEachByte = 0x01010101;
+        constexpr uint32_t kLetterStep = 'a' - '0' - 10;
+        constexpr uint32_t kLastDigit = 1U << 3 * kCharBits;
+        // The group's first byte in bits 0 to 7, its second in bits 16 to 23.
+        const uint32_t lanes = m_bytes[2 * group] | uint32_t{m_bytes[2 * group + 1]} << 2 * kCharBits;
+        // Each nibble in a byte of its own, the first in the lowest.
+        const uint32_t nibbles = (lanes >> kNibbleBits & kLowNibbles) | (lanes & kLowNibbles) << kCharBits;
+        const uint32_t letters = (nibbles + 6 * kEachByte) >> kNibbleBits & kEachByte;  // a nibble above 9
+        const uint32_t digits = nibbles + '0' * kEachByte + letters * kLetterStep;
+        const unsigned skipped = std::countr_zero(nibbles | kLastDigit) & ~(kCharBits - 1);
+        return PutStored(out, digits >> skipped, kGroupDigits - skipped / kCharBits);
     }
 
     // Groups first to last, not counting last.
@@ -120,9 +107,7 @@ public:
     }
 
 private:
-    // Four of each group, the first in the lowest byte.
-    std::array<uint32_t, kGroups> m_nibbles;
-    std::array<uint32_t, kGroups> m_digits;
+    std::span<const uint8_t, kIPv6Size> m_bytes;
     unsigned m_zeros = 0;
 };
 
