@@ -39,17 +39,18 @@ ByteWriter& ByteWriter::Text(std::string_view text, size_t width) {
 }
 
 ByteWriter& ByteWriter::Zeros(size_t count) {
-    Room(count);
+    if (count > 0) std::fill_n(Room(count), count, 0);
     return *this;
 }
 
 ByteWriter& ByteWriter::PadTo(size_t offset) {
-    if (offset > Size()) Room(offset - Size());
-    return *this;
+    return offset > Size() ? Zeros(offset - Size()) : *this;
 }
 
 Buffer ByteWriter::Take() {
+    if (m_room.data() != m_buffer.data()) Grow(m_size);
     m_buffer.resize(std::exchange(m_size, 0));
+    m_room = {};
     return std::exchange(m_buffer, {});
 }
 
@@ -66,8 +67,19 @@ ByteWriter& ByteWriter::Integer(uint64_t value, bool bigEndian) {
 uint8_t* ByteWriter::Room(size_t count) {
     const size_t start = m_size;
     m_size += count;
-    if (m_size > m_buffer.size()) m_buffer.resize(std::max(m_size, 2 * m_buffer.size()));
-    return m_buffer.data() + start;
+    if (m_size > m_room.size()) Grow(std::max(m_size, 2 * m_room.size()));
+    return m_room.data() + start;
+}
+
+void ByteWriter::Grow(size_t size) {
+    if (m_room.data() == m_buffer.data()) {
+        m_buffer.resize(size);
+    } else {
+        Buffer grown(size);
+        std::copy_n(m_room.data(), std::min(m_size, m_room.size()), grown.data());
+        m_buffer = std::move(grown);
+    }
+    m_room = m_buffer;
 }
 
 }  // namespace quorvex
