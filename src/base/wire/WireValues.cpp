@@ -125,7 +125,7 @@ void WireMap::IPv4(size_t offset, std::span<char> text, Octets order) {
     }
     std::array<uint8_t, kIPv4Size> octets{};
     const MutableBytes wire = Touch(offset, octets.size(), WireAccess::Exact);
-    if (!wire.empty()) CopyBytes(octets, wire);
+    if (!wire.empty()) std::copy_n(wire.data(), octets.size(), octets.data());
     if (order == Octets::Reversed) std::reverse(octets.begin(), octets.end());
     PutAddressText(text, kIPv4TextRoom, [&](char* out) { return JORM_PutIPv4Text(octets, out); });
 }
