@@ -83,6 +83,15 @@ struct JORM_ADDR_TEXT {
     std::string_view View() const { return {chars.data(), length}; }
 };
 
+// The room that the writers below need at `out`. They store several characters at once, and the last number
+// of an IPv4 text may touch one beyond its longest text.
+inline constexpr size_t kIPv4TextRoom = 16;
+inline constexpr size_t kIPv6TextRoom = kLongestAddressText;
+
+// Write an address's text at `out` and return its end. What lies between the end and the room is undefined.
+char* JORM_PutIPv4Text(std::span<const uint8_t, 4> address, char* out);
+char* JORM_PutIPv6Text(std::span<const uint8_t, 16> address, char* out);
+
 // Empty for an unknown family or too few bytes.
 JORM_ADDR_TEXT JORM_AddrText(int family, std::span<const uint8_t> address);
 

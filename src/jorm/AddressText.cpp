@@ -1,6 +1,8 @@
 // The text forms of IPv4 and IPv6 addresses (RFC 4291, RFC 5952).
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstring>
 
 #include "jorm/Address.h"
 #include "jorm/Text.h"
@@ -11,34 +13,53 @@ namespace {
 constexpr size_t kIPv4Size = 4;
 constexpr size_t kIPv6Size = 16;
 constexpr size_t kGroups = 8;
-constexpr size_t kGroupDigits = 4;
+constexpr unsigned kGroupDigits = 4;
 constexpr size_t kNotFound = std::string_view::npos;
 
 using ByteList = std::vector<uint8_t>;
-using Groups = std::array<uint16_t, kGroups>;
 
 // Texts are written into a fixed buffer that holds the longest address: a record of addresses formats a few
 // dozen, and a string for each piece cost a good part of reading it. Each writer puts its characters at `out`
 // and returns their end, which thus stays in a register: kept in memory, it had to be read again after every
 // character, which might have overwritten it.
 
-constexpr size_t kOctetDigits = 3;
-constexpr int kHex = 16;
+constexpr unsigned kNibbleBits = 4;
+constexpr unsigned kCharBits = 8;
+constexpr unsigned kDecimalDigits = 3;
 
 char* Put(char* out, std::string_view piece) {
     return std::copy(piece.begin(), piece.end(), out);
 }
 
+// Numbers are written without branches on their digits, which in a record's addresses follow no pattern that
+// a prediction could learn. All of a number's characters are stored at once and the end moved past those that
+// count: the store may reach beyond them, into the next number's place or the room after the text.
+
+// The two digits of a number below 100, the first in the lower byte.
+uint32_t TwoDigits(unsigned number) {
+    static constexpr auto kTable = [] {
+        std::array<uint16_t, 100> table{};
+        for (unsigned i = 0; i < table.size(); ++i) {
+            table[i] = static_cast<uint16_t>(('0' + i / 10) | ('0' + i % 10) << kCharBits);
+        }
+        return table;
+    }();
+    return kTable[number];
+}
+
+char* PutStored(char* out, uint32_t characters, unsigned width) {
+    std::memcpy(out, &characters, sizeof characters);
+    return out + width;
+}
+
 char* PutDecimal(char* out, uint8_t value) {
-    return std::to_chars(out, out + kOctetDigits, value).ptr;
+    const unsigned hundreds = value / 100U;
+    const unsigned width = 1 + (value >= 10) + (hundreds > 0);
+    const uint32_t digits = (hundreds | TwoDigits(value - 100 * hundreds) << kCharBits) + '0';
+    return PutStored(out, digits >> kCharBits * (kDecimalDigits - width), width);
 }
 
-// Lower case, without leading zeros.
-char* PutHex(char* out, uint16_t value) {
-    return std::to_chars(out, out + kGroupDigits, value, kHex).ptr;
-}
-
-char* PutOctets(char* out, std::span<const uint8_t> octets) {
+char* PutOctets(char* out, std::span<const uint8_t, kIPv4Size> octets) {
     for (size_t i = 0; i < octets.size(); ++i) {
         if (i > 0) *out++ = '.';
         out = PutDecimal(out, octets[i]);
@@ -46,13 +67,49 @@ char* PutOctets(char* out, std::span<const uint8_t> octets) {
     return out;
 }
 
-char* PutGroups(char* out, std::span<const uint16_t> groups) {
-    for (size_t i = 0; i < groups.size(); ++i) {
-        if (i > 0) *out++ = ':';
-        out = PutHex(out, groups[i]);
+// The groups of an IPv6 address as they lie, big-endian.
+class HexGroups {
+public:
+    explicit HexGroups(std::span<const uint8_t, kIPv6Size> bytes) : m_bytes(bytes) {
+        for (size_t group = 0; group < kGroups; ++group) {
+            m_zeros |= static_cast<unsigned>((bytes[2 * group] | bytes[2 * group + 1]) == 0) << group;
+        }
     }
-    return out;
-}
+
+    bool IsZero(size_t group) const { return (m_zeros >> group & 1) != 0; }
+    // Bit i for a zero group i.
+    unsigned Zeros() const { return m_zeros; }
+
+    // Without leading zeros. No group starts beyond the 36th character, so its store stays within the longest
+    // text.
+    char* Put(char* out, size_t group) const {
+        constexpr uint32_t kLowNibbles = 0x000F000F;
+        constexpr uint32_t kEachByte = 0x01010101;
+        constexpr uint32_t kLetterStep = 'a' - '0' - 10;
+        constexpr uint32_t kLastDigit = 1U << 3 * kCharBits;
+        // The group's first byte in bits 0 to 7, its second in bits 16 to 23.
+        const uint32_t lanes = m_bytes[2 * group] | uint32_t{m_bytes[2 * group + 1]} << 2 * kCharBits;
+        // Each nibble in a byte of its own, the first in the lowest.
+        const uint32_t nibbles = (lanes >> kNibbleBits & kLowNibbles) | (lanes & kLowNibbles) << kCharBits;
+        const uint32_t letters = (nibbles + 6 * kEachByte) >> kNibbleBits & kEachByte;  // a nibble above 9
+        const uint32_t digits = nibbles + '0' * kEachByte + letters * kLetterStep;
+        const unsigned skipped = std::countr_zero(nibbles | kLastDigit) & ~(kCharBits - 1);
+        return PutStored(out, digits >> skipped, kGroupDigits - skipped / kCharBits);
+    }
+
+    // Groups first to last, not counting last.
+    char* Put(char* out, size_t first, size_t last) const {
+        for (size_t group = first; group < last; ++group) {
+            if (group > first) *out++ = ':';
+            out = Put(out, group);
+        }
+        return out;
+    }
+
+private:
+    std::span<const uint8_t, kIPv6Size> m_bytes;
+    unsigned m_zeros = 0;
+};
 
 struct Run {
     size_t start = 0;
@@ -60,34 +117,35 @@ struct Run {
 };
 
 // Of equally long runs, the first.
-Run LongestZeroRun(const Groups& groups) {
+Run LongestZeroRun(const HexGroups& groups) {
     Run longest;
     size_t length = 0;
     for (size_t i = 0; i < kGroups; ++i) {
-        length = groups[i] == 0 ? length + 1 : 0;
+        length = groups.IsZero(i) ? length + 1 : 0;
         if (length > longest.length) longest = {i + 1 - length, length};
     }
     return longest;
 }
 
-char* PutIPv6(char* out, std::span<const uint8_t> bytes) {
-    Groups groups;
-    for (size_t i = 0; i < kGroups; ++i) {
-        groups[i] = static_cast<uint16_t>(bytes[2 * i] << 8 | bytes[2 * i + 1]);
-    }
-    const std::span<const uint16_t> all(groups);
+bool EndsInIPv4(std::span<const uint8_t, kIPv6Size> bytes, const Run& run) {
+    constexpr size_t kMappedMark = 10;  // where ffff marks an IPv4-mapped address
+    return run.start == 0 && (run.length == 6 || (run.length == 5 && bytes[kMappedMark] == 0xFF &&
+                                                  bytes[kMappedMark + 1] == 0xFF));
+}
+
+char* PutIPv6(char* out, std::span<const uint8_t, kIPv6Size> bytes) {
+    const HexGroups groups(bytes);
+    const unsigned zeros = groups.Zeros();
+    // Most addresses have no two zero groups side by side.
+    if ((zeros & zeros >> 1) == 0) return groups.Put(out, 0, kGroups);
     const Run run = LongestZeroRun(groups);
-    if (run.length < 2) return PutGroups(out, all);
-    if (run.start == 0) {
-        const auto embedded = bytes.subspan(kIPv6Size - kIPv4Size);
-        if (run.length == 6 || (run.length == 5 && groups[5] == 0xFFFF)) {
-            out = Put(out, run.length == 6 ? "::" : "::ffff:");
-            return PutOctets(out, embedded.first(kIPv4Size));
-        }
+    if (EndsInIPv4(bytes, run)) {
+        out = Put(out, run.length == 6 ? "::" : "::ffff:");
+        return PutOctets(out, bytes.last<kIPv4Size>());
     }
-    out = PutGroups(out, all.first(run.start));
+    out = groups.Put(out, 0, run.start);
     out = Put(out, "::");
-    return PutGroups(out, all.subspan(run.start + run.length));
+    return groups.Put(out, run.start + run.length, kGroups);
 }
 
 template <typename T>
@@ -142,11 +200,23 @@ bool ParseIPv6(std::string_view text, ByteList& bytes) {
 
 }  // namespace
 
+char* JORM_PutIPv4Text(std::span<const uint8_t, kIPv4Size> address, char* out) {
+    return PutOctets(out, address);
+}
+
+char* JORM_PutIPv6Text(std::span<const uint8_t, kIPv6Size> address, char* out) {
+    return PutIPv6(out, address);
+}
+
 JORM_ADDR_TEXT JORM_AddrText(int family, std::span<const uint8_t> address) {
     JORM_ADDR_TEXT text;
     char* end = text.chars.data();
-    if (family == kFamilyIPv4 && address.size() >= kIPv4Size) end = PutOctets(end, address.first(kIPv4Size));
-    if (family == kFamilyIPv6 && address.size() >= kIPv6Size) end = PutIPv6(end, address);
+    if (family == kFamilyIPv4 && address.size() >= kIPv4Size) {
+        end = JORM_PutIPv4Text(address.first<kIPv4Size>(), end);
+    }
+    if (family == kFamilyIPv6 && address.size() >= kIPv6Size) {
+        end = JORM_PutIPv6Text(address.first<kIPv6Size>(), end);
+    }
     text.length = static_cast<size_t>(end - text.chars.data());
     return text;
 }

@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "base/error/LastError.h"
@@ -34,6 +36,19 @@ TEST(ByteReader, MissingBytesReadAsZeroAndAreRemembered) {
 TEST(ByteWriter, CutsAndPadsText) {
     EXPECT_EQ(ByteWriter().U16(0x0102).LittleU32(3).Text("abc", 2).Text("d", 2).PadTo(12).I32(-2).Take(),
               Hex("0102 03000000 6162 6400 0000 fffffffe"));
+}
+
+// Padding is written rather than taken for granted, and what outgrows the caller's room takes what came
+// before along.
+TEST(ByteWriter, FillsTheCallersRoomAndThenTheHeap) {
+    std::array<uint8_t, 6> room;
+    room.fill(0xee);
+    ByteWriter wire(room);
+    wire.U16(0x0102).PadTo(4);
+    EXPECT_EQ(wire.View().data(), room.data());
+    wire.U32(0x03040506).Zeros(1);
+    EXPECT_EQ(Buffer(wire.View().begin(), wire.View().end()), Hex("0102 0000 03040506 00"));
+    EXPECT_EQ(wire.Take(), Hex("0102 0000 03040506 00"));
 }
 
 // A destination a few bytes past a line, as the heap gives a large block, costs the kernel's copy about

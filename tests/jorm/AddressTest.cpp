@@ -16,6 +16,10 @@ TEST(AddressText, IPv6HasOneWrittenForm) {
         // Groups of every width, whose inner zeros stay.
         {"00ab0abc 0a0b0c0d 00000e0f 10000001", "ab:abc:a0b:c0d:0:e0f:1000:1"},
         {"00000000 00000000 0000ffff 01020304", "::ffff:1.2.3.4"},
+        // Numbers of every width.
+        {"00000000 00000000 0000ffff 0a006364", "::ffff:10.0.99.100"},
+        // Five zeros first, not followed by ffff.
+        {"00000000 00000000 00000005 00060007", "::5:6:7"},
         {"00000000 00000000 00000000 01020304", "::1.2.3.4"},
         {"00000000 00000000 00000000 00000001", "::1"},
         {"fe800000 00000000 00000000 00000000", "fe80::"},

@@ -1,5 +1,6 @@
 #include "base/protocol/ProtocolSocket.h"
 
+#include <array>
 #include <thread>
 
 #include "base/error/LastError.h"
@@ -139,10 +140,14 @@ void ProtocolSocket::ShutDown() {
     JORM_ShutDown(m_socket);
 }
 
-Buffer ProtocolSocket::Request(uint32_t command, Bytes body) const {
+LINK_PARAM ProtocolSocket::RequestLink() const {
     LINK_PARAM link = m_param;
     link.linkVersion = m_linkVersion;
-    return BuildRequest(link, command, body);
+    return link;
+}
+
+Buffer ProtocolSocket::Request(uint32_t command, Bytes body) const {
+    return BuildRequest(RequestLink(), command, body);
 }
 
 size_t ProtocolSocket::Send(Bytes bytes, uint32_t timeoutMs, const Event* stop) {
@@ -164,7 +169,11 @@ bool ProtocolSocket::SendAll(Bytes bytes, const Event* stop) {
 }
 
 bool ProtocolSocket::SendRequest(uint32_t command, Bytes body, const Event* stop) {
-    if (SendAll(Request(command, body), stop)) return true;
+    // A small request is built here rather than on the heap; only one above the room takes a buffer.
+    std::array<uint8_t, kRequestRoom> room;
+    ByteWriter wire(room);
+    WriteRequest(wire, RequestLink(), command, body);
+    if (SendAll(wire.View(), stop)) return true;
     LogError(
         "[IOrynProtocolInstance::SendHeaderWithoutRecv]JORM_Send failed, sys_err=%d, cmd=%#x, this=%#x, "
         "socket=%d",

@@ -50,6 +50,8 @@ private:
     using ReplyRecv = bool (*)(JORM_SOCKET, const LINK_PARAM&, RECV_BUF&, const Event*);
 
     bool ReceiveReplyBy(ReplyRecv receive, RECV_BUF& reply, const Event* stop);
+    // The link as a request's header sees it.
+    LINK_PARAM RequestLink() const;
     bool CreateSocket();
     bool Connect(const Event* stop);
     bool JoinGroup();

@@ -14,6 +14,7 @@ constexpr size_t kLoginHeaderSize = 36;
 constexpr uint8_t kCheckByte = 99;
 constexpr uint8_t kOldCheckByte = 90;
 constexpr uint8_t kPushRequestFlags = 0x80;
+static_assert(kLongestRequestHeader == kLoginHeaderSize + sizeof(IPv6Bytes));
 
 bool IsIPv6(const LINK_PARAM& link) {
     return JORM_GetAddrFamily(link.deviceAddress) == kFamilyIPv6;
@@ -59,12 +60,12 @@ void WriteRequestHeader(ByteWriter& wire, const LINK_PARAM& link, uint32_t comma
 
 }  // namespace
 
-Buffer BuildRequest(const LINK_PARAM& link, uint32_t command, Bytes body) {
-    ByteWriter wire(kLoginHeaderSize + sizeof(IPv6Bytes) + body.size());
+void WriteRequest(ByteWriter& wire, const LINK_PARAM& link, uint32_t command, Bytes body) {
     if (link.pushHeader) {
         const auto length = static_cast<uint32_t>(body.size());
         wire.Append(BuildPushHeader({.flags = kPushRequestFlags, .command = command, .bodyLength = length}));
-        return wire.Append(body).Take();
+        wire.Append(body);
+        return;
     }
     const size_t followingSize = (IsIPv6(link) ? sizeof(IPv6Bytes) : 0) + body.size();
     if (IsLoginCommand(command)) {
@@ -73,7 +74,13 @@ Buffer BuildRequest(const LINK_PARAM& link, uint32_t command, Bytes body) {
         WriteRequestHeader(wire, link, command, followingSize);
     }
     if (IsIPv6(link)) wire.Append(LocalIPv6(link));
-    return wire.Append(body).Take();
+    wire.Append(body);
+}
+
+Buffer BuildRequest(const LINK_PARAM& link, uint32_t command, Bytes body) {
+    ByteWriter wire(kLongestRequestHeader + body.size());
+    WriteRequest(wire, link, command, body);
+    return wire.Take();
 }
 
 }  // namespace quorvex

@@ -1,5 +1,7 @@
 #include "base/session/CommandRunner.h"
 
+#include <functional>
+
 #include "base/error/LastError.h"
 #include "base/protocol/DeviceStatus.h"
 #include "base/protocol/ProtocolSocket.h"
@@ -57,11 +59,14 @@ bool SendCommandUseHeartLink(const Device& device, DeviceCommand command, Bytes 
     if (device.IsPushMode()) return SendOverRegistrationLink(device.Record(), command.code, body, reply);
 
     User& user = device.Login();
-    return RetryAfterRelogon(user, reply, [&] {
+    const auto exchange = [&] {
         LINK_PARAM link = ShortLink(user, command);
         link.requestFlag = requestFlag;
         return ShellExecuteCommand(link, body, reply);
-    });
+    };
+    // By reference: a copy of what it holds would not fit in the function's own room, and every command
+    // would take it from the heap.
+    return RetryAfterRelogon(user, reply, std::cref(exchange));
 }
 
 bool SimpleCommandToDvr(const Device& device, DeviceCommand command, Bytes body, CommandOptions options) {

@@ -4,39 +4,14 @@
 
 #include "base/error/LastError.h"
 #include "base/usercontrol/DeviceFacts.h"
+#include "base/wire/Scratch.h"
 
 namespace quorvex {
 namespace {
 
-// Most records fit in this much, which spares a get the heap.
-constexpr size_t kScratchSize = 4096;
-
 bool Holds(size_t available, size_t count, size_t itemSize) {
     return itemSize == 0 || count <= available / itemSize;
 }
-
-// Zeroed, aligned room for the records that a conversion fills, on the stack while they are small.
-class Scratch {
-public:
-    explicit Scratch(size_t size) {
-        if (size > kScratchSize) {
-            m_heap.resize(size);
-            m_bytes = m_heap;
-        } else {
-            m_bytes = MutableBytes(m_local).first(size);
-            ZeroBytes(m_bytes);
-        }
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-
-    MutableBytes Bytes() const { return m_bytes; }
-
-private:
-    alignas(std::max_align_t) uint8_t m_local[kScratchSize];
-    Buffer m_heap;
-    MutableBytes m_bytes;
-};
 
 }  // namespace
 

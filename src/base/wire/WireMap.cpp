@@ -75,7 +75,7 @@ MutableBytes WireMap::Slice(size_t offset, size_t size) {
     return {};
 }
 
-MutableBytes WireMap::Touch(size_t offset, size_t size, WireAccess::Kind kind, uint32_t expected) {
+MutableBytes WireMap::TouchTraced(size_t offset, size_t size, WireAccess::Kind kind, uint32_t expected) {
     const MutableBytes bytes = Slice(offset, size);
     if (m_state->trace && !bytes.empty()) m_state->trace->push_back({kind, bytes.data(), size, expected});
     return bytes;

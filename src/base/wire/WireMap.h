@@ -258,7 +258,13 @@ private:
 
     // Both are empty, with the conversion failed, when the bytes lie outside the record.
     MutableBytes Slice(size_t offset, size_t size);
-    MutableBytes Touch(size_t offset, size_t size, WireAccess::Kind kind, uint32_t expected = 0);
+    // Every field passes here, so the usual case is inline and the rest apart.
+    MutableBytes Touch(size_t offset, size_t size, WireAccess::Kind kind, uint32_t expected = 0) {
+        const bool inside = offset <= m_bytes.size() && size <= m_bytes.size() - offset;
+        if (inside && !m_state->trace) return {m_bytes.data() + offset, size};
+        return TouchTraced(offset, size, kind, expected);
+    }
+    MutableBytes TouchTraced(size_t offset, size_t size, WireAccess::Kind kind, uint32_t expected);
 
     void Integers(size_t offset, MutableBytes field, size_t width, WireAccess::Kind kind = WireAccess::Exact);
     bool Length(size_t width, const HeadRule& rule);

@@ -12,6 +12,8 @@ namespace quorvex {
 namespace {
 
 constexpr size_t kAddressSlotSize = 24;
+constexpr size_t kIPv4Size = 4;
+constexpr size_t kIPv6Size = 16;
 constexpr double kMaxRectSide = 65.535;
 
 // Rounds by the first digit that is cut off. A value too large for its field wraps; NaN travels as 0.
@@ -42,6 +44,18 @@ std::string_view TextIn(std::span<const char> field) {
 void PutText(std::span<char> field, std::string_view text) {
     const MutableBytes target = MutableBytesAt(field.data(), field.size());
     ZeroBytes(target.subspan(CopyBytes(target, BytesOfText(text))));
+}
+
+// Straight into the record's field when it has the writer's room, as the records' fields have: a record may
+// hold two dozen. Otherwise cut to the field. The rest of the field is zero.
+template <typename Writer>
+void PutAddressText(std::span<char> field, size_t room, Writer write) {
+    if (field.size() < room) {
+        std::array<char, kLongestAddressText> text;
+        return PutText(field, {text.data(), write(text.data())});
+    }
+    char* const end = write(field.data());
+    ZeroBytes(MutableBytesAt(end, static_cast<size_t>(field.data() + field.size() - end)));
 }
 
 uint32_t SecondsOfLocalTime(const ZAFO_DVR_TIME_WORDS& time) {
@@ -104,22 +118,27 @@ void WireMap::At(size_t offset, ZAFO_VCA_RECT_PAIR& pair) {
 }
 
 void WireMap::IPv4(size_t offset, std::span<char> text, Octets order) {
-    const auto ordered = [order](uint32_t word) {
-        return order == Octets::Reversed ? JORM_Htonl(word) : word;
-    };
-    uint32_t word = IsSet() ? ordered(ParseIPv4(TextIn(text))) : 0;
-    At(offset, word);
-    if (IsGet()) PutText(text, IPv4Text(ordered(word)).View());
+    if (IsSet()) {
+        const uint32_t word = ParseIPv4(TextIn(text));
+        uint32_t ordered = order == Octets::Reversed ? JORM_Htonl(word) : word;
+        return At(offset, ordered);
+    }
+    std::array<uint8_t, kIPv4Size> octets{};
+    const MutableBytes wire = Touch(offset, octets.size(), WireAccess::Exact);
+    if (!wire.empty()) std::copy_n(wire.data(), octets.size(), octets.data());
+    if (order == Octets::Reversed) std::reverse(octets.begin(), octets.end());
+    PutAddressText(text, kIPv4TextRoom, [&](char* out) { return JORM_PutIPv4Text(octets, out); });
 }
 
 void WireMap::IPv6(size_t offset, std::span<char> text) {
-    IPv6Bytes bytes{};
     if (IsGet()) {
         // Read where they lie: a record may hold a dozen of them.
-        const MutableBytes wire = Touch(offset, bytes.size(), WireAccess::Exact);
-        if (!wire.empty()) PutText(text, JORM_AddrText(kFamilyIPv6, wire).View());
-        return;
+        const MutableBytes wire = Touch(offset, kIPv6Size, WireAccess::Exact);
+        if (wire.empty()) return;
+        const std::span<const uint8_t, kIPv6Size> address(wire.data(), kIPv6Size);
+        return PutAddressText(text, kIPv6TextRoom, [&](char* out) { return JORM_PutIPv6Text(address, out); });
     }
+    IPv6Bytes bytes{};
     if (const auto address = JORM_MakeAddr(kFamilyIPv6, TextIn(text), 0)) bytes = address->v6.address;
     Raw(offset, bytes);
 }

@@ -12,7 +12,15 @@ class ByteWriter {
 public:
     ByteWriter() = default;
     // Room for a known size up front, so that the writes do not grow the buffer step by step.
-    explicit ByteWriter(size_t expectedSize) { m_buffer.reserve(expectedSize); }
+    explicit ByteWriter(size_t expectedSize) : m_buffer(expectedSize), m_room(m_buffer) {}
+    // The caller's room, which must outlive the writer; bytes beyond it go to the heap, with those before.
+    explicit ByteWriter(MutableBytes room) : m_room(room) {}
+    // A move keeps the room, which is either the caller's or the buffer's storage, which moves along.
+    ByteWriter(ByteWriter&& other) noexcept
+        : m_buffer(std::move(other.m_buffer)),
+          m_room(std::exchange(other.m_room, {})),
+          m_size(std::exchange(other.m_size, 0)) {}
+    ByteWriter& operator=(ByteWriter&&) = delete;
 
     ByteWriter& U8(uint8_t value);
     ByteWriter& U16(uint16_t value);
@@ -29,14 +37,22 @@ public:
     // Zeros up to an offset from the start.
     ByteWriter& PadTo(size_t offset);
 
-    size_t Size() const { return m_buffer.size(); }
-    Bytes View() const { return m_buffer; }
-    Buffer Take() { return std::exchange(m_buffer, {}); }
+    size_t Size() const { return m_size; }
+    Bytes View() const { return m_room.first(m_size); }
+    Buffer Take();
 
 private:
-    ByteWriter& Integer(uint64_t value, size_t width, bool bigEndian);
+    template <size_t Width>
+    ByteWriter& Integer(uint64_t value, bool bigEndian);
+    // The next `count` bytes, for the caller to fill.
+    uint8_t* Room(size_t count);
+    void Grow(size_t size);
 
+    // The room is grown ahead of the bytes written, so that each write is a store, where growing the buffer
+    // for it was a call. It is the caller's or the buffer.
     Buffer m_buffer;
+    MutableBytes m_room;
+    size_t m_size = 0;
 };
 
 }  // namespace quorvex

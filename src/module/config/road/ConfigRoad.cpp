@@ -1,6 +1,7 @@
 #include "module/config/road/ConfigRoad.h"
 
 #include "base/error/LastError.h"
+#include "base/wire/Scratch.h"
 #include "jorm/bytes/ByteWriter.h"
 #include "module/config/road/ConfigTables.h"
 #include "module/config/road/RoadSteps.h"
@@ -37,9 +38,10 @@ std::optional<size_t> GetConfig(const Device& device, uint32_t command, int32_t 
     }
 
     const size_t wireSize = row->record.WireSize();
-    auto reply = ExchangeGet(call, *row, RequestHead(call, *row), wireSize);
-    if (!reply || !CheckReplyLength(call, *row, *reply, wireSize)) return Failure();
-    if (!ConvertReply(call, *row, *reply, 1, output)) return Failure();
+    const Scratch reply(wireSize);
+    const auto length = ExchangeGet(call, *row, RequestHead(call, *row), reply.Bytes());
+    if (!length || !CheckReplyLength(call, *row, *length, wireSize)) return Failure();
+    if (!ConvertReply(call, *row, reply.Bytes(), 1, output)) return Failure();
     return row->record.ClientSize();
 }
 

@@ -35,25 +35,36 @@ bool CheckRecordBytes(const CONFIG_PARAM& call, size_t needed, Fit fit) {
     return Fail(ZAFO_ERR_PARAMETER);
 }
 
-std::optional<Buffer> ExchangeGet(const CONFIG_PARAM& call, const ConfigRow& row, Bytes request,
-                                  size_t limit) {
+std::optional<size_t> ExchangeGet(const CONFIG_PARAM& call, const ConfigRow& row, Bytes request,
+                                  MutableBytes reply) {
     const DeviceCommand deviceCommand = row.DeviceCommandFor(call.isGet);
-    Buffer reply(limit);
     const auto length = SimpleCommandToDvr(call.login, deviceCommand, request, reply, OptionsOf(call, row));
     if (!length) {
         LogError("dwCommToDVR[%#x] SimpleCommandToDvr", deviceCommand.code);
         return Failure();
     }
+    return length;
+}
+
+std::optional<Buffer> ExchangeGet(const CONFIG_PARAM& call, const ConfigRow& row, Bytes request,
+                                  size_t limit) {
+    Buffer reply(limit);
+    const auto length = ExchangeGet(call, row, request, MutableBytes(reply));
+    if (!length) return Failure();
     reply.resize(*length);
     return reply;
 }
 
+bool CheckReplyLength(const CONFIG_PARAM& call, const ConfigRow& row, size_t length, size_t size) {
+    if (row.shortReply || length == size) return true;
+    LogError("dwCommToDVR[%#x] dwDVRReturn[%d] != dwTempBufSize[%d]", row.DeviceCommandFor(call.isGet).code,
+             static_cast<int>(length), static_cast<int>(size));
+    return Fail(ZAFO_ERR_VERSION_MISMATCH);
+}
+
 bool CheckReplyLength(const CONFIG_PARAM& call, const ConfigRow& row, Buffer& reply, size_t size) {
     if (row.shortReply) reply.resize(size);
-    if (reply.size() == size) return true;
-    LogError("dwCommToDVR[%#x] dwDVRReturn[%d] != dwTempBufSize[%d]", row.DeviceCommandFor(call.isGet).code,
-             static_cast<int>(reply.size()), static_cast<int>(size));
-    return Fail(ZAFO_ERR_VERSION_MISMATCH);
+    return CheckReplyLength(call, row, reply.size(), size);
 }
 
 bool ConvertReply(const CONFIG_PARAM& call, const ConfigRow& row, Bytes bytes, size_t count,
