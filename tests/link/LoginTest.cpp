@@ -1,7 +1,10 @@
 #include <quorvex/login.h>
 
+#include <atomic>
 #include <future>
+#include <thread>
 
+#include "base/protocol/ProtocolSocket.h"
 #include "base/session/CommandRunner.h"
 #include "base/usercontrol/UserCtrl.h"
 #include "jorm/ByteOrder.h"
@@ -213,6 +216,29 @@ TEST_F(LoginTest, SpeaksFromTheChosenLocalAddress) {
     EXPECT_EQ(device.LastRequest(kLogin).header.Slice(24, 4), Wire(4).LittleU32(0, address));
     EXPECT_EQ(device.LastRequest(0x20100).header.Slice(16, 4), Wire(4).LittleU32(0, address));
     EXPECT_OK(ZAFO_DVR_Logout(user));
+}
+
+TEST_F(LoginTest, AConnectionOpenedWhileTheChoiceChangesBindsToAnAddress) {
+    char texts[ZAFO_MAX_LOCAL_ADDRESSES][16];
+    uint32_t count = 0;
+    ASSERT_OK(ZAFO_DVR_GetLocalIP(texts, &count, nullptr));
+    if (count == 0) GTEST_SKIP() << "this computer has no IPv4 address besides the loopback";
+
+    std::atomic<bool> done = false;
+    std::thread chooser([&] {
+        for (bool bind = true; !done; bind = !bind)
+            ZAFO_DVR_SetValidIP(count - 1, bind);
+    });
+    constexpr int kConnections = 400;
+    int failures = 0;
+    for (int i = 0; i < kConnections; ++i) {
+        ProtocolSocket socket(
+            {.deviceAddress = *JORM_MakeAddr(kFamilyIPv4, device.Address(), device.Port())});
+        failures += socket.Open() ? 0 : 1;
+    }
+    done = true;
+    chooser.join();
+    EXPECT_EQ(failures, 0) << "last error " << ZAFO_DVR_GetLastError();
 }
 
 TEST_F(LoginTest, UsesTheStartOfFieldsThatAreFull) {

@@ -48,10 +48,13 @@ ProtocolSocket::~ProtocolSocket() {
 bool ProtocolSocket::Open(const Event* stop) {
     if (m_param.type > LinkType::Rtp) return Fail(ZAFO_ERR_PARAMETER);
     if (m_param.connectWaitMs == 0) m_param.connectWaitMs = GetGlobalCtrl().GetConnectTime();
-    if (m_param.localAddress.family == kFamilyAny && GetLocalAddresses().IsValidIPSet()) {
+    // Read once: the application may change the choice meanwhile, and a bind decided apart from the address
+    // it binds to could bind to none.
+    const bool bind = GetLocalAddresses().IsValidIPSet();
+    if (bind && m_param.localAddress.family == kFamilyAny) {
         m_param.localAddress = ChosenLocalAddress(m_param.deviceAddress.family);
     }
-    return CreateSocket() && (m_param.type == LinkType::Multicast ? JoinGroup() : Connect(stop));
+    return CreateSocket() && (m_param.type == LinkType::Multicast ? JoinGroup() : Connect(bind, stop));
 }
 
 bool ProtocolSocket::CreateSocket() {
@@ -76,8 +79,7 @@ bool ProtocolSocket::CreateSocket() {
     return true;
 }
 
-bool ProtocolSocket::Connect(const Event* stop) {
-    const bool bind = GetLocalAddresses().IsValidIPSet();
+bool ProtocolSocket::Connect(bool bind, const Event* stop) {
     if (bind && !JORM_Bind(m_socket, m_param.localAddress)) {
         LogError(
             "[IOrynProtocolInstance::CheckEnableBind] this=%#x, socket=%d, bind socket FAILED, sys_err=%d",

@@ -53,7 +53,7 @@ private:
     // The link as a request's header sees it.
     LINK_PARAM RequestLink() const;
     bool CreateSocket();
-    bool Connect(const Event* stop);
+    bool Connect(bool bind, const Event* stop);
     bool JoinGroup();
 
     // First, beside the count of the shared pointers that start each receive with it.
