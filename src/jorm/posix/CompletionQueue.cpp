@@ -141,9 +141,11 @@ int CompletionQueue::TakeReadiness(std::span<epoll_event> events, int timeoutMs)
 
 // Adds what comes within the batch wait to the `count` events taken.
 int CompletionQueue::WaitForMore(std::span<epoll_event> events, int count) {
+    const std::span<const epoll_event> first = events.first(static_cast<size_t>(count));
     const auto isWaker = [this](const epoll_event& event) { return event.data.fd == m_waker; };
     // A queued entry waits for this worker.
-    if (std::ranges::any_of(events.first(static_cast<size_t>(count)), isWaker)) return count;
+    if (std::ranges::any_of(first, isWaker)) return count;
+    if (!m_recentlyFew.AddNew(first)) return count;
     if (m_batchWaitsToSkip > 0) {
         --m_batchWaitsToSkip;
         return count;
@@ -151,11 +153,21 @@ int CompletionQueue::WaitForMore(std::span<epoll_event> events, int count) {
     std::this_thread::sleep_for(kBatchWait);
     const std::span<epoll_event> rest = events.subspan(static_cast<size_t>(count));
     const int more = std::max(epoll_wait(m_epoll, rest.data(), static_cast<int>(rest.size()), kNoWait), 0);
-    const bool paid =
-        BringsOthers(events.first(static_cast<size_t>(count)), rest.first(static_cast<size_t>(more)));
+    const bool paid = BringsOthers(first, rest.first(static_cast<size_t>(more)));
     m_batchWaitsSkippedLast = paid ? 0 : std::min(2 * m_batchWaitsSkippedLast + 1, kMostBatchWaitsSkipped);
     m_batchWaitsToSkip = m_batchWaitsSkippedLast;
     return count + more;
+}
+
+bool CompletionQueue::RecentDescriptors::AddNew(std::span<const epoll_event> events) {
+    bool added = false;
+    for (const epoll_event& event : events) {
+        if (std::ranges::find(m_descriptors, event.data.fd) != m_descriptors.end()) continue;
+        m_descriptors[m_next] = event.data.fd;
+        m_next = (m_next + 1) % m_descriptors.size();
+        added = true;
+    }
+    return added;
 }
 
 // Returns when the caller should take an entry or the waiting. It dozes only after a whole bound in which

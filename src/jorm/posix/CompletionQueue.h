@@ -21,13 +21,15 @@
 // A wait that blocked and brought only a few events, while events come more often than the batch wait
 // (a setting of at most 1 ms), waits that long once more before the batch runs, and takes what came
 // meanwhile with it: many streams then cost one wake-up for several frames rather than one for each. It
-// delays readiness by at most the batch wait, and is the waiter's part, so no bound above changes. Where
-// such a wait brings no descriptor that its first events lacked (one stream that keeps coming, one peer
-// that waits for the answer to what came), the next ones are skipped, twice as many after each wait in vain.
+// delays readiness by at most the batch wait, and is the waiter's part, so no bound above changes. Only
+// descriptors that none of the last such waits brought start one: a few streams that keep coming, or a
+// peer that waits for the answer to what came, never do. Where such a wait brings no descriptor that its
+// first events lacked, the next ones are skipped, twice as many after each wait in vain.
 #pragma once
 
 #include <sys/epoll.h>
 
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -63,6 +65,20 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+
+    // The last descriptors that came alone or in few at a wait. A few streams that keep coming bring
+    // many bytes at each readiness, and a batch wait for them would only stall their senders.
+    class RecentDescriptors {
+    public:
+        RecentDescriptors() { m_descriptors.fill(-1); }
+        // False when every one of the events' descriptors is among them already.
+        bool AddNew(std::span<const epoll_event> events);
+
+    private:
+        static constexpr size_t kKept = 8;
+        std::array<int, kKept> m_descriptors;
+        size_t m_next = 0;
+    };
 
     // What the standby compares after a bound.
     struct Look {
@@ -103,6 +119,7 @@ private:
     // Batch waits still to skip. Only the waiter uses it, and the lock passes it from one waiter to the next.
     uint32_t m_batchWaitsToSkip = 0;
     uint32_t m_batchWaitsSkippedLast = 0;
+    RecentDescriptors m_recentlyFew;
 
     // Idle workers wait for a wake-up of their own, so that each one wakes exactly one.
     std::condition_variable m_idleChanged;
