@@ -47,12 +47,14 @@ void CompareWithBareSockets(const char* what, const sim::Wire& replyBody,
                             const std::function<bool(int32_t)>& call) {
     constexpr size_t kRounds = 5000;
     const BareServer server(replyBody);
-    const int32_t user = Login(server.Port());
+    // Asked once: each ask is a system call, which would weigh on the bare sides alone.
+    const uint16_t port = server.Port();
+    const int32_t user = Login(port);
     const Buffer request(32);
     Buffer reply(server.ReplySize());
     const auto bare = [&](auto exchange) {
         return [&, exchange] {
-            return SecondsOf([&] { Require(exchange(server.Port(), request, reply), "the bare exchange"); });
+            return SecondsOf([&] { Require(exchange(port, request, reply), "the bare exchange"); });
         };
     };
     const Measure measures[] = {[&] { return SecondsOf([&] { Require(call(user), what); }); },
