@@ -1,9 +1,10 @@
 #include <quorvex/playback.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "jorm/File.h"
-#include "jorm/Time.h"
 #include "jorm/bytes/KernelMemory.h"
 #include "sim/device/Device.h"
 #include "support/Bench.h"
@@ -15,6 +16,8 @@ constexpr uint32_t kByName = 0x30101;
 constexpr size_t kBlockSize = 32000;
 constexpr size_t kBlocks = 4000;
 constexpr size_t kReceiveBufferSize = 256 << 10;  // the library's
+// Fine enough that noticing the end adds little to a round of some 50 ms, where a millisecond added 1 %.
+constexpr auto kPollInterval = std::chrono::microseconds(100);
 
 void SendRecording(sim::Connection& link) {
     static const sim::Wire frame = sim::Packet(sim::Words({20}) + sim::Pattern(kBlockSize));
@@ -27,7 +30,7 @@ void Download(int32_t user, const std::string& path) {
     const int32_t handle = ZAFO_DVR_GetFileByName(user, "recording", path.c_str());
     Require(handle >= 0, "the start");
     while (ZAFO_DVR_GetDownloadPos(handle) < 100)
-        JORM_Sleep(1);
+        std::this_thread::sleep_for(kPollInterval);
     Require(ZAFO_DVR_GetDownloadPos(handle) == 100 && ZAFO_DVR_StopGetFile(handle), "the download");
 }
 
