@@ -71,9 +71,31 @@ TEST(KernelMemory, StartsOnAPageOrForSmallBlocksOnACacheLine) {
 
     KernelBuffer gathered;
     for (const size_t size : {size_t{10}, size_t{5000}, size_t{256 << 10}}) {
-        gathered.resize(size);
+        gathered.Resize(size);
         EXPECT_EQ(offset(gathered.data(), size < kPage ? kLine : kPage), 0u) << size;
     }
+}
+
+// What was appended survives each growth, and a reserve made first keeps the place of what follows.
+TEST(KernelMemory, GathersAppendedBytesInOrder) {
+    KernelBuffer gathered;
+    gathered.Append(Hex("0102"));
+    gathered.Append({});
+    const Buffer block(5000, 0xab);
+    gathered.Append(block);
+    gathered.Append(Hex("03"));
+    ASSERT_EQ(gathered.size(), 5003u);
+    EXPECT_EQ(Buffer(gathered.begin(), gathered.begin() + 2), Hex("0102"));
+    EXPECT_EQ(Buffer(gathered.begin() + 2, gathered.end() - 1), block);
+    EXPECT_EQ(gathered.data()[5002], 0x03);
+
+    gathered.Clear();
+    gathered.Reserve(1 << 16);
+    const uint8_t* const place = gathered.data();
+    gathered.Append(block);
+    gathered.Resize(gathered.size() + 2);
+    EXPECT_EQ(gathered.data(), place);
+    EXPECT_EQ(Buffer(gathered.end() - 3, gathered.end()), Hex("ab 0000"));
 }
 
 TEST(Failure, BecomesAnEmptyResult) {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
-#include <vector>
+#include <span>
 
 namespace quorvex {
 
@@ -32,29 +32,41 @@ KernelBytes AllocateKernelBytes(size_t size);
 // Null without the memory.
 KernelBytes TryAllocateKernelBytes(size_t size);
 
-// For a std::vector whose bytes the kernel copies.
-template <typename T>
-class KernelAllocator {
+// Bytes that grow at the end, in memory placed as above. A std::vector with an allocator of its own would
+// copy and fill them one at a time; these go in with memcpy. Growing throws std::bad_alloc without the
+// memory and then leaves everything as it was.
+class KernelBuffer {
 public:
-    using value_type = T;
+    KernelBuffer() = default;
+    // Zeroed.
+    explicit KernelBuffer(size_t size) { Resize(size); }
 
-    KernelAllocator() = default;
-    template <typename U>
-    KernelAllocator(const KernelAllocator<U>&) {}
+    // A range of bytes, as a span takes it.
+    uint8_t* data() { return m_bytes.get(); }
+    const uint8_t* data() const { return m_bytes.get(); }
+    uint8_t* begin() { return data(); }
+    uint8_t* end() { return data() + m_size; }
+    const uint8_t* begin() const { return data(); }
+    const uint8_t* end() const { return data() + m_size; }
+    size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    size_t Capacity() const { return m_capacity; }
 
-    T* allocate(size_t count) {
-        return static_cast<T*>(::operator new(count * sizeof(T), KernelAlignment(count * sizeof(T))));
-    }
-    void deallocate(T* memory, size_t count) noexcept {
-        ::operator delete(memory, KernelAlignment(count * sizeof(T)));
-    }
+    void Reserve(size_t capacity);
+    // What is added is zeroed.
+    void Resize(size_t size);
+    void Append(std::span<const uint8_t> bytes);
+    // Keeps the memory.
+    void Clear() { m_size = 0; }
 
-    template <typename U>
-    bool operator==(const KernelAllocator<U>&) const {
-        return true;
-    }
+private:
+    // Room for at least `size`, at least doubling, so that appending one by one costs a copy of each byte
+    // about once.
+    void GrowFor(size_t size);
+
+    KernelBytes m_bytes;
+    size_t m_size = 0;
+    size_t m_capacity = 0;
 };
-
-using KernelBuffer = std::vector<uint8_t, KernelAllocator<uint8_t>>;
 
 }  // namespace quorvex

@@ -49,12 +49,12 @@ void VodOutput::Keep(Bytes data, bool lent) {
         m_waiting.push_back({data.data(), 0, data.size()});
         m_lentWaiting = true;
     } else if (!m_waiting.empty() && EndsAt(m_waiting.back(), m_copies.size())) {
-        m_copies.insert(m_copies.end(), data.begin(), data.end());
+        m_copies.Append(data);
         m_waiting.back().size += data.size();
     } else {
         // The bytes first, so that no entry can name bytes that are not there.
         const size_t offset = m_copies.size();
-        m_copies.insert(m_copies.end(), data.begin(), data.end());
+        m_copies.Append(data);
         m_waiting.push_back({nullptr, offset, data.size()});
     }
     m_waitingSize += data.size();
@@ -86,12 +86,12 @@ size_t VodOutput::LentSize() const {
 // In their order, each joined to the copy before it where their bytes follow on. Only the room for them
 // is allocated, before anything changes, and at once for as much as may be gathered.
 void VodOutput::CopyLent(size_t lent) {
-    m_copies.reserve(std::max(m_copies.size() + lent, kGatherSize));
+    m_copies.Reserve(std::max(m_copies.size() + lent, kGatherSize));
     size_t kept = 0;
     for (Waiting each : m_waiting) {
         if (each.lent) {
             const size_t offset = m_copies.size();
-            m_copies.insert(m_copies.end(), each.lent, each.lent + each.size);
+            m_copies.Append({each.lent, each.size});
             each = {nullptr, offset, each.size};
         }
         Waiting* const last = kept > 0 ? &m_waiting[kept - 1] : nullptr;
@@ -134,7 +134,7 @@ bool VodOutput::FlushLocked() {
 
 void VodOutput::DropWaiting() {
     m_waiting.clear();
-    m_copies.clear();
+    m_copies.Clear();
     m_waitingSize = 0;
     m_lentWaiting = false;
 }
