@@ -70,6 +70,17 @@ bool RunAll(const std::string& filter) {
     return g_allMet;
 }
 
+// Which measure takes `turn` in `round`. Each goes first as often, so that a drift of the machine favours
+// none, and each follows each other one as often: in a fixed cycle of turns, the live views' library came
+// out a tenth dearer against the bare loop when the loop ran just before it than when the reader threads
+// did. So the order rotates one way for as many rounds as there are measures, then the other way: for
+// three, 012 120 201, then 021 210 102. None follows itself but where there are only two.
+size_t TurnOf(size_t round, size_t turn, size_t count) {
+    const size_t start = round % count;
+    const bool backwards = (round / count) % 2 == 1;
+    return backwards ? (2 * count - start - turn) % count : (start + turn) % count;
+}
+
 }  // namespace
 
 Benchmark::Benchmark(const char* name, void (*body)()) {
@@ -124,9 +135,8 @@ std::vector<double> CompareAll(std::span<const Measure> measures, size_t rounds)
     }
     std::vector<std::vector<double>> figures(measures.size());
     for (size_t i = 0; i < rounds; ++i) {
-        // Each goes first as often, so that a drift of the machine favours none.
         for (size_t turn = 0; turn < measures.size(); ++turn) {
-            const size_t which = (i + turn) % measures.size();
+            const size_t which = TurnOf(i, turn, measures.size());
             figures[which].push_back(measures[which]());
         }
     }
