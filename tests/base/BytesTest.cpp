@@ -96,6 +96,12 @@ TEST(KernelMemory, GathersAppendedBytesInOrder) {
     gathered.Resize(gathered.size() + 2);
     EXPECT_EQ(gathered.data(), place);
     EXPECT_EQ(Buffer(gathered.end() - 3, gathered.end()), Hex("ab 0000"));
+
+    KernelBuffer taken = std::move(gathered);
+    EXPECT_EQ(taken.size(), 5002u);
+    EXPECT_TRUE(gathered.empty());  // NOLINT(bugprone-use-after-move): what a move leaves is part of the type
+    gathered.Append(Hex("04"));
+    EXPECT_EQ(gathered.size(), 1u);
 }
 
 TEST(Failure, BecomesAnEmptyResult) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <new>
 #include <span>
+#include <utility>
 
 namespace quorvex {
 
@@ -40,6 +41,17 @@ public:
     KernelBuffer() = default;
     // Zeroed.
     explicit KernelBuffer(size_t size) { Resize(size); }
+    // What is moved from is left empty.
+    KernelBuffer(KernelBuffer&& other) noexcept
+        : m_bytes(std::move(other.m_bytes)),
+          m_size(std::exchange(other.m_size, 0)),
+          m_capacity(std::exchange(other.m_capacity, 0)) {}
+    KernelBuffer& operator=(KernelBuffer&& other) noexcept {
+        m_bytes = std::move(other.m_bytes);
+        m_size = std::exchange(other.m_size, 0);
+        m_capacity = std::exchange(other.m_capacity, 0);
+        return *this;
+    }
 
     // A range of bytes, as a span takes it.
     uint8_t* data() { return m_bytes.get(); }
