@@ -62,7 +62,6 @@ public:
     const uint8_t* end() const { return data() + m_size; }
     size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
-    size_t Capacity() const { return m_capacity; }
 
     void Reserve(size_t capacity);
     // What is added is zeroed.
