@@ -85,5 +85,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PlayBackControl_V40(int32_t lHandle, uint32_t dwCod
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_PlayBackControl(int32_t lHandle, uint32_t dwCode, uint32_t dwIn, void* pOut) {
     const bool takesTime =
         dwCode == ZAFO_PLAY_SET_TIME || dwCode == ZAFO_PLAY_TURN_FORWARD || dwCode == ZAFO_PLAY_TURN_REVERSE;
-    return LibraryCall([&] { return PlayControl(lHandle, dwCode, takesTime ? nullptr : &dwIn, pOut); });
+    // The word in room for the largest input, so that no read of an input can run past it.
+    uint8_t input[sizeof(ZAFO_DVR_TIME_WORDS)] = {};
+    std::memcpy(input, &dwIn, sizeof dwIn);
+    return LibraryCall([&] { return PlayControl(lHandle, dwCode, takesTime ? nullptr : input, pOut); });
 }
