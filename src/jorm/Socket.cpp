@@ -1,6 +1,7 @@
 #include "jorm/Socket.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "jorm/Debug.h"
@@ -27,17 +28,20 @@ WaitResult WaitAndSee(JORM_SOCKET socket, SocketReady what, uint32_t timeoutMs, 
     const size_t count = waker == kInvalidSocket ? 1 : 2;
     const uint32_t longestPoll = stop && waker == kInvalidSocket ? kStopCheckMs : kWaitForever;
     const Deadline deadline(timeoutMs);
+    // All of it is left before the first poll, which most often is the only one: the clock is read again
+    // only after a poll that saw nothing.
+    uint32_t leftMs = timeoutMs;
     do {
         if (stop && stop->IsSet()) return WaitResult::Stopped;
         const bool reading = what == SocketReady::Readable;
         os::PollEntry entries[] = {{.socket = socket, .wantRead = reading, .wantWrite = !reading},
                                    {.socket = waker, .wantRead = true}};
-        if (!os::Poll({entries, count}, std::min(deadline.RemainingMs(), longestPoll)))
-            return WaitResult::Failed;
+        if (!os::Poll({entries, count}, std::min(leftMs, longestPoll))) return WaitResult::Failed;
         seen = entries[0];
         if (stop && stop->IsSet()) return WaitResult::Stopped;
         if (seen.readable || seen.writable || seen.failed) return WaitResult::Ready;
-    } while (!deadline.Expired());
+        leftMs = deadline.RemainingMs();
+    } while (leftMs > 0);
     return WaitResult::TimedOut;
 }
 
@@ -145,18 +149,19 @@ Socket JORM_Accept(JORM_SOCKET listener, JORM_ADDR_T* peer, uint32_t timeoutMs, 
 
 size_t JORM_SendWithTimeOut(JORM_SOCKET socket, std::span<const uint8_t> data, uint32_t timeoutMs,
                             const Event* stop) {
-    const Deadline deadline(timeoutMs);
+    // There nearly always is room, so the wait, and with it the clock, comes only after a send that found
+    // none. Sends that find room take no time worth counting.
+    std::optional<Deadline> deadline;
     size_t sent = 0;
-    // There nearly always is room, so the wait comes only after a send that found none.
     while (sent < data.size() && !(stop && stop->IsSet())) {
         const int count = os::Send(socket, data.subspan(sent), nullptr, os::Mode::NoWait);
         if (count > 0) {
             sent += count;
-        } else if (count == 0 || !SocketWouldBlock() ||
-                   !Await(socket, SocketReady::Writable, deadline, stop)) {
-            break;
+            continue;
         }
-        if (deadline.Expired()) break;
+        if (count == 0 || !SocketWouldBlock()) break;
+        if (!deadline) deadline.emplace(timeoutMs);
+        if (!Await(socket, SocketReady::Writable, *deadline, stop) || deadline->Expired()) break;
     }
     return sent;
 }
