@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <new>
 #include <unordered_map>
 
@@ -24,6 +25,8 @@ struct PreparedSockets {
     std::mutex mutex;
     std::unordered_map<int, uint64_t> tickets;
     uint64_t lastTicket = 0;
+    // The tickets' count, written under the lock: every close asks, and nearly always none is out.
+    std::atomic<size_t> held = 0;
 };
 
 PreparedSockets& Prepared() {
@@ -34,8 +37,11 @@ PreparedSockets& Prepared() {
 // 0 when the socket is not open.
 uint64_t IssueTicket(JORM_SOCKET socket) {
     if (!LocalAddress(socket)) return 0;
-    const std::lock_guard lock(Prepared().mutex);
-    return Prepared().tickets[Descriptor(socket)] = ++Prepared().lastTicket;
+    PreparedSockets& prepared = Prepared();
+    const std::lock_guard lock(prepared.mutex);
+    const uint64_t ticket = prepared.tickets[Descriptor(socket)] = ++prepared.lastTicket;
+    prepared.held.store(prepared.tickets.size(), std::memory_order_release);
+    return ticket;
 }
 
 bool IsStream(int descriptor) {
@@ -47,8 +53,12 @@ bool IsStream(int descriptor) {
 }  // namespace
 
 void WithdrawPreparedSocket(int descriptor) {
-    const std::lock_guard lock(Prepared().mutex);
-    Prepared().tickets.erase(descriptor);
+    PreparedSockets& prepared = Prepared();
+    // A ticket for this socket was issued before the close, by whoever passed the socket on to be closed.
+    if (prepared.held.load(std::memory_order_acquire) == 0) return;
+    const std::lock_guard lock(prepared.mutex);
+    prepared.tickets.erase(descriptor);
+    prepared.held.store(prepared.tickets.size(), std::memory_order_release);
 }
 
 IoChannel::IoChannel(int descriptor, bool isSocket, std::shared_ptr<CompletionQueue> queue)
