@@ -44,13 +44,12 @@ GlobalCtrl::Reconnect GlobalCtrl::GetReconnect() const {
 }
 
 void GlobalCtrl::SetConnectTime(uint32_t waitMs, uint32_t attempts) {
-    const std::lock_guard lock(m_mutex);
-    m_settings.connectWaitMs = std::clamp(waitMs, kShortestConnectWaitMs, kLongestConnectWaitMs);
-    m_settings.connectAttempts = attempts;
+    m_waits.connectWaitMs = std::clamp(waitMs, kShortestConnectWaitMs, kLongestConnectWaitMs);
+    Write(m_settings.connectAttempts, attempts);
 }
 
 uint32_t GlobalCtrl::GetConnectTime() const {
-    return Read(m_settings.connectWaitMs);
+    return m_waits.connectWaitMs.load(std::memory_order_relaxed);
 }
 
 uint32_t GlobalCtrl::GetConnectAttempts() const {
@@ -58,26 +57,25 @@ uint32_t GlobalCtrl::GetConnectAttempts() const {
 }
 
 void GlobalCtrl::SetRecvTimeOut(uint32_t timeOutMs) {
-    Write(m_settings.recvTimeOutMs, std::max(timeOutMs, kShortestRecvTimeOutMs));
+    m_waits.recvTimeOutMs = std::max(timeOutMs, kShortestRecvTimeOutMs);
 }
 
 uint32_t GlobalCtrl::GetRecvTimeOut() const {
-    return Read(m_settings.recvTimeOutMs);
+    return m_waits.recvTimeOutMs.load(std::memory_order_relaxed);
 }
 
 uint32_t GlobalCtrl::GetLongTimeOut() const {
-    const std::lock_guard lock(m_mutex);
-    const uint64_t factor = m_settings.slowNetwork ? kSlowLongTimeOutFactor : kLongTimeOutFactor;
+    const uint64_t factor = GetNetworkEnvironment() ? kSlowLongTimeOutFactor : kLongTimeOutFactor;
     // Wrapping would turn a very long time-out into a short one.
-    return static_cast<uint32_t>(std::min<uint64_t>(m_settings.recvTimeOutMs * factor, UINT32_MAX));
+    return static_cast<uint32_t>(std::min<uint64_t>(GetRecvTimeOut() * factor, UINT32_MAX));
 }
 
 void GlobalCtrl::SetNetworkEnvironment(bool slow) {
-    Write(m_settings.slowNetwork, slow);
+    m_waits.slowNetwork = slow;
 }
 
 bool GlobalCtrl::GetNetworkEnvironment() const {
-    return Read(m_settings.slowNetwork);
+    return m_waits.slowNetwork.load(std::memory_order_relaxed);
 }
 
 void GlobalCtrl::EnableRelogon(bool enable) {
@@ -139,8 +137,15 @@ uint8_t GlobalCtrl::GetLocalConfigByte1() const {
     return Read(m_localSettings.byWaveAudio);
 }
 
+void GlobalCtrl::Waits::Reset() {
+    connectWaitMs = kConnectWaitMs;
+    recvTimeOutMs = kRecvTimeOutMs;
+    slowNetwork = false;
+}
+
 void GlobalCtrl::ResetLocalConfig() {
     Write(m_settings, {});
+    m_waits.Reset();
 }
 
 }  // namespace quorvex

@@ -4,6 +4,7 @@
 
 #include <quorvex/sdk.h>
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 
@@ -72,14 +73,22 @@ private:
     // What the last clean-up restores.
     struct Resettable {
         Reconnect reconnect{true, 5000};
-        uint32_t connectWaitMs = 3000;
         uint32_t connectAttempts = 3;
-        uint32_t recvTimeOutMs = 5000;
         uint32_t captureMode = 0;
         uint32_t showMode = 0;
-        bool slowNetwork = false;
         bool relogon = true;
         bool sharedAudio = false;
+    };
+    // Every command reads these, so they are kept apart from the lock. The last clean-up restores them too.
+    struct Waits {
+        static constexpr uint32_t kConnectWaitMs = 3000;
+        static constexpr uint32_t kRecvTimeOutMs = 5000;
+
+        void Reset();
+
+        std::atomic<uint32_t> connectWaitMs = kConnectWaitMs;
+        std::atomic<uint32_t> recvTimeOutMs = kRecvTimeOutMs;
+        std::atomic<bool> slowNetwork = false;
     };
 
     template <typename T>
@@ -89,6 +98,7 @@ private:
 
     mutable std::mutex m_mutex;
     Resettable m_settings;
+    Waits m_waits;
     uint32_t m_colourKey = 0;
     ZAFO_DVR_PUSH_MODE_PARAM m_pushMode{.byUdpSharing = 2};
     ZAFO_DVR_LOCAL_SETTINGS m_localSettings{};
