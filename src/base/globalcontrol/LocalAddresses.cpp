@@ -61,8 +61,9 @@ std::vector<LocalAddresses::IPv6Entry> CollectIPv6(const Adapters& adapters) {
 
 // The choice is an index, and the list may have shrunk since.
 template <typename Entry>
-Entry EntryOrEmpty(const std::vector<Entry>& entries, uint32_t index) {
-    return index < entries.size() ? entries[index] : Entry();
+const Entry& EntryOrEmpty(const std::vector<Entry>& entries, uint32_t index) {
+    static const Entry kEmpty{};
+    return index < entries.size() ? entries[index] : kEmpty;
 }
 
 }  // namespace
@@ -104,7 +105,7 @@ bool LocalAddresses::SetValidIP(uint32_t index, bool bind) {
     {
         const std::lock_guard lock(m_mutex);
         if (index >= m_ipv4.size()) return Fail(ZAFO_ERR_PARAMETER);
-        m_choice = {.ipv4Index = index, .ipv6Index = m_choice.ipv6Index, .bind = bind, .ipv6InUse = false};
+        Choose({.ipv4Index = index, .ipv6Index = m_choice.ipv6Index, .bind = bind, .ipv6InUse = false});
         CopyBytes(paddedText, BytesOfText(m_ipv4[index].text));
     }
     if (const ChoiceListener listener = m_listener) listener(paddedText, kFamilyIPv4);
@@ -116,7 +117,7 @@ bool LocalAddresses::SetValidIPv6(uint32_t index, bool bind) {
     {
         const std::lock_guard lock(m_mutex);
         if (index >= m_ipv6.size()) return Fail(ZAFO_ERR_PARAMETER);
-        m_choice = {.ipv4Index = m_choice.ipv4Index, .ipv6Index = index, .bind = bind, .ipv6InUse = true};
+        Choose({.ipv4Index = m_choice.ipv4Index, .ipv6Index = index, .bind = bind, .ipv6InUse = true});
         address = m_ipv6[index].address;
     }
     if (const ChoiceListener listener = m_listener) listener(address, kFamilyIPv6);
@@ -125,12 +126,16 @@ bool LocalAddresses::SetValidIPv6(uint32_t index, bool bind) {
 
 void LocalAddresses::ResetChoice() {
     const std::lock_guard lock(m_mutex);
-    m_choice = {};
+    Choose({});
+}
+
+void LocalAddresses::Choose(const Choice& choice) {
+    m_choice = choice;
+    m_bind.store(choice.bind, std::memory_order_release);
 }
 
 bool LocalAddresses::IsValidIPSet() const {
-    const std::lock_guard lock(m_mutex);
-    return m_choice.bind;
+    return m_bind.load(std::memory_order_acquire);
 }
 
 uint32_t LocalAddresses::GetLocalIPv4Addr() const {

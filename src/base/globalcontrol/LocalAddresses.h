@@ -63,6 +63,9 @@ private:
         bool ipv6InUse = false;
     };
 
+    // Under the lock.
+    void Choose(const Choice& choice);
+
     const AdapterReader m_readAdapters;
     std::atomic<ChoiceListener> m_listener = nullptr;
 
@@ -71,6 +74,8 @@ private:
     std::vector<IPv4Entry> m_ipv4;
     std::vector<IPv6Entry> m_ipv6;
     Choice m_choice;
+    // The choice's bind flag, read without the lock: every link and every request asks it.
+    std::atomic<bool> m_bind = false;
 };
 
 LocalAddresses& GetLocalAddresses();

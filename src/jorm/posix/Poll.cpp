@@ -16,8 +16,9 @@ constexpr size_t kUsualEntries = 2;
 
 bool PollDescriptors(std::span<pollfd> descriptors, uint32_t timeoutMs) {
     const Deadline deadline(timeoutMs);
-    for (;;) {
-        const uint32_t left = deadline.RemainingMs();
+    // The whole time is left for the first poll; the clock is read again only after a signal or a poll that
+    // woke early.
+    for (uint32_t left = timeoutMs;; left = deadline.RemainingMs()) {
         const int limit = left == kWaitForever ? -1 : static_cast<int>(std::min<uint32_t>(left, INT_MAX));
         const int ready = poll(descriptors.data(), descriptors.size(), limit);
         if (ready > 0 || (ready == 0 && deadline.Expired())) return true;
