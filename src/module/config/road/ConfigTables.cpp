@@ -1,5 +1,8 @@
 #include "module/config/road/ConfigTables.h"
 
+#include <unordered_map>
+#include <vector>
+
 #include "base/error/LastError.h"
 #include "base/sdklog/SdkLog.h"
 
@@ -63,21 +66,41 @@ constexpr const ConfigTable* kTables[] = {
     &kVcsTable,          &kRaidTable,
 };
 
-bool Names(const ConfigRow& row, uint32_t command) {
-    return command != 0 && (row.get.command == command || row.set.command == command);
-}
-
-bool Names(const RemoteControlRow& row, uint32_t command) {
-    return row.code.command == command;
-}
-
-// A few hundred comparisons, beside the connection that each call opens.
+// The rows of each public command in the chain's order. A call looks at its own rows only: a scan of every
+// row before them read a line of memory for each, some hundreds for a command of the later tables.
 template <typename Row>
-const Row* Find(std::span<const Row> ConfigTable::*rows, uint32_t command, const DeviceFacts& device) {
-    for (const ConfigTable* table : kTables) {
-        for (const Row& row : table->*rows) {
-            if (Names(row, command) && (!row.onlyFor || row.onlyFor(device))) return &row;
+class CommandIndex {
+public:
+    explicit CommandIndex(std::span<const Row> ConfigTable::*rows) {
+        for (const ConfigTable* table : kTables) {
+            for (const Row& row : table->*rows) {
+                Add(row);
+            }
         }
+    }
+
+    std::span<const Row* const> RowsOf(uint32_t command) const {
+        const auto found = m_rows.find(command);
+        return found == m_rows.end() ? std::span<const Row* const>() : found->second;
+    }
+
+private:
+    // Command 0 stands for a direction that the row lacks.
+    void Add(const ConfigRow& row) {
+        if (row.get.command != 0) m_rows[row.get.command].push_back(&row);
+        if (row.set.command != 0 && row.set.command != row.get.command) {
+            m_rows[row.set.command].push_back(&row);
+        }
+    }
+    void Add(const RemoteControlRow& row) { m_rows[row.code.command].push_back(&row); }
+
+    std::unordered_map<uint32_t, std::vector<const Row*>> m_rows;
+};
+
+template <typename Row>
+const Row* Find(const CommandIndex<Row>& index, uint32_t command, const DeviceFacts& device) {
+    for (const Row* row : index.RowsOf(command)) {
+        if (!row->onlyFor || row->onlyFor(device)) return row;
     }
     SetLastError(ZAFO_ERR_PARAMETER);
     return nullptr;
@@ -90,11 +113,14 @@ std::span<const ConfigTable* const> AllConfigTables() {
 }
 
 const ConfigRow* ConfigCommandTableChain(uint32_t command, const DeviceFacts& device) {
-    return Find(&ConfigTable::rows, command, device);
+    // Never destroyed: a call may still come while the process exits.
+    static const auto* const kIndex = new CommandIndex(&ConfigTable::rows);
+    return Find(*kIndex, command, device);
 }
 
 const RemoteControlRow* FindRemoteControl(uint32_t command, const DeviceFacts& device) {
-    return Find(&ConfigTable::controls, command, device);
+    static const auto* const kIndex = new CommandIndex(&ConfigTable::controls);
+    return Find(*kIndex, command, device);
 }
 
 const ConfigRow* ResolveCall(const CONFIG_PARAM& call) {
