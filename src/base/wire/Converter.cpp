@@ -62,6 +62,7 @@ bool Converter::ListToWire(Bytes records, size_t count, Buffer& bytes, const Dev
 
     const Scratch scratch(m_clientSize);
     const MutableBytes aligned = scratch.Bytes();
+    bytes.reserve(bytes.size() + count * m_wireSize);  // one allocation, however many records
     WireState state{.isGet = false, .device = device, .listLength = count};
     for (size_t i = 0; i < count; ++i) {
         CopyBytes(aligned, records.subspan(i * m_clientSize));

@@ -19,9 +19,17 @@ const ConfigRow* Accept(CONFIG_PARAM& call) {
     return CheckRecordBytes(call, row->record.ClientSize(), row->fit) ? row : nullptr;
 }
 
-Buffer RequestHead(const CONFIG_PARAM& call, const ConfigRow& row) {
-    const bool sent = row.channel == Channel::Sent || (row.channel == Channel::SentOnGet && call.isGet);
-    return sent ? ByteWriter().I32(call.channel).Take() : Buffer();
+constexpr size_t kChannelWordSize = 4;
+
+bool SendsChannel(const CONFIG_PARAM& call, const ConfigRow& row) {
+    return row.channel == Channel::Sent || (row.channel == Channel::SentOnGet && call.isGet);
+}
+
+// A set's request with room for the record that the conversion appends, so that it is allocated once.
+Buffer SetRequestHead(const CONFIG_PARAM& call, const ConfigRow& row) {
+    ByteWriter head(kChannelWordSize + row.record.WireSize());
+    if (SendsChannel(call, row)) head.I32(call.channel);
+    return head.Take();
 }
 
 }  // namespace
@@ -37,9 +45,14 @@ std::optional<size_t> GetConfig(const Device& device, uint32_t command, int32_t 
         return row->routine.reportsRecordSize ? row->record.ClientSize() : output.size();
     }
 
+    // A get's request is at most the channel word, which needs no buffer of its own.
+    uint8_t channelWord[kChannelWordSize];
+    ByteWriter request(channelWord);
+    if (SendsChannel(call, *row)) request.I32(call.channel);
+
     const size_t wireSize = row->record.WireSize();
     const Scratch reply(wireSize);
-    const auto length = ExchangeGet(call, *row, RequestHead(call, *row), reply.Bytes());
+    const auto length = ExchangeGet(call, *row, request.View(), reply.Bytes());
     if (!length || !CheckReplyLength(call, *row, *length, wireSize)) return Failure();
     if (!ConvertReply(call, *row, reply.Bytes(), 1, output)) return Failure();
     return row->record.ClientSize();
@@ -52,7 +65,7 @@ bool SetConfig(const Device& device, uint32_t command, int32_t channel, Bytes in
     if (row->IgnoresSets()) return true;
     if (row->UsesRoutine(call.Facts())) return row->routine.serve(call);
     if (row->amendInput) row->amendInput({const_cast<uint8_t*>(input.data()), input.size()});
-    return ExchangeSet(call, *row, RequestHead(call, *row), 1, {});
+    return ExchangeSet(call, *row, SetRequestHead(call, *row), 1, {});
 }
 
 }  // namespace quorvex
