@@ -137,8 +137,11 @@ void ProtocolSocket::ShutDown() {
     if (m_inGroup) {
         JORM_LeaveMultiCastGroup(m_socket, GroupInterface(m_param), m_param.groupAddress);
     }
-    LogInfo("[StopLinkInConnection] close socket[%d], this=%#x, command=%#x", LogId(Handle()), LogId(this),
-            m_param.command);
+    // Every command ends here, and the line is seldom wanted.
+    if (IsLogged(LogLevel::Info)) {
+        LogInfo("[StopLinkInConnection] close socket[%d], this=%#x, command=%#x", LogId(Handle()),
+                LogId(this), m_param.command);
+    }
     JORM_ShutDown(m_socket);
 }
 
