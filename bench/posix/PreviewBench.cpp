@@ -32,6 +32,7 @@ constexpr double kMegabyte = 1 << 20;
 constexpr sim::Duration kFramePeriod(40);
 // The library's.
 constexpr std::chrono::microseconds kBatchWait(QUORVEX_BATCH_WAIT_US);
+constexpr size_t kCacheLine = 64;
 
 using Clock = std::chrono::steady_clock;
 
@@ -56,17 +57,23 @@ public:
     // Returns how many bytes never came.
     uint64_t WaitForReceivers() const {
         const sim::Deadline deadline = sim::After(sim::kPatience);
-        while (m_received < m_sent && std::chrono::steady_clock::now() < deadline) {
+        uint64_t received = ReceivedBytes();
+        while (received < m_sent && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::microseconds(100));
+            received = ReceivedBytes();
         }
-        return m_sent - m_received;
+        return m_sent - received;
     }
 
     // From now on, while the receivers are idle, each block of `frameSize` bytes is timed from its send to
     // the arrival of its last byte; 0 times none.
     void TimeFrames(size_t frameSize) {
+        for (std::vector<Clock::time_point>& times : m_sendTimes) {
+            times.clear();
+        }
         for (Timing& timing : m_timings) {
-            timing = {};
+            timing.arrived.clear();
+            timing.timedFrom = timing.received.load(std::memory_order_relaxed);
         }
         m_frameSize = frameSize;
     }
@@ -74,9 +81,11 @@ public:
     // In milliseconds, of the frames timed since TimeFrames, once the receivers have them all.
     std::vector<double> FrameDelays() const {
         std::vector<double> delays;
-        for (const Timing& timing : m_timings) {
-            for (size_t i = 0; i < std::min(timing.sent.size(), timing.arrived.size()); ++i) {
-                const std::chrono::duration<double, std::milli> delay = timing.arrived[i] - timing.sent[i];
+        for (size_t stream = 0; stream < m_timings.size(); ++stream) {
+            const std::vector<Clock::time_point>& sent = m_sendTimes[stream];
+            const std::vector<Clock::time_point>& arrived = m_timings[stream].arrived;
+            for (size_t i = 0; i < std::min(sent.size(), arrived.size()); ++i) {
+                const std::chrono::duration<double, std::milli> delay = arrived[i] - sent[i];
                 delays.push_back(delay.count());
             }
         }
@@ -87,38 +96,51 @@ protected:
     void Add(sim::Connection& link) {
         m_links.push_back(&link);
         m_timings.emplace_back();
+        m_sendTimes.emplace_back();
     }
 
     // What the receiver of one stream got. Each stream has one receiver at a time.
     void Received(size_t stream, size_t bytes) {
         Timing& timing = m_timings[stream];
-        timing.bytes += bytes;
+        const uint64_t received = timing.received.load(std::memory_order_relaxed) + bytes;
         if (const size_t frameSize = m_frameSize.load(std::memory_order_relaxed); frameSize > 0) {
-            while (timing.bytes >= (timing.arrived.size() + 1) * frameSize) {
+            while (received - timing.timedFrom >= (timing.arrived.size() + 1) * frameSize) {
                 timing.arrived.push_back(Clock::now());
             }
         }
         // After the times, which the sender reads once it has seen every byte counted.
-        m_received += bytes;
+        timing.received.store(received, std::memory_order_release);
     }
 
 private:
-    struct Timing {
-        std::vector<Clock::time_point> sent;
+    // What a stream's receiver writes, on lines of its own: the library's workers count different streams
+    // at once, and a line shared with another stream's count or with the sender's, or one count for all,
+    // would cost them the line's trips between processors, which the bare loop's single thread pays less.
+    struct alignas(kCacheLine) Timing {
         std::vector<Clock::time_point> arrived;
-        uint64_t bytes = 0;
+        std::atomic<uint64_t> received = 0;
+        uint64_t timedFrom = 0;
     };
 
+    uint64_t ReceivedBytes() const {
+        uint64_t received = 0;
+        for (const Timing& timing : m_timings) {
+            received += timing.received.load(std::memory_order_acquire);
+        }
+        return received;
+    }
+
     void Send(size_t stream, const sim::Wire& block) {
-        if (m_frameSize.load(std::memory_order_relaxed) > 0) m_timings[stream].sent.push_back(Clock::now());
+        if (m_frameSize.load(std::memory_order_relaxed) > 0) m_sendTimes[stream].push_back(Clock::now());
         Require(m_links[stream]->Send(block), "sending");
         m_sent += block.size();
     }
 
     std::vector<sim::Connection*> m_links;
     std::deque<Timing> m_timings;
+    // Only the sender's.
+    std::deque<std::vector<Clock::time_point>> m_sendTimes;
     std::atomic<size_t> m_frameSize = 0;
-    std::atomic<uint64_t> m_received = 0;
     uint64_t m_sent = 0;
 };
 
