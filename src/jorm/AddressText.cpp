@@ -25,7 +25,6 @@ using ByteList = std::vector<uint8_t>;
 
 constexpr unsigned kNibbleBits = 4;
 constexpr unsigned kCharBits = 8;
-constexpr unsigned kDecimalDigits = 3;
 
 char* Put(char* out, std::string_view piece) {
     return std::copy(piece.begin(), piece.end(), out);
@@ -35,36 +34,34 @@ char* Put(char* out, std::string_view piece) {
 // a prediction could learn. All of a number's characters are stored at once and the end moved past those that
 // count: the store may reach beyond them, into the next number's place or the room after the text.
 
-// The two digits of a number below 100, the first in the lower byte.
-uint32_t TwoDigits(unsigned number) {
-    static constexpr auto kTable = [] {
-        std::array<uint16_t, 100> table{};
-        for (unsigned i = 0; i < table.size(); ++i) {
-            table[i] = static_cast<uint16_t>(('0' + i / 10) | ('0' + i % 10) << kCharBits);
-        }
-        return table;
-    }();
-    return kTable[number];
-}
-
 char* PutStored(char* out, uint32_t characters, unsigned width) {
     std::memcpy(out, &characters, sizeof characters);
     return out + width;
 }
 
-char* PutDecimal(char* out, uint8_t value) {
-    const unsigned hundreds = value / 100U;
-    const unsigned width = 1 + (value >= 10) + (hundreds > 0);
-    const uint32_t digits = (hundreds | TwoDigits(value - 100 * hundreds) << kCharBits) + '0';
-    return PutStored(out, digits >> kCharBits * (kDecimalDigits - width), width);
-}
-
-char* PutOctets(char* out, std::span<const uint8_t, kIPv4Size> octets) {
-    for (size_t i = 0; i < octets.size(); ++i) {
-        if (i > 0) *out++ = '.';
-        out = PutDecimal(out, octets[i]);
+// Each byte's decimal digits, the first in the lowest byte, followed by a dot: a number and its separator
+// are one store.
+constexpr auto kDottedOctets = [] {
+    std::array<uint32_t, 256> table{};
+    for (unsigned value = 0; value < table.size(); ++value) {
+        uint32_t characters = 0;
+        unsigned width = 0;
+        for (const unsigned divisor : {100U, 10U, 1U}) {
+            if (value >= divisor || divisor == 1)
+                characters |= ('0' + value / divisor % 10) << kCharBits * width++;
+        }
+        table[value] = characters | uint32_t{'.'} << kCharBits * width;
     }
-    return out;
+    return table;
+}();
+
+// The last number's dot lies beyond the end.
+char* PutOctets(char* out, std::span<const uint8_t, kIPv4Size> octets) {
+    for (const uint8_t octet : octets) {
+        const unsigned width = 1U + (octet >= 10) + (octet >= 100);
+        out = PutStored(out, kDottedOctets[octet], width + 1);
+    }
+    return out - 1;
 }
 
 // The groups of an IPv6 address as they lie, big-endian.
