@@ -32,7 +32,8 @@ char* Put(char* out, std::string_view piece) {
 
 // Numbers are written without branches on their digits, which in a record's addresses follow no pattern that
 // a prediction could learn. All of a number's characters are stored at once and the end moved past those that
-// count: the store may reach beyond them, into the next number's place or the room after the text.
+// count: the store may reach beyond them, into the next number's place or the room after the text, where it
+// leaves at most a separator followed by zeros.
 
 char* PutStored(char* out, uint32_t characters, unsigned width) {
     std::memcpy(out, &characters, sizeof characters);

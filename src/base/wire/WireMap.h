@@ -73,6 +73,7 @@ struct WireState {
     uint32_t error = ZAFO_ERR_NONE;  // the first one
     std::vector<WireAccess>* trace = nullptr;
     size_t listLength = 1;
+    bool targetCleared = false;  // a get's record starts zeroed, so a field need not clear what it leaves
 };
 
 // How many leaves an array holds, as a whole number of its innermost elements; 1 for a leaf.
@@ -92,6 +93,7 @@ public:
 
     bool IsGet() const { return m_state->isGet; }
     bool IsSet() const { return !m_state->isGet; }
+    bool TargetCleared() const { return m_state->targetCleared; }
     const DeviceFacts& Device() const { return m_state->device; }
 
     // Fails the conversion. The map may run on: its result is thrown away.
