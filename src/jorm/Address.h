@@ -88,7 +88,8 @@ struct JORM_ADDR_TEXT {
 inline constexpr size_t kIPv4TextRoom = 16;
 inline constexpr size_t kIPv6TextRoom = kLongestAddressText;
 
-// Write an address's text at `out` and return its end. What lies between the end and the room is undefined.
+// Write an address's text at `out` and return its end. Beyond the end they store at most one character other
+// than zero, at the end itself; the rest of the room is zero where they stored and as it was elsewhere.
 char* JORM_PutIPv4Text(std::span<const uint8_t, 4> address, char* out);
 char* JORM_PutIPv6Text(std::span<const uint8_t, 16> address, char* out);
 

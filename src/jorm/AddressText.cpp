@@ -1,4 +1,6 @@
 // The text forms of IPv4 and IPv6 addresses (RFC 4291, RFC 5952).
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <bit>
 #include <charconv>
@@ -25,7 +27,6 @@ using ByteList = std::vector<uint8_t>;
 
 constexpr unsigned kNibbleBits = 4;
 constexpr unsigned kCharBits = 8;
-constexpr unsigned kDecimalDigits = 3;
 
 char* Put(char* out, std::string_view piece) {
     return std::copy(piece.begin(), piece.end(), out);
@@ -33,47 +34,64 @@ char* Put(char* out, std::string_view piece) {
 
 // Numbers are written without branches on their digits, which in a record's addresses follow no pattern that
 // a prediction could learn. All of a number's characters are stored at once and the end moved past those that
-// count: the store may reach beyond them, into the next number's place or the room after the text.
-
-// The two digits of a number below 100, the first in the lower byte.
-uint32_t TwoDigits(unsigned number) {
-    static constexpr auto kTable = [] {
-        std::array<uint16_t, 100> table{};
-        for (unsigned i = 0; i < table.size(); ++i) {
-            table[i] = static_cast<uint16_t>(('0' + i / 10) | ('0' + i % 10) << kCharBits);
-        }
-        return table;
-    }();
-    return kTable[number];
-}
+// count: the store may reach beyond them, into the next number's place or the room after the text, where it
+// leaves at most a separator followed by zeros.
 
 char* PutStored(char* out, uint32_t characters, unsigned width) {
     std::memcpy(out, &characters, sizeof characters);
     return out + width;
 }
 
-char* PutDecimal(char* out, uint8_t value) {
-    const unsigned hundreds = value / 100U;
-    const unsigned width = 1 + (value >= 10) + (hundreds > 0);
-    const uint32_t digits = (hundreds | TwoDigits(value - 100 * hundreds) << kCharBits) + '0';
-    return PutStored(out, digits >> kCharBits * (kDecimalDigits - width), width);
-}
-
-char* PutOctets(char* out, std::span<const uint8_t, kIPv4Size> octets) {
-    for (size_t i = 0; i < octets.size(); ++i) {
-        if (i > 0) *out++ = '.';
-        out = PutDecimal(out, octets[i]);
+// Each byte's decimal digits, the first in the lowest byte, followed by a dot: a number and its separator
+// are one store.
+constexpr auto kDottedOctets = [] {
+    std::array<uint32_t, 256> table{};
+    for (unsigned value = 0; value < table.size(); ++value) {
+        uint32_t characters = 0;
+        unsigned width = 0;
+        for (const unsigned divisor : {100U, 10U, 1U}) {
+            if (value >= divisor || divisor == 1)
+                characters |= ('0' + value / divisor % 10) << kCharBits * width++;
+        }
+        table[value] = characters | uint32_t{'.'} << kCharBits * width;
     }
-    return out;
+    return table;
+}();
+
+// The last number's dot lies beyond the end.
+char* PutOctets(char* out, std::span<const uint8_t, kIPv4Size> octets) {
+    for (const uint8_t octet : octets) {
+        const unsigned width = 1U + (octet >= 10) + (octet >= 100);
+        out = PutStored(out, kDottedOctets[octet], width + 1);
+    }
+    return out - 1;
 }
 
-// The groups of an IPv6 address as they lie, big-endian.
+// The groups of an IPv6 address, whose 32 digits are worked out at once with SSE2, which every target has:
+// x86-64, and 32-bit Windows built for it.
 class HexGroups {
 public:
-    explicit HexGroups(std::span<const uint8_t, kIPv6Size> bytes) : m_bytes(bytes) {
-        for (size_t group = 0; group < kGroups; ++group) {
-            m_zeros |= static_cast<unsigned>((bytes[2 * group] | bytes[2 * group + 1]) == 0) << group;
-        }
+    explicit HexGroups(std::span<const uint8_t, kIPv6Size> bytes) {
+        const __m128i lowNibbles = _mm_set1_epi8(0x0F);
+        __m128i address;
+        std::memcpy(&address, bytes.data(), sizeof address);
+        const __m128i high = _mm_and_si128(_mm_srli_epi16(address, kNibbleBits), lowNibbles);
+        const __m128i low = _mm_and_si128(address, lowNibbles);
+        // Each byte's two nibbles side by side, the high one first: the digits in the order they are written.
+        const __m128i firstHalf = _mm_unpacklo_epi8(high, low);
+        const __m128i secondHalf = _mm_unpackhi_epi8(high, low);
+        StoreDigits(firstHalf, 0);
+        StoreDigits(secondHalf, kDigitsPerHalf);
+        const __m128i zero = _mm_setzero_si128();
+        const auto firstZeros = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(firstHalf, zero)));
+        const auto secondZeros = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(secondHalf, zero)));
+        m_zeroDigits = firstZeros | secondZeros << kDigitsPerHalf;
+        // Bit 4i for a group i whose four digits are zero, gathered to bit i.
+        uint32_t zeros =
+            m_zeroDigits & m_zeroDigits >> 1 & m_zeroDigits >> 2 & m_zeroDigits >> 3 & 0x11111111;
+        zeros = (zeros | zeros >> 3) & 0x03030303;
+        zeros = (zeros | zeros >> 6) & 0x000F000F;
+        m_zeros = (zeros | zeros >> 12) & 0xFF;
     }
 
     bool IsZero(size_t group) const { return (m_zeros >> group & 1) != 0; }
@@ -83,18 +101,12 @@ public:
     // Without leading zeros. No group starts beyond the 36th character, so its store stays within the longest
     // text.
     char* Put(char* out, size_t group) const {
-        constexpr uint32_t kLowNibbles = 0x000F000F;
-        constexpr uint32_t kEachByte = 0x01010101;
-        constexpr uint32_t kLetterStep = 'a' - '0' - 10;
-        constexpr uint32_t kLastDigit = 1U << 3 * kCharBits;
-        // The group's first byte in bits 0 to 7, its second in bits 16 to 23.
-        const uint32_t lanes = m_bytes[2 * group] | uint32_t{m_bytes[2 * group + 1]} << 2 * kCharBits;
-        // Each nibble in a byte of its own, the first in the lowest.
-        const uint32_t nibbles = (lanes >> kNibbleBits & kLowNibbles) | (lanes & kLowNibbles) << kCharBits;
-        const uint32_t letters = (nibbles + 6 * kEachByte) >> kNibbleBits & kEachByte;  // a nibble above 9
-        const uint32_t digits = nibbles + '0' * kEachByte + letters * kLetterStep;
-        const unsigned skipped = std::countr_zero(nibbles | kLastDigit) & ~(kCharBits - 1);
-        return PutStored(out, digits >> skipped, kGroupDigits - skipped / kCharBits);
+        constexpr unsigned kLastDigit = 1U << (kGroupDigits - 1);
+        const unsigned zeroDigits = m_zeroDigits >> kGroupDigits * group;
+        const auto skipped = static_cast<unsigned>(std::countr_zero(~zeroDigits | kLastDigit));
+        uint32_t digits = 0;
+        std::memcpy(&digits, m_digits.data() + kGroupDigits * group, sizeof digits);
+        return PutStored(out, digits >> kCharBits * skipped, kGroupDigits - skipped);
     }
 
     // Groups first to last, not counting last.
@@ -107,7 +119,18 @@ public:
     }
 
 private:
-    std::span<const uint8_t, kIPv6Size> m_bytes;
+    static constexpr size_t kDigitsPerHalf = 16;
+
+    void StoreDigits(__m128i nibbles, size_t at) {
+        constexpr char kLetterStep = 'a' - '0' - 10;
+        const __m128i letters =
+            _mm_and_si128(_mm_cmpgt_epi8(nibbles, _mm_set1_epi8(9)), _mm_set1_epi8(kLetterStep));
+        const __m128i digits = _mm_add_epi8(_mm_add_epi8(nibbles, _mm_set1_epi8('0')), letters);
+        std::memcpy(m_digits.data() + at, &digits, sizeof digits);
+    }
+
+    std::array<char, kGroups * kGroupDigits> m_digits{};
+    uint32_t m_zeroDigits = 0;  // bit i for a zero digit i
     unsigned m_zeros = 0;
 };
 

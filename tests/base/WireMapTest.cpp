@@ -1,8 +1,12 @@
 #include <cmath>
+#include <cstring>
+#include <random>
 
 #include "base/wire/Converter.h"
+#include "jorm/Address.h"
 #include "module/config/common/CommonFields.h"
 #include "support/Expect.h"
+#include "support/Hex.h"
 #include "support/Wire.h"
 
 namespace quorvex::test {
@@ -117,6 +121,31 @@ TEST(WireMap, TextThatIsNoAddressTravelsAsZeros) {
         SetText(address.sIPv4, text);
         SetText(address.sIPv6, std::string(128, '1'));
         EXPECT_EQ(Sent(map, address), Wire(20)) << text;
+    }
+}
+
+// A text is followed by zeros to the end of its field, whether the record started cleared or as the caller
+// left it. Groups and octets of every width, and runs of zeros.
+TEST(WireMap, AnAddressTextIsFollowedByZeros) {
+    const auto map =
+        +[](OnWire<20> wire, ZAFO_DVR_IPADDR& address) { wire.Address(0, address, Octets::Network); };
+    std::minstd_rand random(3);
+    for (int round = 0; round < 2000; ++round) {
+        Wire bytes(20);
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            const auto value = static_cast<uint8_t>(random() >> 8);
+            bytes[i] = random() % 3 == 0 ? uint8_t{0} : static_cast<uint8_t>(value >> random() % 8);
+        }
+        ZAFO_DVR_IPADDR expected{};
+        SetText(expected.sIPv4, JORM_InetNtop(kFamilyIPv4, std::span(bytes).first(4)));
+        SetText(expected.sIPv6, JORM_InetNtop(kFamilyIPv6, std::span(bytes).subspan(4)));
+        for (const bool overCallerBytes : {false, true}) {
+            ZAFO_DVR_IPADDR address;
+            std::memset(&address, 0xee, sizeof address);
+            const Converter converter = overCallerBytes ? OverCallerBytes(map) : Converter(map);
+            ASSERT_TRUE(converter.FromWire(bytes, MutableBytesOf(address)));
+            EXPECT_EQ(WireOf(address), WireOf(expected)) << ToHex(bytes);
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <quorvex/sdk.h>
 
+#include <cstring>
+
 #include "base/error/LastError.h"
 #include "base/sdklog/SdkLog.h"
 #include "jorm/Adapters.h"
@@ -13,6 +15,7 @@ namespace quorvex {
 namespace {
 
 constexpr auto kRefreshPause = 4s;
+static_assert(sizeof(MacAddress) <= sizeof(uint64_t), "a MAC is published as one word");
 constexpr IPv6Address kIPv6Loopback = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
 
 using Adapters = std::vector<JORM_ADAPTER_INFO>;
@@ -86,6 +89,7 @@ bool LocalAddresses::GetLocalIP() {
     }
     m_ipv4 = CollectIPv4(*adapters);
     m_ipv6 = CollectIPv6(*adapters);
+    PublishMac();
     if (m_ipv4.empty() && m_ipv6.empty()) return Fail(ZAFO_ERR_LOCAL_ADDRESS);
     return true;
 }
@@ -132,6 +136,15 @@ void LocalAddresses::ResetChoice() {
 void LocalAddresses::Choose(const Choice& choice) {
     m_choice = choice;
     m_bind.store(choice.bind, std::memory_order_release);
+    PublishMac();
+}
+
+void LocalAddresses::PublishMac() {
+    const MacAddress& mac = m_choice.ipv6InUse ? EntryOrEmpty(m_ipv6, m_choice.ipv6Index).mac
+                                               : EntryOrEmpty(m_ipv4, m_choice.ipv4Index).mac;
+    uint64_t word = 0;
+    std::memcpy(&word, mac.data(), mac.size());
+    m_mac.store(word, std::memory_order_release);
 }
 
 bool LocalAddresses::IsValidIPSet() const {
@@ -154,9 +167,10 @@ IPv6Address LocalAddresses::GetLocalIPv6Addr() const {
 }
 
 MacAddress LocalAddresses::GetLocalMac() const {
-    const std::lock_guard lock(m_mutex);
-    if (m_choice.ipv6InUse) return EntryOrEmpty(m_ipv6, m_choice.ipv6Index).mac;
-    return EntryOrEmpty(m_ipv4, m_choice.ipv4Index).mac;
+    const uint64_t word = m_mac.load(std::memory_order_acquire);
+    MacAddress mac;
+    std::memcpy(mac.data(), &word, mac.size());
+    return mac;
 }
 
 }  // namespace quorvex

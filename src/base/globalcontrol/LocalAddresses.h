@@ -65,6 +65,8 @@ private:
 
     // Under the lock.
     void Choose(const Choice& choice);
+    // Under the lock, after the choice or the lists changed.
+    void PublishMac();
 
     const AdapterReader m_readAdapters;
     std::atomic<ChoiceListener> m_listener = nullptr;
@@ -74,8 +76,9 @@ private:
     std::vector<IPv4Entry> m_ipv4;
     std::vector<IPv6Entry> m_ipv6;
     Choice m_choice;
-    // The choice's bind flag, read without the lock: every link and every request asks it.
+    // The choice's bind flag and its MAC, read without the lock: every link and every request asks them.
     std::atomic<bool> m_bind = false;
+    std::atomic<uint64_t> m_mac = 0;
 };
 
 LocalAddresses& GetLocalAddresses();

@@ -145,14 +145,8 @@ void ProtocolSocket::ShutDown() {
     JORM_ShutDown(m_socket);
 }
 
-LINK_PARAM ProtocolSocket::RequestLink() const {
-    LINK_PARAM link = m_param;
-    link.linkVersion = m_linkVersion;
-    return link;
-}
-
 Buffer ProtocolSocket::Request(uint32_t command, Bytes body) const {
-    return BuildRequest(RequestLink(), command, body);
+    return BuildRequest(m_param, m_linkVersion, command, body);
 }
 
 size_t ProtocolSocket::Send(Bytes bytes, uint32_t timeoutMs, const Event* stop) {
@@ -177,7 +171,7 @@ bool ProtocolSocket::SendRequest(uint32_t command, Bytes body, const Event* stop
     // A small request is built here rather than on the heap; only one above the room takes a buffer.
     std::array<uint8_t, kRequestRoom> room;
     ByteWriter wire(room);
-    WriteRequest(wire, RequestLink(), command, body);
+    WriteRequest(wire, m_param, m_linkVersion, command, body);
     if (SendAll(wire.View(), stop)) return true;
     LogError(
         "[IOrynProtocolInstance::SendHeaderWithoutRecv]JORM_Send failed, sys_err=%d, cmd=%#x, this=%#x, "

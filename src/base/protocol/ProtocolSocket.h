@@ -50,8 +50,6 @@ private:
     using ReplyRecv = bool (*)(JORM_SOCKET, const LINK_PARAM&, RECV_BUF&, const Event*);
 
     bool ReceiveReplyBy(ReplyRecv receive, RECV_BUF& reply, const Event* stop);
-    // The link as a request's header sees it.
-    LINK_PARAM RequestLink() const;
     bool CreateSocket();
     bool Connect(bool bind, const Event* stop);
     bool JoinGroup();

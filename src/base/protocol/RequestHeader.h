@@ -11,8 +11,10 @@ inline constexpr size_t kLongestRequestHeader = 52;
 inline constexpr size_t kRequestRoom = 1024;
 
 // The body behind the header that the link and the command call for: the push header, the login
-// header or the ordinary one, the latter two in their IPv4 or IPv6 form.
-void WriteRequest(ByteWriter& wire, const LINK_PARAM& link, uint32_t command, Bytes body);
-Buffer BuildRequest(const LINK_PARAM& link, uint32_t command, Bytes body);
+// header or the ordinary one, the latter two in their IPv4 or IPv6 form. The version word is given apart from
+// the link's, since a link's may change after it opened.
+void WriteRequest(ByteWriter& wire, const LINK_PARAM& link, uint32_t linkVersion, uint32_t command,
+                  Bytes body);
+Buffer BuildRequest(const LINK_PARAM& link, uint32_t linkVersion, uint32_t command, Bytes body);
 
 }  // namespace quorvex

@@ -1,7 +1,5 @@
 #include "base/session/CommandRunner.h"
 
-#include <functional>
-
 #include "base/error/LastError.h"
 #include "base/protocol/DeviceStatus.h"
 #include "base/protocol/ProtocolSocket.h"
@@ -64,9 +62,7 @@ bool SendCommandUseHeartLink(const Device& device, DeviceCommand command, Bytes 
         link.requestFlag = requestFlag;
         return ShellExecuteCommand(link, body, reply);
     };
-    // By reference: a copy of what it holds would not fit in the function's own room, and every command
-    // would take it from the heap.
-    return RetryAfterRelogon(user, reply, std::cref(exchange));
+    return RetryAfterRelogon(user, reply, exchange);
 }
 
 bool SimpleCommandToDvr(const Device& device, DeviceCommand command, Bytes body, CommandOptions options) {

@@ -130,14 +130,10 @@ bool ReLogonDevice(User& user, const Event* stop) {
     return reply.has_value();
 }
 
-bool RetryAfterRelogon(User& user, const RECV_BUF& reply, const std::function<bool()>& exchange,
-                       const Event* stop) {
-    for (int relogons = 0; !exchange(); ++relogons) {
-        if (reply.status != kStatusLoginForgotten) return Failure();
-        if (relogons == kMaxRelogons) return Fail(ZAFO_ERR_NO_SUCH_USER);
-        if (!ReLogonDevice(user, stop)) return Failure();
-    }
-    return true;
+bool RelogonToRetry(User& user, const RECV_BUF& reply, int relogons, const Event* stop) {
+    if (reply.status != kStatusLoginForgotten) return Failure();
+    if (relogons == kMaxRelogons) return Fail(ZAFO_ERR_NO_SUCH_USER);
+    return ReLogonDevice(user, stop);
 }
 
 }  // namespace quorvex

@@ -25,9 +25,20 @@ void RefreshAddress(User& user);
 // Makes sure that the device knows the login. Error 47 when re-login is switched off.
 bool ReLogonDevice(User& user, const Event* stop = nullptr);
 
+// After an exchange that failed with `reply`, the `relogons`-th time: true when the device had forgotten the
+// user and a new login succeeded, so that the exchange should run again. Error 47 when a few logins did not
+// help.
+bool RelogonToRetry(User& user, const RECV_BUF& reply, int relogons, const Event* stop = nullptr);
+
 // Runs an exchange that fills `reply`, and runs it again after a new login while the device answers
-// that it has forgotten the user. Error 47 when a few logins did not help.
-bool RetryAfterRelogon(User& user, const RECV_BUF& reply, const std::function<bool()>& exchange,
-                       const Event* stop = nullptr);
+// that it has forgotten the user. A template, so that every command calls its exchange directly.
+template <typename Exchange>
+bool RetryAfterRelogon(User& user, const RECV_BUF& reply, const Exchange& exchange,
+                       const Event* stop = nullptr) {
+    for (int relogons = 0; !exchange(); ++relogons) {
+        if (!RelogonToRetry(user, reply, relogons, stop)) return false;
+    }
+    return true;
+}
 
 }  // namespace quorvex

@@ -46,7 +46,8 @@ bool Converter::ListFromWire(Bytes bytes, size_t count, MutableBytes records,
     const Scratch scratch(count * m_clientSize);
     const MutableBytes converted = scratch.Bytes();
     if (m_target == Target::AsCallerLeft) CopyBytes(converted, records);
-    WireState state{.isGet = true, .device = device, .listLength = count};
+    WireState state{
+        .isGet = true, .device = device, .listLength = count, .targetCleared = m_target == Target::Cleared};
     for (size_t i = 0; i < count; ++i) {
         // One map serves both directions, so it takes the bytes as mutable. A get only reads them.
         Run({const_cast<uint8_t*>(bytes.data()) + i * m_wireSize, m_wireSize}, state,

@@ -15,8 +15,10 @@
 #include <quorvex/shapes.h>
 
 #include <concepts>
+#include <cstring>
 #include <limits>
 
+#include "jorm/ByteOrder.h"
 #include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
@@ -73,6 +75,7 @@ struct WireState {
     uint32_t error = ZAFO_ERR_NONE;  // the first one
     std::vector<WireAccess>* trace = nullptr;
     size_t listLength = 1;
+    bool targetCleared = false;  // a get's record starts zeroed, so a field need not clear what it leaves
 };
 
 // How many leaves an array holds, as a whole number of its innermost elements; 1 for a leaf.
@@ -92,6 +95,7 @@ public:
 
     bool IsGet() const { return m_state->isGet; }
     bool IsSet() const { return !m_state->isGet; }
+    bool TargetCleared() const { return m_state->targetCleared; }
     const DeviceFacts& Device() const { return m_state->device; }
 
     // Fails the conversion. The map may run on: its result is thrown away.
@@ -130,7 +134,11 @@ public:
 
     template <std::integral Integer>
     void At(size_t offset, Integer& field) {
-        Integers(offset, MutableBytesOf(field), sizeof field);
+        if constexpr (sizeof field == sizeof(uint16_t) || sizeof field == sizeof(uint32_t)) {
+            Word(offset, field);
+        } else {
+            Integers(offset, MutableBytesOf(field), sizeof field);
+        }
     }
     void At(size_t offset, ZAFO_DVR_TIME_WORDS& time);
     void At(size_t offset, ZAFO_DVR_TIME_COMPACT& time);
@@ -267,6 +275,21 @@ private:
     MutableBytes TouchTraced(size_t offset, size_t size, WireAccess::Kind kind, uint32_t expected);
 
     void Integers(size_t offset, MutableBytes field, size_t width, WireAccess::Kind kind = WireAccess::Exact);
+    // A lone field of 16 or 32 bits, the most common of all, here where the map can inline it.
+    template <std::integral Integer>
+    void Word(size_t offset, Integer& field) {
+        using Unsigned = std::make_unsigned_t<Integer>;
+        const MutableBytes bytes = Touch(offset, sizeof field, WireAccess::Exact);
+        if (bytes.empty()) return;
+        Unsigned word;
+        std::memcpy(&word, IsGet() ? bytes.data() : static_cast<const void*>(&field), sizeof word);
+        if constexpr (sizeof word == sizeof(uint32_t)) {
+            word = JORM_Htonl(word);
+        } else {
+            word = JORM_Htons(word);
+        }
+        std::memcpy(IsGet() ? static_cast<void*>(&field) : bytes.data(), &word, sizeof word);
+    }
     bool Length(size_t width, const HeadRule& rule);
     bool RefuseHead(uint32_t error, uint32_t found, const HeadRule& rule);
 

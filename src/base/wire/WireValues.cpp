@@ -47,15 +47,18 @@ void PutText(std::span<char> field, std::string_view text) {
 }
 
 // Straight into the record's field when it has the writer's room, as the records' fields have: a record may
-// hold two dozen. Otherwise cut to the field. The rest of the field is zero.
+// hold two dozen. Otherwise cut to the field. The rest of the field is zero: in a cleared record only the one
+// character that the writer may leave beyond the text needs clearing.
 template <typename Writer>
-void PutAddressText(std::span<char> field, size_t room, Writer write) {
+void PutAddressText(std::span<char> field, size_t room, bool cleared, Writer write) {
     if (field.size() < room) {
         std::array<char, kLongestAddressText> text;
         return PutText(field, {text.data(), write(text.data())});
     }
     char* const end = write(field.data());
-    ZeroBytes(MutableBytesAt(end, static_cast<size_t>(field.data() + field.size() - end)));
+    const auto rest = static_cast<size_t>(field.data() + field.size() - end);
+    if (!cleared) return ZeroBytes(MutableBytesAt(end, rest));
+    if (rest > 0) *end = 0;
 }
 
 uint32_t SecondsOfLocalTime(const ZAFO_DVR_TIME_WORDS& time) {
@@ -127,7 +130,8 @@ void WireMap::IPv4(size_t offset, std::span<char> text, Octets order) {
     const MutableBytes wire = Touch(offset, octets.size(), WireAccess::Exact);
     if (!wire.empty()) std::copy_n(wire.data(), octets.size(), octets.data());
     if (order == Octets::Reversed) std::reverse(octets.begin(), octets.end());
-    PutAddressText(text, kIPv4TextRoom, [&](char* out) { return JORM_PutIPv4Text(octets, out); });
+    PutAddressText(text, kIPv4TextRoom, TargetCleared(),
+                   [&](char* out) { return JORM_PutIPv4Text(octets, out); });
 }
 
 void WireMap::IPv6(size_t offset, std::span<char> text) {
@@ -136,7 +140,8 @@ void WireMap::IPv6(size_t offset, std::span<char> text) {
         const MutableBytes wire = Touch(offset, kIPv6Size, WireAccess::Exact);
         if (wire.empty()) return;
         const std::span<const uint8_t, kIPv6Size> address(wire.data(), kIPv6Size);
-        return PutAddressText(text, kIPv6TextRoom, [&](char* out) { return JORM_PutIPv6Text(address, out); });
+        return PutAddressText(text, kIPv6TextRoom, TargetCleared(),
+                              [&](char* out) { return JORM_PutIPv6Text(address, out); });
     }
     IPv6Bytes bytes{};
     if (const auto address = JORM_MakeAddr(kFamilyIPv6, TextIn(text), 0)) bytes = address->v6.address;

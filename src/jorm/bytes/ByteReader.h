@@ -1,5 +1,8 @@
 #pragma once
 
+#include <bit>
+#include <cstring>
+
 #include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
@@ -53,12 +56,32 @@ private:
     template <typename T, bool BigEndian>
     T Integer() {
         uint8_t raw[sizeof(T)];
-        CopyTo(raw);
-        uint64_t value = 0;
-        for (size_t i = 0; i < sizeof(T); ++i) {
-            value = value << 8 | raw[BigEndian ? i : sizeof(T) - 1 - i];
+        // Whole, as nearly every integer is, it is one load: the copy and the zeros behind it cost calls.
+        if (sizeof raw <= Remaining()) {
+            std::memcpy(raw, m_bytes.data() + m_position, sizeof raw);
+            m_position += sizeof raw;
+        } else {
+            CopyTo(raw);
         }
-        return static_cast<T>(value);
+        T value;
+        std::memcpy(&value, raw, sizeof value);
+        // A loop over the bytes stays a loop; the shifts of Reversed become one instruction.
+        return BigEndian == (std::endian::native == std::endian::big) ? value : Reversed(value);
+    }
+
+    template <typename T>
+    static T Reversed(T value) {
+        if constexpr (sizeof(T) == sizeof(uint64_t)) {
+            const auto low = static_cast<uint32_t>(value);
+            const auto high = static_cast<uint32_t>(value >> 32);
+            return static_cast<T>(uint64_t{Reversed(low)} << 32 | Reversed(high));
+        } else if constexpr (sizeof(T) == sizeof(uint32_t)) {
+            return value << 24 | (value & 0xFF00) << 8 | (value >> 8 & 0xFF00) | value >> 24;
+        } else if constexpr (sizeof(T) == sizeof(uint16_t)) {
+            return static_cast<T>(value << 8 | value >> 8);
+        } else {
+            return value;
+        }
     }
 
     Bytes m_bytes;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -33,6 +34,7 @@ public:
         if (slot >= m_channels.size()) m_channels.resize(std::max(slot + 1, 2 * m_channels.size()));
         if (m_channels[slot]) return false;
         m_channels[slot] = channel;
+        m_bound.fetch_add(1, std::memory_order_relaxed);
         return true;
     }
 
@@ -43,11 +45,15 @@ public:
     }
 
     void Close(int descriptor) {
+        // Every socket's close asks, and most were never bound. One that was has been counted before its
+        // owner closes it.
+        if (m_bound.load(std::memory_order_relaxed) == 0) return;
         const auto slot = static_cast<size_t>(descriptor);
         // Outlives the lock: the last channel of a destroyed port takes the queued callbacks with it.
         std::shared_ptr<IoChannel> channel;
         if (const std::lock_guard lock(m_mutex); slot < m_channels.size()) {
             channel = std::exchange(m_channels[slot], nullptr);
+            if (channel) m_bound.fetch_sub(1, std::memory_order_relaxed);
         }
         if (channel) channel->Close();
     }
@@ -59,12 +65,14 @@ public:
             if (!channel || !channel->BelongsTo(queue)) continue;
             channel->Close();
             channel = nullptr;
+            m_bound.fetch_sub(1, std::memory_order_relaxed);
         }
     }
 
 private:
     std::mutex m_mutex;
     std::vector<std::shared_ptr<IoChannel>> m_channels;
+    std::atomic<size_t> m_bound = 0;  // channels in the row, changed under the lock
 };
 
 class EpollPort final : public CompletionPort {

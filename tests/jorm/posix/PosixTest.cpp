@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <random>
 
+#include "jorm/Address.h"
 #include "jorm/AsyncIO.h"
 #include "jorm/Directory.h"
 #include "jorm/Event.h"
@@ -166,6 +168,29 @@ TEST(PosixSockets, OptionsAreTheSystemsOwn) {
     EXPECT_EQ(std::pair(lingering.l_onoff, lingering.l_linger), std::pair(1, 3));
     ASSERT_TRUE(JORM_LingerOff(stream));
     EXPECT_EQ(SystemOption<linger>(stream, SOL_SOCKET, SO_LINGER).l_onoff, 0);
+}
+
+// The system's formatter is an independent oracle of the one written form. Groups are zero half the time, so
+// that runs of every length and place occur, and otherwise of every width.
+TEST(PosixAddressText, AgreesWithTheSystemsForm) {
+    std::minstd_rand random(7);
+    for (int round = 0; round < 20000; ++round) {
+        uint8_t v6[16]{};
+        for (size_t group = 0; group < 8; ++group) {
+            if (random() % 2 == 0) continue;
+            const auto value = static_cast<uint16_t>(random() >> (random() % 16));
+            v6[2 * group] = static_cast<uint8_t>(value >> 8);
+            v6[2 * group + 1] = static_cast<uint8_t>(value);
+        }
+        if (round % 8 == 0) std::fill_n(v6 + 10, 2, 0xff);  // IPv4-mapped, when the groups before are zero
+        char expected[INET6_ADDRSTRLEN];
+        ASSERT_NE(inet_ntop(AF_INET6, v6, expected, sizeof expected), nullptr);
+        EXPECT_EQ(JORM_InetNtop(kFamilyIPv6, v6), expected) << ToHex(v6);
+
+        const uint8_t* const v4 = v6 + 12;
+        ASSERT_NE(inet_ntop(AF_INET, v4, expected, sizeof expected), nullptr);
+        EXPECT_EQ(JORM_InetNtop(kFamilyIPv4, std::span(v4, 4)), expected);
+    }
 }
 
 TEST(PosixAsyncIO, AnAcceptNeverOverwritesAReusedDescriptor) {
