@@ -160,7 +160,8 @@ void IOrynAsyncIOInstance::BeginReceiving() {
 // reference.
 void IOrynAsyncIOInstance::PostReceive() {
     if (m_stop.IsSet()) return m_reader->EndViews();
-    m_silenceEnd = Deadline(m_recvTimeoutMs);
+    // Set for every receive, looked at once a time-out: a tick's precision is plenty.
+    m_silenceEnd = Deadline::Coarse(m_recvTimeoutMs);
     const size_t capacity = m_reader->Capacity();
     const std::optional<MutableBytes> room = m_reader->Room(m_receiveSocket);
     if (!room) {
