@@ -7,12 +7,21 @@
 
 namespace quorvex {
 
+// The standard clock as of the system's last tick, which costs a fraction of a full read: never ahead of
+// it, and behind it by at most CoarseLag().
+std::chrono::steady_clock::time_point CoarseNow();
+std::chrono::nanoseconds CoarseLag();
+
 // One time-out spread over several waits.
 class Deadline {
 public:
     explicit Deadline(uint32_t timeoutMs)
         : m_unlimited(timeoutMs == kWaitForever),
           m_end(Clock::now() + std::chrono::milliseconds(timeoutMs)) {}
+
+    // For a deadline that is set far more often than it is looked at. It ends no earlier than the one above
+    // would, and at most a tick of the system later.
+    static Deadline Coarse(uint32_t timeoutMs) { return {timeoutMs, CoarseNow() + CoarseLag()}; }
 
     // Rounded up, so that a wait for this long never ends early.
     uint32_t RemainingMs() const {
@@ -25,6 +34,9 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+
+    Deadline(uint32_t timeoutMs, Clock::time_point start)
+        : m_unlimited(timeoutMs == kWaitForever), m_end(start + std::chrono::milliseconds(timeoutMs)) {}
 
     bool m_unlimited;
     Clock::time_point m_end;

@@ -2,6 +2,7 @@
 
 #include "jorm/BlockQueue.h"
 #include "jorm/MessageQueue.h"
+#include "jorm/RingQueue.h"
 #include "jorm/Thread.h"
 
 namespace quorvex::test {
@@ -69,6 +70,27 @@ TEST(BlockQueue, PassesItemsInOrderAndForgetsClearedOnes) {
     producer.Start([&] { EXPECT_TRUE(queue.Push(&items[0]) && queue.Push(&items[1])); });
     EXPECT_EQ(queue.Pop(kWaitForever), &items[0]);
     EXPECT_EQ(queue.Pop(kWaitForever), &items[1]);
+}
+
+// Growth while the items wrap round the end of the memory keeps their order, and so does starting again
+// at the first places once it is empty.
+TEST(RingQueue, KeepsTheOrderAcrossWrapsAndGrowth) {
+    RingQueue<std::unique_ptr<int>> queue;
+    int next = 0;
+    int expected = 0;
+    for (const int burst : {40, 50, 100, 300, 7}) {
+        for (int i = 0; i < burst; ++i) {
+            queue.push_back(std::make_unique<int>(next++));
+        }
+        while (queue.size() > static_cast<size_t>(burst / 3)) {
+            ASSERT_EQ(*queue.TakeFront(), expected++);
+        }
+    }
+    while (!queue.empty()) {
+        ASSERT_EQ(*queue.TakeFront(), expected++);
+    }
+    queue.push_back(std::make_unique<int>(next));
+    EXPECT_EQ(*queue.TakeFront(), next);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "jorm/TimeObjects.h"
+#include "jorm/Wait.h"
 
 namespace quorvex::test {
 namespace {
@@ -83,6 +84,22 @@ TEST(TickTime, CountsMicroseconds) {
     earliest += 2000;
     JORM_Sleep(20);
     EXPECT_GT(JORM_TickTime::Now(), earliest);
+}
+
+// A deadline set for every receive reads the cheaper clock: a tick late at most, and never ahead.
+TEST(CoarseClock, TrailsTheStandardClock) {
+    using Clock = std::chrono::steady_clock;
+    for (int i = 0; i < 1000; ++i) {
+        const Clock::time_point coarse = CoarseNow();
+        EXPECT_LE(coarse, Clock::now());
+    }
+    EXPECT_LE(CoarseLag(), std::chrono::milliseconds(100));
+
+    const Deadline deadline = Deadline::Coarse(20);
+    const auto lagMs = std::chrono::ceil<std::chrono::milliseconds>(CoarseLag()).count();
+    EXPECT_LE(deadline.RemainingMs(), 20 + lagMs);
+    JORM_Sleep(static_cast<uint32_t>(40 + lagMs));
+    EXPECT_TRUE(deadline.Expired());
 }
 
 }  // namespace

@@ -126,6 +126,7 @@ void IOrynAsyncIOInstance::StopLinkInConnection() {
 
 bool IOrynAsyncIOInstance::PrepareToReceive(std::shared_ptr<ProtocolSocket> socket) {
     const LinkFacts& facts = socket->Param().facts;
+    m_receiveSocket = socket->Handle();
     m_reportsSilence = facts.reportsSilence;
     m_takesDatagrams = socket->Param().type != LinkType::Tcp;
     // Here the owner of push packets cuts its own messages out of the stream.
@@ -141,21 +142,28 @@ void IOrynAsyncIOInstance::CallBackContrl(bool resume) {
 
     // Begun on a worker, so that even a failure to begin never calls back on the owner's thread.
     const auto begin = [self = Shared(this)](uint32_t, uint32_t) {
-        {
-            const auto lock = self->ReceiveLock();
-            self->PostReceive();
-        }
+        self->BeginReceiving();
         if (self->m_reportsSilence) self->WatchSilence();
     };
     JORM_AsyncIO_PostQueuedCompleteStatus(GetAsyncIOQueue(), 0, 0, begin);
 }
 
+void IOrynAsyncIOInstance::BeginReceiving() {
+    const auto lock = ReceiveLock();
+    const PauseGate::Pass pass(m_gate);
+    if (!pass) return m_reader->EndViews();
+    PostReceive();
+}
+
+// Called with a pass of the gate: the close waits for it before it lets the socket go, so the socket that
+// reception began with is open while the stop is not set, and needs neither the socket's lock nor a
+// reference.
 void IOrynAsyncIOInstance::PostReceive() {
-    const auto socket = CurrentSocket();
-    if (!socket) return m_reader->EndViews();
-    m_silenceEnd = Deadline(m_recvTimeoutMs);
+    if (m_stop.IsSet()) return m_reader->EndViews();
+    // Set for every receive, looked at once a time-out: a tick's precision is plenty.
+    m_silenceEnd = Deadline::Coarse(m_recvTimeoutMs);
     const size_t capacity = m_reader->Capacity();
-    const std::optional<MutableBytes> room = m_reader->Room(socket->Handle());
+    const std::optional<MutableBytes> room = m_reader->Room(m_receiveSocket);
     if (!room) {
         LogError("Failed to newarray RecvBuf!");
         return EndReception(LastError());
@@ -165,7 +173,7 @@ void IOrynAsyncIOInstance::PostReceive() {
         self->OnReceived(error, count);
     };
     try {
-        if (!JORM_AsyncIO_Recv(socket->Handle(), *room, done)) EndReception(ZAFO_ERR_SOCKET_CLOSED);
+        if (!JORM_AsyncIO_Recv(m_receiveSocket, *room, done)) EndReception(ZAFO_ERR_SOCKET_CLOSED);
     } catch (const std::bad_alloc&) {
         // Without a receive pending, the link would fall silent and its owner never hear why.
         LogError("no memory to receive on the link");
@@ -179,9 +187,11 @@ std::unique_lock<std::mutex> IOrynAsyncIOInstance::ReceiveLock() {
     return m_reportsSilence ? std::unique_lock(m_receiveLock) : std::unique_lock<std::mutex>();
 }
 
+// One pass covers the blocks of a receive and the start of the next.
 void IOrynAsyncIOInstance::OnReceived(uint32_t systemError, size_t count) {
     const auto lock = ReceiveLock();
-    if (m_gate.IsClosed()) return m_reader->EndViews();
+    const PauseGate::Pass pass(m_gate);
+    if (!pass) return m_reader->EndViews();
     try {
         TakeReceived(systemError, count);
     } catch (const std::bad_alloc&) {
@@ -212,13 +222,13 @@ bool IOrynAsyncIOInstance::DeliverBlocks() {
             EndReception(block->error);
             return false;
         }
-        if (!DeliverThroughGate(block->data, ZAFO_ERR_NONE)) return false;
+        if (!DeliverInPass(block->data, ZAFO_ERR_NONE)) return false;
     }
     return true;
 }
 
 void IOrynAsyncIOInstance::EndReception(uint32_t error) {
-    DeliverThroughGate({}, error);
+    DeliverInPass({}, error);
     m_ended = true;
     m_reader->EndViews();
 }
@@ -246,6 +256,12 @@ void IOrynAsyncIOInstance::WatchSilenceAfter(uint32_t delayMs) {
 bool IOrynAsyncIOInstance::DeliverThroughGate(Bytes data, uint32_t error) {
     const PauseGate::Pass pass(m_gate);
     m_ended = m_ended || !pass || !Deliver(data, error);
+    return !m_ended;
+}
+
+// The pass was taken for the whole receive; a gate closed since then lets no further block start.
+bool IOrynAsyncIOInstance::DeliverInPass(Bytes data, uint32_t error) {
+    m_ended = m_ended || m_gate.IsClosed() || !Deliver(data, error);
     return !m_ended;
 }
 

@@ -28,6 +28,7 @@ private:
     void OnSent(size_t size);
 
     std::unique_lock<std::mutex> ReceiveLock();
+    void BeginReceiving();
     void PostReceive();
     // Ends reception with error 41 when memory runs out, since no receive would be pending any more.
     void OnReceived(uint32_t systemError, size_t count);
@@ -37,6 +38,7 @@ private:
     void WatchSilence();
     void WatchSilenceAfter(uint32_t delayMs);
     bool DeliverThroughGate(Bytes data, uint32_t error);
+    bool DeliverInPass(Bytes data, uint32_t error);
 
     // In the order in which each received block reads them.
     std::atomic<Reception> m_reception = Reception::NoCallback;
@@ -44,6 +46,8 @@ private:
     bool m_takesDatagrams = false;
     bool m_ended = false;
     Deadline m_silenceEnd{0};
+    // The socket of the receives, which only they use.
+    JORM_SOCKET m_receiveSocket = kInvalidSocket;
     // Keeps a report of silence apart from the deliveries, on the links that report it.
     std::mutex m_receiveLock;
     std::optional<BlockReader> m_reader;

@@ -96,8 +96,7 @@ CompletionQueue::Entry CompletionQueue::Pop(ReadyHandler onReady) {
 }
 
 CompletionQueue::Entry CompletionQueue::Take() {
-    Entry entry = std::move(m_entries.front());
-    m_entries.pop_front();
+    Entry entry = m_entries.TakeFront();
     ++m_taken;
     KeepWatch();
     return entry;

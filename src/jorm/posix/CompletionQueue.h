@@ -32,12 +32,12 @@
 #include <array>
 #include <chrono>
 #include <condition_variable>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <span>
 
 #include "jorm/CompletionPort.h"
+#include "jorm/RingQueue.h"
 
 namespace quorvex::os {
 
@@ -105,7 +105,8 @@ private:
     bool m_usable = false;
 
     std::mutex m_mutex;
-    std::deque<Entry> m_entries;
+    // Every completion passes through it under the lock, which is no place to allocate.
+    RingQueue<Entry> m_entries;
     uint64_t m_pushed = 0;
     uint64_t m_taken = 0;
     // Entries pushed before this count have waited a whole bound.

@@ -1,0 +1,53 @@
+// First in, first out, in memory that it keeps: a queue that is filled and emptied again and again
+// allocates only while it grows, where a deque takes and frees a block every few items.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace quorvex {
+
+// The items must be default-constructible and move without throwing. Its memory never shrinks.
+template <typename Item>
+class RingQueue {
+public:
+    bool empty() const { return m_count == 0; }
+    size_t size() const { return m_count; }
+
+    // Leaves the item as it was when it throws for lack of memory.
+    void push_back(Item&& item) {
+        if (m_count == m_slots.size()) Grow();
+        m_slots[(m_first + m_count) & (m_slots.size() - 1)] = std::move(item);
+        ++m_count;
+    }
+
+    // Must not be empty. The place keeps what a move leaves behind, which for the usual items is nothing.
+    Item TakeFront() {
+        Item item = std::move(m_slots[m_first]);
+        --m_count;
+        // An emptied queue starts again at its first places, whose memory the last items warmed.
+        m_first = m_count == 0 ? 0 : (m_first + 1) & (m_slots.size() - 1);
+        return item;
+    }
+
+private:
+    // A power of two, so that a place is found with a mask.
+    static constexpr size_t kFirstCapacity = 64;
+
+    void Grow() {
+        std::vector<Item> slots(std::max(kFirstCapacity, 2 * m_slots.size()));
+        for (size_t i = 0; i < m_count; ++i) {
+            slots[i] = std::move(m_slots[(m_first + i) & (m_slots.size() - 1)]);
+        }
+        m_slots = std::move(slots);
+        m_first = 0;
+    }
+
+    std::vector<Item> m_slots;
+    size_t m_first = 0;
+    size_t m_count = 0;
+};
+
+}  // namespace quorvex
