@@ -46,14 +46,15 @@ public:
 
     void Close(int descriptor) {
         // Every socket's close asks, and most were never bound. One that was has been counted before its
-        // owner closes it.
-        if (m_bound.load(std::memory_order_relaxed) == 0) return;
+        // owner closes it; a count of none that a port's destruction left comes after its last use of the
+        // descriptor, which must not be closed before.
+        if (m_bound.load(std::memory_order_acquire) == 0) return;
         const auto slot = static_cast<size_t>(descriptor);
         // Outlives the lock: the last channel of a destroyed port takes the queued callbacks with it.
         std::shared_ptr<IoChannel> channel;
         if (const std::lock_guard lock(m_mutex); slot < m_channels.size()) {
             channel = std::exchange(m_channels[slot], nullptr);
-            if (channel) m_bound.fetch_sub(1, std::memory_order_relaxed);
+            if (channel) m_bound.fetch_sub(1, std::memory_order_release);
         }
         if (channel) channel->Close();
     }
@@ -65,7 +66,7 @@ public:
             if (!channel || !channel->BelongsTo(queue)) continue;
             channel->Close();
             channel = nullptr;
-            m_bound.fetch_sub(1, std::memory_order_relaxed);
+            m_bound.fetch_sub(1, std::memory_order_release);
         }
     }
 
