@@ -187,6 +187,42 @@ TEST_F(AsyncIO, EveryOperationCompletesOnceWhileLinksComeAndGo) {
     EXPECT_EQ(outcomes.Count(), std::size(threads) * kRounds);
 }
 
+// A queue's destruction closes its channels while some of their sockets are closed on another thread, and
+// the next sockets take those numbers at once: each must work on another queue, and no receive of the old
+// channels may take its bytes.
+TEST_F(AsyncIO, SocketsClosedWhileTheirQueueGoesLeaveTheirNumbersFit) {
+    constexpr size_t kRounds = 30;
+    constexpr size_t kLinks = 8;
+    for (size_t round = 0; round < kRounds; ++round) {
+        const JORM_HANDLE dying = JORM_AsyncIO_CreateQueueEx(1);
+        std::vector<Link> links(kLinks);
+        const auto target = std::make_shared<Buffer>(1);
+        for (Link& link : links) {
+            ASSERT_TRUE(JORM_AsyncIO_BindIOHandleToQueue(link.client, dying));
+            ASSERT_TRUE(JORM_AsyncIO_Recv(link.client, *target, [target](uint32_t, uint32_t) {}));
+        }
+        // Half of them close during the destruction, the others after it.
+        Thread closer;
+        closer.Start([&] {
+            for (size_t i = 0; i < kLinks; i += 2)
+                links[i].client.Close();
+        });
+        EXPECT_TRUE(JORM_AsyncIO_DestroyQueue(dying));
+        closer.Join();
+        for (Link& link : links)
+            link.client.Close();
+        EXPECT_TRUE(Eventually([&] { return target.use_count() == 1; }));
+
+        std::vector<Link> next(kLinks);
+        for (Link& link : next) {
+            ASSERT_TRUE(Bind(link.client));
+            ASSERT_TRUE(JORM_AsyncIO_Recv(link.client, buffer, Record()));
+            JORM_Send(link.server, Hex("5a"));
+            EXPECT_EQ(outcomes.Next(), Outcome(0, 1));
+        }
+    }
+}
+
 TEST_F(AsyncIO, ABlockedCallbackHoldsUpNeitherOthersNorDestruction) {
     const Link link;
     const auto release = std::make_shared<Event>();

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <new>
 #include <unordered_map>
+#include <utility>
 
 #include "jorm/Platform.h"
 #include "jorm/posix/Posix.h"
@@ -114,7 +115,8 @@ void IoChannel::TransferFile(IoOperation& operation) {
 
 void IoChannel::Close() {
     const std::lock_guard lock(m_mutex);
-    m_closed = true;
+    // A second close finds nothing to cancel, and by then the descriptor may be another socket's.
+    if (std::exchange(m_closed, true)) return;
     // Closing would not do it while a forked child still has the descriptor.
     if (m_isSocket) epoll_ctl(m_queue->Epoll(), EPOLL_CTL_DEL, m_descriptor, nullptr);
     // Called while sockets are destroyed, so a lack of memory drops the cancellations instead of throwing.
