@@ -4,152 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
-#include <atomic>
-#include <bit>
-#include <limits>
-#include <mutex>
 #include <utility>
 
 #include "jorm/Socket.h"
+#include "jorm/posix/ChannelTable.h"
 #include "jorm/posix/IoChannel.h"
 #include "jorm/posix/Posix.h"
 
 namespace quorvex::os {
 namespace {
-
-constexpr size_t kCacheLine = 64;
-
-// The bound descriptors of all ports: starting an operation and closing name only the descriptor. The
-// channels stand in slots by descriptor, which the system keeps small, so that finding one on each
-// readiness and each start costs one slot rather than a hash node. Those two take no lock that all
-// workers share: a slot changes under one of several locks, chosen by its descriptor, and the slots lie in
-// blocks that never move and are never freed, the first of kFirstBlock descriptors and each further one as
-// large as all before it, so that every descriptor has a place.
-class ChannelTable {
-public:
-    static ChannelTable& Instance() {
-        static auto* const table = new ChannelTable;
-        return *table;
-    }
-
-    bool Add(int descriptor, const std::shared_ptr<IoChannel>& channel) {
-        if (descriptor < 0) return false;
-        const std::lock_guard lock(m_mutex);
-        std::shared_ptr<IoChannel>& slot = SlotOf(descriptor);
-        const std::lock_guard slotLock(LockOf(descriptor));
-        if (slot) return false;
-        slot = channel;
-        m_bound.fetch_add(1, std::memory_order_relaxed);
-        return true;
-    }
-
-    std::shared_ptr<IoChannel> Find(int descriptor) {
-        const std::shared_ptr<IoChannel>* const slot = ExistingSlot(descriptor);
-        if (!slot) return nullptr;
-        const std::lock_guard slotLock(LockOf(descriptor));
-        return *slot;
-    }
-
-    void Close(int descriptor) {
-        // Every socket's close asks, and most were never bound. One that was has been counted before its
-        // owner closes it; a count of none that a port's destruction left comes after its last use of the
-        // descriptor, which must not be closed before.
-        if (m_bound.load(std::memory_order_acquire) == 0) return;
-        std::shared_ptr<IoChannel>* const slot = ExistingSlot(descriptor);
-        if (!slot) return;
-        // Outlives the lock: the last channel of a destroyed port takes the queued callbacks with it.
-        std::shared_ptr<IoChannel> channel;
-        {
-            const std::lock_guard slotLock(LockOf(descriptor));
-            channel = std::exchange(*slot, nullptr);
-            if (!channel) return;
-            m_bound.fetch_sub(1, std::memory_order_release);
-        }
-        // Should the port's destruction be closing it at once, this waits for that: the descriptor is
-        // closed after its channel in either order.
-        channel->Close();
-    }
-
-    // Each channel is closed while it is still in its slot, so that a close of its descriptor meanwhile
-    // finds it and waits; whoever takes it out counts it.
-    void CloseAllOf(const CompletionQueue& queue) {
-        const std::lock_guard lock(m_mutex);
-        for (size_t block = 0; block < kBlocks; ++block) {
-            std::shared_ptr<IoChannel>* const slots = m_blocks[block].load(std::memory_order_acquire);
-            for (size_t i = 0; slots && i < BlockSize(block); ++i) {
-                CloseIfOf(queue, static_cast<int>(BlockStart(block) + i), slots[i]);
-            }
-        }
-    }
-
-private:
-    static constexpr size_t kFirstBlockBits = 10;
-    static constexpr size_t kFirstBlock = size_t{1} << kFirstBlockBits;
-    // Enough for every descriptor.
-    static constexpr size_t kBlocks = std::numeric_limits<int>::digits - kFirstBlockBits + 1;
-    // Workers on different streams seldom meet at one.
-    static constexpr size_t kSlotLocks = 64;
-
-    struct alignas(kCacheLine) SlotLock {
-        std::mutex mutex;
-    };
-
-    struct Place {
-        size_t block;
-        size_t index;
-    };
-
-    static size_t BlockSize(size_t block) { return block == 0 ? kFirstBlock : kFirstBlock << (block - 1); }
-    static size_t BlockStart(size_t block) { return block == 0 ? 0 : BlockSize(block); }
-
-    static Place PlaceOf(int descriptor) {
-        const auto number = static_cast<size_t>(descriptor);
-        const auto block = static_cast<size_t>(std::bit_width(number >> kFirstBlockBits));
-        return {block, number - BlockStart(block)};
-    }
-
-    std::mutex& LockOf(int descriptor) {
-        return m_slotLocks[static_cast<size_t>(descriptor) % kSlotLocks].mutex;
-    }
-
-    // Null where no descriptor of its block was ever bound.
-    std::shared_ptr<IoChannel>* ExistingSlot(int descriptor) const {
-        if (descriptor < 0) return nullptr;
-        const Place place = PlaceOf(descriptor);
-        std::shared_ptr<IoChannel>* const slots = m_blocks[place.block].load(std::memory_order_acquire);
-        return slots ? &slots[place.index] : nullptr;
-    }
-
-    // Under the table's lock.
-    std::shared_ptr<IoChannel>& SlotOf(int descriptor) {
-        const Place place = PlaceOf(descriptor);
-        std::atomic<std::shared_ptr<IoChannel>*>& block = m_blocks[place.block];
-        if (!block.load(std::memory_order_relaxed)) {
-            block.store(new std::shared_ptr<IoChannel>[BlockSize(place.block)], std::memory_order_release);
-        }
-        return block.load(std::memory_order_relaxed)[place.index];
-    }
-
-    void CloseIfOf(const CompletionQueue& queue, int descriptor, std::shared_ptr<IoChannel>& slot) {
-        std::shared_ptr<IoChannel> channel;
-        {
-            const std::lock_guard slotLock(LockOf(descriptor));
-            channel = slot;
-        }
-        if (!channel || !channel->BelongsTo(queue)) return;
-        channel->Close();
-        const std::lock_guard slotLock(LockOf(descriptor));
-        if (slot != channel) return;
-        slot = nullptr;
-        m_bound.fetch_sub(1, std::memory_order_release);
-    }
-
-    std::mutex m_mutex;  // for Add and CloseAllOf
-    std::array<std::atomic<std::shared_ptr<IoChannel>*>, kBlocks> m_blocks{};
-    std::array<SlotLock, kSlotLocks> m_slotLocks;
-    std::atomic<size_t> m_bound = 0;  // channels in the slots
-};
 
 class EpollPort final : public CompletionPort {
 public:

@@ -1,0 +1,99 @@
+#include "jorm/posix/ChannelTable.h"
+
+#include <bit>
+#include <utility>
+
+namespace quorvex::os {
+
+ChannelTable& ChannelTable::Instance() {
+    static auto* const table = new ChannelTable;
+    return *table;
+}
+
+bool ChannelTable::Add(int descriptor, const std::shared_ptr<IoChannel>& channel) {
+    if (descriptor < 0) return false;
+    const std::lock_guard lock(m_mutex);
+    Slot& slot = SlotOf(descriptor);
+    const std::lock_guard slotLock(LockOf(descriptor));
+    if (slot) return false;
+    slot = channel;
+    m_bound.fetch_add(1, std::memory_order_relaxed);
+    return true;
+}
+
+std::shared_ptr<IoChannel> ChannelTable::Find(int descriptor) {
+    const Slot* const slot = ExistingSlot(descriptor);
+    if (!slot) return nullptr;
+    const std::lock_guard slotLock(LockOf(descriptor));
+    return *slot;
+}
+
+void ChannelTable::Close(int descriptor) {
+    // Every socket's close asks, and most were never bound. One that was has been counted before its owner
+    // closes it; a count of none that a port's destruction left comes after its last use of the descriptor,
+    // which must not be closed before.
+    if (m_bound.load(std::memory_order_acquire) == 0) return;
+    Slot* const slot = ExistingSlot(descriptor);
+    if (!slot) return;
+    // Outlives the lock: the last channel of a destroyed port takes the queued callbacks with it.
+    std::shared_ptr<IoChannel> channel;
+    {
+        const std::lock_guard slotLock(LockOf(descriptor));
+        channel = std::exchange(*slot, nullptr);
+        if (!channel) return;
+        m_bound.fetch_sub(1, std::memory_order_release);
+    }
+    // Should the port's destruction be closing it at once, this waits for that: the descriptor is closed
+    // after its channel in either order.
+    channel->Close();
+}
+
+// Each channel is closed while it is still in its slot, so that a close of its descriptor meanwhile finds it
+// and waits; whoever takes it out counts it.
+void ChannelTable::CloseAllOf(const CompletionQueue& queue) {
+    const std::lock_guard lock(m_mutex);
+    for (size_t block = 0; block < kBlocks; ++block) {
+        Slot* const slots = m_blocks[block].load(std::memory_order_acquire);
+        for (size_t i = 0; slots && i < BlockSize(block); ++i) {
+            CloseIfOf(queue, static_cast<int>(BlockStart(block) + i), slots[i]);
+        }
+    }
+}
+
+ChannelTable::Place ChannelTable::PlaceOf(int descriptor) {
+    const auto number = static_cast<size_t>(descriptor);
+    const auto block = static_cast<size_t>(std::bit_width(number >> kFirstBlockBits));
+    return {block, number - BlockStart(block)};
+}
+
+ChannelTable::Slot* ChannelTable::ExistingSlot(int descriptor) const {
+    if (descriptor < 0) return nullptr;
+    const Place place = PlaceOf(descriptor);
+    Slot* const slots = m_blocks[place.block].load(std::memory_order_acquire);
+    return slots ? &slots[place.index] : nullptr;
+}
+
+ChannelTable::Slot& ChannelTable::SlotOf(int descriptor) {
+    const Place place = PlaceOf(descriptor);
+    std::atomic<Slot*>& block = m_blocks[place.block];
+    if (!block.load(std::memory_order_relaxed)) {
+        block.store(new Slot[BlockSize(place.block)], std::memory_order_release);
+    }
+    return block.load(std::memory_order_relaxed)[place.index];
+}
+
+void ChannelTable::CloseIfOf(const CompletionQueue& queue, int descriptor, Slot& slot) {
+    std::shared_ptr<IoChannel> channel;
+    {
+        const std::lock_guard slotLock(LockOf(descriptor));
+        channel = slot;
+    }
+    if (!channel || !channel->BelongsTo(queue)) return;
+    channel->Close();
+    const std::lock_guard slotLock(LockOf(descriptor));
+    if (slot != channel) return;
+    slot = nullptr;
+    m_bound.fetch_sub(1, std::memory_order_release);
+}
+
+}  // namespace quorvex::os

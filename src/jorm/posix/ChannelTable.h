@@ -1,0 +1,71 @@
+// The bound descriptors of all completion ports: starting an operation and closing name only the
+// descriptor. The channels stand in slots by descriptor, which the system keeps small, so that finding one on
+// each readiness and each start costs one slot rather than a hash node. Those two take no lock that all
+// workers share: a slot changes under one of several locks, chosen by its descriptor, and the slots lie in
+// blocks that never move and are never freed, the first of kFirstBlock descriptors and each further one as
+// large as all before it, so that every descriptor has a place.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <limits>
+#include <memory>
+#include <mutex>
+
+#include "jorm/posix/IoChannel.h"
+
+namespace quorvex::os {
+
+class ChannelTable {
+public:
+    static ChannelTable& Instance();
+
+    // False where the descriptor already has a channel.
+    bool Add(int descriptor, const std::shared_ptr<IoChannel>& channel);
+    std::shared_ptr<IoChannel> Find(int descriptor);
+    // Takes the descriptor's channel out and closes it; called before the descriptor itself is closed.
+    void Close(int descriptor);
+    // Closes the channels of a port that is being destroyed.
+    void CloseAllOf(const CompletionQueue& queue);
+
+private:
+    static constexpr size_t kCacheLine = 64;
+    static constexpr size_t kFirstBlockBits = 10;
+    static constexpr size_t kFirstBlock = size_t{1} << kFirstBlockBits;
+    // Enough for every descriptor.
+    static constexpr size_t kBlocks = std::numeric_limits<int>::digits - kFirstBlockBits + 1;
+    // Workers on different streams seldom meet at one.
+    static constexpr size_t kSlotLocks = 64;
+
+    using Slot = std::shared_ptr<IoChannel>;
+
+    struct alignas(kCacheLine) SlotLock {
+        std::mutex mutex;
+    };
+
+    struct Place {
+        size_t block;
+        size_t index;
+    };
+
+    static size_t BlockSize(size_t block) { return block == 0 ? kFirstBlock : kFirstBlock << (block - 1); }
+    static size_t BlockStart(size_t block) { return block == 0 ? 0 : BlockSize(block); }
+    static Place PlaceOf(int descriptor);
+
+    std::mutex& LockOf(int descriptor) {
+        return m_slotLocks[static_cast<size_t>(descriptor) % kSlotLocks].mutex;
+    }
+
+    // Null where no descriptor of its block was ever bound.
+    Slot* ExistingSlot(int descriptor) const;
+    // Under the table's lock.
+    Slot& SlotOf(int descriptor);
+    void CloseIfOf(const CompletionQueue& queue, int descriptor, Slot& slot);
+
+    std::mutex m_mutex;  // for Add and CloseAllOf
+    std::array<std::atomic<Slot*>, kBlocks> m_blocks{};
+    std::array<SlotLock, kSlotLocks> m_slotLocks;
+    std::atomic<size_t> m_bound = 0;  // channels in the slots
+};
+
+}  // namespace quorvex::os
