@@ -387,12 +387,20 @@ const Benchmark kOneView("live view", [] {
     };
     LiveViews view(1);
     BareReaders bare(1);
-    const Timings timings = Compare([&] { flood(view); }, [&] { flood(bare); }, kRounds);
+    // The same bare side twice: how far apart two runs of one side come on this machine.
+    BareReaders again(1);
+    const auto timed = [&](Streams& streams) { return [&] { return SecondsOf([&] { flood(streams); }); }; };
+    const Measure measures[] = {timed(view), timed(bare), timed(again)};
+    const std::vector<double> seconds = CompareAll(measures, kRounds);
     Report({.what = "one live view, against a bare receive loop",
             .unit = "MB/s",
-            .figure = kMegabytes / timings.subject,
-            .baseline = kMegabytes / timings.baseline,
+            .figure = kMegabytes / seconds[0],
+            .baseline = kMegabytes / seconds[1],
             .atLeast = 0.95});
+    Report({.what = "a second bare receive loop, against the first",
+            .unit = "MB/s",
+            .figure = kMegabytes / seconds[2],
+            .baseline = kMegabytes / seconds[1]});
 });
 
 const Benchmark kManyViews("live views", [] {
@@ -413,18 +421,20 @@ const Benchmark kManyViews("live views", [] {
     // All stay open, taking turns: idle, none costs the others processor time.
     BareReaders bare(kViews);
     EpollLoop loop(kViews);
+    // The best bare side twice: how far apart two runs of one side come on this machine.
+    EpollLoop again(kViews);
     for (const Shape shape : {Shape::Burst, Shape::Staggered}) {
         // Of each side, the frame delays of all its rounds.
-        std::vector<double> delays[3];
+        std::vector<double> delays[4];
         const auto carry = [&](Streams& streams, std::vector<double>& frameDelays) {
             const Load load = CarryVideo(streams, shape);
             lostBytes += &streams == &views ? load.lostBytes : 0;
             frameDelays.insert(frameDelays.end(), load.frameDelays.begin(), load.frameDelays.end());
             return load.seconds;
         };
-        const Measure measures[] = {[&] { return carry(views, delays[0]); },
-                                    [&] { return carry(bare, delays[1]); },
-                                    [&] { return carry(loop, delays[2]); }};
+        const Measure measures[] = {
+            [&] { return carry(views, delays[0]); }, [&] { return carry(bare, delays[1]); },
+            [&] { return carry(loop, delays[2]); }, [&] { return carry(again, delays[3]); }};
         const std::vector<double> seconds = CompareAll(measures, kRounds);
         const std::string frames = shape == Shape::Burst ? "frames at once" : "frames staggered";
         // The loop is the least that any design with one waiter in epoll could cost on this machine.
@@ -437,6 +447,10 @@ const Benchmark kManyViews("live views", [] {
                 .unit = "s",
                 .figure = seconds[0],
                 .baseline = seconds[1]});
+        Report({.what = "a second bare epoll loop, against the first",
+                .unit = "s",
+                .figure = seconds[3],
+                .baseline = seconds[2]});
         // The reader threads wake for each frame, so what the others add to their delay is what one waiter
         // costs a frame. Frames at once wait for those before them, with or without a batch wait, which only
         // staggered frames make.
