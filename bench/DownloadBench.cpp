@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 #include "jorm/File.h"
 #include "jorm/bytes/KernelMemory.h"
@@ -69,13 +70,19 @@ const Benchmark kDownload("download", [] {
         for (std::optional<size_t> count; (count = socket.ReceiveInto(buffer)) && *count > 0;)
             file.Write({buffer.data(), *count});
     };
-    const Timings timings = CompareFigures(fresh([&] { Download(user, path); }), fresh(bare), kRounds);
+    // The bare side twice: how far apart two runs of one side come on this machine.
+    const Measure measures[] = {fresh([&] { Download(user, path); }), fresh(bare), fresh(bare)};
+    const std::vector<double> seconds = CompareAll(measures, kRounds);
     JORM_DeleteFile(path);
     Report({.what = "download, against bare receive-and-write",
             .unit = "MB/s",
-            .figure = kMegabytes / timings.subject,
-            .baseline = kMegabytes / timings.baseline,
+            .figure = kMegabytes / seconds[0],
+            .baseline = kMegabytes / seconds[1],
             .atLeast = 0.9});
+    Report({.what = "a second bare receive-and-write, against the first",
+            .unit = "MB/s",
+            .figure = kMegabytes / seconds[2],
+            .baseline = kMegabytes / seconds[1]});
 });
 
 }  // namespace

@@ -119,11 +119,7 @@ double SecondsOf(const Work& work) {
 }
 
 Timings Compare(const Work& subject, const Work& baseline, size_t rounds) {
-    return CompareFigures([&] { return SecondsOf(subject); }, [&] { return SecondsOf(baseline); }, rounds);
-}
-
-Timings CompareFigures(const Measure& subject, const Measure& baseline, size_t rounds) {
-    const Measure measures[] = {subject, baseline};
+    const Measure measures[] = {[&] { return SecondsOf(subject); }, [&] { return SecondsOf(baseline); }};
     const std::vector<double> medians = CompareAll(measures, rounds);
     return {medians[0], medians[1]};
 }

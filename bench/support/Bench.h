@@ -49,8 +49,6 @@ struct Timings {
 // Median seconds for one call of each, after an untimed one. They take turns, so that other load on the
 // machine hits both.
 Timings Compare(const Work& subject, const Work& baseline, size_t rounds);
-// The same for figures other than seconds.
-Timings CompareFigures(const Measure& subject, const Measure& baseline, size_t rounds);
 // The median figure of each of several, in their order, taking turns in the same way.
 std::vector<double> CompareAll(std::span<const Measure> measures, size_t rounds);
 

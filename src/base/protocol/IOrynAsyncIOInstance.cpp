@@ -233,17 +233,24 @@ void IOrynAsyncIOInstance::EndReception(uint32_t error) {
     m_reader->EndViews();
 }
 
-// A receive being handled is no silence. Its callback may block, and the watch must then not hold a
-// second worker: it looks again later, by when that receive has moved the silence's end.
+// The next look is set after the receive lock is let go: the timer's lock may be busy, and a receive
+// would wait for this watch meanwhile.
 void IOrynAsyncIOInstance::WatchSilence() {
-    std::unique_lock lock(m_receiveLock, std::try_to_lock);
-    if (!lock.owns_lock()) return WatchSilenceAfter(m_recvTimeoutMs);
-    if (m_ended || m_gate.IsClosed()) return;
+    if (const std::optional<uint32_t> delayMs = LookForSilence()) WatchSilenceAfter(*delayMs);
+}
+
+// When to look again; none once reception has ended. A receive being handled is no silence. Its callback
+// may block, and the watch must then not hold a second worker: it looks again later, by when that receive
+// has moved the silence's end.
+std::optional<uint32_t> IOrynAsyncIOInstance::LookForSilence() {
+    const std::unique_lock lock(m_receiveLock, std::try_to_lock);
+    if (!lock.owns_lock()) return m_recvTimeoutMs;
+    if (m_ended || m_gate.IsClosed()) return std::nullopt;
     if (m_silenceEnd.Expired()) {
-        if (!DeliverThroughGate({}, ZAFO_ERR_RECEIVE_TIMEOUT)) return;
+        if (!DeliverThroughGate({}, ZAFO_ERR_RECEIVE_TIMEOUT)) return std::nullopt;
         m_silenceEnd = Deadline(m_recvTimeoutMs);
     }
-    WatchSilenceAfter(m_silenceEnd.RemainingMs());
+    return m_silenceEnd.RemainingMs();
 }
 
 void IOrynAsyncIOInstance::WatchSilenceAfter(uint32_t delayMs) {

@@ -36,6 +36,7 @@ private:
     bool DeliverBlocks();
     void EndReception(uint32_t error);
     void WatchSilence();
+    std::optional<uint32_t> LookForSilence();
     void WatchSilenceAfter(uint32_t delayMs);
     bool DeliverThroughGate(Bytes data, uint32_t error);
     bool DeliverInPass(Bytes data, uint32_t error);
