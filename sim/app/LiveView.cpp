@@ -1,4 +1,5 @@
 #include "sim/app/Family.h"
+#include "sim/app/Inventory.h"
 
 namespace quorvex::sim {
 namespace {
@@ -18,6 +19,10 @@ const Family kLiveView([](Device& device) {
     // Key frames and camera movements.
     for (const uint32_t command : {0x90100, 0x90101, 0x30200, 0x30201, 0x30203}) {
         device.Reply(command);
+    }
+    // Each of them names its channel first.
+    for (const uint32_t command : {0x30000, 0x30007, 0x90100, 0x90101, 0x30200, 0x30201, 0x30203}) {
+        RefuseMissing(device, command, HasChannel, kStatusBadChannel);
     }
 });
 

@@ -22,7 +22,7 @@ constexpr char kUsage[] =
     "With --register it connects to the listening server on that loopback port instead, registers with\n"
     "NAME as its device ID and the password, and opens the alarm link that the server asks for. It ends\n"
     "when the server drops it. With --alarm-to it connects to the listening server for alarms on that\n"
-    "loopback port instead, sends it one alarm of input 1, and ends when the server closes the connection.\n";
+    "loopback port instead, sends it one alarm of input 0, and ends when the server closes the connection.\n";
 
 struct Options {
     Identity identity;

@@ -1,4 +1,5 @@
 #include "sim/app/Family.h"
+#include "sim/app/Inventory.h"
 #include "sim/app/Recordings.h"
 
 namespace quorvex::sim {
@@ -34,9 +35,8 @@ void SendRecording(Connection& link, const Wire& opening) {
 }
 
 const Family kPlayback([](Device& device) {
-    // What a device answers for a name it doesn't have, and for a channel that it lacks.
+    // What a device answers for a name it doesn't have.
     constexpr uint32_t kStatusRefused = 5;
-    constexpr uint32_t kStatusBadChannel = 7;
     device.On(0x30101, [](const Request& request, Connection& link) {
         if (!FindRecording(request.body.TextAt(0))) {
             link.Reply(kStatusRefused);
@@ -45,13 +45,9 @@ const Family kPlayback([](Device& device) {
         link.Reply(Words({kTotalSize, kSeconds, kFrames, kHeadSize}) + Head());
         SendRecording(link, {});
     });
-    device.On(0x30102, [](const Request& request, Connection& link) {
+    RefuseMissing(device, 0x30102, HasChannel, kStatusBadChannel);
+    device.On(0x30102, [](const Request&, Connection& link) {
         constexpr int kHead = 19;
-        constexpr size_t kChannelSize = 4;
-        if (request.body.size() < kChannelSize || !HasChannel(request.body.U32At(0))) {
-            link.Reply(kStatusBadChannel);
-            return;
-        }
         link.Reply(Wire(28).U32(0, kTotalSize).U32(24, kHeadSize));
         SendRecording(link, Packet(Words({kHead, 0, kSeconds, kFrames, kHeadSize}) + Head()));
     });

@@ -1,12 +1,12 @@
 #include "sim/app/Recordings.h"
 
+#include "sim/app/Inventory.h"
+
 #include <chrono>
 
 namespace quorvex::sim {
 namespace {
 
-constexpr uint32_t kChannels = 4;
-constexpr uint32_t kFirstChannel = 1;
 constexpr uint32_t kPerChannel = 3;
 constexpr int64_t kFirstStart = 1704096000;  // 2024-01-01 08:00 UTC
 constexpr int64_t kHour = 3600;
@@ -41,10 +41,6 @@ std::optional<Recording> FindRecording(std::string_view name) {
         if (recording.name == name) return std::move(recording);
     }
     return std::nullopt;
-}
-
-bool HasChannel(uint32_t channel) {
-    return channel >= kFirstChannel && channel < kFirstChannel + kChannels;
 }
 
 int64_t SecondsOfTimeWords(const Wire& wire, size_t offset) {

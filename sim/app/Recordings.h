@@ -25,7 +25,6 @@ constexpr uint32_t kAnyFileType = 0xFF;
 
 std::vector<Recording> AllRecordings();
 std::optional<Recording> FindRecording(std::string_view name);
-bool HasChannel(uint32_t channel);
 // The six big-endian words of a time, read as UTC.
 int64_t SecondsOfTimeWords(const Wire& wire, size_t offset);
 

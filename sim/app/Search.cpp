@@ -1,4 +1,5 @@
 #include "sim/app/Family.h"
+#include "sim/app/Inventory.h"
 #include "sim/app/Recordings.h"
 
 namespace quorvex::sim {
@@ -66,6 +67,7 @@ void ListLogEntries(const Request&, Connection& link) {
 }
 
 const Family kSearch([](Device& device) {
+    RefuseMissing(device, 0x111040, HasChannel, kStatusBadChannel);
     device.On(0x111040, ListRecordings);
     device.On(0x111000, ListLogEntries);
 });

@@ -1,4 +1,5 @@
 #include "sim/app/Family.h"
+#include "sim/app/Inventory.h"
 
 namespace quorvex::sim {
 namespace {
@@ -18,6 +19,10 @@ const Family kVoice([](Device& device) {
     device.Reply(0x110044, Wire(8).U8(0, 1));
     device.On(0x30500, Echo);
     device.On(0x111030, Echo);
+    // Each names the voice channel first.
+    for (const uint32_t command : {0x110044, 0x30500, 0x111030}) {
+        RefuseMissing(device, command, HasVoiceChannel, kStatusBadChannel);
+    }
 });
 
 }  // namespace

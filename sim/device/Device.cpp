@@ -65,6 +65,11 @@ void Device::HoldUnanswered(uint32_t command) {
     On(command, [](const Request&, Connection& link) { link.HandOver(); });
 }
 
+void Device::Guard(uint32_t command, Check check) {
+    const std::lock_guard lock(m_mutex);
+    m_guards.insert_or_assign(command, std::move(check));
+}
+
 void Device::Once(uint32_t command, Handler handler) {
     const std::lock_guard lock(m_mutex);
     m_onceHandlers[command].push_back(std::move(handler));
@@ -128,6 +133,14 @@ Handler Device::ChooseHandler(const Request& request, bool opensConnection) {
     const bool needsSession = m_identity.checksSessions && opensConnection && !isLogin && !request.isPush;
     if (needsSession && !m_sessions.contains(request.session)) return Answer(kStatusUnknownSession);
 
+    // A refusal leaves the once handlers for the next request.
+    if (const auto guard = m_guards.find(request.command); guard != m_guards.end() && opensConnection) {
+        if (const uint32_t status = guard->second(request); status != kStatusOk) return Answer(status);
+    }
+    return ChooseTaught(request, isLogin, opensConnection);
+}
+
+Handler Device::ChooseTaught(const Request& request, bool isLogin, bool opensConnection) {
     if (auto& queue = m_onceHandlers[request.command]; !queue.empty()) {
         const Handler handler = std::move(queue.front());
         queue.pop_front();

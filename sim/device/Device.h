@@ -40,6 +40,11 @@ public:
     void Hold(uint32_t command, Wire body = {}, uint32_t value = 0);
     void HoldUnanswered(uint32_t command);
 
+    // Refuses a request of the command with the status that the check gives, when that is not kStatusOk,
+    // before any handler of it sees the request: Guard(0x30000, channelCheck). The check runs under the
+    // device's lock, so it only looks at the request.
+    void Guard(uint32_t command, Check check);
+
     // For the next request only, ahead of the above. Several calls queue up.
     void Once(uint32_t command, Handler handler);
     // In place of status 13.
@@ -73,6 +78,8 @@ public:
 private:
     void ServeConnection(Connection& link);
     Handler ChooseHandler(const Request& request, bool opensConnection);
+    // Under the lock.
+    Handler ChooseTaught(const Request& request, bool isLogin, bool opensConnection);
     void HandleLogin(const Request& request, Connection& link);
     void HandleLogout(const Request& request, Connection& link);
     uint32_t OpenSession();
@@ -81,6 +88,7 @@ private:
     Identity m_identity;
     std::map<uint32_t, Handler> m_handlers;
     std::map<uint32_t, std::deque<Handler>> m_onceHandlers;
+    std::map<uint32_t, Check> m_guards;
     Handler m_unknownHandler;
     Handler m_interceptor;
     std::set<uint32_t> m_sessions;

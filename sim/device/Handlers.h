@@ -8,6 +8,9 @@ namespace quorvex::sim {
 // Runs on the connection's own thread, and may keep it for as long as it likes.
 using Handler = std::function<void(const Request& request, Connection& link)>;
 
+// The status with which a device refuses a request, or kStatusOk to let it through.
+using Check = std::function<uint32_t(const Request& request)>;
+
 Handler Answer(Wire body = {});
 Handler Answer(uint32_t status, Wire body = {}, uint32_t value = 0);
 // A good reply that arrives a few bytes at a time.

@@ -69,6 +69,16 @@ TEST_F(SimulatedDevice, StoresRecordsByKeyAndRunsOnceHandlersFirst) {
     EXPECT_EQ(device.Commands(), (std::vector<uint32_t>{0x101, 0x100, 0x100, 0x100}));
 }
 
+TEST_F(SimulatedDevice, GuardsACommandAheadOfItsOnceAndLastingHandlers) {
+    device.Reply(0x100, Text("ok"));
+    device.Guard(0x100, [](const sim::Request& request) { return request.body == Words({9}) ? 7u : 1u; });
+    device.Once(0x100, sim::Answer(Text("once")));
+    EXPECT_EQ(Ask(Command(0x100, Words({9}))), ReplyFrame(7));
+    EXPECT_EQ(Ask(Command(0x100, Words({1}))), ReplyFrame(1, Text("once")));
+    EXPECT_EQ(Ask(Command(0x100, Words({1}))), ReplyFrame(1, Text("ok")));
+    EXPECT_EQ(Ask(Command(0x100, Words({9}))), ReplyFrame(7));
+}
+
 TEST_F(SimulatedDevice, IgnoresTheFixedLengthOfTwoCommands) {
     EXPECT_EQ(Ask(Command(0x111095, Text("abc")).U32(0, 184)), ReplyFrame(13));
     EXPECT_EQ(device.LastRequest().body, Text("abc"));

@@ -1,0 +1,1 @@
+target_link_libraries(${target} PRIVATE quorvex_sim_families)
