@@ -1,6 +1,7 @@
 # Compiles each public header alone, as strict C99 and as C++.
 file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/include/quorvex"
      "${PROJECT_SOURCE_DIR}/include/quorvex/*.h")
+list(APPEND headers version.h)
 add_library(public_header_check OBJECT)
 foreach(header IN LISTS headers)
     foreach(language c cpp)
@@ -9,7 +10,7 @@ foreach(header IN LISTS headers)
         target_sources(public_header_check PRIVATE "${source}")
     endforeach()
 endforeach()
-target_include_directories(public_header_check PRIVATE "${PROJECT_SOURCE_DIR}/include")
+target_include_directories(public_header_check PRIVATE "${PROJECT_SOURCE_DIR}/include" "${QUORVEX_GENERATED_INCLUDE}")
 target_compile_options(public_header_check PRIVATE -pedantic-errors $<$<COMPILE_LANGUAGE:C>:-Wstrict-prototypes>)
 set_target_properties(public_header_check PROPERTIES C_EXTENSIONS OFF CXX_STANDARD 11)
 

@@ -100,7 +100,7 @@ def compile_sample(source, line, scope, body, build, output):
     program = output.with_suffix(".c")
     program.write_text(PRELUDE + scope + HARNESS.format(line=line, source=source, body=body))
     compiler = os.environ.get("CC", "cc")
-    command = [compiler, *CFLAGS, f"-I{ROOT / 'include'}", str(program), "-o", str(output),
+    command = [compiler, *CFLAGS, f"-I{ROOT / 'include'}", f"-I{build / 'include'}", str(program), "-o", str(output),
                f"-L{build}", "-lQuorvex", f"-Wl,-rpath,{build}"]
     result = subprocess.run(command, capture_output=True, text=True)
     if result.returncode != 0:

@@ -1,4 +1,5 @@
 #include <quorvex/callbacks.h>
+#include <quorvex/version.h>
 
 #include <thread>
 
@@ -27,6 +28,20 @@ TEST(Lifecycle, IsCounted) {
     EXPECT_EQ(ZAFO_DVR_GetSDKBuildVersion(), 0x04020533u);
     ASSERT_OK(ZAFO_DVR_Cleanup());
     EXPECT_FAILS(ZAFO_DVR_Cleanup(), ZAFO_ERR_NOT_INITIALIZED);
+}
+
+#if !QUORVEX_VERSION_AT_LEAST(4, 2, 5) || QUORVEX_VERSION_AT_LEAST(4, 2, 6) || \
+    QUORVEX_VERSION_AT_LEAST(5, 0, 0)
+#error "the compile-time version is not a number that #if can compare"
+#endif
+
+TEST(Lifecycle, ReportsTheVersionOfItsHeaders) {
+    ASSERT_OK(ZAFO_DVR_Init());
+    EXPECT_EQ(ZAFO_DVR_GetSDKBuildVersion(), QUORVEX_VERSION_NUMBER);
+    EXPECT_EQ(ZAFO_DVR_GetSDKVersion(), QUORVEX_VERSION_MAJOR << 16 | QUORVEX_VERSION_MINOR);
+    EXPECT_EQ(QUORVEX_VERSION_NUMBER, 0x04020533u);
+    EXPECT_STREQ(QUORVEX_VERSION_STRING, "4.2.5.51");
+    ASSERT_OK(ZAFO_DVR_Cleanup());
 }
 
 TEST(Lifecycle, ServesSeveralThreadsAtOnce) {
