@@ -20,7 +20,7 @@ static ZAFO_BOOL Download(int32_t user, const char* recording, const char* file)
         fprintf(stderr, "No download: %s\n", ZAFO_DVR_GetErrorMsg(NULL));
         return ZAFO_FALSE;
     }
-    int position = ZAFO_DVR_PlayBackControl(download, ZAFO_PLAY_START, 0, NULL) ? 0 : -1;
+    int position = ZAFO_DVR_PlayBackControl_V40(download, ZAFO_PLAY_START, NULL, 0, NULL, NULL) ? 0 : -1;
     while (position >= 0 && position < 100) {
         printf("%d %%\n", position);
         WaitASecond();

@@ -42,7 +42,7 @@ static ZAFO_BOOL Play(int32_t user, const char* recording) {
     }
     int32_t position = -1;
     if (ZAFO_DVR_SetPlayDataCallBack(playback, OnData, &received) &&
-        ZAFO_DVR_PlayBackControl(playback, ZAFO_PLAY_START, 0, NULL)) {
+        ZAFO_DVR_PlayBackControl_V40(playback, ZAFO_PLAY_START, NULL, 0, NULL, NULL)) {
         position = 0;
     }
     while (position >= 0 && position < 100) {

@@ -92,7 +92,8 @@ static ZAFO_BOOL ShowLiveView(const Tour* tour) {
     return ZAFO_TRUE;
 }
 
-/* Download times are the device's own clock; the simulated device keeps this computer's local time. */
+/* Download times are the device's own clock, taken here as this computer's local time; the simulated device
+ * gives the same bytes for any span. */
 static ZAFO_DVR_TIME_WORDS SecondsAgo(int seconds) {
     const time_t then = time(NULL) - seconds;
     const struct tm* local = localtime(&then);
@@ -101,9 +102,11 @@ static ZAFO_DVR_TIME_WORDS SecondsAgo(int seconds) {
     return words;
 }
 
-/* The span asked for is local time; the times found come back in UTC. */
+/* The span asked for is local time; the times found come back in UTC. File types are the device's own; the
+ * simulated device takes 0xFF for every type, so that none is left out. */
 static ZAFO_BOOL ShowSearch(const Tour* tour) {
     const ZAFO_DVR_FILE_SEARCH_COND cond = {.dwChannel = tour->device.byFirstChannel,
+                                            .dwFileType = 0xFF,
                                             .struStartTime = {2024, 1, 1, 0, 0, 0},
                                             .struStopTime = {2024, 1, 2, 0, 0, 0}};
     const int32_t search = ZAFO_DVR_FindFile_V30(tour->user, &cond);
@@ -129,7 +132,7 @@ static ZAFO_BOOL ShowDownload(const Tour* tour) {
     const int32_t download =
         ZAFO_DVR_GetFileByTime(tour->user, tour->device.byFirstChannel, &from, &to, file);
     if (download == ZAFO_INVALID_HANDLE) return Failed("Starting the download");
-    int32_t position = ZAFO_DVR_PlayBackControl(download, ZAFO_PLAY_START, 0, NULL) ? 0 : -1;
+    int32_t position = ZAFO_DVR_PlayBackControl_V40(download, ZAFO_PLAY_START, NULL, 0, NULL, NULL) ? 0 : -1;
     printf("  ten seconds   ");
     while (position >= 0 && position < 100) {
         printf(" %" PRId32 " %% ...", position);
