@@ -1,11 +1,13 @@
 #pragma once
 
+#include <quorvex/version.h>
+
 #include <cstdint>
 
 namespace quorvex {
 
-// Major, minor, revision and build, a byte each from the top.
-constexpr uint32_t kSdkVersion = 0x04020533;
+// Major, minor, revision and build, a byte each from the top; the build makes them from the project's version.
+constexpr uint32_t kSdkVersion = QUORVEX_VERSION_NUMBER;
 
 // As kSdkVersion, and logs the version the first time that it can.
 uint32_t GetSDKVersion();
