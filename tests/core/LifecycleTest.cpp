@@ -136,13 +136,40 @@ TEST_F(ExportFrame, MapsResultsAndContainsExceptions) {
     const auto refuse = []() -> std::optional<int32_t> { return Fail(ZAFO_ERR_SEND); };
     EXPECT_NO_HANDLE(LibraryCall(refuse), ZAFO_ERR_SEND);
     EXPECT_EQ(LibraryCallOr(-7, refuse), -7);
-    EXPECT_EQ(LibraryCallKeepingError([] { return true; }), ZAFO_TRUE);
-    EXPECT_EQ(LastError(), ZAFO_ERR_SEND);
+    // A success as the device's status 1 leaves it, with the caller's error 102 before the call.
+    const auto answered = [] {
+        SetLastError(ZAFO_ERR_NONE);
+        return true;
+    };
+    SetLastError(ZAFO_ERR_NOT_LOGGED_IN);
+    EXPECT_EQ(LibraryCallKeepingPriorError(answered), ZAFO_TRUE);
+    EXPECT_EQ(LastError(), ZAFO_ERR_NOT_LOGGED_IN);
+    EXPECT_NO_HANDLE(LibraryCallKeepingPriorError(refuse), ZAFO_ERR_SEND);
+    const auto answeredFromTables = [] {
+        SetLastError(ZAFO_ERR_UNSUPPORTED);
+        return true;
+    };
+    EXPECT_EQ(LibraryCallKeepingItsError(answeredFromTables), ZAFO_TRUE);
+    EXPECT_EQ(LastError(), ZAFO_ERR_UNSUPPORTED);
+    SetLastError(ZAFO_ERR_NOT_LOGGED_IN);
+    EXPECT_EQ(LibraryCallKeepingItsError(answered), ZAFO_TRUE);
+    EXPECT_EQ(LastError(), ZAFO_ERR_NONE);
 
     EXPECT_EQ(LibraryCall([] { return std::optional(0); }), 0);
     EXPECT_EQ(LastError(), ZAFO_ERR_NONE);
     EXPECT_FAILS(LibraryCall([]() -> std::optional<void*> { throw 1; }), ZAFO_ERR_INTERNAL);
     EXPECT_FAILS(LibraryCall([] { throw std::bad_alloc(); }), ZAFO_ERR_OUT_OF_RESOURCES);
+}
+
+// Only a failure whose rule sets no error of its own may leave none.
+TEST_F(ExportFrame, AFailureWithoutAnErrorIsCaughtInBuildsWithAssertions) {
+    if constexpr (!frame::kCheckFailures) GTEST_SKIP() << "assertions are off";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    SetLastError(ZAFO_ERR_NONE);
+    EXPECT_FALSE(LibraryCall([]() -> bool { return FailWithoutNewError(NoNewError::HandleBeingClosed); }));
+    EXPECT_EQ(LastError(), ZAFO_ERR_NONE);
+    EXPECT_DEATH(LibraryCall([] { return false; }), "failed without an error");
+    EXPECT_DEATH(LibraryCallKeepingPriorError([] { return false; }), "failed without an error");
 }
 
 }  // namespace
