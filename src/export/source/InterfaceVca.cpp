@@ -160,10 +160,11 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_VerifyCalibration(int32_t lUserID, uint32_t dwMode,
     // A success leaves the error of the exchange, or of the rectangle's converter, not looked at.
     return LibraryCallKeepingItsError([&]() -> bool {
         if (!lpInBuffer || dwInSize == 0 || !lpOutBuffer || dwOutSize == 0) return Fail(ZAFO_ERR_PARAMETER);
-        return WithDevice(lUserID, [&](Device& device) {
-            return VerifyCalibration(device, dwMode, lChannel, BytesAt(lpInBuffer, dwInSize),
-                                     MutableBytesAt(lpOutBuffer, dwOutSize));
-        });
+        const Bytes input = BytesAt(lpInBuffer, dwInSize);
+        const MutableBytes output = MutableBytesAt(lpOutBuffer, dwOutSize);
+        return CheckCalibration(dwMode, input, output) && WithDevice(lUserID, [&](Device& device) {
+                   return VerifyCalibration(device, dwMode, lChannel, input, output);
+               });
     });
 }
 
