@@ -95,6 +95,69 @@ TEST_F(FailureError, EveryFamilyFailsWithAnErrorWhenTheDeviceGivesNone) {
     }
 }
 
+// The exports that hand their returned length to the command runner learn it after a failure too: what the
+// device announced when the buffer is too small, so that the caller learns the size it needs, else the 0
+// bytes received.
+TEST_F(FailureError, TheReturnedLengthIsWrittenAfterAFailureToo) {
+    constexpr uint32_t kUnwritten = 0xEEEEEEEE;
+    constexpr uint32_t kRoom = 50;
+    uint8_t room[kRoom];
+    uint32_t length = kUnwritten;
+    const ZAFO_DVR_JPEG_PARAM jpeg{};
+    const ZAFO_DVR_MATRIX_CONFIG_FILE_ID file{};
+    uint8_t trunkItems[sizeof(ZAFO_DVR_TRUNK_LIST_ITEM)];
+    ZAFO_DVR_MATRIX_LIST trunks{};
+    const struct {
+        const char* name;
+        uint32_t command;
+        bool intoRoom;  // else the length alone is asked for
+        std::function<ZAFO_BOOL()> call;
+    } rows[] = {
+        {"GetConfigFile_V30", 0x20A00, true,
+         [&] { return ZAFO_DVR_GetConfigFile_V30(user, room, kRoom, &length); }},
+        {"GetConfigFile_V30 length", 0x20A00, false,
+         [&] { return ZAFO_DVR_GetConfigFile_V30(user, nullptr, 0, &length); }},
+        {"CustomConfig", 0x215000, true,
+         [&] { return ZAFO_DVR_CustomConfig(user, 1, room, 0, room, kRoom, &length); }},
+        {"CaptureJPEGPicture_NEW", 0x30009, true,
+         [&] { return ZAFO_DVR_CaptureJPEGPicture_NEW(user, 1, &jpeg, room, kRoom, &length); }},
+        {"MatrixGetConfigFile", 0x1111EC, true,
+         [&] { return ZAFO_DVR_MatrixGetConfigFile(user, &file, room, kRoom, &length); }},
+        {"MatrixGetConfigFile length", 0x1111EC, false,
+         [&] { return ZAFO_DVR_MatrixGetConfigFile(user, &file, nullptr, 0, &length); }},
+        {"GetTrunkListInfo", 0x11190C, false,
+         [&] {
+             trunks = {.pItems = trunkItems, .dwItemsSize = sizeof trunkItems};
+             return ZAFO_DVR_GetTrunkListInfo(user, 1, 2, &trunks, &length);
+         }},
+        {"GetTrunkListInfo length", 0x11190C, false,
+         [&] {
+             trunks = {};
+             return ZAFO_DVR_GetTrunkListInfo(user, 1, 2, &trunks, &length);
+         }},
+    };
+    const struct {
+        const char* name;
+        sim::Handler answer;
+        uint32_t length;
+    } answers[] = {
+        {"a reply larger than the room", sim::Answer(Pattern(2 * kRoom)), 2 * kRoom},
+        {"status 13", sim::Answer(13), 0},
+        {"status 23", sim::Answer(23), 0},
+        {"a closed link", sim::HangUp(), 0},
+    };
+    for (const auto& row : rows) {
+        for (const auto& answer : answers) {
+            if (!row.intoRoom && answer.length > 0) continue;
+            SCOPED_TRACE(testing::Message() << row.name << ", " << answer.name);
+            device.On(row.command, answer.answer);
+            length = kUnwritten;
+            EXPECT_FALSE(row.call());
+            EXPECT_EQ(length, answer.length);
+        }
+    }
+}
+
 // A few exports leave the caller's last error as it was when they succeed, although the device's answer
 // cleared it.
 TEST_F(FailureError, TheSuccessesThatKeepTheCallersErrorKeepIt) {
