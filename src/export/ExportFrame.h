@@ -138,18 +138,28 @@ auto AfterUserCheck(int32_t userId, Body& body) {
     };
 }
 
+template <OnSuccess onSuccess, typename Body>
+auto LibraryExport(Body& body, std::source_location where) {
+    return ToC(Run<onSuccess>(AfterInitCheck(body), where));
+}
+
+template <OnSuccess onSuccess, typename Body>
+auto DeviceExport(int32_t userId, Body& body, std::source_location where) {
+    return ToC(Run<onSuccess>(AfterUserCheck(userId, body), where));
+}
+
 }  // namespace frame
 
 // An export that needs the library initialised.
 template <typename Body>
 auto LibraryCall(Body&& body, std::source_location where = std::source_location::current()) {
-    return frame::ToC(frame::Run(frame::AfterInitCheck(body), where));
+    return frame::LibraryExport<frame::OnSuccess::Cleared>(body, where);
 }
 
 // An export that also needs a logged-in user: body() or body(device).
 template <typename Body>
 auto DeviceCall(int32_t userId, Body&& body, std::source_location where = std::source_location::current()) {
-    return frame::ToC(frame::Run(frame::AfterUserCheck(userId, body), where));
+    return frame::DeviceExport<frame::OnSuccess::Cleared>(userId, body, where);
 }
 
 // An export on a handle of a CBaseModule: body(session).
@@ -180,28 +190,26 @@ auto DeviceCallOr(T failed, int32_t userId, Body&& body,
 // device's answer set it: the caller's error outlasts them.
 template <typename Body>
 auto LibraryCallKeepingPriorError(Body&& body, std::source_location where = std::source_location::current()) {
-    return frame::ToC(frame::Run<frame::OnSuccess::PriorErrorKept>(frame::AfterInitCheck(body), where));
+    return frame::LibraryExport<frame::OnSuccess::PriorErrorKept>(body, where);
 }
 
 template <typename Body>
 auto DeviceCallKeepingPriorError(int32_t userId, Body&& body,
                                  std::source_location where = std::source_location::current()) {
-    return frame::ToC(
-        frame::Run<frame::OnSuccess::PriorErrorKept>(frame::AfterUserCheck(userId, body), where));
+    return frame::DeviceExport<frame::OnSuccess::PriorErrorKept>(userId, body, where);
 }
 
 // For the exports whose success reports what their own steps left: the device's answer, or an error
 // that a step set and the call went on past (each use says which).
 template <typename Body>
 auto LibraryCallKeepingItsError(Body&& body, std::source_location where = std::source_location::current()) {
-    return frame::ToC(frame::Run<frame::OnSuccess::BodysErrorKept>(frame::AfterInitCheck(body), where));
+    return frame::LibraryExport<frame::OnSuccess::BodysErrorKept>(body, where);
 }
 
 template <typename Body>
 auto DeviceCallKeepingItsError(int32_t userId, Body&& body,
                                std::source_location where = std::source_location::current()) {
-    return frame::ToC(
-        frame::Run<frame::OnSuccess::BodysErrorKept>(frame::AfterUserCheck(userId, body), where));
+    return frame::DeviceExport<frame::OnSuccess::BodysErrorKept>(userId, body, where);
 }
 
 // For an export that checks its arguments before the user, inside LibraryCall:
