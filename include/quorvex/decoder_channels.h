@@ -276,7 +276,7 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixSetDecChanEnable(int32_t lUserID, in
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetDecChanEnable(int32_t lUserID, int32_t lChannel,
                                                              uint32_t* pEnable);
 
-/** Reads a channel's settings. */
+/** Reads a channel's settings. A success leaves the last error as it was before the call. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetDecChanCfg(int32_t lUserID, int32_t lChannel,
                                                           ZAFO_DVR_MATRIX_DEC_CHAN_CFG* pConfig);
 

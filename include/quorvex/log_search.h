@@ -130,7 +130,7 @@ ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_FindNextPDCInfo(int32_t lLogHandle, ZAFO_DVR
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_FindPDCClose(int32_t lLogHandle);
 
 /** Starts a search of an alarm panel's log. What lSelectMode, a ZAFO_LOG_SELECT_ value, leaves out is
- *  overwritten in the condition. */
+ *  overwritten in the condition. A success leaves the last error as it was before the call. */
 ZAFO_API int32_t ZAFO_CALL ZAFO_DVR_FindAlarmHostLog(int32_t lUserID, int32_t lSelectMode,
                                                      ZAFO_DVR_ALARMHOST_LOG_COND* pCond);
 /** Polls it. A success leaves the last error as it was. */

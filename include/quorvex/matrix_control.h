@@ -87,7 +87,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPTZProtocol_Ex(int32_t lUserID, uint32_
 /** Reads a configuration file into the caller's pBuffer of dwBufferSize bytes, and its length to *pLength;
  *  with a NULL pBuffer and a dwBufferSize of 0, only its length, which is 0 for no file.
  *  Errors: ZAFO_ERR_PARAMETER for a NULL lpFile or pLength, or only one of pBuffer and dwBufferSize;
- *  ZAFO_ERR_BUFFER_TOO_SMALL. */
+ *  ZAFO_ERR_BUFFER_TOO_SMALL. After a failure *pLength holds the length the device announced, or 0 when
+ *  no reply came. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetConfigFile(int32_t lUserID,
                                                           const ZAFO_DVR_MATRIX_CONFIG_FILE_ID* lpFile,
                                                           void* pBuffer, uint32_t dwBufferSize,

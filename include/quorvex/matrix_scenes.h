@@ -81,7 +81,8 @@ typedef struct ZAFO_DVR_MATRIX_SCENE_CFG {
 
 /** Reads scene number dwScene. On entry the three counts say how many records the arrays hold.
  *  Errors: ZAFO_ERR_BUFFER_TOO_SMALL, with the scene's counts written and no array touched;
- *  ZAFO_ERR_VERSION_MISMATCH for a reply that lacks the records it counts. */
+ *  ZAFO_ERR_VERSION_MISMATCH for a reply that lacks the records it counts. A success leaves the last error as
+ * it was before the call. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetSceneCfg(int32_t lUserID, uint32_t dwScene,
                                                         ZAFO_DVR_MATRIX_SCENE_CFG* lpScene);
 

@@ -188,7 +188,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetMonitorListInfo(int32_t lUserID, uint32
                                                          ZAFO_DVR_MATRIX_LIST* lpList);
 
 /** Lists the trunks of a range as ZAFO_DVR_TRUNK_LIST_ITEM records, and tells the length of the device's
- *  reply. Without an array and its size, it only tells that length. */
+ *  reply, also after a failure (0 when no reply came). Without an array and its size, it only tells that
+ *  length. A success leaves the last error as it was before the call. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetTrunkListInfo(int32_t lUserID, uint32_t dwFirst, uint32_t dwSecond,
                                                        ZAFO_DVR_MATRIX_LIST* lpList, uint32_t* pLength);
 

@@ -76,7 +76,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_UnlockFileByName(int32_t lUserID, const ch
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_LockFileByNameV40(int32_t lUserID, ZAFO_BOOL bLock,
                                                         const ZAFO_DVR_LOCK_NAME_COND* pCond);
 
-/** Locks the recordings of a time span. ZAFO_ERR_PARAMETER unless both records have their dwSize. */
+/** Locks the recordings of a time span. ZAFO_ERR_PARAMETER unless both records have their dwSize.
+ *  A success leaves the last error as it was before the call, as do the three calls below. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_LockFileByTime(int32_t lUserID, const ZAFO_DVR_LOCK_TIME_COND* pCond,
                                                      ZAFO_DVR_LOCK_TIME_RANGE* pRange);
 

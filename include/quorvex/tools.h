@@ -145,7 +145,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CorrectDeadPixel(int32_t lUserID, int32_t 
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_VPD_SetShutter(int32_t lUserID, int32_t lChannel,
                                                  const ZAFO_VPD_SHUTTER* pShutter);
 
-/** Takes a series of pictures. A wrong dwSize is ZAFO_ERR_PARAMETER. */
+/** Takes a series of pictures. A wrong dwSize is ZAFO_ERR_PARAMETER. A success leaves the last error as it
+ * was before the call. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ContinuousShoot(int32_t lUserID,
                                                       const ZAFO_DVR_CONTINUOUS_SHOOT* pShoot);
 
@@ -166,7 +167,8 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CaptureJPEGPicture(int32_t lUserID, int32_
                                                          const ZAFO_DVR_JPEG_PARAM* pParam,
                                                          const char* sPath);
 
-/** The same into a buffer; pLength may be NULL. A picture that does not fit is ZAFO_ERR_BUFFER_TOO_SMALL. */
+/** The same into a buffer; pLength may be NULL. A picture that does not fit is ZAFO_ERR_BUFFER_TOO_SMALL,
+ *  with its length in *pLength; after another failure that is 0 when no picture came. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CaptureJPEGPicture_NEW(int32_t lUserID, int32_t lChannel,
                                                              const ZAFO_DVR_JPEG_PARAM* pParam, void* pBuffer,
                                                              uint32_t dwBufferSize, uint32_t* pLength);
@@ -200,7 +202,9 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ClearHistoricData(int32_t lUserID, int32_t
  */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetConfigFile(int32_t lUserID, const char* sPath);
 
-/** The same into a buffer. With no buffer and a size of 0 it only gives the length. */
+/** The same into a buffer. With no buffer and a size of 0 it only gives the length. After a failure *pLength
+ *  holds the length that the device announced, so that a buffer too small tells the size it needs, or 0
+ *  when no reply came. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetConfigFile_V30(int32_t lUserID, void* pBuffer, uint32_t dwBufferSize,
                                                         uint32_t* pLength);
 
@@ -220,7 +224,7 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetConfigFile_EX(int32_t lUserID, const vo
  * Sends the device's own command word dwCommand with the dwInputLength bytes at pInput, and copies its raw
  * reply into the caller's pBuffer of dwBufferSize bytes, its length to *pLength. Errors: ZAFO_ERR_PARAMETER
  * for any NULL pointer or a dwBufferSize of 0, ZAFO_ERR_BUFFER_TOO_SMALL for a reply that pBuffer cannot
- * hold.
+ * hold, whose length *pLength then holds (0 after a failure without a reply).
  */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_CustomConfig(int32_t lUserID, uint32_t dwCommand, const void* pInput,
                                                    uint32_t dwInputLength, void* pBuffer,

@@ -1,5 +1,6 @@
 // The frame around every exported function: the checks that come first, the guard that keeps
-// exceptions out of the caller's C code, and the last error of a success.
+// exceptions out of the caller's C code, and the last error of a success. In builds with assertions it
+// also checks that a failure left an error, unless the failure is one of `NoNewError` (LastError.h).
 //
 // The body's result picks the C result:
 //   void              ZAFO_TRUE
@@ -12,6 +13,7 @@
 
 #include <cstring>
 #include <optional>
+#include <source_location>
 #include <type_traits>
 
 #include "base/error/LastError.h"
@@ -28,6 +30,27 @@ namespace frame {
 // Logs the exception being handled and sets ZAFO_ERR_OUT_OF_RESOURCES for a lack of memory, else
 // ZAFO_ERR_INTERNAL.
 void ReportException() noexcept;
+
+#ifdef NDEBUG
+inline constexpr bool kCheckFailures = false;
+#else
+inline constexpr bool kCheckFailures = true;
+#endif
+
+// Aborts, naming the export, when a failure left no error and is none that may.
+class FailureCheck {
+public:
+    explicit FailureCheck(std::source_location where);
+    ~FailureCheck();
+    FailureCheck(const FailureCheck&) = delete;
+    FailureCheck& operator=(const FailureCheck&) = delete;
+
+    void Failed() const;
+
+private:
+    std::source_location m_where;
+    NoNewError m_outer;
+};
 
 template <std::same_as<bool> Bool>
 ZAFO_BOOL ToC(Bool succeeded) {
@@ -77,10 +100,22 @@ auto Guarded(Body&& body) -> decltype(Invoke(body)) {
     }
 }
 
-template <typename Body>
-auto Run(Body&& body) {
+// The last error of a success: cleared, the one the thread had before the call, or the body's.
+enum class OnSuccess { Cleared, PriorErrorKept, BodysErrorKept };
+
+template <OnSuccess onSuccess = OnSuccess::Cleared, typename Body>
+auto Run(Body&& body, [[maybe_unused]] std::source_location where) {
+    [[maybe_unused]] const uint32_t prior = LastError();
+    std::optional<FailureCheck> check;
+    if constexpr (kCheckFailures) check.emplace(where);
     auto result = Guarded(body);
-    if (result) SetLastError(ZAFO_ERR_NONE);
+    if (!result) {
+        if constexpr (kCheckFailures) check->Failed();
+    } else if constexpr (onSuccess == OnSuccess::Cleared) {
+        SetLastError(ZAFO_ERR_NONE);
+    } else if constexpr (onSuccess == OnSuccess::PriorErrorKept) {
+        SetLastError(prior);
+    }
     return result;
 }
 
@@ -103,52 +138,78 @@ auto AfterUserCheck(int32_t userId, Body& body) {
     };
 }
 
+template <OnSuccess onSuccess, typename Body>
+auto LibraryExport(Body& body, std::source_location where) {
+    return ToC(Run<onSuccess>(AfterInitCheck(body), where));
+}
+
+template <OnSuccess onSuccess, typename Body>
+auto DeviceExport(int32_t userId, Body& body, std::source_location where) {
+    return ToC(Run<onSuccess>(AfterUserCheck(userId, body), where));
+}
+
 }  // namespace frame
 
 // An export that needs the library initialised.
 template <typename Body>
-auto LibraryCall(Body&& body) {
-    return frame::ToC(frame::Run(frame::AfterInitCheck(body)));
+auto LibraryCall(Body&& body, std::source_location where = std::source_location::current()) {
+    return frame::LibraryExport<frame::OnSuccess::Cleared>(body, where);
 }
 
 // An export that also needs a logged-in user: body() or body(device).
 template <typename Body>
-auto DeviceCall(int32_t userId, Body&& body) {
-    return frame::ToC(frame::Run(frame::AfterUserCheck(userId, body)));
+auto DeviceCall(int32_t userId, Body&& body, std::source_location where = std::source_location::current()) {
+    return frame::DeviceExport<frame::OnSuccess::Cleared>(userId, body, where);
 }
 
 // An export on a handle of a CBaseModule: body(session).
 template <typename Engine, typename Body>
-auto SessionCall(int32_t handle, Body&& body) {
-    return LibraryCall([&] { return Engine::With(handle, body); });
+auto SessionCall(int32_t handle, Body&& body, std::source_location where = std::source_location::current()) {
+    return LibraryCall([&] { return Engine::With(handle, body); }, where);
 }
 
 // An export that works before ZAFO_DVR_Init.
 template <typename Body>
-auto UncheckedCall(Body&& body) {
-    return frame::ToC(frame::Run(body));
+auto UncheckedCall(Body&& body, std::source_location where = std::source_location::current()) {
+    return frame::ToC(frame::Run(body, where));
 }
 
 // For an export with a failure value of its own. The body returns a std::optional.
 template <typename T, typename Body>
-auto LibraryCallOr(T failed, Body&& body) {
-    return frame::Run(frame::AfterInitCheck(body)).value_or(failed);
+auto LibraryCallOr(T failed, Body&& body, std::source_location where = std::source_location::current()) {
+    return frame::Run(frame::AfterInitCheck(body), where).value_or(failed);
 }
 
 template <typename T, typename Body>
-auto DeviceCallOr(T failed, int32_t userId, Body&& body) {
-    return frame::Run(frame::AfterUserCheck(userId, body)).value_or(failed);
+auto DeviceCallOr(T failed, int32_t userId, Body&& body,
+                  std::source_location where = std::source_location::current()) {
+    return frame::Run(frame::AfterUserCheck(userId, body), where).value_or(failed);
 }
 
-// For the few exports whose success does not clear the last error.
+// For the exports whose success leaves the last error that the thread had before the call, although the
+// device's answer set it: the caller's error outlasts them.
 template <typename Body>
-auto LibraryCallKeepingError(Body&& body) {
-    return frame::ToC(frame::Guarded(frame::AfterInitCheck(body)));
+auto LibraryCallKeepingPriorError(Body&& body, std::source_location where = std::source_location::current()) {
+    return frame::LibraryExport<frame::OnSuccess::PriorErrorKept>(body, where);
 }
 
 template <typename Body>
-auto DeviceCallKeepingError(int32_t userId, Body&& body) {
-    return frame::ToC(frame::Guarded(frame::AfterUserCheck(userId, body)));
+auto DeviceCallKeepingPriorError(int32_t userId, Body&& body,
+                                 std::source_location where = std::source_location::current()) {
+    return frame::DeviceExport<frame::OnSuccess::PriorErrorKept>(userId, body, where);
+}
+
+// For the exports whose success reports what their own steps left: the device's answer, or an error
+// that a step set and the call went on past (each use says which).
+template <typename Body>
+auto LibraryCallKeepingItsError(Body&& body, std::source_location where = std::source_location::current()) {
+    return frame::LibraryExport<frame::OnSuccess::BodysErrorKept>(body, where);
+}
+
+template <typename Body>
+auto DeviceCallKeepingItsError(int32_t userId, Body&& body,
+                               std::source_location where = std::source_location::current()) {
+    return frame::DeviceExport<frame::OnSuccess::BodysErrorKept>(userId, body, where);
 }
 
 // For an export that checks its arguments before the user, inside LibraryCall:

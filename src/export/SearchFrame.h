@@ -40,7 +40,7 @@ enum class OldError { Cleared, Kept };
 // The error is cleared before the poll, so that the one of a refused record outlasts it.
 template <PlainRecord Record>
 int32_t PollCall(int32_t handle, SearchKind kind, Record* record, OldError oldError = OldError::Cleared) {
-    return LibraryCallKeepingError([&]() -> std::optional<int32_t> {
+    return LibraryCallKeepingItsError([&]() -> std::optional<int32_t> {
         if (!Required(record)) return Failure();
         if (oldError == OldError::Cleared) SetLastError(ZAFO_ERR_NONE);
         return SearchNext(handle, kind, MutableBytesAt(record, sizeof *record));

@@ -20,6 +20,8 @@ TEST_F(CheckOrder, ABadArgumentOutweighsAnUnknownUser) {
     rule.struRules.struRule[0].struRectPair.struRect[1].fWidth = -1;
     uint32_t word = 0;
     float measure = 0;
+    ZAFO_VCA_RECT rect{};
+    ZAFO_VCA_CALIBRATION_SAMPLE sample{};
     const FRAME_FORMAT_RECORD format{.dwSize = sizeof format + 1};
     ZAFO_DVR_RTSP_CFG rtsp{.dwSize = sizeof rtsp - 1};
     const ZAFO_DVR_RECORD_SPAN_COND span{.dwSize = sizeof span + 4};
@@ -69,6 +71,14 @@ TEST_F(CheckOrder, ABadArgumentOutweighsAnUnknownUser) {
         {"GetVCAVersion", [&](int32_t u) { return ZAFO_DVR_GetVCAVersion(u, 1, nullptr); }, 17},
         {"VerifyCalibration",
          [&](int32_t u) { return ZAFO_DVR_VerifyCalibration(u, 1, 1, &word, 0, &measure, sizeof measure); },
+         17},
+        {"VerifyCalibration mode",
+         [&](int32_t u) { return ZAFO_DVR_VerifyCalibration(u, 4, 1, &word, 4, &measure, sizeof measure); },
+         17},
+        {"VerifyCalibration input",
+         [&](int32_t u) { return ZAFO_DVR_VerifyCalibration(u, 1, 1, &word, 4, &rect, sizeof rect); }, 17},
+        {"VerifyCalibration output",
+         [&](int32_t u) { return ZAFO_DVR_VerifyCalibration(u, 2, 1, &sample, sizeof sample, &measure, 2); },
          17},
 
         {"GetArrayList", [&](int32_t u) { return ZAFO_DVR_GetArrayList(u, nullptr); }, 17},

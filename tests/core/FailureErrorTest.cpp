@@ -95,5 +95,137 @@ TEST_F(FailureError, EveryFamilyFailsWithAnErrorWhenTheDeviceGivesNone) {
     }
 }
 
+// The exports that hand their returned length to the command runner learn it after a failure too: what the
+// device announced when the buffer is too small, so that the caller learns the size it needs, else the 0
+// bytes received.
+TEST_F(FailureError, TheReturnedLengthIsWrittenAfterAFailureToo) {
+    constexpr uint32_t kUnwritten = 0xEEEEEEEE;
+    constexpr uint32_t kRoom = 50;
+    uint8_t room[kRoom];
+    uint32_t length = kUnwritten;
+    const ZAFO_DVR_JPEG_PARAM jpeg{};
+    const ZAFO_DVR_MATRIX_CONFIG_FILE_ID file{};
+    uint8_t trunkItems[sizeof(ZAFO_DVR_TRUNK_LIST_ITEM)];
+    ZAFO_DVR_MATRIX_LIST trunks{};
+    const struct {
+        const char* name;
+        uint32_t command;
+        bool intoRoom;  // else the length alone is asked for
+        std::function<ZAFO_BOOL()> call;
+    } rows[] = {
+        {"GetConfigFile_V30", 0x20A00, true,
+         [&] { return ZAFO_DVR_GetConfigFile_V30(user, room, kRoom, &length); }},
+        {"GetConfigFile_V30 length", 0x20A00, false,
+         [&] { return ZAFO_DVR_GetConfigFile_V30(user, nullptr, 0, &length); }},
+        {"CustomConfig", 0x215000, true,
+         [&] { return ZAFO_DVR_CustomConfig(user, 1, room, 0, room, kRoom, &length); }},
+        {"CaptureJPEGPicture_NEW", 0x30009, true,
+         [&] { return ZAFO_DVR_CaptureJPEGPicture_NEW(user, 1, &jpeg, room, kRoom, &length); }},
+        {"MatrixGetConfigFile", 0x1111EC, true,
+         [&] { return ZAFO_DVR_MatrixGetConfigFile(user, &file, room, kRoom, &length); }},
+        {"MatrixGetConfigFile length", 0x1111EC, false,
+         [&] { return ZAFO_DVR_MatrixGetConfigFile(user, &file, nullptr, 0, &length); }},
+        {"GetTrunkListInfo", 0x11190C, false,
+         [&] {
+             trunks = {.pItems = trunkItems, .dwItemsSize = sizeof trunkItems};
+             return ZAFO_DVR_GetTrunkListInfo(user, 1, 2, &trunks, &length);
+         }},
+        {"GetTrunkListInfo length", 0x11190C, false,
+         [&] {
+             trunks = {};
+             return ZAFO_DVR_GetTrunkListInfo(user, 1, 2, &trunks, &length);
+         }},
+    };
+    const struct {
+        const char* name;
+        sim::Handler answer;
+        uint32_t length;
+    } answers[] = {
+        {"a reply larger than the room", sim::Answer(Pattern(2 * kRoom)), 2 * kRoom},
+        {"status 13", sim::Answer(13), 0},
+        {"status 23", sim::Answer(23), 0},
+        {"a closed link", sim::HangUp(), 0},
+    };
+    for (const auto& row : rows) {
+        for (const auto& answer : answers) {
+            if (!row.intoRoom && answer.length > 0) continue;
+            SCOPED_TRACE(testing::Message() << row.name << ", " << answer.name);
+            device.On(row.command, answer.answer);
+            length = kUnwritten;
+            EXPECT_FALSE(row.call());
+            EXPECT_EQ(length, answer.length);
+        }
+    }
+}
+
+// A few exports leave the caller's last error as it was when they succeed, although the device's answer
+// cleared it.
+TEST_F(FailureError, TheSuccessesThatKeepTheCallersErrorKeepIt) {
+    for (const uint32_t command : {0x30114, 0x30115, 0x30118, 0x30119})
+        device.Reply(command, sim::Wire(4));
+    device.Reply(0x1110B6, sim::Wire());
+    device.Reply(0x40543, sim::Wire(72).U32(0, 72));
+    device.Reply(0x111908, sim::Wire(56).U32(0, 56));
+    device.Reply(0x11190C, sim::Wire(20));
+    ZAFO_DVR_LOCK_TIME_COND file{.dwSize = sizeof file};
+    ZAFO_DVR_LOCK_STREAM_COND stream{.dwSize = sizeof stream};
+    ZAFO_DVR_LOCK_TIME_RANGE range{.dwSize = sizeof range};
+    const ZAFO_DVR_CONTINUOUS_SHOOT shoot{sizeof shoot};
+    ZAFO_DVR_MATRIX_DEC_CHAN_CFG channel{};
+    ZAFO_DVR_MATRIX_SCENE_CFG scene{.dwSize = sizeof scene};
+    ZAFO_DVR_MATRIX_LIST trunks{};
+    uint32_t length = 0;
+    const Row rows[] = {
+        {"LockFileByTime", [&] { return !ZAFO_DVR_LockFileByTime(user, &file, &range); }},
+        {"UnlockFileByTime", [&] { return !ZAFO_DVR_UnlockFileByTime(user, &file, &range); }},
+        {"LockStreamFileByTime", [&] { return !ZAFO_DVR_LockStreamFileByTime(user, &stream, &range); }},
+        {"UnlockStreamFileByTime", [&] { return !ZAFO_DVR_UnlockStreamFileByTime(user, &stream, &range); }},
+        {"ContinuousShoot", [&] { return !ZAFO_DVR_ContinuousShoot(user, &shoot); }},
+        {"MatrixGetDecChanCfg", [&] { return !ZAFO_DVR_MatrixGetDecChanCfg(user, 1, &channel); }},
+        {"MatrixGetSceneCfg", [&] { return !ZAFO_DVR_MatrixGetSceneCfg(user, 1, &scene); }},
+        {"GetTrunkListInfo", [&] { return !ZAFO_DVR_GetTrunkListInfo(user, 1, 2, &trunks, &length); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        device.ClearRequests();
+        SetLastError(ZAFO_ERR_NOT_LOGGED_IN);
+        EXPECT_FALSE(row.fails());
+        EXPECT_EQ(ZAFO_DVR_GetLastError(), static_cast<uint32_t>(ZAFO_ERR_NOT_LOGGED_IN));
+        EXPECT_FALSE(device.Requests().empty()) << "the call must reach the device";
+    }
+}
+
+// The failures whose rule sets no error of their own keep the caller's, also when that is none; the frame
+// lets only these fail without an error.
+TEST_F(FailureError, OnlyTheFailuresWithoutAnErrorOfTheirOwnKeepTheCallersNone) {
+    const ZAFO_DVR_TIME_WORDS from{2020, 1, 2, 3, 4, 5};
+    const ZAFO_DVR_TIME_WORDS to{2020, 1, 2, 4, 4, 5};
+    device.Hold(0x30102, sim::Wire(28).U32(0, 1000).U32(4, 0x80000000).U32(24, 40));
+    const int32_t download = ZAFO_DVR_GetFileByTime(user, 3, &from, &to, (m_folder.Path() + "/f").c_str());
+    ASSERT_NE(download, ZAFO_INVALID_HANDLE);
+    ASSERT_OK(ZAFO_DVR_StopPlayBackSave(download));
+    const uint32_t input = 1;
+    const Row rows[] = {
+        {"StartRealStream",
+         [&] { return NoHandle(ZAFO_DVR_StartRealStream(user, &input, nullptr, nullptr)); }},
+        {"StopPlayBackSave", [&] { return !ZAFO_DVR_StopPlayBackSave(download); }},
+        {"StopGetFile", [&] { return !ZAFO_DVR_StopGetFile(download); }},
+        {"StartRemoteConfig",
+         [&] {
+             return NoHandle(ZAFO_DVR_StartRemoteConfig(user, ZAFO_REMOTE_JOB_2041, &input, sizeof input,
+                                                        nullptr, nullptr));
+         }},
+    };
+    for (const uint32_t before : {uint32_t{ZAFO_ERR_NONE}, uint32_t{ZAFO_ERR_NOT_LOGGED_IN}}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(testing::Message() << row.name << ", error " << before << " before");
+            SetLastError(before);
+            EXPECT_TRUE(row.fails());
+            EXPECT_EQ(ZAFO_DVR_GetLastError(), before);
+        }
+    }
+    EXPECT_OK(ZAFO_DVR_StopPlayBack(download));
+}
+
 }  // namespace
 }  // namespace quorvex::test

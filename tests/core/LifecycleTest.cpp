@@ -151,8 +151,24 @@ TEST_F(ExportFrame, MapsResultsAndContainsExceptions) {
     const auto refuse = []() -> std::optional<int32_t> { return Fail(ZAFO_ERR_SEND); };
     EXPECT_NO_HANDLE(LibraryCall(refuse), ZAFO_ERR_SEND);
     EXPECT_EQ(LibraryCallOr(-7, refuse), -7);
-    EXPECT_EQ(LibraryCallKeepingError([] { return true; }), ZAFO_TRUE);
-    EXPECT_EQ(LastError(), ZAFO_ERR_SEND);
+    // A success as the device's status 1 leaves it, with the caller's error 102 before the call.
+    const auto answered = [] {
+        SetLastError(ZAFO_ERR_NONE);
+        return true;
+    };
+    SetLastError(ZAFO_ERR_NOT_LOGGED_IN);
+    EXPECT_EQ(LibraryCallKeepingPriorError(answered), ZAFO_TRUE);
+    EXPECT_EQ(LastError(), ZAFO_ERR_NOT_LOGGED_IN);
+    EXPECT_NO_HANDLE(LibraryCallKeepingPriorError(refuse), ZAFO_ERR_SEND);
+    const auto answeredFromTables = [] {
+        SetLastError(ZAFO_ERR_UNSUPPORTED);
+        return true;
+    };
+    EXPECT_EQ(LibraryCallKeepingItsError(answeredFromTables), ZAFO_TRUE);
+    EXPECT_EQ(LastError(), ZAFO_ERR_UNSUPPORTED);
+    SetLastError(ZAFO_ERR_NOT_LOGGED_IN);
+    EXPECT_EQ(LibraryCallKeepingItsError(answered), ZAFO_TRUE);
+    EXPECT_EQ(LastError(), ZAFO_ERR_NONE);
 
     EXPECT_EQ(LibraryCall([] { return std::optional(0); }), 0);
     EXPECT_EQ(LastError(), ZAFO_ERR_NONE);

@@ -32,7 +32,7 @@ protected:
 TEST_F(Log, WritesEveryQueuedLineBeforeTheFileIsSwitchedOff) {
     EXPECT_EQ(WriteSdkLog(LogLevel::Error, "unheard"), LogResult::NoTarget);
     ASSERT_OK(ZAFO_DVR_SetLogToFile(ZAFO_LOG_DEBUG, (folder.Path() + "\\made").c_str(), ZAFO_TRUE));
-    std::string expected = "SDK V#.#.#.##\r\n";
+    std::string expected = "SDK V#.#.#.##\n";
     for (int count = 0; count < 1000; ++count) {
         LogError("%s", "an %s error");
         LogDebug("detail");
@@ -42,7 +42,8 @@ TEST_F(Log, WritesEveryQueuedLineBeforeTheFileIsSwitchedOff) {
     ASSERT_OK(ZAFO_DVR_SetLogToFile(ZAFO_LOG_OFF, nullptr, ZAFO_FALSE));
 
     const std::string written = folder.ReadText("made/PrivateSdkLog_1_W.log");
-    EXPECT_TRUE(written.starts_with("SDK V4.2.5.51\r\n"));
+    // The banner has its own ending, a line feed alone, which readers check the first line against.
+    EXPECT_TRUE(written.starts_with("SDK V4.2.5.51\n"));
     EXPECT_TRUE(Shape(written) == expected);
     EXPECT_EQ(WriteSdkLog(LogLevel::Info, "x"), LogResult::AboveLevel);
     EXPECT_EQ(WriteSdkLog(LogLevel::Debug, "x"), LogResult::NoTarget);
@@ -60,7 +61,7 @@ TEST_F(Log, TheRuntimeSwitchesOnlyTheFileOnForEveryLevelAndThenStopsAll) {
     JORM_SetLogOutput(0, nullptr);
     LogError("after");
 
-    EXPECT_EQ(Shape(OnlyFile()), "SDK V#.#.#.##\r\n" + Line("DBG", "detail") + Line("INF", "chatter"));
+    EXPECT_EQ(Shape(OnlyFile()), "SDK V#.#.#.##\n" + Line("DBG", "detail") + Line("INF", "chatter"));
     EXPECT_EQ(debugged, "");
 }
 
@@ -73,7 +74,7 @@ TEST_F(Log, RefusesWhatIsTooLong) {
     EXPECT_EQ(WriteSdkLog(LogLevel::Error, "%sb", longest.c_str()), LogResult::TooLong);
     EXPECT_EQ(WriteSdkLog(LogLevel::Error, "%s", longest.c_str()), LogResult::Queued);
     ASSERT_OK(ZAFO_DVR_Cleanup());
-    EXPECT_EQ(Shape(OnlyFile()), "SDK V#.#.#.##\r\n" + Line("ERR", longest));
+    EXPECT_EQ(Shape(OnlyFile()), "SDK V#.#.#.##\n" + Line("ERR", longest));
 }
 
 // A TRUE means that lines will be written, so every missing level is made, or the call fails.
@@ -82,7 +83,7 @@ TEST_F(Log, MakesEveryMissingLevelOfTheFolderOrFails) {
     LogError("deep");
     ASSERT_OK(ZAFO_DVR_SetLogToFile(ZAFO_LOG_OFF, nullptr, ZAFO_FALSE));
     EXPECT_EQ(Shape(folder.ReadText("one/two/three/PrivateSdkLog_1_W.log")),
-              "SDK V#.#.#.##\r\n" + Line("ERR", "deep"));
+              "SDK V#.#.#.##\n" + Line("ERR", "deep"));
 
     const std::string underAFile = folder.Write("plain", "not a folder") + "/logs";
     EXPECT_FAILS(ZAFO_DVR_SetLogToFile(ZAFO_LOG_ERROR, underAFile.c_str(), ZAFO_TRUE), ZAFO_ERR_DIRECTORY);

@@ -124,7 +124,9 @@ TEST_F(SearchTest, APanelSearchRewritesItsCondition) {
                            .Fill(100, 4400, 'i'));
     ZAFO_DVR_ALARMHOST_LOG_COND cond{1, 2, {}, {}, {}};
     EXPECT_NO_HANDLE(ZAFO_DVR_FindAlarmHostLog(user, 3, &cond), 17);
-    const auto entry = First(ZAFO_DVR_FindNextAlarmHostLog, ZAFO_DVR_FindAlarmHostLog(user, 1, &cond));
+    const int32_t handle = ZAFO_DVR_FindAlarmHostLog(user, 1, &cond);
+    EXPECT_EQ(ZAFO_DVR_GetLastError(), 17u) << "a success keeps the caller's error";
+    const auto entry = First(ZAFO_DVR_FindNextAlarmHostLog, handle);
     EXPECT_EQ(Sent(0x111003), Wire(60).U32(0, 0x00010002).Put(4, AllTime()));
     EXPECT_EQ(cond.struStopTime.dwYear, 2150u);
     EXPECT_EQ(WireOf(entry), Wire(12060)

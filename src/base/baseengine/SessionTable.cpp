@@ -137,7 +137,7 @@ bool SessionTable::Stop(int32_t handle) {
         // The other closer sees to the end; this one only waits for the callbacks, and fails without an
         // error of its own.
         session->m_gate.Drain();
-        return Failure();
+        return FailWithoutNewError(NoNewError::HandleBeingClosed);
     }
     Complete(session);
     return true;

@@ -4,6 +4,7 @@ namespace quorvex {
 namespace {
 
 thread_local uint32_t t_lastError = ZAFO_ERR_NONE;
+thread_local NoNewError t_noNewError = NoNewError::Unmarked;
 
 }  // namespace
 
@@ -13,6 +14,17 @@ uint32_t LastError() {
 
 void SetLastError(uint32_t code) {
     t_lastError = code;
+}
+
+Failure FailWithoutNewError(NoNewError reason) {
+    t_noNewError = reason;
+    return {};
+}
+
+NoNewError ExchangeNoNewError(NoNewError mark) {
+    const NoNewError old = t_noNewError;
+    t_noNewError = mark;
+    return old;
 }
 
 }  // namespace quorvex

@@ -38,6 +38,27 @@ struct Failure {
     return {};
 }
 
+// The failures whose rule has them set no error of their own, so that the thread keeps the error it had.
+// The export frame checks, in builds with assertions, that every other failing export leaves an error.
+enum class NoNewError : uint8_t {
+    Unmarked,
+    // A stop or close finds the handle being closed by another thread.
+    HandleBeingClosed,
+    // A player operation that this kind of player does not offer.
+    NotOfferedByPlayer,
+    // A download's save is stopped when its file is already closed (StopPlayBackSave, StopGetFile).
+    DownloadFileClosed,
+    // ZAFO_DVR_StartRealStream, which starts nothing.
+    RealStreamNotOffered,
+    // A remote configuration started with input for a command that takes none.
+    InputNotTaken,
+};
+
+// return FailWithoutNewError(NoNewError::HandleBeingClosed);
+[[nodiscard]] Failure FailWithoutNewError(NoNewError reason);
+// The mark of the calling thread's last failure, replaced by `mark`.
+NoNewError ExchangeNoNewError(NoNewError mark);
+
 // Keeps the reason for a failure across clean-up that sets errors of its own.
 class LastErrorKeeper {
 public:

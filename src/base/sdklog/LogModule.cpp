@@ -18,7 +18,7 @@ unsigned BitOf(LogTarget target) {
 
 std::string Banner() {
     char text[32];
-    std::snprintf(text, sizeof text, "SDK V%u.%u.%u.%u\r\n", kSdkVersion >> 24, kSdkVersion >> 16 & 0xFF,
+    std::snprintf(text, sizeof text, "SDK V%u.%u.%u.%u\n", kSdkVersion >> 24, kSdkVersion >> 16 & 0xFF,
                   kSdkVersion >> 8 & 0xFF, kSdkVersion & 0xFF);
     return text;
 }

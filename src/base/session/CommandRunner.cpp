@@ -71,10 +71,20 @@ bool SimpleCommandToDvr(const Device& device, DeviceCommand command, Bytes body,
 
 std::optional<size_t> SimpleCommandToDvr(const Device& device, DeviceCommand command, Bytes body,
                                          MutableBytes reply, CommandOptions options) {
+    return SimpleCommandToDvr(device, command, body, reply, nullptr, options);
+}
+
+std::optional<size_t> SimpleCommandToDvr(const Device& device, DeviceCommand command, Bytes body,
+                                         MutableBytes reply, uint32_t* returnedLength,
+                                         CommandOptions options) {
     RECV_BUF received{.timeoutMs = options.timeoutMs, .buffer = reply};
-    if (!SendCommandUseHeartLink(device, command, body, received, options.requestFlag)) return Failure();
+    const bool answered = SendCommandUseHeartLink(device, command, body, received, options.requestFlag);
     // Without a buffer the body was discarded.
-    return reply.data() ? received.length : 0;
+    const size_t length = reply.data() ? received.length : 0;
+    const auto word = static_cast<uint32_t>(length);
+    CopyBytes(MutableBytesAt(returnedLength, sizeof word), BytesOf(word));
+    if (!answered) return Failure();
+    return length;
 }
 
 std::optional<Buffer> QueryDvr(const Device& device, DeviceCommand command, Bytes body,

@@ -28,6 +28,12 @@ bool SimpleCommandToDvr(const Device& device, DeviceCommand command, Bytes body 
 // error 43. Bytes of `reply` beyond the body keep their values.
 std::optional<size_t> SimpleCommandToDvr(const Device& device, DeviceCommand command, Bytes body,
                                          MutableBytes reply, CommandOptions options = {});
+// The same, storing that length through `returnedLength` (if given; it may be unaligned) after a failure
+// too: what the device announced, so that a caller whose buffer was too small learns the size it needs,
+// or 0 when no body came.
+std::optional<size_t> SimpleCommandToDvr(const Device& device, DeviceCommand command, Bytes body,
+                                         MutableBytes reply, uint32_t* returnedLength,
+                                         CommandOptions options = {});
 
 // Returns the reply's body, whatever its length.
 std::optional<Buffer> QueryDvr(const Device& device, DeviceCommand command, Bytes body = {},

@@ -35,10 +35,10 @@ bool DeviceRequest::Read(const Converter& converter, MutableBytes record, ShortR
     return converter.FromWire(*reply, record, Facts());
 }
 
-std::optional<Buffer> DeviceRequest::ReadUpTo(size_t limit) {
+std::optional<Buffer> DeviceRequest::ReadUpTo(size_t limit, uint32_t* returnedLength) {
     if (m_error != ZAFO_ERR_NONE) return Fail(m_error);
     Buffer reply(limit);
-    const auto length = SimpleCommandToDvr(*m_device, m_command, m_body, reply, m_options);
+    const auto length = SimpleCommandToDvr(*m_device, m_command, m_body, reply, returnedLength, m_options);
     if (!length) return Failure();
     reply.resize(*length);
     return reply;

@@ -43,8 +43,9 @@ public:
     }
     bool Read(const Converter& converter, MutableBytes record, ShortReply rule = ShortReply::Refused);
 
-    // The bytes that came, for a reply of varying length.
-    std::optional<Buffer> ReadUpTo(size_t limit);
+    // The bytes that came, for a reply of varying length. Their count also goes to `returnedLength`, after a
+    // failure of the exchange too (SimpleCommandToDvr).
+    std::optional<Buffer> ReadUpTo(size_t limit, uint32_t* returnedLength = nullptr);
 
     const DeviceFacts& Facts() const;
 

@@ -175,7 +175,7 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetDecChanEnable(int32_t lUserID, int32_t lCh
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetDecChanCfg(int32_t lUserID, int32_t lChannel,
                                                  ZAFO_DVR_MATRIX_DEC_CHAN_CFG* pConfig) {
-    return DeviceCallKeepingError(lUserID, [&](Device& device) {
+    return DeviceCallKeepingPriorError(lUserID, [&](Device& device) {
         return ChannelRequest(device, kGetConfig, lChannel).Read(ConvertDecChanCfg, pConfig);
     });
 }

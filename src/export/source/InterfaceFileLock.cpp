@@ -27,7 +27,7 @@ ZAFO_BOOL SendName(int32_t userId, uint32_t command, const char* name) {
 template <size_t Size, typename Condition>
 ZAFO_BOOL SendSpan(int32_t userId, uint32_t command, RecordMap<Size, Condition> map,
                    const Condition* condition, ZAFO_DVR_LOCK_TIME_RANGE* range) {
-    return DeviceCallKeepingError(userId, [&](Device& device) -> bool {
+    return DeviceCallKeepingPriorError(userId, [&](Device& device) -> bool {
         if (!Required(condition, range)) return false;
         if (condition->dwSize != sizeof *condition || range->dwSize != sizeof *range)
             return Fail(ZAFO_ERR_PARAMETER);

@@ -94,7 +94,7 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_FindPDCClose(int32_t lLogHandle) {
 
 int32_t ZAFO_CALL ZAFO_DVR_FindAlarmHostLog(int32_t lUserID, int32_t lSelectMode,
                                             ZAFO_DVR_ALARMHOST_LOG_COND* pCond) {
-    return DeviceCallKeepingError(lUserID, [&](Device& device) -> SearchHandle {
+    return DeviceCallKeepingPriorError(lUserID, [&](Device& device) -> SearchHandle {
         auto cond = Copied(pCond);
         if (!cond) return Failure();
         const bool valid = CheckAlarmHostLogCond(lSelectMode, *cond);

@@ -15,7 +15,7 @@ constexpr uint32_t kGetCurrentSceneMode = 0x11190A;
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_MatrixGetSceneCfg(int32_t lUserID, uint32_t dwScene,
                                                ZAFO_DVR_MATRIX_SCENE_CFG* lpScene) {
-    return DeviceCallKeepingError(
+    return DeviceCallKeepingPriorError(
         lUserID, [&](Device& device) { return Required(lpScene) && ReadScene(device, dwScene, *lpScene); });
 }
 

@@ -146,7 +146,7 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetMonitorListInfo(int32_t lUserID, uint32_t dwFirs
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetTrunkListInfo(int32_t lUserID, uint32_t dwFirst, uint32_t dwSecond,
                                               ZAFO_DVR_MATRIX_LIST* lpList, uint32_t* pLength) {
-    return DeviceCallKeepingError(lUserID, [&](Device& device) {
+    return DeviceCallKeepingPriorError(lUserID, [&](Device& device) {
         return Required(lpList, pLength) &&
                ReadTrunkRange(device, ByteWriter().U32(dwFirst).U32(dwSecond).View(), *lpList, *pLength);
     });

@@ -64,7 +64,7 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_RestoreSurface_Card() {
 }
 
 uint32_t ZAFO_CALL ZAFO_DVR_GetCardLastError_Card() {
-    return LibraryCallKeepingError([] { return std::optional(HardPlayerGetLastCode()); });
+    return LibraryCallKeepingPriorError([] { return std::optional(HardPlayerGetLastCode()); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetDspErrMsg_Card(uint32_t dwFirst, uint32_t dwSecond) {

@@ -124,7 +124,8 @@ int32_t ZAFO_CALL ZAFO_DVR_ZeroStartPlay(int32_t lUserID, const ZAFO_DVR_LIVEVIE
 }
 
 int32_t ZAFO_CALL ZAFO_DVR_StartRealStream(int32_t, const void*, ZAFO_REAL_DATA_CALLBACK, void*) {
-    return LibraryCall([] { return std::optional<int32_t>(); });
+    return LibraryCall(
+        []() -> std::optional<int32_t> { return FailWithoutNewError(NoNewError::RealStreamNotOffered); });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_StopRealPlay(int32_t lHandle) {

@@ -228,7 +228,7 @@ ZAFO_BOOL ZAFO_CALL ZAFO_VPD_SetShutter(int32_t lUserID, int32_t lChannel, const
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ContinuousShoot(int32_t lUserID, const ZAFO_DVR_CONTINUOUS_SHOOT* pShoot) {
-    return DeviceCallKeepingError(lUserID, [&](Device& device) {
+    return DeviceCallKeepingPriorError(lUserID, [&](Device& device) {
         return DeviceRequest(device, kCommandContinuousShoot).Record(ConvertContinuousShoot, pShoot).Send();
     });
 }

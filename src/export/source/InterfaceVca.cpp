@@ -118,7 +118,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetBehaviorParamKey(int32_t lUserID, int32_t lChann
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetSceneMode(int32_t lUserID, int32_t lChannel, uint32_t* pMode) {
-    return LibraryCallKeepingError([&] {
+    // A success leaves the exchange's error.
+    return LibraryCallKeepingItsError([&] {
         return Required(pMode) && WithDevice(lUserID, [&](Device& device) {
                    return DeviceRequest(device, kGetSceneMode).Word(lChannel).Read(ConvertWord, pMode);
                });
@@ -126,13 +127,15 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetSceneMode(int32_t lUserID, int32_t lChannel, uin
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetSceneMode(int32_t lUserID, int32_t lChannel, uint32_t dwMode) {
-    return DeviceCallKeepingError(lUserID, [&](Device& device) {
+    // A success leaves the exchange's error.
+    return DeviceCallKeepingItsError(lUserID, [&](Device& device) {
         return DeviceRequest(device, kSetSceneMode).Word(lChannel).Word(dwMode).Send();
     });
 }
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetVCAVersion(int32_t lUserID, int32_t lChannel, ZAFO_VCA_VERSION* lpVersion) {
-    return LibraryCallKeepingError([&] {
+    // A success leaves the exchange's error.
+    return LibraryCallKeepingItsError([&] {
         return Required(lpVersion) && WithDevice(lUserID, [&](Device& device) {
                    return DeviceRequest(device, kGetVcaVersion)
                        .Word(lChannel)
@@ -154,12 +157,14 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_ResetCounter(int32_t lUserID, int32_t lChannel) {
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_VerifyCalibration(int32_t lUserID, uint32_t dwMode, int32_t lChannel,
                                                const void* lpInBuffer, uint32_t dwInSize, void* lpOutBuffer,
                                                uint32_t dwOutSize) {
-    return LibraryCallKeepingError([&]() -> bool {
+    // A success leaves the error of the exchange, or of the rectangle's converter, not looked at.
+    return LibraryCallKeepingItsError([&]() -> bool {
         if (!lpInBuffer || dwInSize == 0 || !lpOutBuffer || dwOutSize == 0) return Fail(ZAFO_ERR_PARAMETER);
-        return WithDevice(lUserID, [&](Device& device) {
-            return VerifyCalibration(device, dwMode, lChannel, BytesAt(lpInBuffer, dwInSize),
-                                     MutableBytesAt(lpOutBuffer, dwOutSize));
-        });
+        const Bytes input = BytesAt(lpInBuffer, dwInSize);
+        const MutableBytes output = MutableBytesAt(lpOutBuffer, dwOutSize);
+        return CheckCalibration(dwMode, input, output) && WithDevice(lUserID, [&](Device& device) {
+                   return VerifyCalibration(device, dwMode, lChannel, input, output);
+               });
     });
 }
 
@@ -205,7 +210,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPatrolTrack(int32_t lUserID, int32_t lChannel, i
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPositionLimitAngle(int32_t lUserID, int32_t lChannel, uint32_t dwPosition,
                                                    ZAFO_DVR_LIMIT_ANGLE* lpLimits) {
-    return LibraryCallKeepingError([&] {
+    // The converter's result is not looked at, so its error outlasts a success.
+    return LibraryCallKeepingItsError([&] {
         return Required(lpLimits) && WithDevice(lUserID, [&](Device& device) {
                    return DeviceRequest(device, kGetPositionLimitAngle)
                        .Append(WordHead(lChannel, dwPosition))
@@ -216,7 +222,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPositionLimitAngle(int32_t lUserID, int32_t lCha
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPositionLimitAngle(int32_t lUserID, int32_t lChannel, uint32_t dwPosition,
                                                    const ZAFO_DVR_LIMIT_ANGLE* lpLimits) {
-    return LibraryCallKeepingError([&] {
+    // A success leaves the exchange's error.
+    return LibraryCallKeepingItsError([&] {
         return Required(lpLimits) &&
                SendBuiltRequest(lUserID, kSetPositionLimitAngle,
                                 ToWire(ConvertLimitAngle, lpLimits, WordHead(lChannel, dwPosition)));
@@ -225,7 +232,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPositionLimitAngle(int32_t lUserID, int32_t lCha
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPatrolLimitAngle(int32_t lUserID, int32_t lChannel, uint8_t byIndex,
                                                  ZAFO_DVR_LIMIT_ANGLE* lpLimits) {
-    return LibraryCallKeepingError([&] {
+    // The converter's result is not looked at, so its error outlasts a success.
+    return LibraryCallKeepingItsError([&] {
         return Required(lpLimits) && WithDevice(lUserID, [&](Device& device) {
                    return DeviceRequest(device, kGetPatrolLimitAngle)
                        .Append(IndexHead(lChannel, byIndex))
@@ -236,7 +244,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPatrolLimitAngle(int32_t lUserID, int32_t lChann
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPatrolLimitAngle(int32_t lUserID, int32_t lChannel, uint8_t byIndex,
                                                  const ZAFO_DVR_LIMIT_ANGLE* lpLimits) {
-    return LibraryCallKeepingError([&] {
+    // A success leaves the exchange's error.
+    return LibraryCallKeepingItsError([&] {
         return Required(lpLimits) &&
                SendBuiltRequest(lUserID, kSetPatrolLimitAngle,
                                 ToWire(ConvertLimitAngle, lpLimits, IndexHead(lChannel, byIndex)));
@@ -245,7 +254,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPatrolLimitAngle(int32_t lUserID, int32_t lChann
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPositionRule(int32_t lUserID, int32_t lChannel, uint32_t dwPosition,
                                              ZAFO_DVR_POSITION_RULE* lpRule) {
-    return LibraryCallKeepingError([&] {
+    // A success leaves the exchange's error.
+    return LibraryCallKeepingItsError([&] {
         return Required(lpRule) && WithDevice(lUserID, [&](Device& device) {
                    return GetPositionRule({device, lChannel, dwPosition}, lpRule);
                });
@@ -254,7 +264,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPositionRule(int32_t lUserID, int32_t lChannel, 
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPositionRule(int32_t lUserID, int32_t lChannel, uint32_t dwPosition,
                                              const ZAFO_DVR_POSITION_RULE* lpRule) {
-    return LibraryCallKeepingError([&]() -> bool {
+    // A success leaves the exchange's error.
+    return LibraryCallKeepingItsError([&]() -> bool {
         if (!Required(lpRule)) return false;
         const auto body = PositionRuleBody(lChannel, dwPosition, lpRule);
         return body && WithDevice(lUserID, [&](Device& device) { return SetPositionRule(device, *body); });
@@ -263,7 +274,8 @@ ZAFO_BOOL ZAFO_CALL ZAFO_DVR_SetPositionRule(int32_t lUserID, int32_t lChannel, 
 
 ZAFO_BOOL ZAFO_CALL ZAFO_DVR_GetPositionRule_V41(int32_t lUserID, int32_t lChannel, uint32_t dwPosition,
                                                  ZAFO_DVR_POSITION_RULE_V41* lpRule) {
-    return LibraryCallKeepingError([&] {
+    // A success leaves the exchange's error.
+    return LibraryCallKeepingItsError([&] {
         return Required(lpRule) && WithDevice(lUserID, [&](Device& device) {
                    return GetPositionRuleV41({device, lChannel, dwPosition}, lpRule);
                });

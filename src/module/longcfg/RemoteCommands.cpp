@@ -123,7 +123,7 @@ const RemoteCommand* FindRemoteCommand(uint32_t command) {
 
 std::optional<Buffer> ConvertRemoteInput(const RemoteCommand& command, const void* input, uint32_t length) {
     const Bytes bytes = BytesAt(input, length);
-    if (command.input == Input::None && !bytes.empty()) return Failure();
+    if (command.input == Input::None && !bytes.empty()) return FailWithoutNewError(NoNewError::InputNotTaken);
     if (command.input == Input::None || command.input == Input::Ignored) return Buffer();
     if (bytes.size() != length) return Fail(ZAFO_ERR_PARAMETER);
     if (command.input == Input::Words) return ConvertRemoteCfgCond6408(bytes);

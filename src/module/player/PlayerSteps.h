@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "base/error/LastError.h"
 #include "base/usercontrol/Device.h"
 #include "module/player/IPlayerInterface.h"
 
@@ -13,6 +14,7 @@ class Event;
 enum class PlayerKind { Software, Card };
 
 inline bool Succeeded(PlayerStatus status) {
+    if (status == PlayerStatus::Unsupported) return FailWithoutNewError(NoNewError::NotOfferedByPlayer);
     return status == PlayerStatus::Done;
 }
 

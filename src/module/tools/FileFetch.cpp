@@ -30,13 +30,14 @@ bool FetchToFile(const Device& device, DeviceCommand command, Bytes body, const 
 
 bool FetchToBuffer(const Device& device, DeviceCommand command, Bytes body, MutableBytes buffer,
                    uint32_t* length) {
-    const std::optional<size_t> received = SimpleCommandToDvr(device, command, body, buffer);
-    return received && StoreLength(length, *received);
+    return SimpleCommandToDvr(device, command, body, buffer, length).has_value();
 }
 
 bool FetchLength(const Device& device, DeviceCommand command, Bytes body, uint32_t* length) {
-    const std::optional<Buffer> content = QueryDvr(device, command, body);
-    return content && StoreLength(length, content->size());
+    RECV_BUF reply;
+    const bool answered = SendCommandUseHeartLink(device, command, body, reply);
+    StoreLength(length, reply.length);
+    return answered;
 }
 
 bool GetStoredPicture(const Device& device, std::string_view name, const std::string& path) {
@@ -44,9 +45,10 @@ bool GetStoredPicture(const Device& device, std::string_view name, const std::st
 }
 
 bool GetStoredPicture(const Device& device, std::string_view name, MutableBytes buffer, uint32_t* length) {
-    if (buffer.empty()) return FetchLength(device, kCommandGetPicture, BytesOfText(name), length);
+    // Unlike the files, a picture's length is given only with a success.
     const std::optional<Buffer> picture = QueryDvr(device, kCommandGetPicture, BytesOfText(name));
     if (!picture) return Failure();
+    if (buffer.empty()) return StoreLength(length, picture->size());
     if (picture->empty() || picture->size() > buffer.size()) return Fail(ZAFO_ERR_BUFFER_TOO_SMALL);
     return StoreLength(length, CopyBytes(buffer, *picture));
 }

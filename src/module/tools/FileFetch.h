@@ -12,7 +12,7 @@ namespace quorvex {
 bool FetchToFile(const Device& device, DeviceCommand command, Bytes body, const std::string& path,
                  CommandOptions options = {});
 
-// These store the reply's length if `length` is given. It may be unaligned.
+// These store the reply's length if `length` is given, also after a failure. It may be unaligned.
 bool FetchToBuffer(const Device& device, DeviceCommand command, Bytes body, MutableBytes buffer,
                    uint32_t* length);
 bool FetchLength(const Device& device, DeviceCommand command, Bytes body, uint32_t* length);

@@ -222,7 +222,7 @@ bool CNetVODSession::Turn(Direction direction, std::optional<ZAFO_DVR_TIME_WORDS
 
 bool CNetVODSession::StopPlayBackSave() {
     if (m_output.CloseFile()) return true;
-    if (IsDownload(m_type)) return Failure();
+    if (IsDownload(m_type)) return FailWithoutNewError(NoNewError::DownloadFileClosed);
     return Fail(ZAFO_ERR_CALL_ORDER);
 }
 

@@ -113,9 +113,10 @@ bool ReadConfigFile(const Device& device, const ZAFO_DVR_MATRIX_CONFIG_FILE_ID& 
                     uint32_t& length) {
     const Buffer request = ToWire(ConvertConfigFileId, id).value();
     RECV_BUF reply{.timeoutMs = kWait30s.timeoutMs, .buffer = room};
-    if (!SendCommandUseHeartLink(device, kGetConfigFile, request, reply)) return Failure();
+    const bool answered = SendCommandUseHeartLink(device, kGetConfigFile, request, reply);
+    // After a failure too, so that a caller whose buffer was too small learns the size it needs.
     length = reply.length == kFileHeaderSize ? 0 : static_cast<uint32_t>(reply.length);
-    return true;
+    return answered;
 }
 
 std::optional<Buffer> MatrixConfigFile(const ZAFO_DVR_MATRIX_CONFIG_FILE_ID& id, Bytes data) {

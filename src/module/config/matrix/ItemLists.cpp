@@ -10,12 +10,13 @@
 
 namespace quorvex {
 
-std::optional<ListReply> ListReply::Ask(const Device& device, const ListCommand& command, Bytes request) {
+std::optional<ListReply> ListReply::Ask(const Device& device, const ListCommand& command, Bytes request,
+                                        uint32_t* returnedLength) {
     std::optional<Buffer> body;
     const bool answered = WithLargeBuffers(command.logAs, [&] {
         body = DeviceRequest(device, command.code, {.timeoutMs = command.timeoutMs})
                    .Append(request)
-                   .ReadUpTo(command.replyLimit);
+                   .ReadUpTo(command.replyLimit, returnedLength);
         return body.has_value();
     });
     if (!answered) return Failure();

@@ -19,8 +19,10 @@ struct ListCommand {
 
 class ListReply {
 public:
-    // A reply without a body is an empty list.
-    static std::optional<ListReply> Ask(const Device& device, const ListCommand& command, Bytes request);
+    // A reply without a body is an empty list. The reply's length goes to `returnedLength` if given, also
+    // after a failure.
+    static std::optional<ListReply> Ask(const Device& device, const ListCommand& command, Bytes request,
+                                        uint32_t* returnedLength = nullptr);
 
     uint32_t Count() const { return m_count; }
     // For a reply whose first word is not its count.

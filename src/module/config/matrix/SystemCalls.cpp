@@ -96,15 +96,15 @@ bool ReadJoinInfoV41(const Device& device, ZAFO_DVR_MATRIX_SUB_DEC_JOIN_V41& joi
 
 bool ReadTrunkRange(const Device& device, Bytes range, ZAFO_DVR_MATRIX_LIST& list, uint32_t& length) {
     if (!CheckBothOrNeither(list.pItems, list.dwItemsSize)) return Failure();
+    // The length is written after a failure too, so that a caller whose room was too small learns it.
     if (!list.pItems) {
-        const auto body = QueryDvr(device, kTrunkRange.code, range, kWait30s);
-        if (body) length = static_cast<uint32_t>(body->size());
-        return body.has_value();
+        RECV_BUF reply{.timeoutMs = kWait30s.timeoutMs};
+        const bool answered = SendCommandUseHeartLink(device, kTrunkRange.code, range, reply);
+        length = static_cast<uint32_t>(reply.length);
+        return answered;
     }
-    const auto reply = ListReply::Ask(device, kTrunkRange, range);
-    if (!reply) return Failure();
-    length = static_cast<uint32_t>(reply->Length());
-    return reply->Fill(ConvertTrunkListItem, list);
+    const auto reply = ListReply::Ask(device, kTrunkRange, range, &length);
+    return reply && reply->Fill(ConvertTrunkListItem, list);
 }
 
 }  // namespace quorvex

@@ -86,17 +86,42 @@ bool SetPositionRuleV41(const PtzPositionId& id, const ZAFO_DVR_POSITION_RULE_V4
     return body && SetPositionRule(id.device, *body);
 }
 
-bool VerifyCalibration(const Device& device, uint32_t mode, int32_t channel, Bytes input,
-                       MutableBytes output) {
-    const auto verify = [&](uint32_t command, const Converter& question, const Converter& answer) {
-        return DeviceRequest(device, command).Word(channel).Records(question, input, 1).Read(answer, output);
-    };
+namespace {
+
+struct Verification {
+    uint32_t command;
+    Converter question;
+    Converter answer;
+};
+
+std::optional<Verification> VerificationOf(uint32_t mode) {
     switch (mode) {
-    case ZAFO_VERIFY_POINT: return verify(kVerifyPoint, ConvertPoint, ConvertRect);
+    case ZAFO_VERIFY_POINT: return Verification{kVerifyPoint, ConvertPoint, ConvertRect};
     case ZAFO_VERIFY_SAMPLE_2:
-    case ZAFO_VERIFY_SAMPLE_3: return verify(kVerifySample, ConvertCalibration, ConvertMeasure);
+    case ZAFO_VERIFY_SAMPLE_3: return Verification{kVerifySample, ConvertCalibration, ConvertMeasure};
     default: return Fail(ZAFO_ERR_PARAMETER);
     }
+}
+
+}  // namespace
+
+bool CheckCalibration(uint32_t mode, Bytes input, MutableBytes output) {
+    const auto verification = VerificationOf(mode);
+    if (!verification) return Failure();
+    if (input.size() < verification->question.ClientSize() ||
+        output.size() < verification->answer.ClientSize())
+        return Fail(ZAFO_ERR_PARAMETER);
+    return true;
+}
+
+bool VerifyCalibration(const Device& device, uint32_t mode, int32_t channel, Bytes input,
+                       MutableBytes output) {
+    const auto verification = VerificationOf(mode);
+    if (!verification) return Failure();
+    return DeviceRequest(device, verification->command)
+        .Word(channel)
+        .Records(verification->question, input, 1)
+        .Read(verification->answer, output);
 }
 
 }  // namespace quorvex

@@ -23,6 +23,8 @@ bool SetPositionRule(const Device& device, Bytes body);
 bool GetPositionRuleV41(const PtzPositionId& id, ZAFO_DVR_POSITION_RULE_V41* rule);
 bool SetPositionRuleV41(const PtzPositionId& id, const ZAFO_DVR_POSITION_RULE_V41* rule);
 
+// The mode, and the room of the caller's buffers for its records, checked before the user is looked at.
+bool CheckCalibration(uint32_t mode, Bytes input, MutableBytes output);
 bool VerifyCalibration(const Device& device, uint32_t mode, int32_t channel, Bytes input,
                        MutableBytes output);
 
