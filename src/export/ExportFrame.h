@@ -105,7 +105,8 @@ enum class OnSuccess { Cleared, PriorErrorKept, BodysErrorKept };
 
 template <OnSuccess onSuccess = OnSuccess::Cleared, typename Body>
 auto Run(Body&& body, [[maybe_unused]] std::source_location where) {
-    [[maybe_unused]] const uint32_t prior = LastError();
+    [[maybe_unused]] uint32_t prior = 0;
+    if constexpr (onSuccess == OnSuccess::PriorErrorKept) prior = LastError();
     std::optional<FailureCheck> check;
     if constexpr (kCheckFailures) check.emplace(where);
     auto result = Guarded(body);
