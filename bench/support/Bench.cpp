@@ -37,6 +37,13 @@ std::string Number(std::optional<double> value) {
     return text;
 }
 
+// A ratio's third digit tells a target met from one missed by less than the second shows.
+std::string RatioText(double value) {
+    char text[32] = "";
+    std::snprintf(text, sizeof text, "%.3f", value);
+    return text;
+}
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.at(values.size() / 2);
@@ -121,7 +128,7 @@ void Report(const Row& row) {
                                              : "";
     const char* const verdict = met ? "met" : "MISSED";
     std::printf(kColumns, row.what.c_str(), Number(row.figure).c_str(), Number(row.baseline).c_str(),
-                row.unit.c_str(), row.baseline ? Number(judged).c_str() : "", target.c_str(),
+                row.unit.c_str(), row.baseline ? RatioText(judged).c_str() : "", target.c_str(),
                 target.empty() ? "" : verdict);
     std::fflush(stdout);
     g_allMet = g_allMet && met;
