@@ -11,11 +11,13 @@
 namespace quorvex::bench {
 namespace {
 
-constexpr int kWaitMs = 5000;
+// The library's default waits for a connect and for a reply.
+constexpr int kConnectWaitMs = 3000;
+constexpr int kReplyWaitMs = 5000;
 
-bool WaitFor(int handle, short events) {
+bool WaitFor(int handle, short events, int waitMs) {
     pollfd entry{.fd = handle, .events = events, .revents = 0};
-    return poll(&entry, 1, kWaitMs) == 1;
+    return poll(&entry, 1, waitMs) == 1;
 }
 
 void SetOptions(int handle) {
@@ -32,14 +34,16 @@ bool BareExchangeWithLibraryCalls(uint16_t port, std::span<const uint8_t> reques
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     const int handle = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     SetOptions(handle);
-    sockaddr_in local{};
+    // The library's room for a local address of either family.
+    sockaddr_in6 local{};
     socklen_t localLength = sizeof local;
-    const bool done = (connect(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
-                       (errno == EINPROGRESS && WaitFor(handle, POLLOUT))) &&
-                      getsockname(handle, reinterpret_cast<sockaddr*>(&local), &localLength) == 0 &&
-                      send(handle, request.data(), request.size(), MSG_NOSIGNAL) == std::ssize(request) &&
-                      WaitFor(handle, POLLIN) &&
-                      recv(handle, reply.data(), reply.size(), 0) == std::ssize(reply);
+    const bool done =
+        (connect(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
+         (errno == EINPROGRESS && WaitFor(handle, POLLOUT, kConnectWaitMs))) &&
+        getsockname(handle, reinterpret_cast<sockaddr*>(&local), &localLength) == 0 &&
+        send(handle, request.data(), request.size(), MSG_DONTWAIT | MSG_NOSIGNAL) == std::ssize(request) &&
+        WaitFor(handle, POLLIN, kReplyWaitMs) &&
+        recv(handle, reply.data(), reply.size(), 0) == std::ssize(reply);
     shutdown(handle, SHUT_RDWR);
     close(handle);
     return done;

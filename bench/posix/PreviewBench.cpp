@@ -274,7 +274,8 @@ private:
     static constexpr int kReadyBatch = 64;
     static constexpr int kFewEvents = 8;
 
-    void Serve() {
+    // Not inlined, so that the instructions inside it can be counted.
+    [[gnu::noinline]] void Serve() {
         size_t ended = 0;
         epoll_event events[kReadyBatch];
         while (ended < m_streams.size()) {
@@ -468,6 +469,33 @@ const Benchmark kManyViews("live views", [] {
             .figure = static_cast<double>(lostBytes),
             .atMost = 0});
     Report({.what = "resident memory of each", .unit = "MB", .figure = resident / kViews, .atMost = 0.5});
+});
+
+// Frames of 20000 bytes one at a time, each received before the next is sent, so that each wakes the
+// receiver once.
+void CountFrames(Streams& streams, size_t frames) {
+    constexpr size_t kWarmUpFrames = 20;
+    const sim::Wire frame = sim::Pattern(20'000);
+    const auto carry = [&](size_t count) {
+        for (size_t i = 0; i < count; ++i) {
+            streams.SendToAll(frame);
+            Require(streams.WaitForReceivers() == 0, "receiving every byte");
+        }
+    };
+    carry(kWarmUpFrames);
+    StartCounting();
+    carry(frames);
+    StopCounting();
+}
+
+const CountedWork kCountFrames("frame", [](size_t frames) {
+    LiveViews view(1);
+    CountFrames(view, frames);
+});
+
+const CountedWork kCountBareFrames("bare frame", [](size_t frames) {
+    EpollLoop loop(1);
+    CountFrames(loop, frames);
 });
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "sim/device/Identity.h"
@@ -24,9 +26,21 @@ std::map<std::string, void (*)()>& Benchmarks() {
     return benchmarks;
 }
 
+std::map<std::string, void (*)(size_t)>& CountedWorks() {
+    static std::map<std::string, void (*)(size_t)> works;
+    return works;
+}
+
 std::string Number(std::optional<double> value) {
     char text[32] = "";
     if (value) std::snprintf(text, sizeof text, "%.*f", *value < 100 ? 2 : 0, *value);
+    return text;
+}
+
+// A ratio's third digit tells a target met from one missed by less than the second shows.
+std::string RatioText(double value) {
+    char text[32] = "";
+    std::snprintf(text, sizeof text, "%.3f", value);
     return text;
 }
 
@@ -87,6 +101,25 @@ Benchmark::Benchmark(const char* name, void (*body)()) {
     Benchmarks()[name] = body;
 }
 
+CountedWork::CountedWork(const char* name, void (*body)(size_t calls)) {
+    CountedWorks()[name] = body;
+}
+
+bool RunCountedWork(const std::string& name, size_t calls) {
+    const auto found = CountedWorks().find(name);
+    if (found == CountedWorks().end()) return false;
+    bool done = true;
+    try {
+        Require(ZAFO_DVR_Init(), "starting the library");
+        found->second(calls);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s FAILED: %s\n", name.c_str(), error.what());
+        done = false;
+    }
+    ZAFO_DVR_Cleanup();
+    return done;
+}
+
 void Report(const Row& row) {
     const double judged = row.figure / row.baseline.value_or(1);
     const bool met = judged <= row.atMost.value_or(judged) && judged >= row.atLeast.value_or(judged);
@@ -95,7 +128,7 @@ void Report(const Row& row) {
                                              : "";
     const char* const verdict = met ? "met" : "MISSED";
     std::printf(kColumns, row.what.c_str(), Number(row.figure).c_str(), Number(row.baseline).c_str(),
-                row.unit.c_str(), row.baseline ? Number(judged).c_str() : "", target.c_str(),
+                row.unit.c_str(), row.baseline ? RatioText(judged).c_str() : "", target.c_str(),
                 target.empty() ? "" : verdict);
     std::fflush(stdout);
     g_allMet = g_allMet && met;
@@ -145,6 +178,11 @@ std::vector<double> CompareAll(std::span<const Measure> measures, size_t rounds)
 
 }  // namespace quorvex::bench
 
+// `quorvex-bench --count WORK CALLS` is the process in which instructions are counted.
 int main(int argc, char** argv) {
+    constexpr int kCountArguments = 4;
+    if (argc == kCountArguments && std::string_view(argv[1]) == "--count") {
+        return quorvex::bench::RunCountedWork(argv[2], std::stoul(argv[3])) ? 0 : 1;
+    }
     return quorvex::bench::RunAll(argc > 1 ? argv[1] : "") ? 0 : 1;
 }

@@ -52,4 +52,19 @@ Timings Compare(const Work& subject, const Work& baseline, size_t rounds);
 // The median figure of each of several, in their order, taking turns in the same way.
 std::vector<double> CompareAll(std::span<const Measure> measures, size_t rounds);
 
+// Work whose user-space instructions are counted, in a process of its own, inside the functions that the
+// counter is told of. The body sets up, warms up, and makes `calls` calls between StartCounting and
+// StopCounting. Instructions don't move with the machine's load, as times do.
+class CountedWork {
+public:
+    CountedWork(const char* name, void (*body)(size_t calls));
+};
+
+// Outside a counting process these do nothing.
+void StartCounting();
+void StopCounting();
+
+// Runs the counted work of that name in this process; false when there is none.
+bool RunCountedWork(const std::string& name, size_t calls);
+
 }  // namespace quorvex::bench

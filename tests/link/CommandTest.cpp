@@ -176,6 +176,19 @@ TEST_F(CommandTest, LogsInAgainOnceForAllThreadsThatWereForgotten) {
     EXPECT_EQ(GetDeviceFacts(user)->info.channelCount, 16);
 }
 
+// A call holds its login from its start, yet a new login made meanwhile by another call is what its later
+// commands go under: the old session would only be refused and cost one more login.
+TEST_F(CommandTest, ACallThatBeganBeforeANewLoginSendsItsLaterCommandsUnderIt) {
+    device.Reply(kCommand);
+    const Device held = UserDevice();
+    device.ForgetLogins();
+    ASSERT_TRUE(SimpleCommandToDvr(UserDevice(), kCommand));
+    ASSERT_EQ(device.Count(sim::kLogin), 1u);
+    device.ClearRequests();
+    EXPECT_TRUE(SimpleCommandToDvr(held, kCommand));
+    EXPECT_EQ(device.Commands(), std::vector{kCommand});
+}
+
 TEST_F(CommandTest, GivesUpOnLoggingInAgain) {
     device.Reply(kCommand, 30);
     EXPECT_FAILS(SimpleCommandToDvr(UserDevice(), kCommand), 47);

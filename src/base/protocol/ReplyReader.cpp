@@ -35,6 +35,13 @@ uint32_t BodyLength(Bytes header, const RECV_BUF& reply) {
 // `early` holds what came with the header, and only a body for the caller's buffer has any.
 bool DoRealContentRecv(JORM_SOCKET socket, const LINK_PARAM& link, size_t length, RECV_BUF& reply,
                        const Deadline& deadline, const Event* stop, Bytes early = {}) {
+    // Most commands' replies have no body, which needs neither a read nor room.
+    if (length == 0) {
+        reply.length = 0;
+        reply.allocated = Buffer();
+        reply.whole = true;
+        return true;
+    }
     const size_t limit = ReplyAllocationLimit(link.facts.replies);
     if (reply.buffer.data()) {
         const std::optional<MutableBytes> room = reply.Reserve(length, limit);

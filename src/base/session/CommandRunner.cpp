@@ -28,8 +28,8 @@ bool SendOverRegistrationLink(const LOGIN_RECORD& login, uint32_t command, Bytes
     return true;
 }
 
-LINK_PARAM ShortLink(const User& user, DeviceCommand command) {
-    LINK_PARAM link = user.LinkParam(command.code);
+LINK_PARAM ShortLink(const Device& device, DeviceCommand command) {
+    LINK_PARAM link = device.LinkParam(command.code);
     link.facts = command.ForLink();
     return link;
 }
@@ -58,7 +58,7 @@ bool SendCommandUseHeartLink(const Device& device, DeviceCommand command, Bytes 
 
     User& user = device.Login();
     const auto exchange = [&] {
-        LINK_PARAM link = ShortLink(user, command);
+        LINK_PARAM link = ShortLink(device, command);
         link.requestFlag = requestFlag;
         return ShellExecuteCommand(link, body, reply);
     };
@@ -106,7 +106,7 @@ bool SendFileCommandToDvr(const Device& device, DeviceCommand command, Bytes dat
     RECV_BUF verdict{.timeoutMs = command.facts.fileVerdictWaitMs, .buffer = room};
     User& user = device.Login();
     return RetryAfterRelogon(user, verdict, [&] {
-        return SendFileOnce(ShortLink(user, command), announcement, data.subspan(headSize), verdict);
+        return SendFileOnce(ShortLink(device, command), announcement, data.subspan(headSize), verdict);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "base/usercontrol/Device.h"
 
 #include "base/error/LastError.h"
+#include "base/usercontrol/User.h"
 #include "base/usercontrol/UserTable.h"
 
 namespace quorvex {
@@ -12,7 +13,12 @@ std::optional<Device> Device::Find(int32_t userId) {
     return Device(std::move(user));
 }
 
-Device::Device(std::shared_ptr<User> user) : m_user(std::move(user)), m_facts(m_user->Facts()) {}
+Device::Device(std::shared_ptr<User> user) : m_user(std::move(user)), m_login(m_user->Snap()) {}
+
+LINK_PARAM Device::LinkParam(uint32_t command) const {
+    if (m_user->RecordVersion() != m_login.version) return m_user->LinkParam(command);
+    return LinkParamOf(m_login, command);
+}
 
 int32_t Device::UserId() const {
     return m_user->Id();

@@ -22,10 +22,13 @@ public:
 
     int32_t UserId() const;
     // As they were when the call began, so that the row and the conversions agree.
-    const DeviceFacts& Facts() const { return m_facts; }
-    bool IsPushMode() const { return m_facts.pushMode; }
+    const DeviceFacts& Facts() const { return m_login.facts; }
+    bool IsPushMode() const { return m_login.facts.pushMode; }
     // The current record: a login again during the call changes its session.
     LOGIN_RECORD Record() const;
+    // A TCP link to the device under the current login: the one taken with the facts while the record
+    // stands unchanged, so that a command takes no lock of the user's.
+    LINK_PARAM LinkParam(uint32_t command) const;
     // Error 102 once the login has ended.
     bool CheckLoggedIn() const;
     // False once a logout has begun: no session may start for it then.
@@ -36,7 +39,7 @@ public:
 
 private:
     std::shared_ptr<User> m_user;
-    DeviceFacts m_facts;
+    RecordSnapshot m_login;
 };
 
 }  // namespace quorvex

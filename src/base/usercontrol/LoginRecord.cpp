@@ -16,4 +16,12 @@ LINK_PARAM LinkParamOf(const LOGIN_RECORD& login, uint32_t command) {
             .deviceAddress = login.address};
 }
 
+LINK_PARAM LinkParamOf(const RecordSnapshot& login, uint32_t command) {
+    return {.command = command,
+            .sessionId = login.sessionId,
+            .linkVersion = login.facts.version,
+            .deviceProtocol = login.facts.protocol,
+            .deviceAddress = login.address};
+}
+
 }  // namespace quorvex

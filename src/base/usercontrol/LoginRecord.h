@@ -31,7 +31,16 @@ struct LOGIN_RECORD {
     uint8_t heartbeatClass = 0;
 };
 
+// What a call needs of a login's record, read at once, and the version of the record it was read from.
+struct RecordSnapshot {
+    DeviceFacts facts;
+    uint32_t sessionId = 0;
+    JORM_ADDR_T address{};
+    uint32_t version = 0;
+};
+
 // A TCP link to the device under this login.
 LINK_PARAM LinkParamOf(const LOGIN_RECORD& login, uint32_t command);
+LINK_PARAM LinkParamOf(const RecordSnapshot& login, uint32_t command);
 
 }  // namespace quorvex

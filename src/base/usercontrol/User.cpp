@@ -40,9 +40,18 @@ LINK_PARAM User::LinkParam(uint32_t command) const {
     return LinkParamOf(m_record, command);
 }
 
+RecordSnapshot User::Snap() const {
+    const std::lock_guard lock(m_lock);
+    return {.facts = m_record.device,
+            .sessionId = m_record.sessionId,
+            .address = m_record.address,
+            .version = m_recordVersion.load(std::memory_order_relaxed)};
+}
+
 void User::Update(const std::function<void(LOGIN_RECORD&)>& change) {
     const std::lock_guard lock(m_lock);
     change(m_record);
+    m_recordVersion.fetch_add(1, std::memory_order_release);
 }
 
 void User::EndAsyncLogon(bool loggedIn, const std::function<void()>& report) {

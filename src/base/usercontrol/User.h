@@ -44,6 +44,9 @@ public:
     JORM_ADDR_T Address() const;
     // A TCP link to the device under the current login.
     LINK_PARAM LinkParam(uint32_t command) const;
+    RecordSnapshot Snap() const;
+    // Goes up with each change of the record, so that a snapshot still in force needs no lock.
+    uint32_t RecordVersion() const { return m_recordVersion.load(std::memory_order_acquire); }
     void Update(const std::function<void(LOGIN_RECORD&)>& change);
 
     // Ends an asynchronous login. The outcome is in force by the time `report` runs.
@@ -65,6 +68,7 @@ private:
     mutable std::mutex m_lock;
     std::condition_variable m_changed;
     LOGIN_RECORD m_record;
+    std::atomic<uint32_t> m_recordVersion = 0;
     std::atomic<State> m_state;
     std::atomic<bool> m_leaving = false;
     bool m_relogonTaken = false;
