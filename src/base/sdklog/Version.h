@@ -6,7 +6,7 @@
 
 namespace quorvex {
 
-// Major, minor, revision and build, a byte each from the top; the build makes them from the project's version.
+// Major, minor, revision and build, a byte each from the top, made from the project's version.
 constexpr uint32_t kSdkVersion = QUORVEX_VERSION_NUMBER;
 
 // As kSdkVersion, and logs the version the first time that it can.
