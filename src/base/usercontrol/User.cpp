@@ -40,6 +40,11 @@ LINK_PARAM User::LinkParam(uint32_t command) const {
     return LinkParamOf(m_record, command);
 }
 
+void User::Read(const std::function<void(const LOGIN_RECORD&)>& look) const {
+    const std::lock_guard lock(m_lock);
+    look(m_record);
+}
+
 void User::Update(const std::function<void(LOGIN_RECORD&)>& change) {
     const std::lock_guard lock(m_lock);
     change(m_record);
@@ -66,6 +71,8 @@ void User::MarkGone() {
 void User::SetState(State state) {
     const std::lock_guard lock(m_lock);
     if (m_state != State::Gone) m_state = state;
+    // Nothing logs in with it any more.
+    if (m_state == State::Gone || m_state == State::LoginFailed) m_record.password.Clear();
     m_changed.notify_all();
 }
 
