@@ -1,14 +1,17 @@
 #include <quorvex/listen.h>
 #include <quorvex/login.h>
+#include <quorvex/preview.h>
 #include <quorvex/push.h>
 
 #include <future>
 
+#include "companions/Cordane/Control.h"
 #include "jorm/crypto/Wipe.h"
 #include "sim/device/Ciphers.h"
 #include "sim/device/Device.h"
 #include "sim/device/RegistrationOffer.h"
 #include "support/LibraryTest.h"
+#include "support/StandIn.h"
 #include "support/posix/MemoryScan.h"
 
 namespace quorvex::test {
@@ -19,6 +22,8 @@ using sim::LoginForm;
 constexpr size_t kPasswordLength = 12;
 constexpr size_t kRegistrationPasswordField = 16;
 constexpr size_t kRegistrationPasswordOffset = 40;
+constexpr uint32_t kGetRtspPort = 0x20C04;
+constexpr uint8_t kRtspProtocol = 0xF0;
 
 enum class Export { V30, V40, V40Async, Oldest };
 
@@ -48,13 +53,14 @@ protected:
         ZAFO_DVR_Init();
     }
 
-    int32_t LogIn(Export form, const sim::Device& peer, const MaskedSecret& secret) {
+    int32_t LogIn(Export form, const sim::Device& peer, const MaskedSecret& secret,
+                  const char* userName = sim::kUser) {
         const Password password(secret);
         switch (form) {
         case Export::V30:
-            return ZAFO_DVR_Login_V30(peer.Address(), peer.Port(), sim::kUser, password.Text(), nullptr);
+            return ZAFO_DVR_Login_V30(peer.Address(), peer.Port(), userName, password.Text(), nullptr);
         case Export::Oldest:
-            return ZAFO_DVR_Login(peer.Address(), peer.Port(), sim::kUser, password.Text(), nullptr);
+            return ZAFO_DVR_Login(peer.Address(), peer.Port(), userName, password.Text(), nullptr);
         case Export::V40:
         case Export::V40Async: break;
         }
@@ -63,7 +69,7 @@ protected:
                                  .pUser = this,
                                  .dwAsynchronous = form == Export::V40Async};
         SetText(info.sDeviceAddress, peer.Address());
-        SetText(info.sUserName, sim::kUser);
+        SetText(info.sUserName, userName);
         SetText(info.sPassword, password.Text());
         const int32_t user = ZAFO_DVR_Login_V40(&info, nullptr);
         Wipe(MutableBytesOf(info));
@@ -122,6 +128,27 @@ TEST_F(SecretMemoryTest, NoPasswordOutlivesItsLogin) {
         ExpectGoneAfterCleanup(secret);
         m_loginResult = {};
     }
+}
+
+// The stream transport library is handed the credentials; what it keeps is its own business.
+TEST_F(SecretMemoryTest, NoPasswordOutlivesALiveViewOverRtsp) {
+    StandIn<sim::Cordane> cordane;
+    const MaskedSecret secret = MaskedSecret::Random(kPasswordLength);
+    {
+        sim::Device peer(
+            {.loginBytes = {{58, kRtspProtocol}, {61, kRtspProtocol}}, .checksCredentials = false});
+        peer.Reply(kGetRtspPort, 13);
+        // Long enough that the password lies beyond what the allocator overwrites in a freed copy.
+        const int32_t user = Valid(LogIn(Export::V30, peer, secret, "an-operator-with-a-long-name"));
+        ZAFO_DVR_LIVEVIEW_INFO info{.lChannel = 1, .dwLinkMode = 4, .dwBlocking = 1};
+        const int32_t view = Valid(ZAFO_DVR_RealPlay_V40(user, &info, nullptr, nullptr));
+        EXPECT_FALSE(cordane.LastCall("Cordane_Start").text.empty());
+        EXPECT_EQ(secret.FindInProcess().size(), 1u) << "copies besides the login's own";
+        EXPECT_OK(ZAFO_DVR_StopRealPlay(view));
+        EXPECT_OK(ZAFO_DVR_Logout_V30(user));
+    }
+    ExpectGone(secret, "after the logout");
+    ExpectGoneAfterCleanup(secret);
 }
 
 class RegisteredSecretTest : public SecretMemoryTest {
