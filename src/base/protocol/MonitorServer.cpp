@@ -166,16 +166,16 @@ private:
         ListenMessage message{};
         message.socket = JORM_Accept(m_socket, &message.peer, kWaitForever, &m_reception->stop);
         if (!message.socket) return false;
-        auto unread = std::make_shared<UnreadConnection>();
         ++m_reception->waiting;
-        if (!Queue(std::move(message), std::move(unread))) {
+        if (!Queue(std::move(message))) {
             --m_reception->waiting;
             PostException(ZAFO_EXCEPTION_LISTEN_MESSAGE_LOST, ZAFO_INVALID_HANDLE, ZAFO_INVALID_HANDLE);
         }
         return true;
     }
 
-    bool Queue(ListenMessage message, std::shared_ptr<UnreadConnection> unread) try {
+    bool Queue(ListenMessage message) try {
+        auto unread = std::make_shared<UnreadConnection>();
         const bool posted = m_pool->Post([reception = m_reception,
                                           queued = std::make_shared<ListenMessage>(std::move(message)),
                                           unread = std::move(unread)]() mutable {
