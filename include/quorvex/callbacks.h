@@ -46,7 +46,7 @@ typedef enum ZAFO_EXCEPTION_TYPE {
     ZAFO_EXCEPTION_PICTURE_VIEW_RECONNECTING = 0x8019,
     ZAFO_EXCEPTION_PICTURE_VIEW_RECONNECTED = 0x8020,
     ZAFO_EXCEPTION_PICTURE_VIEW = 0x8021,
-    ZAFO_EXCEPTION_LISTEN_BACKLOG = 0x8022,      /**< A listening server holds 10000 unhandled messages. */
+    ZAFO_EXCEPTION_LISTEN_BACKLOG = 0x8022,      /**< The listening servers hold all they may hold. */
     ZAFO_EXCEPTION_LISTEN_MESSAGE_LOST = 0x8023, /**< A listening server could not queue a message. */
     ZAFO_EXCEPTION_DEVICE_REGISTERED = 0x8030
 } ZAFO_EXCEPTION_TYPE;

@@ -38,7 +38,13 @@ typedef enum ZAFO_LOG_TARGET {
 typedef struct ZAFO_DVR_LOCAL_SETTINGS {
     uint8_t byParseAbilities; /**< Lets ZAFO_DVR_GetDeviceAbility convert and complete XML answers. */
     uint8_t byWaveAudio;      /**< Voice uses the system's sound devices if set, else the intercom library. */
-    uint8_t byReserved2[382];
+    /**
+     * The percentage of the process's descriptor limit that the listening servers together may hold in
+     * connections whose message has not been read yet; 0 means 50, and above 100 counts as 100. Where the
+     * system sets no such limit (Windows), they may hold 10000. See docs/security.md.
+     */
+    uint8_t byListenDescriptorShare;
+    uint8_t byReserved3[381];
     uint8_t byLoginKeyBlock[128]; /**< Replaces the login key, unless its first four bytes are 0. */
 } ZAFO_DVR_LOCAL_SETTINGS;
 

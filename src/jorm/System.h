@@ -48,6 +48,8 @@ int JORM_Rand();
 std::optional<std::string> JORM_GetHostName();
 std::optional<std::vector<ProcessorTimes>> JORM_GetCPUUsage();
 std::optional<MemoryInfo> JORM_GetMemoryInfo();
+// The descriptors that this process may have open at once; none where the system sets no such limit.
+std::optional<uint64_t> JORM_GetDescriptorLimit();
 // From the system's cryptographic generator.
 bool FillRandom(std::span<uint8_t> bytes);
 

@@ -137,6 +137,10 @@ uint8_t GlobalCtrl::GetLocalConfigByte1() const {
     return Read(m_localSettings.byWaveAudio);
 }
 
+uint8_t GlobalCtrl::GetListenDescriptorShare() const {
+    return Read(m_localSettings.byListenDescriptorShare);
+}
+
 void GlobalCtrl::Waits::Reset() {
     connectWaitMs = kConnectWaitMs;
     recvTimeOutMs = kRecvTimeOutMs;

@@ -65,6 +65,8 @@ public:
     ZAFO_DVR_LOCAL_SETTINGS GetSDKLocalConfig() const;
     // Non-zero: voice takes the wave path rather than the intercom library.
     uint8_t GetLocalConfigByte1() const;
+    // Of the descriptor limit, in percent, for the listening servers' unread connections; 0 for the default.
+    uint8_t GetListenDescriptorShare() const;
 
     // Restores the defaults of all but the colour key, push mode, upgrade kind and local settings.
     void ResetLocalConfig();

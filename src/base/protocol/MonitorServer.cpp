@@ -6,6 +6,7 @@
 #include "base/baseengine/Closers.h"
 #include "base/baseengine/Exceptions.h"
 #include "base/error/LastError.h"
+#include "base/protocol/ListenBudget.h"
 #include "base/protocol/ListenReader.h"
 #include "base/protocol/PushHeader.h"
 #include "base/protocol/SocketIo.h"
@@ -151,10 +152,12 @@ private:
         }
     }
 
+    // Connections that wait wait in the system's queue, which costs the process no descriptor.
     bool HasRoom() const {
         const size_t waiting = m_reception->waiting;
-        if (waiting < m_reception->options.maxWaiting) return true;
-        LogError("private listen max messinfo number, mess number = %zu", waiting);
+        if (waiting < m_reception->options.maxWaiting && UnreadConnection::HasRoom()) return true;
+        LogError("private listen max messinfo number, mess number = %zu",
+                 std::max(waiting, UnreadConnection::Count()));
         PostException(ZAFO_EXCEPTION_LISTEN_BACKLOG, ZAFO_INVALID_HANDLE, ZAFO_INVALID_HANDLE);
         return false;
     }
@@ -172,11 +175,14 @@ private:
     }
 
     bool Queue(ListenMessage message) try {
-        const bool posted = m_pool->Post(
-            [reception = m_reception, queued = std::make_shared<ListenMessage>(std::move(message))] {
-                --reception->waiting;
-                TCPServerMessProc(*reception, std::move(*queued));
-            });
+        auto unread = std::make_shared<UnreadConnection>();
+        const bool posted = m_pool->Post([reception = m_reception,
+                                          queued = std::make_shared<ListenMessage>(std::move(message)),
+                                          unread = std::move(unread)]() mutable {
+            --reception->waiting;
+            TCPServerMessProc(*reception, std::move(*queued));
+            unread.reset();
+        });
         if (!posted)
             LogError("Listen Proc JORM_ThreadPoolFlex_Work failed,system error is[%d]", JORM_GetLastError());
         return posted;

@@ -13,6 +13,7 @@
 #include "base/protocol/SocketIo.h"
 #include "base/sdklog/SdkLog.h"
 #include "jorm/SocketOptions.h"
+#include "jorm/crypto/Wipe.h"
 
 namespace quorvex {
 namespace {
@@ -172,7 +173,10 @@ bool ProtocolSocket::SendRequest(uint32_t command, Bytes body, const Event* stop
     std::array<uint8_t, kRequestRoom> room;
     ByteWriter wire(room);
     WriteRequest(wire, m_param, m_linkVersion, command, body);
-    if (SendAll(wire.View(), stop)) return true;
+    const bool sent = SendAll(wire.View(), stop);
+    // A login's request carries its credentials, and a setting's may carry a password.
+    Wipe(MutableBytes(room).first(std::min(wire.Size(), room.size())));
+    if (sent) return true;
     LogError(
         "[IOrynProtocolInstance::SendHeaderWithoutRecv]JORM_Send failed, sys_err=%d, cmd=%#x, this=%#x, "
         "socket=%d",

@@ -5,6 +5,7 @@
 
 #include "base/protocol/LinkParam.h"
 #include "base/usercontrol/DeviceFacts.h"
+#include "jorm/crypto/Secret.h"
 
 namespace quorvex {
 
@@ -21,7 +22,7 @@ struct LOGIN_RECORD {
     JORM_ADDR_T address{};
     std::string addressText;  // as the application gave it, so that a host name can be resolved again
     std::string userName;
-    std::string password;
+    Secret password;  // for logging in again, until the user is gone
     StreamKey streamKey = DefaultStreamKey();
     DeviceFacts device;
 

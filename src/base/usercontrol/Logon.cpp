@@ -25,7 +25,7 @@ std::optional<LOGIN_RECORD> MakeLoginRecord(const ZAFO_DVR_LOGIN_INFO& info) {
     LOGIN_RECORD record;
     record.addressText = TextOf(info.sDeviceAddress);
     record.userName = TextOf(info.sUserName);
-    record.password = TextOf(info.sPassword).substr(0, kMaxPasswordLength);
+    record.password = Secret(TextOf(info.sPassword).substr(0, kMaxPasswordLength));
     const std::optional<JORM_ADDR_T> address = ResolveDeviceAddress(record.addressText, info.wPort);
     if (!address) return Failure();
     record.address = *address;
@@ -33,17 +33,22 @@ std::optional<LOGIN_RECORD> MakeLoginRecord(const ZAFO_DVR_LOGIN_INFO& info) {
 }
 
 // A device that can't be told forgets the login by itself.
-void LogoutDevice(const LOGIN_RECORD& login) {
+void LogoutDevice(const LINK_PARAM& link) {
     const LastErrorKeeper keeper;
     RECV_BUF reply;
-    ShellExecuteCommand(LinkParamOf(login, kCommandLogout), {}, reply);
+    ShellExecuteCommand(link, {}, reply);
 }
 
 }  // namespace
 
 void RefreshAddress(User& user) {
-    const LOGIN_RECORD login = user.Record();
-    if (const auto address = ResolveDeviceAddress(login.addressText, JORM_GetAddrPort(login.address))) {
+    std::string addressText;
+    uint16_t port = 0;
+    user.Read([&](const LOGIN_RECORD& record) {
+        addressText = record.addressText;
+        port = JORM_GetAddrPort(record.address);
+    });
+    if (const auto address = ResolveDeviceAddress(addressText, port)) {
         user.Update([&](LOGIN_RECORD& record) { record.address = *address; });
     }
 }
@@ -65,14 +70,14 @@ std::optional<int32_t> Login(const ZAFO_DVR_LOGIN_INFO& info, ZAFO_DVR_DEVICE_IN
     reply->StoreIn(*record);
     const std::shared_ptr<User> user = EnterUser(*record, User::State::LoggedIn);
     if (!user) {
-        LogoutDevice(*record);
+        LogoutDevice(LinkParamOf(*record, kCommandLogout));
         return Failure();
     }
     // Entered, the user is either seen by the clean-up's removal, which waits for this flight, or removed
     // here: a clean-up that began meanwhile leaves neither the user nor its keep-alive behind.
     if (!flight.Holds()) {
         RemoveUser(*user);
-        LogoutDevice(*record);
+        LogoutDevice(LinkParamOf(*record, kCommandLogout));
         return Fail(ZAFO_ERR_NOT_INITIALIZED);
     }
     if (deviceInfo) *deviceInfo = reply->publicInfo;
@@ -93,11 +98,17 @@ bool Logout(int32_t userId, UserSessions sessions) {
         LogDebug("[%d] Logout in LogoffDevice", userId);
     }
 
-    const LOGIN_RECORD login = user->Record();
     if (!user->IsPushMode()) {
-        if (loggedIn) LogoutDevice(login);
-    } else if (!login.carrier || !login.carrier->StopCmsWork(login.cmsHandle)) {
-        LogError("push--[%d] Logout_v30 in StopCmsWork failed, lHandle[%d]", userId, login.cmsHandle);
+        if (loggedIn) LogoutDevice(user->LinkParam(kCommandLogout));
+    } else {
+        PushModeCarrier* carrier = nullptr;
+        int32_t cmsHandle = -1;
+        user->Read([&](const LOGIN_RECORD& record) {
+            carrier = record.carrier;
+            cmsHandle = record.cmsHandle;
+        });
+        if (!carrier || !carrier->StopCmsWork(cmsHandle))
+            LogError("push--[%d] Logout_v30 in StopCmsWork failed, lHandle[%d]", userId, cmsHandle);
     }
 
     if (!RemoveUser(*user)) {

@@ -8,10 +8,10 @@
 #include "base/protocol/ProtocolSocket.h"
 #include "base/protocol/SocketIo.h"
 #include "base/sdklog/SdkLog.h"
-#include "jorm/bytes/ByteWriter.h"
 #include "jorm/crypto/Base64.h"
 #include "jorm/crypto/HmacMd5.h"
 #include "jorm/crypto/Secrets.h"
+#include "jorm/crypto/Wipe.h"
 
 namespace quorvex {
 namespace {
@@ -46,7 +46,7 @@ class LoginDialogue {
 public:
     LoginDialogue(const LOGIN_RECORD& login, const Event* stop)
         : m_userName(std::string_view(login.userName).substr(0, kUserNameField)),
-          m_password(std::string_view(login.password).substr(0, kPasswordField)),
+          m_password(login.password.Text().substr(0, kPasswordField)),
           m_device(DescribeAddress(login.address)),
           m_stop(stop),
           m_link{.command = kCommandLogin, .linkVersion = kFirstLinkVersion, .deviceAddress = login.address} {
@@ -76,7 +76,7 @@ private:
             return Next::Failed;
         }
         for (;;) {
-            if (socket.Exchange(m_link.command, MakeLoginCredential(), m_reply, m_stop))
+            if (socket.Exchange(m_link.command, MakeLoginCredential().View(), m_reply, m_stop))
                 return Next::LoggedIn;
             if (m_reply.status != kStatusChallenge && m_reply.status != kStatusEncryptLogin) {
                 LogError("[LogonDevice]login %s error, cmd=0x%x, cmd_id=0x%x, status=%u", m_device.c_str(),
@@ -125,25 +125,32 @@ private:
         return true;
     }
 
-    Buffer MakeLoginCredential() const {
+    Secret MakeLoginCredential() const {
         if (m_form == Form::Hashed && m_link.clientVersion == kOldestVersion) {
             LogError("The device version is v1.0");
         }
-        ByteWriter body;
-        body.Append(Disguise(m_userName)).PadTo(kUserNameField);
-        return body.Append(Disguise(m_password)).PadTo(kUserNameField + kPasswordField).Take();
+        Secret body(kUserNameField + kPasswordField);
+        const MutableBytes fields = body.Mutable();
+        CopyBytes(fields.first(kUserNameField), Disguise(m_userName).View());
+        CopyBytes(fields.subspan(kUserNameField), Disguise(m_password).View());
+        return body;
     }
 
-    Buffer Disguise(std::string_view secret) const {
-        ByteWriter field;
+    Secret Disguise(std::string_view secret) const {
         if (m_form == Form::Challenged) {
-            field.Append(HmacMd5(BytesOfText(secret), BytesOfText(m_challenge)));
-        } else if (m_form == Form::Encrypted) {
-            field.Append(EncryptByLoginKey(BytesOfText(secret)));
-        } else if (m_link.clientVersion >= kOldestHashingVersion) {
-            field.Append(BytesOfText(HashLoginString(secret)));
+            Md5Digest digest = HmacMd5(BytesOfText(secret), BytesOfText(m_challenge));
+            const WipeOnExit wipe(digest);
+            return Secret(digest);
         }
-        return field.Take();
+        if (m_form == Form::Encrypted) {
+            Buffer enciphered = EncryptByLoginKey(BytesOfText(secret));
+            const WipeOnExit wipe(enciphered);
+            return Secret(enciphered);
+        }
+        if (m_link.clientVersion < kOldestHashingVersion) return {};
+        std::string hash = HashLoginString(secret);
+        const WipeOnExit wipe(MutableBytesAt(hash.data(), hash.size()));
+        return Secret(std::string_view(hash));
     }
 
     const std::string_view m_userName;

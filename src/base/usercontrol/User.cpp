@@ -48,6 +48,11 @@ RecordSnapshot User::Snap() const {
             .version = m_recordVersion.load(std::memory_order_relaxed)};
 }
 
+void User::Read(const std::function<void(const LOGIN_RECORD&)>& look) const {
+    const std::lock_guard lock(m_lock);
+    look(m_record);
+}
+
 void User::Update(const std::function<void(LOGIN_RECORD&)>& change) {
     const std::lock_guard lock(m_lock);
     change(m_record);
@@ -75,6 +80,8 @@ void User::MarkGone() {
 void User::SetState(State state) {
     const std::lock_guard lock(m_lock);
     if (m_state != State::Gone) m_state = state;
+    // Nothing logs in with it any more.
+    if (m_state == State::Gone || m_state == State::LoginFailed) m_record.password.Clear();
     m_changed.notify_all();
 }
 

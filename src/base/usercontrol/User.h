@@ -39,7 +39,9 @@ public:
     bool IsLeaving() const { return m_leaving; }
     bool TakesNewWork() const { return IsLoggedIn() && !IsLeaving(); }
 
+    // A copy, password included, for work that must not hold the user's lock. Read() serves the rest.
     LOGIN_RECORD Record() const;
+    void Read(const std::function<void(const LOGIN_RECORD&)>& look) const;
     DeviceFacts Facts() const;
     JORM_ADDR_T Address() const;
     // A TCP link to the device under the current login.
@@ -54,6 +56,7 @@ public:
     // Waits for that, the report included unless the calling thread is inside it.
     void WaitAsyncLogonEnd();
     void MarkLeaving() { m_leaving = true; }
+    // Also wipes the password, as a failed login does.
     void MarkGone();
 
     // The keep-alive's notes.

@@ -4,6 +4,7 @@
 #include "base/usercontrol/Logon.h"
 #include "base/usercontrol/LogonDevice.h"
 #include "export/ExportFrame.h"
+#include "jorm/crypto/Wipe.h"
 
 using namespace quorvex;
 
@@ -23,6 +24,7 @@ bool TakeText(char (&field)[N], const char* text, size_t limit = N - 1) {
 std::optional<int32_t> LoginWithTexts(const char* address, uint16_t port, const char* userName,
                                       const char* password, ZAFO_DVR_DEVICE_INFO* deviceInfo) {
     ZAFO_DVR_LOGIN_INFO info{.wPort = port};
+    const WipeOnExit wipe(info);
     if (!TakeText(info.sDeviceAddress, address) || !TakeText(info.sUserName, userName) ||
         !TakeText(info.sPassword, password, kMaxPasswordLength)) {
         return Failure();

@@ -22,7 +22,9 @@ uint32_t ValueOf(char character) {
 }  // namespace
 
 std::string Base64EncodeLine(Bytes data) {
+    // Of its final size at once: the text may be a password's, and a grown one leaves its old copies behind.
     std::string text;
+    text.reserve((data.size() + kGroupBytes - 1) / kGroupBytes * kGroupCharacters);
     for (ByteReader reader(data); reader.Remaining() > 0;) {
         const size_t present = std::min(reader.Remaining(), kGroupBytes);
         uint32_t group = 0;

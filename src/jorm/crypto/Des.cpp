@@ -131,7 +131,8 @@ DesContext::DesContext(const CipherKey& key, Mode mode) {
 }
 
 Buffer DesContext::Apply(Bytes blocks) const {
-    ByteWriter output;
+    // Of its final size at once, so that no grown copy of the output is left behind.
+    ByteWriter output((blocks.size() + kCipherBlockSize - 1) / kCipherBlockSize * kCipherBlockSize);
     for (ByteReader input(blocks); input.Remaining() > 0;) {
         uint64_t first = input.U64();
         uint64_t second = input.U64();

@@ -4,6 +4,7 @@
 
 #include "jorm/bytes/ByteReader.h"
 #include "jorm/bytes/ByteWriter.h"
+#include "jorm/crypto/Wipe.h"
 
 namespace quorvex {
 namespace {
@@ -80,7 +81,10 @@ Md5Digest Md5(Bytes data, Bytes more) {
     MD5Init(context);
     MD5Update(context, data);
     MD5Update(context, more);
-    return MD5Final(context);
+    const Md5Digest digest = MD5Final(context);
+    // The context still holds the end of the data, which may be a password.
+    Wipe(MutableBytesOf(context));
+    return digest;
 }
 
 }  // namespace quorvex

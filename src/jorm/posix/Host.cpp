@@ -100,6 +100,12 @@ std::optional<std::vector<ProcessorTimes>> JORM_GetCPUUsage() {
     return processors;
 }
 
+std::optional<uint64_t> JORM_GetDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
+    return static_cast<uint64_t>(limit.rlim_cur);
+}
+
 std::optional<MemoryInfo> JORM_GetMemoryInfo() {
     auto memory = ReadSizes("/proc/meminfo");
     if (memory.empty()) return std::nullopt;

@@ -48,6 +48,11 @@ std::optional<std::vector<ProcessorTimes>> JORM_GetCPUUsage() {
     return processors;
 }
 
+// Handles are limited by memory alone.
+std::optional<uint64_t> JORM_GetDescriptorLimit() {
+    return std::nullopt;
+}
+
 std::optional<MemoryInfo> JORM_GetMemoryInfo() {
     MEMORYSTATUSEX status{.dwLength = sizeof status};
     if (!GlobalMemoryStatusEx(&status)) return std::nullopt;

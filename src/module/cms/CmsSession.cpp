@@ -13,6 +13,7 @@
 #include "jorm/Period.h"
 #include "jorm/StackSize.h"
 #include "jorm/bytes/ByteWriter.h"
+#include "jorm/crypto/Wipe.h"
 #include "module/alarm/AlarmHeader.h"
 #include "module/cms/PushCommands.h"
 
@@ -63,6 +64,10 @@ PushModeCarrier& GetCmsEngine() {
 CCmsSession::CCmsSession(std::shared_ptr<User> user, const ZAFO_DVR_PUSH_DEVICE_INFO& device,
                          const ZAFO_DVR_PUSH_HEARTBEAT_PARAM& heartbeat)
     : m_user(std::move(user)), m_device(device), m_heartbeat(device.byHeartbeatClass, heartbeat) {}
+
+CCmsSession::~CCmsSession() {
+    Wipe(MutableBytesOf(m_device));
+}
 
 bool CCmsSession::StartCms() {
     LogDebug("[%d] StartCmsWork in user[%d]", Handle(), GetUserID());
@@ -277,6 +282,7 @@ void CCmsSession::CountSilence() {
 void CCmsSession::AnnounceGone() {
     Tell([this] {
         ZAFO_DVR_PUSH_DEVICE_INFO gone = m_device;
+        const WipeOnExit wipe(gone);
         gone.byLogon = 0;
         GetMsgCallBackInstance().InvokeRegisterCallBack(GetUserID(), gone, nullptr);
     });

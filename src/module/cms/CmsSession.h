@@ -17,6 +17,9 @@ class CCmsSession : public CBaseSession {
 public:
     CCmsSession(std::shared_ptr<User> user, const ZAFO_DVR_PUSH_DEVICE_INFO& device,
                 const ZAFO_DVR_PUSH_HEARTBEAT_PARAM& heartbeat);
+    CCmsSession(const CCmsSession&) = delete;
+    CCmsSession& operator=(const CCmsSession&) = delete;
+    ~CCmsSession() override;
 
     bool StartCms();
     // Gives the login its handle and takes the socket. No command overtakes the answer that `accept` sends.
@@ -56,7 +59,7 @@ private:
     void TellApplication();
 
     const std::shared_ptr<User> m_user;
-    const ZAFO_DVR_PUSH_DEVICE_INFO m_device;
+    ZAFO_DVR_PUSH_DEVICE_INFO m_device;  // with the password, which is wiped with the session
 
     std::mutex m_turn;  // held for a whole command
     uint32_t m_sequence = 0;

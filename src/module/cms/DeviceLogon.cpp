@@ -8,6 +8,7 @@
 #include "jorm/ByteOrder.h"
 #include "jorm/bytes/ByteWriter.h"
 #include "jorm/crypto/Secrets.h"
+#include "jorm/crypto/Wipe.h"
 #include "module/cms/CmsSession.h"
 #include "module/messcallback/MsgCallBack.h"
 
@@ -20,14 +21,15 @@ constexpr uint16_t kReplySize = 28;
 std::optional<LOGIN_RECORD> ReadRegistration(Bytes body) {
     if (body.size() < kRegisterInfoSize) return std::nullopt;
     ByteReader reader(body);
-    const std::optional<Buffer> password = DecryptByBuiltinKey(reader.At(40).Take(16));
+    std::optional<Buffer> password = DecryptByBuiltinKey(reader.At(40).Take(16));
     if (!password) return std::nullopt;
+    const WipeOnExit wipe(*password);
 
     LOGIN_RECORD login;
     STORED_DEVICE_INFO& info = login.device.info;
     login.sessionId = reader.At(4).U32();
     login.userName = reader.At(8).Text(32);
-    login.password = TextOf(*password);
+    login.password = Secret(TextOf(*password));
     SetText(info.serialNumber, reader.At(56).Text(48));
     login.address = JORM_MakeAddrByInt(JORM_Htonl(reader.At(112).U32()), 0);
     info.deviceType = static_cast<uint16_t>(reader.At(136).U32());
@@ -43,7 +45,7 @@ std::optional<LOGIN_RECORD> ReadRegistration(Bytes body) {
 ZAFO_DVR_PUSH_DEVICE_INFO Describe(const LOGIN_RECORD& login) {
     ZAFO_DVR_PUSH_DEVICE_INFO device{};
     SetText(device.sDeviceID, login.userName);
-    SetText(device.sPassword, login.password);
+    SetText(device.sPassword, login.password.Text());
     SetText(device.sSerialNumber, TextOf(login.device.info.serialNumber));
     device.dwDeviceType = login.device.info.deviceType;
     device.byLogon = 1;
@@ -52,18 +54,20 @@ ZAFO_DVR_PUSH_DEVICE_INFO Describe(const LOGIN_RECORD& login) {
 }
 
 // The password counts too: the peer is not accepted yet, and anyone may know a name and a serial number.
-bool IsSameDevice(const ZAFO_DVR_PUSH_DEVICE_INFO& one, const ZAFO_DVR_PUSH_DEVICE_INFO& other) {
-    return TextOf(one.sDeviceID) == TextOf(other.sDeviceID) &&
-           TextOf(one.sSerialNumber) == TextOf(other.sSerialNumber) &&
-           TextOf(one.sPassword) == TextOf(other.sPassword);
+bool IsSameDevice(const LOGIN_RECORD& one, const LOGIN_RECORD& other) {
+    return one.userName == other.userName &&
+           TextOf(one.device.info.serialNumber) == TextOf(other.device.info.serialNumber) &&
+           one.password == other.password;
 }
 
 // A device that registers again while its first registration is still in the register callback has no
 // session yet, only its login: so the login is what is looked for.
-std::shared_ptr<User> FindEarlierLogin(const ZAFO_DVR_PUSH_DEVICE_INFO& device) {
+std::shared_ptr<User> FindEarlierLogin(const LOGIN_RECORD& login) {
     for (const std::shared_ptr<User>& user : ListUsers()) {
-        if (user->IsLoggedIn() && user->IsPushMode() && IsSameDevice(Describe(user->Record()), device))
-            return user;
+        if (!user->IsLoggedIn() || !user->IsPushMode()) continue;
+        bool same = false;
+        user->Read([&](const LOGIN_RECORD& record) { same = IsSameDevice(record, login); });
+        if (same) return user;
     }
     return nullptr;
 }
@@ -79,7 +83,9 @@ void AnnounceEarlierLogin(const User& earlier, const LOGIN_RECORD& login) {
     LogDebug("push-id (strcmp sSerialNumber)update success，id = %d, deviceid = %s, username = %s", userId,
              login.userName.c_str(), login.userName.c_str());
     LogDebug("push-RegMessageCallBack logon[%d]!", userId);
-    ZAFO_DVR_PUSH_DEVICE_INFO device = Describe(earlier.Record());
+    ZAFO_DVR_PUSH_DEVICE_INFO device{};
+    const WipeOnExit wipe(device);
+    earlier.Read([&](const LOGIN_RECORD& record) { device = Describe(record); });
     device.dwDeviceType = 0;
     device.byLogon = 0;
     device.byHeartbeatClass = login.heartbeatClass;
@@ -119,7 +125,7 @@ private:
         std::shared_ptr<User> earlier;
         {
             const std::lock_guard lock(EntryLock());
-            earlier = FindEarlierLogin(Describe(login));
+            earlier = FindEarlierLogin(login);
             if (const std::optional<int32_t> userId = AddUser(login)) m_user = FindUser(*userId);
         }
         if (earlier) AnnounceEarlierLogin(*earlier, login);
@@ -128,7 +134,8 @@ private:
             return QuestStatus::Failed;
         }
 
-        const ZAFO_DVR_PUSH_DEVICE_INFO device = Describe(login);
+        ZAFO_DVR_PUSH_DEVICE_INFO device = Describe(login);
+        const WipeOnExit wipe(device);
         LogDebug("push-RegMessageCallBack logon[%d]deviceid[%s]!", UserId(), login.userName.c_str());
         if (GetMsgCallBackInstance().InvokeRegisterCallBack(UserId(), device, &m_heartbeat) != 0)
             return QuestStatus::RegistrationRefused;

@@ -4,6 +4,8 @@
 #include "base/protocol/SocketIo.h"
 #include "base/sdklog/SdkLog.h"
 #include "jorm/bytes/ByteReader.h"
+#include "jorm/bytes/ByteWriter.h"
+#include "jorm/crypto/Wipe.h"
 #include "module/preview/StreamRequest.h"
 
 namespace quorvex {
@@ -66,7 +68,9 @@ std::optional<StreamFormat> PreviewLinks::LinkByRtsp(const PREVIEW_PARA& para, c
 
     // The link takes the credentials from the buffer, and leaves the header there.
     uint8_t bytes[kReplyRoom]{};
-    CopyBytes(bytes, BytesOfText(login.userName + ":" + login.password));
+    const WipeOnExit wipe(bytes);
+    ByteWriter credentials(bytes);
+    credentials.Append(BytesOfText(login.userName)).Append(BytesOfText(":")).Append(login.password.View());
     RECV_BUF reply{.buffer = bytes};
     if (!Request(para, BytesOfText(url), reply, type)) return Failure();
     if (reply.length != kHeadSize) LogError("[%d] stdheadlen %zu", m_session.Handle(), reply.length);

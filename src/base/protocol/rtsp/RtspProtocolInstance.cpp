@@ -10,6 +10,7 @@
 #include "base/protocol/rtsp/RtspReceiver.h"
 #include "base/sdklog/SdkLog.h"
 #include "jorm/crypto/Base64.h"
+#include "jorm/crypto/Wipe.h"
 
 namespace quorvex {
 namespace {
@@ -203,8 +204,9 @@ private:
             return Fail(ZAFO_ERR_PARAMETER);
 
         const std::string_view credentials = TextOf(reply.buffer).substr(0, kMaxCredentialsSize);
-        if (!session->Start(std::string(TextOf(url)), Base64EncodeLine(BytesOfText(credentials))))
-            return Failure();
+        std::string encoded = Base64EncodeLine(BytesOfText(credentials));
+        const WipeOnExit wipe(MutableBytesAt(encoded.data(), encoded.size()));
+        if (!session->Start(std::string(TextOf(url)), encoded)) return Failure();
         return session->Receiver().WaitForHeader(
             reply.timeoutMs ? reply.timeoutMs : GetGlobalCtrl().GetRecvTimeOut(), m_cancel);
     }
