@@ -1,0 +1,200 @@
+// What a device sends on the link of a job that runs in the background: a format, an upgrade, a serial
+// channel, a T1 or network-flow test, a face-database search, a remote configuration or a download. The first
+// byte picks the job; the rest is what the device sends, cut at each "<next>" and delivered as it says
+// (Delivery). A <stop> ends the job there; otherwise it runs until the library lets go of the link or the
+// job reports its end.
+#include <quorvex/face.h>
+#include <quorvex/jobs.h>
+#include <quorvex/playback.h>
+#include <quorvex/remote_config.h>
+#include <quorvex/serial.h>
+#include <quorvex/upgrade.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "jorm/Time.h"
+#include "module/longcfg/RemoteCommands.h"
+#include "support/HostileDevice.h"
+
+using namespace quorvex;
+
+namespace {
+
+constexpr uint32_t kPollPause = 100;
+constexpr size_t kFirmwareSize = 1024;
+constexpr int32_t kUpgradeRunning = 2;
+constexpr int32_t kT1Running = 2;
+constexpr int32_t kFormatRunning = 0;
+
+// A job's handle, and whether it has ended by itself.
+struct Job {
+    int32_t handle = ZAFO_INVALID_HANDLE;
+    std::function<bool()> ended = [] { return false; };
+    std::function<void()> stop;
+};
+
+// The copies let the sanitizer see a length that reaches too far.
+void ZAFO_CALL OnSerial(int32_t, const char* data, uint32_t length, void*) {
+    const std::vector<char> copy(data, data + length);
+}
+
+void ZAFO_CALL OnAlarmHostSerial(int32_t, int32_t, int32_t, const char* data, uint32_t length, void*) {
+    const std::vector<char> copy(data, data + length);
+}
+
+void ZAFO_CALL OnFlow(int32_t, const ZAFO_DVR_NETWORK_FLOW_REPORT* report, void*) {
+    const ZAFO_DVR_NETWORK_FLOW_REPORT copy = *report;
+    static_cast<void>(copy);
+}
+
+void ZAFO_CALL OnT1(int32_t, uint32_t, const uint8_t* data, uint32_t length, void*) {
+    if (data) const std::vector<uint8_t> copy(data, data + length);
+}
+
+void ZAFO_CALL OnResult(int32_t, uint32_t, uint32_t, const void* result, uint32_t length, void*) {
+    const auto* bytes = static_cast<const uint8_t*>(result);
+    if (bytes) const std::vector<uint8_t> copy(bytes, bytes + length);
+}
+
+void ZAFO_CALL OnRemote(uint32_t type, const void* buffer, uint32_t length, void*) {
+    // A status may be a number in place of a pointer.
+    if (type == LONGCFG_CB_STATUS || !buffer) return;
+    const auto* bytes = static_cast<const uint8_t*>(buffer);
+    const std::vector<uint8_t> copy(bytes, bytes + length);
+}
+
+void ZAFO_CALL OnPlayData(int32_t, uint32_t, const uint8_t* data, uint32_t length, void*) {
+    if (data) const std::vector<uint8_t> copy(data, data + length);
+}
+
+std::filesystem::path Scratch(const char* name) {
+    static const std::filesystem::path folder = [] {
+        auto path =
+            std::filesystem::temp_directory_path() / ("quorvex-fuzz-jobs-" + std::to_string(getpid()));
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    return folder / name;
+}
+
+const std::string& Firmware() {
+    static const std::string path = [] {
+        const std::filesystem::path file = Scratch("firmware");
+        std::ofstream(file, std::ios::binary) << std::string(kFirmwareSize, 'f');
+        return file.string();
+    }();
+    return path;
+}
+
+Job Format(int32_t user, uint8_t) {
+    const int32_t handle = ZAFO_DVR_FormatDisk(user, 0);
+    return {handle,
+            [handle] {
+                int32_t disk = 0, percent = 0, state = 0;
+                return !ZAFO_DVR_GetFormatProgress(handle, &disk, &percent, &state) ||
+                       state != kFormatRunning;
+            },
+            [handle] { ZAFO_DVR_CloseFormatHandle(handle); }};
+}
+
+Job Upgrade(int32_t user, uint8_t) {
+    const int32_t handle = ZAFO_DVR_Upgrade(user, Firmware().c_str());
+    return {handle, [handle] { return ZAFO_DVR_GetUpgradeState(handle) != kUpgradeRunning; },
+            [handle] { ZAFO_DVR_CloseUpgradeHandle(handle); }};
+}
+
+Job Serial(int32_t user, uint8_t choice) {
+    if (choice % 2) {
+        const int32_t handle = ZAFO_DVR_AlarmHostSerialStart(user, 1, OnAlarmHostSerial, nullptr);
+        return {handle, [] { return false; }, [handle] { ZAFO_DVR_AlarmHostSerialStop(handle); }};
+    }
+    const int32_t handle = ZAFO_DVR_SerialStart(user, 2, OnSerial, nullptr);
+    return {handle, [] { return false; }, [handle] { ZAFO_DVR_SerialStop(handle); }};
+}
+
+Job Flow(int32_t user, uint8_t) {
+    const ZAFO_DVR_NETWORK_FLOW_PARAM param{};
+    const int32_t handle = ZAFO_DVR_StartNetworkFlowTest(user, &param, OnFlow, nullptr);
+    return {handle, [] { return false; }, [handle] { ZAFO_DVR_StopNetworkFlowTest(handle); }};
+}
+
+Job T1(int32_t user, uint8_t) {
+    const ZAFO_DVR_T1_TEST_PARAM param{.cbData = OnT1};
+    const int32_t handle = ZAFO_DVR_StartT1Test(user, &param);
+    return {handle,
+            [handle] {
+                int32_t status = 0;
+                return !ZAFO_DVR_GetT1TestStatus(handle, &status) || status != kT1Running;
+            },
+            [handle] { ZAFO_DVR_StopTT1Test(handle); }};
+}
+
+Job FaceSearch(int32_t user, uint8_t choice) {
+    static const ZAFO_VCA_FACE_SEARCH_COND face{};
+    static const ZAFO_VCA_FACE_INQUIRE_COND inquiry{};
+    const int32_t handle = choice % 2 ? ZAFO_DVR_SearchFaceDB(user, &face, OnResult, nullptr)
+                                      : ZAFO_DVR_InquireFaceDBRecord(user, &inquiry, OnResult, nullptr);
+    return {handle,
+            [handle] {
+                uint32_t progress = 0;
+                return !ZAFO_DVR_GetSearchFaceDBProgress(handle, &progress) || progress >= 100;
+            },
+            [handle] { ZAFO_DVR_StopSearchDB(handle); }};
+}
+
+// The records are taken as they come, into a buffer of the command's own size.
+Job RemoteConfig(int32_t user, uint8_t choice) {
+    const RemoteCommand& command = AllRemoteCommands()[choice % AllRemoteCommands().size()];
+    const std::vector<uint8_t> input(command.condition.ClientSize());
+    const int32_t handle =
+        ZAFO_DVR_StartRemoteConfig(user, command.command, input.data(), static_cast<uint32_t>(input.size()),
+                                   choice % 2 ? OnRemote : nullptr, nullptr);
+    const size_t recordSize = command.result.ClientSize();
+    return {handle,
+            [handle, recordSize] {
+                std::vector<uint8_t> record(std::max<size_t>(recordSize, 1));
+                const int32_t status =
+                    ZAFO_DVR_GetNextRemoteConfig(handle, record.data(), static_cast<uint32_t>(record.size()));
+                uint32_t state = 0;
+                return status < 0 || !ZAFO_DVR_GetRemoteConfigState(handle, &state) ||
+                       state == ZAFO_SDK_CALLBACK_STATUS_SUCCESS || state == ZAFO_SDK_CALLBACK_STATUS_FAILED;
+            },
+            [handle] { ZAFO_DVR_StopRemoteConfig(handle); }};
+}
+
+Job Download(int32_t user, uint8_t) {
+    const int32_t handle = ZAFO_DVR_GetFileByName(user, "recording", Scratch("download").string().c_str());
+    if (handle == ZAFO_INVALID_HANDLE) return {};
+    ZAFO_DVR_SetPlayDataCallBack(handle, OnPlayData, nullptr);
+    uint32_t unused = 0;
+    ZAFO_DVR_PlayBackControl(handle, ZAFO_PLAY_START, 0, &unused);
+    return {handle,
+            [handle] {
+                const int32_t position = ZAFO_DVR_GetDownloadPos(handle);
+                return position < 0 || position >= 100;
+            },
+            [handle] { ZAFO_DVR_StopGetFile(handle); }};
+}
+
+using Start = Job (*)(int32_t user, uint8_t choice);
+constexpr Start kStarts[] = {Format, Upgrade, Serial, Flow, T1, FaceSearch, RemoteConfig, Download};
+
+void RunOut(fuzz::HostileDevice& device, const Job& job) {
+    if (job.handle == ZAFO_INVALID_HANDLE) return;
+    while (!device.TakeStop() && device.Now().open > 0 && !job.ended())
+        JORM_USleep(kPollPause);
+    job.stop();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    auto& device = fuzz::HostileDevice::Get();
+    if (size < 2) return 0;
+    device.Play(data + 2, size - 2);
+    RunOut(device, kStarts[data[0] % std::size(kStarts)](device.User(), data[1]));
+    return 0;
+}
