@@ -3,6 +3,7 @@
 // byte picks the job; the rest is what the device sends, cut at each "<next>" and delivered as it says
 // (Delivery). A <stop> ends the job there; otherwise it runs until the library lets go of the link or the
 // job reports its end.
+#include <quorvex/callbacks.h>
 #include <quorvex/face.h>
 #include <quorvex/jobs.h>
 #include <quorvex/playback.h>
@@ -10,11 +11,14 @@
 #include <quorvex/serial.h>
 #include <quorvex/upgrade.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
+#include "jorm/Period.h"
 #include "jorm/Time.h"
 #include "module/longcfg/RemoteCommands.h"
 #include "support/HostileDevice.h"
@@ -23,11 +27,13 @@ using namespace quorvex;
 
 namespace {
 
-constexpr uint32_t kPollPause = 100;
+constexpr uint32_t kPollPause = 1000;
+constexpr std::chrono::milliseconds kGrace(200);
 constexpr size_t kFirmwareSize = 1024;
 constexpr int32_t kUpgradeRunning = 2;
 constexpr int32_t kT1Running = 2;
 constexpr int32_t kFormatRunning = 0;
+constexpr uint32_t kUpgradePace = 100;
 
 // A job's handle, and whether it has ended by itself.
 struct Job {
@@ -35,6 +41,18 @@ struct Job {
     std::function<bool()> ended = [] { return false; };
     std::function<void()> stop;
 };
+
+// The last handle for which the library posted an exception: a lost link, for the jobs that have no state
+// to ask.
+std::atomic<int32_t> lostHandle = ZAFO_INVALID_HANDLE;
+
+void ZAFO_CALL OnException(uint32_t, int32_t, int32_t handle, void*) {
+    lostHandle = handle;
+}
+
+bool Lost(int32_t handle) {
+    return lostHandle == handle;
+}
 
 // The copies let the sanitizer see a length that reaches too far.
 void ZAFO_CALL OnSerial(int32_t, const char* data, uint32_t length, void*) {
@@ -101,7 +119,11 @@ Job Format(int32_t user, uint8_t) {
 }
 
 Job Upgrade(int32_t user, uint8_t) {
-    const int32_t handle = ZAFO_DVR_Upgrade(user, Firmware().c_str());
+    // An alarm host is given seconds after its probe, which would be nearly all of an input's time.
+    const int32_t handle = [user] {
+        const FastPeriods fast(kUpgradePace);
+        return ZAFO_DVR_Upgrade(user, Firmware().c_str());
+    }();
     return {handle, [handle] { return ZAFO_DVR_GetUpgradeState(handle) != kUpgradeRunning; },
             [handle] { ZAFO_DVR_CloseUpgradeHandle(handle); }};
 }
@@ -109,16 +131,17 @@ Job Upgrade(int32_t user, uint8_t) {
 Job Serial(int32_t user, uint8_t choice) {
     if (choice % 2) {
         const int32_t handle = ZAFO_DVR_AlarmHostSerialStart(user, 1, OnAlarmHostSerial, nullptr);
-        return {handle, [] { return false; }, [handle] { ZAFO_DVR_AlarmHostSerialStop(handle); }};
+        return {handle, [handle] { return Lost(handle); },
+                [handle] { ZAFO_DVR_AlarmHostSerialStop(handle); }};
     }
     const int32_t handle = ZAFO_DVR_SerialStart(user, 2, OnSerial, nullptr);
-    return {handle, [] { return false; }, [handle] { ZAFO_DVR_SerialStop(handle); }};
+    return {handle, [handle] { return Lost(handle); }, [handle] { ZAFO_DVR_SerialStop(handle); }};
 }
 
 Job Flow(int32_t user, uint8_t) {
     const ZAFO_DVR_NETWORK_FLOW_PARAM param{};
     const int32_t handle = ZAFO_DVR_StartNetworkFlowTest(user, &param, OnFlow, nullptr);
-    return {handle, [] { return false; }, [handle] { ZAFO_DVR_StopNetworkFlowTest(handle); }};
+    return {handle, [handle] { return Lost(handle); }, [handle] { ZAFO_DVR_StopNetworkFlowTest(handle); }};
 }
 
 Job T1(int32_t user, uint8_t) {
@@ -159,7 +182,8 @@ Job RemoteConfig(int32_t user, uint8_t choice) {
                 const int32_t status =
                     ZAFO_DVR_GetNextRemoteConfig(handle, record.data(), static_cast<uint32_t>(record.size()));
                 uint32_t state = 0;
-                return status < 0 || !ZAFO_DVR_GetRemoteConfigState(handle, &state) ||
+                if (status != LONGCFG_GETNEXT_RECORD && status != LONGCFG_GETNEXT_WAIT) return true;
+                return !ZAFO_DVR_GetRemoteConfigState(handle, &state) ||
                        state == ZAFO_SDK_CALLBACK_STATUS_SUCCESS || state == ZAFO_SDK_CALLBACK_STATUS_FAILED;
             },
             [handle] { ZAFO_DVR_StopRemoteConfig(handle); }};
@@ -182,10 +206,19 @@ Job Download(int32_t user, uint8_t) {
 using Start = Job (*)(int32_t user, uint8_t choice);
 constexpr Start kStarts[] = {Format, Upgrade, Serial, Flow, T1, FaceSearch, RemoteConfig, Download};
 
+// A job may mute its link and wait for the caller's stop (a T1 test after a block of a kind it doesn't know),
+// so once everything is sent it gets a grace to end by itself.
 void RunOut(fuzz::HostileDevice& device, const Job& job) {
     if (job.handle == ZAFO_INVALID_HANDLE) return;
-    while (!device.TakeStop() && device.Now().open > 0 && !job.ended())
+    using Clock = std::chrono::steady_clock;
+    std::optional<Clock::time_point> deadline;
+    while (!device.TakeStop() && !job.ended()) {
+        const fuzz::HostileDevice::Progress progress = device.Now();
+        if (progress.open == 0) break;
+        if (progress.sending == 0 && !deadline) deadline = Clock::now() + kGrace;
+        if (deadline && Clock::now() > *deadline) break;
         JORM_USleep(kPollPause);
+    }
     job.stop();
 }
 
@@ -193,7 +226,10 @@ void RunOut(fuzz::HostileDevice& device, const Job& job) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto& device = fuzz::HostileDevice::Get();
+    static const bool watching = ZAFO_DVR_SetExceptionCallBack_V30(0, nullptr, OnException, nullptr);
+    fuzz::Check(watching, "the exception callback is set");
     if (size < 2) return 0;
+    lostHandle = ZAFO_INVALID_HANDLE;
     device.Play(data + 2, size - 2);
     RunOut(device, kStarts[data[0] % std::size(kStarts)](device.User(), data[1]));
     return 0;

@@ -15,6 +15,7 @@
 #include <quorvex/matrix_systems.h>
 #include <quorvex/mobile.h>
 #include <quorvex/raid.h>
+#include <quorvex/sdk.h>
 #include <quorvex/search.h>
 #include <quorvex/tools.h>
 #include <quorvex/vca.h>
@@ -250,6 +251,12 @@ const Ask kAsks[] = {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto& device = fuzz::HostileDevice::Get();
+    // So that the XML abilities are converted and completed, not passed on as they come.
+    static const bool parsing = [] {
+        const ZAFO_DVR_LOCAL_SETTINGS settings{.byParseAbilities = 1};
+        return ZAFO_DVR_SetSDKLocalConfig(&settings);
+    }();
+    fuzz::Check(parsing, "abilities are parsed");
     if (size == 0) return 0;
     device.Play(data + 1, size - 1);
     kAsks[data[0] % std::size(kAsks)](device.User());
