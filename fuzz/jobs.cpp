@@ -203,8 +203,29 @@ Job Download(int32_t user, uint8_t) {
             [handle] { ZAFO_DVR_StopGetFile(handle); }};
 }
 
+// The jobs of which the device tells only a status word.
+Job StatusWord(int32_t user, uint8_t choice) {
+    using Query = ZAFO_BOOL(ZAFO_CALL*)(int32_t, uint32_t*);
+    const auto job = [](int32_t handle, Query query, ZAFO_BOOL(ZAFO_CALL * close)(int32_t)) -> Job {
+        return {handle,
+                [handle, query] {
+                    uint32_t status = 0;
+                    return !query(handle, &status) || status == ZAFO_JOB_LINK_LOST;
+                },
+                [handle, close] { close(handle); }};
+    };
+    switch (choice % 3) {
+    case 0: return job(ZAFO_DVR_ExpandDisk(user, 1), ZAFO_DVR_GetExpandProgress, ZAFO_DVR_CloseExpandHandle);
+    case 1:
+        return job(ZAFO_DVR_RaidFastConfig(user, "array"), ZAFO_DVR_FastConfigProcess,
+                   ZAFO_DVR_CloseFastConfig);
+    default: return job(ZAFO_DVR_StartEmailTest(user), ZAFO_DVR_GetEmailTestProgress, ZAFO_DVR_StopEmailTest);
+    }
+}
+
 using Start = Job (*)(int32_t user, uint8_t choice);
-constexpr Start kStarts[] = {Format, Upgrade, Serial, Flow, T1, FaceSearch, RemoteConfig, Download};
+constexpr Start kStarts[] = {Format,     Upgrade,      Serial,   Flow,      T1,
+                             FaceSearch, RemoteConfig, Download, StatusWord};
 
 // A job may mute its link and wait for the caller's stop (a T1 test after a block of a kind it doesn't know),
 // so once everything is sent it gets a grace to end by itself.
