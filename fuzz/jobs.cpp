@@ -4,6 +4,7 @@
 // (Delivery). A <stop> ends the job there; otherwise it runs until the library lets go of the link or the
 // job reports its end.
 #include <quorvex/callbacks.h>
+#include <quorvex/download.h>
 #include <quorvex/face.h>
 #include <quorvex/jobs.h>
 #include <quorvex/playback.h>
@@ -189,7 +190,27 @@ Job RemoteConfig(int32_t user, uint8_t choice) {
             [handle] { ZAFO_DVR_StopRemoteConfig(handle); }};
 }
 
-Job Download(int32_t user, uint8_t) {
+// A file that the device offers, chosen or fixed.
+Job FileDownload(int32_t user, uint8_t choice) {
+    const ZAFO_DVR_TRANSFER_COND chosen{.dwSize = sizeof chosen};
+    const std::string path = Scratch("file").string();
+    const int32_t handle =
+        choice % 2
+            ? ZAFO_DVR_StartDownload(user, ZAFO_DOWNLOAD_FIXED_FILE, nullptr, 0, path.c_str())
+            : ZAFO_DVR_StartDownload(user, ZAFO_DOWNLOAD_CHOSEN_FILE, &chosen, sizeof chosen, path.c_str());
+    return {handle,
+            [handle] {
+                uint32_t percent = 0;
+                const int32_t state = ZAFO_DVR_GetDownloadState(handle, &percent);
+                fuzz::Check(state < 0 || percent <= 100, "progress is a percentage");
+                return state != ZAFO_DOWNLOAD_RUNNING;
+            },
+            [handle] { ZAFO_DVR_StopDownload(handle); }};
+}
+
+// A recording.
+Job Download(int32_t user, uint8_t choice) {
+    if (choice % 4 >= 2) return FileDownload(user, choice);
     const int32_t handle = ZAFO_DVR_GetFileByName(user, "recording", Scratch("download").string().c_str());
     if (handle == ZAFO_INVALID_HANDLE) return {};
     ZAFO_DVR_SetPlayDataCallBack(handle, OnPlayData, nullptr);

@@ -11,6 +11,13 @@
 
 namespace quorvex::fuzz {
 
+namespace {
+
+// How long the connections of an input may take to close after it, so that nothing of it meets the next one.
+constexpr std::chrono::seconds kSettling(2);
+
+}  // namespace
+
 HostileDevice& HostileDevice::Get() {
     static HostileDevice& instance = *new HostileDevice;
     return instance;
@@ -25,8 +32,12 @@ HostileDevice::HostileDevice()
     LogIn();
 }
 
+void HostileDevice::Settle() {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait_for(lock, kSettling, [&] { return m_progress.open == 0; });
+}
+
 void HostileDevice::LogIn() {
-    if (m_user != ZAFO_INVALID_HANDLE) ZAFO_DVR_Logout_V30(m_user);
     // The device's own login, not the input's.
     m_device.Intercept(nullptr);
     m_user = ZAFO_DVR_Login_V30(m_device.Address(), Port(), sim::kUser, sim::kPassword, nullptr);
@@ -52,7 +63,10 @@ void HostileDevice::Answer(sim::Connection& link) {
 }
 
 void HostileDevice::Play(const uint8_t* data, size_t size, Epilogue epilogue) {
-    if (m_loginTouched.exchange(false) || !Device::Find(m_user)) LogIn();
+    const bool renew = m_loginTouched.exchange(false) || !Device::Find(m_user);
+    if (renew) ZAFO_DVR_Logout_V30(m_user);
+    Settle();
+    if (renew) LogIn();
     const std::lock_guard lock(m_mutex);
     m_script.assign(data, data + size);
     m_epilogue = std::move(epilogue);

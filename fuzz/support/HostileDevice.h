@@ -53,6 +53,8 @@ private:
 
     HostileDevice();
     void LogIn();
+    // Until the library has closed the connections of the last input.
+    void Settle();
     void Answer(sim::Connection& link);
     Piece NextPiece();
     // Only for the input that is playing.
