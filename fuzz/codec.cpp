@@ -1,5 +1,6 @@
 // The audio decoders on a device's frames, and the encoders on the same bytes as samples. The first byte
-// picks one codec and rate, so that an input runs in a few milliseconds.
+// picks one codec and rate, so that an input runs in a few milliseconds. G.711 must give back each code that
+// it decoded, and G.722 as many samples as it encoded.
 #include <algorithm>
 
 #include "base/codec/AudioCodec.h"
@@ -19,7 +20,26 @@ void RunG722(int bitRate, Bytes input) {
     Buffer output(kGreatestExpansion * input.size());
     fuzz::Check(G722Decoder::Create(bitRate)->Decode(frames, output).has_value(), "any bytes decode");
     const Bytes pcm = input.first(input.size() - input.size() % g722::kFramePcmBytes);
-    fuzz::Check(G722Encoder::Create(bitRate)->Encode(pcm, output).has_value(), "any samples encode");
+    const auto encoded = G722Encoder::Create(bitRate)->Encode(pcm, output);
+    fuzz::Check(encoded.has_value(), "any samples encode");
+    Buffer decoded(kGreatestExpansion * input.size());
+    const auto samples = G722Decoder::Create(bitRate)->Decode(Bytes(output).first(*encoded), decoded);
+    fuzz::Check(samples == pcm.size(), "the frames decode to as many samples as were encoded");
+}
+
+// Each code is a sample of its own, which encodes to the same code again; but for mu-law's negative zero.
+void RunG711(G711Law law, Bytes codes) {
+    constexpr uint8_t kMuLawNegativeZero = 0x7F;
+    constexpr uint8_t kMuLawZero = 0xFF;
+    Buffer pcm(codes.size() * 2);
+    Buffer again(codes.size());
+    G711Decode(law, codes, pcm);
+    G711Encode(law, pcm, again);
+    for (size_t i = 0; i < codes.size(); ++i) {
+        const bool negativeZero = law == G711Law::Mu && codes[i] == kMuLawNegativeZero;
+        fuzz::Check(again[i] == (negativeZero ? kMuLawZero : codes[i]),
+                    "a code survives decoding and encoding");
+    }
 }
 
 // Never reset, so that it starts from a state that the recommendation does not cover.
@@ -35,7 +55,8 @@ void RunG726(int bitRate, Bytes input) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     constexpr int kG722Rates[] = {16000, 24000, 32000};
     constexpr int kG726Rates[] = {16000, 24000, 32000, 40000};
-    constexpr size_t kChoices = std::size(kG722Rates) + std::size(kG726Rates) + 1;
+    constexpr G711Law kLaws[] = {G711Law::Mu, G711Law::A};
+    constexpr size_t kChoices = std::size(kG722Rates) + std::size(kG726Rates) + 1 + std::size(kLaws);
     if (size == 0 || size > kLongestInput) return 0;
     const size_t choice = data[0] % kChoices;
     const Bytes input = BytesAt(data + 1, size - 1);
@@ -43,9 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         RunG722(kG722Rates[choice], input);
     } else if (choice - std::size(kG722Rates) < std::size(kG726Rates)) {
         RunG726(kG726Rates[choice - std::size(kG722Rates)], input);
-    } else {
+    } else if (choice == kChoices - std::size(kLaws) - 1) {
         uint8_t frame[ZAFO_G726_FRAME_SIZE];
         G726Encoder().Encode(input, frame, false);
+    } else {
+        RunG711(kLaws[kChoices - 1 - choice], input);
     }
     return 0;
 }

@@ -12,18 +12,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto& device = fuzz::HostileDevice::Get();
     std::span input(data, size);
     Buffer reply(64);
-    // A re-login during an earlier input may have ended the user.
+    const bool query = fuzz::TakeWord(input, "<query>");
+    const bool file = !query && fuzz::TakeWord(input, "<file>");
+    device.Play(input.data(), input.size());
     const std::optional<Device> login = Device::Find(device.User());
-    if (!login) return 0;
-    if (fuzz::TakeWord(input, "<query>")) {
-        device.Play(input.data(), input.size());
+    fuzz::Check(login.has_value(), "each input starts logged in");
+    if (query) {
         const auto body = QueryDvr(*login, kAnyCommand);
         fuzz::Check(!body || body->size() < input.size(), "a reply holds only bytes that came");
-    } else if (fuzz::TakeWord(input, "<file>")) {
-        device.Play(input.data(), input.size());
+    } else if (file) {
         SendFileCommandToDvr(*login, kFileCommand, reply);
     } else {
-        device.Play(data, size);
         const auto length = SimpleCommandToDvr(*login, kAnyCommand, {}, reply);
         fuzz::Check(length.value_or(0) <= reply.size(), "a reply fits its buffer");
     }

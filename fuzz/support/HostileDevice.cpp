@@ -7,7 +7,16 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/usercontrol/Device.h"
+
 namespace quorvex::fuzz {
+
+namespace {
+
+// How long the connections of an input may take to close after it, so that nothing of it meets the next one.
+constexpr std::chrono::seconds kSettling(2);
+
+}  // namespace
 
 HostileDevice& HostileDevice::Get() {
     static HostileDevice& instance = *new HostileDevice;
@@ -20,9 +29,23 @@ HostileDevice::HostileDevice()
       }) {
     StartLibrary();
     m_device.StopLogging();
+    LogIn();
+}
+
+void HostileDevice::Settle() {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait_for(lock, kSettling, [&] { return m_progress.open == 0; });
+}
+
+void HostileDevice::LogIn() {
+    // The device's own login, not the input's.
+    m_device.Intercept(nullptr);
     m_user = ZAFO_DVR_Login_V30(m_device.Address(), Port(), sim::kUser, sim::kPassword, nullptr);
-    Check(m_user != ZAFO_INVALID_HANDLE, "the first login succeeds");
-    m_device.Intercept([this](const sim::Request&, sim::Connection& link) { Answer(link); });
+    Check(m_user != ZAFO_INVALID_HANDLE, "the device's own login succeeds");
+    m_device.Intercept([this](const sim::Request& request, sim::Connection& link) {
+        if (request.command == sim::kLogin || request.command == sim::kEncipheredLogin) m_loginTouched = true;
+        Answer(link);
+    });
 }
 
 void HostileDevice::Answer(sim::Connection& link) {
@@ -40,6 +63,10 @@ void HostileDevice::Answer(sim::Connection& link) {
 }
 
 void HostileDevice::Play(const uint8_t* data, size_t size, Epilogue epilogue) {
+    const bool renew = m_loginTouched.exchange(false) || !Device::Find(m_user);
+    if (renew) ZAFO_DVR_Logout_V30(m_user);
+    Settle();
+    if (renew) LogIn();
     const std::lock_guard lock(m_mutex);
     m_script.assign(data, data + size);
     m_epilogue = std::move(epilogue);
@@ -84,6 +111,11 @@ bool HostileDevice::TakeStop() {
 void HostileDevice::Wake() {
     { const std::lock_guard lock(m_mutex); }
     m_changed.notify_all();
+}
+
+HostileDevice::Progress HostileDevice::Now() {
+    const std::lock_guard lock(m_mutex);
+    return m_progress;
 }
 
 bool TakeWord(std::span<const uint8_t>& input, std::string_view word) {

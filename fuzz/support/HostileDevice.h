@@ -1,5 +1,8 @@
 #pragma once
 
+#include <quorvex/types.h>
+
+#include <atomic>
 #include <condition_variable>
 
 #include "sim/device/Device.h"
@@ -24,7 +27,8 @@ public:
 
     // The input is cut at each "<next>". Each connection gets one piece after its first request, delivered as
     // the piece describes (Delivery), then the epilogue, and then the end of the stream, so that no read
-    // waits for a time-out.
+    // waits for a time-out. After an input that logged in, or ended the user, the user is logged out and in
+    // again first, so that no input meets what an earlier one left behind.
     void Play(const uint8_t* data, size_t size, Epilogue epilogue = {});
 
     // True once a connection reached a <stop>, each stop once; false once finished says so.
@@ -33,6 +37,7 @@ public:
     bool TakeStop();
     // Tells AwaitStop to ask finished again.
     void Wake();
+    Progress Now();
 
     int32_t User() const { return m_user; }
     uint16_t Port() const { return m_device.Port(); }
@@ -47,6 +52,9 @@ private:
     };
 
     HostileDevice();
+    void LogIn();
+    // Until the library has closed the connections of the last input.
+    void Settle();
     void Answer(sim::Connection& link);
     Piece NextPiece();
     // Only for the input that is playing.
@@ -61,7 +69,9 @@ private:
 
     sim::Device m_device;
     sim::Server m_rawServer;
-    int32_t m_user;
+    int32_t m_user = ZAFO_INVALID_HANDLE;
+    // A login of the input's own, answered with its bytes.
+    std::atomic<bool> m_loginTouched = false;
 };
 
 // Takes the word from the front of the input, where a target lets it choose what to do.

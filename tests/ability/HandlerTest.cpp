@@ -196,12 +196,16 @@ TEST_F(Handler, BasicCapabilityTakesItsCountsFromTheDeviceRecord) {
         </SoftwareCapability></BasicCapability>)"));
 }
 
-TEST_F(Handler, NetworkAnswersLoseTheirWhiteSpaceAfterTheHead) {
+TEST_F(Handler, NetworkAnswersLoseTheirLayoutAfterTheHead) {
     const std::string head = "<a b='1'>" + std::string(61, ' ');
-    EXPECT_EQ(AbilityGetAbility(device,
-                                {.type = 2, .deviceAnswer = head + " <c d='1'/>\r\n\t</a>", .outputSize = 85})
-                  .text,
-              head + "<cd='1'/></a>");
+    for (const auto& [answer, compacted] : std::vector<std::pair<std::string, std::string>>{
+             {" <c d='1'/>\r\n\t</a>", "<c d='1'/></a>"},
+             {"\n  <c\td = 'x y'>\n 1 \n</c>\n<e/> </a>", "<c\td = 'x y'>1</c><e/></a>"},
+             {"<c>My  Camera</c>", "<c>My  Camera</c>"}}) {
+        EXPECT_EQ(
+            AbilityGetAbility(device, {.type = 2, .deviceAnswer = head + answer, .outputSize = 200}).text,
+            head + compacted);
+    }
     EXPECT_EQ(Answered(2, head), head);
     EXPECT_EQ(Answered(2, ""), "1004");
     EXPECT_EQ(Answered(7, head + " x y"), head + " x y");

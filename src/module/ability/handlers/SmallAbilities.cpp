@@ -1,5 +1,6 @@
 // The network, current-encoding and RAID abilities, which differ in when the template may answer.
 #include <algorithm>
+#include <string>
 
 #include "module/ability/AbilityLog.h"
 #include "module/ability/AbilityText.h"
@@ -13,15 +14,36 @@ namespace {
 // Room for the XML declaration and the root tag, whose blanks matter.
 constexpr size_t kNetworkHeadLength = 70;
 
+bool IsMarkupEdge(char c) {
+    return c == '<' || c == '>';
+}
+
+// Drops the white space after the head that only lays the markup out. A run between two words (a tag's name
+// and an attribute, or the words of a text) stays, since removing it would change the document.
+std::string WithoutLayout(std::string_view text, size_t head) {
+    std::string kept(text.substr(0, head));
+    for (size_t at = kept.size(); at < text.size();) {
+        if (!IsWhiteSpace(text[at])) {
+            kept += text[at++];
+            continue;
+        }
+        size_t end = at;
+        while (end < text.size() && IsWhiteSpace(text[end]))
+            ++end;
+        const bool betweenWords = !kept.empty() && !IsWhiteSpace(kept.back()) && !IsMarkupEdge(kept.back()) &&
+                                  end < text.size() && !IsMarkupEdge(text[end]);
+        if (betweenWords) kept += text.substr(at, end - at);
+        at = end;
+    }
+    return kept;
+}
+
 AbilityAnswer CompactNetworkAnswer(const ABILITY_PARSE_REQUEST& request) {
     if (request.deviceAnswer.empty()) {
         AbilityLog(LogLevel::Error, "Network--device data error");
         return {ZAFO_ERR_ABILITY_DEVICE_DATA};
     }
-    std::string text(request.deviceAnswer);
-    if (text.size() > kNetworkHeadLength) {
-        text.erase(std::remove_if(text.begin() + kNetworkHeadLength, text.end(), IsWhiteSpace), text.end());
-    }
+    const std::string text = WithoutLayout(request.deviceAnswer, kNetworkHeadLength);
     AbilityLog(LogLevel::Info, "Network--device support");
     return AnswerWithText(text, request.outputSize);
 }

@@ -1,0 +1,278 @@
+// What a device sends on the link of a job that runs in the background: a format, an upgrade, a serial
+// channel, a T1 or network-flow test, a face-database search, a remote configuration or a download. The first
+// byte picks the job; the rest is what the device sends, cut at each "<next>" and delivered as it says
+// (Delivery). A <stop> ends the job there; otherwise it runs until the library lets go of the link or the
+// job reports its end.
+#include <quorvex/callbacks.h>
+#include <quorvex/download.h>
+#include <quorvex/face.h>
+#include <quorvex/jobs.h>
+#include <quorvex/playback.h>
+#include <quorvex/remote_config.h>
+#include <quorvex/serial.h>
+#include <quorvex/upgrade.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "jorm/Period.h"
+#include "jorm/Time.h"
+#include "module/longcfg/RemoteCommands.h"
+#include "support/HostileDevice.h"
+
+using namespace quorvex;
+
+namespace {
+
+constexpr uint32_t kPollPause = 1000;
+constexpr std::chrono::milliseconds kGrace(200);
+constexpr size_t kFirmwareSize = 1024;
+constexpr int32_t kUpgradeRunning = 2;
+constexpr int32_t kT1Running = 2;
+constexpr int32_t kFormatRunning = 0;
+constexpr uint32_t kUpgradePace = 100;
+
+// A job's handle, and whether it has ended by itself.
+struct Job {
+    int32_t handle = ZAFO_INVALID_HANDLE;
+    std::function<bool()> ended = [] { return false; };
+    std::function<void()> stop;
+};
+
+// The last handle for which the library posted an exception: a lost link, for the jobs that have no state
+// to ask.
+std::atomic<int32_t> lostHandle = ZAFO_INVALID_HANDLE;
+
+void ZAFO_CALL OnException(uint32_t, int32_t, int32_t handle, void*) {
+    lostHandle = handle;
+}
+
+bool Lost(int32_t handle) {
+    return lostHandle == handle;
+}
+
+// The copies let the sanitizer see a length that reaches too far.
+void ZAFO_CALL OnSerial(int32_t, const char* data, uint32_t length, void*) {
+    const std::vector<char> copy(data, data + length);
+}
+
+void ZAFO_CALL OnAlarmHostSerial(int32_t, int32_t, int32_t, const char* data, uint32_t length, void*) {
+    const std::vector<char> copy(data, data + length);
+}
+
+void ZAFO_CALL OnFlow(int32_t, const ZAFO_DVR_NETWORK_FLOW_REPORT* report, void*) {
+    const ZAFO_DVR_NETWORK_FLOW_REPORT copy = *report;
+    static_cast<void>(copy);
+}
+
+void ZAFO_CALL OnT1(int32_t, uint32_t, const uint8_t* data, uint32_t length, void*) {
+    if (data) const std::vector<uint8_t> copy(data, data + length);
+}
+
+void ZAFO_CALL OnResult(int32_t, uint32_t, uint32_t, const void* result, uint32_t length, void*) {
+    const auto* bytes = static_cast<const uint8_t*>(result);
+    if (bytes) const std::vector<uint8_t> copy(bytes, bytes + length);
+}
+
+void ZAFO_CALL OnRemote(uint32_t type, const void* buffer, uint32_t length, void*) {
+    // A status may be a number in place of a pointer.
+    if (type == LONGCFG_CB_STATUS || !buffer) return;
+    const auto* bytes = static_cast<const uint8_t*>(buffer);
+    const std::vector<uint8_t> copy(bytes, bytes + length);
+}
+
+void ZAFO_CALL OnPlayData(int32_t, uint32_t, const uint8_t* data, uint32_t length, void*) {
+    if (data) const std::vector<uint8_t> copy(data, data + length);
+}
+
+std::filesystem::path Scratch(const char* name) {
+    static const std::filesystem::path folder = [] {
+        auto path =
+            std::filesystem::temp_directory_path() / ("quorvex-fuzz-jobs-" + std::to_string(getpid()));
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    return folder / name;
+}
+
+const std::string& Firmware() {
+    static const std::string path = [] {
+        const std::filesystem::path file = Scratch("firmware");
+        std::ofstream(file, std::ios::binary) << std::string(kFirmwareSize, 'f');
+        return file.string();
+    }();
+    return path;
+}
+
+Job Format(int32_t user, uint8_t) {
+    const int32_t handle = ZAFO_DVR_FormatDisk(user, 0);
+    return {handle,
+            [handle] {
+                int32_t disk = 0, percent = 0, state = 0;
+                return !ZAFO_DVR_GetFormatProgress(handle, &disk, &percent, &state) ||
+                       state != kFormatRunning;
+            },
+            [handle] { ZAFO_DVR_CloseFormatHandle(handle); }};
+}
+
+Job Upgrade(int32_t user, uint8_t) {
+    // An alarm host is given seconds after its probe, which would be nearly all of an input's time.
+    const int32_t handle = [user] {
+        const FastPeriods fast(kUpgradePace);
+        return ZAFO_DVR_Upgrade(user, Firmware().c_str());
+    }();
+    return {handle, [handle] { return ZAFO_DVR_GetUpgradeState(handle) != kUpgradeRunning; },
+            [handle] { ZAFO_DVR_CloseUpgradeHandle(handle); }};
+}
+
+Job Serial(int32_t user, uint8_t choice) {
+    if (choice % 2) {
+        const int32_t handle = ZAFO_DVR_AlarmHostSerialStart(user, 1, OnAlarmHostSerial, nullptr);
+        return {handle, [handle] { return Lost(handle); },
+                [handle] { ZAFO_DVR_AlarmHostSerialStop(handle); }};
+    }
+    const int32_t handle = ZAFO_DVR_SerialStart(user, 2, OnSerial, nullptr);
+    return {handle, [handle] { return Lost(handle); }, [handle] { ZAFO_DVR_SerialStop(handle); }};
+}
+
+Job Flow(int32_t user, uint8_t) {
+    const ZAFO_DVR_NETWORK_FLOW_PARAM param{};
+    const int32_t handle = ZAFO_DVR_StartNetworkFlowTest(user, &param, OnFlow, nullptr);
+    return {handle, [handle] { return Lost(handle); }, [handle] { ZAFO_DVR_StopNetworkFlowTest(handle); }};
+}
+
+Job T1(int32_t user, uint8_t) {
+    const ZAFO_DVR_T1_TEST_PARAM param{.cbData = OnT1};
+    const int32_t handle = ZAFO_DVR_StartT1Test(user, &param);
+    return {handle,
+            [handle] {
+                int32_t status = 0;
+                return !ZAFO_DVR_GetT1TestStatus(handle, &status) || status != kT1Running;
+            },
+            [handle] { ZAFO_DVR_StopTT1Test(handle); }};
+}
+
+Job FaceSearch(int32_t user, uint8_t choice) {
+    static const ZAFO_VCA_FACE_SEARCH_COND face{};
+    static const ZAFO_VCA_FACE_INQUIRE_COND inquiry{};
+    const int32_t handle = choice % 2 ? ZAFO_DVR_SearchFaceDB(user, &face, OnResult, nullptr)
+                                      : ZAFO_DVR_InquireFaceDBRecord(user, &inquiry, OnResult, nullptr);
+    return {handle,
+            [handle] {
+                uint32_t progress = 0;
+                return !ZAFO_DVR_GetSearchFaceDBProgress(handle, &progress) || progress >= 100;
+            },
+            [handle] { ZAFO_DVR_StopSearchDB(handle); }};
+}
+
+// The records are taken as they come, into a buffer of the command's own size.
+Job RemoteConfig(int32_t user, uint8_t choice) {
+    const RemoteCommand& command = AllRemoteCommands()[choice % AllRemoteCommands().size()];
+    const std::vector<uint8_t> input(command.condition.ClientSize());
+    const int32_t handle =
+        ZAFO_DVR_StartRemoteConfig(user, command.command, input.data(), static_cast<uint32_t>(input.size()),
+                                   choice % 2 ? OnRemote : nullptr, nullptr);
+    const size_t recordSize = command.result.ClientSize();
+    return {handle,
+            [handle, recordSize] {
+                std::vector<uint8_t> record(std::max<size_t>(recordSize, 1));
+                const int32_t status =
+                    ZAFO_DVR_GetNextRemoteConfig(handle, record.data(), static_cast<uint32_t>(record.size()));
+                uint32_t state = 0;
+                if (status != LONGCFG_GETNEXT_RECORD && status != LONGCFG_GETNEXT_WAIT) return true;
+                return !ZAFO_DVR_GetRemoteConfigState(handle, &state) ||
+                       state == ZAFO_SDK_CALLBACK_STATUS_SUCCESS || state == ZAFO_SDK_CALLBACK_STATUS_FAILED;
+            },
+            [handle] { ZAFO_DVR_StopRemoteConfig(handle); }};
+}
+
+// A file that the device offers, chosen or fixed.
+Job FileDownload(int32_t user, uint8_t choice) {
+    const ZAFO_DVR_TRANSFER_COND chosen{.dwSize = sizeof chosen};
+    const std::string path = Scratch("file").string();
+    const int32_t handle =
+        choice % 2
+            ? ZAFO_DVR_StartDownload(user, ZAFO_DOWNLOAD_FIXED_FILE, nullptr, 0, path.c_str())
+            : ZAFO_DVR_StartDownload(user, ZAFO_DOWNLOAD_CHOSEN_FILE, &chosen, sizeof chosen, path.c_str());
+    return {handle,
+            [handle] {
+                uint32_t percent = 0;
+                const int32_t state = ZAFO_DVR_GetDownloadState(handle, &percent);
+                fuzz::Check(state < 0 || percent <= 100, "progress is a percentage");
+                return state != ZAFO_DOWNLOAD_RUNNING;
+            },
+            [handle] { ZAFO_DVR_StopDownload(handle); }};
+}
+
+// A recording.
+Job Download(int32_t user, uint8_t choice) {
+    if (choice % 4 >= 2) return FileDownload(user, choice);
+    const int32_t handle = ZAFO_DVR_GetFileByName(user, "recording", Scratch("download").string().c_str());
+    if (handle == ZAFO_INVALID_HANDLE) return {};
+    ZAFO_DVR_SetPlayDataCallBack(handle, OnPlayData, nullptr);
+    uint32_t unused = 0;
+    ZAFO_DVR_PlayBackControl(handle, ZAFO_PLAY_START, 0, &unused);
+    return {handle,
+            [handle] {
+                const int32_t position = ZAFO_DVR_GetDownloadPos(handle);
+                return position < 0 || position >= 100;
+            },
+            [handle] { ZAFO_DVR_StopGetFile(handle); }};
+}
+
+// The jobs of which the device tells only a status word.
+Job StatusWord(int32_t user, uint8_t choice) {
+    using Query = ZAFO_BOOL(ZAFO_CALL*)(int32_t, uint32_t*);
+    const auto job = [](int32_t handle, Query query, ZAFO_BOOL(ZAFO_CALL * close)(int32_t)) -> Job {
+        return {handle,
+                [handle, query] {
+                    uint32_t status = 0;
+                    return !query(handle, &status) || status == ZAFO_JOB_LINK_LOST;
+                },
+                [handle, close] { close(handle); }};
+    };
+    switch (choice % 3) {
+    case 0: return job(ZAFO_DVR_ExpandDisk(user, 1), ZAFO_DVR_GetExpandProgress, ZAFO_DVR_CloseExpandHandle);
+    case 1:
+        return job(ZAFO_DVR_RaidFastConfig(user, "array"), ZAFO_DVR_FastConfigProcess,
+                   ZAFO_DVR_CloseFastConfig);
+    default: return job(ZAFO_DVR_StartEmailTest(user), ZAFO_DVR_GetEmailTestProgress, ZAFO_DVR_StopEmailTest);
+    }
+}
+
+using Start = Job (*)(int32_t user, uint8_t choice);
+constexpr Start kStarts[] = {Format,     Upgrade,      Serial,   Flow,      T1,
+                             FaceSearch, RemoteConfig, Download, StatusWord};
+
+// A job may mute its link and wait for the caller's stop (a T1 test after a block of a kind it doesn't know),
+// so once everything is sent it gets a grace to end by itself.
+void RunOut(fuzz::HostileDevice& device, const Job& job) {
+    if (job.handle == ZAFO_INVALID_HANDLE) return;
+    using Clock = std::chrono::steady_clock;
+    std::optional<Clock::time_point> deadline;
+    while (!device.TakeStop() && !job.ended()) {
+        const fuzz::HostileDevice::Progress progress = device.Now();
+        if (progress.open == 0) break;
+        if (progress.sending == 0 && !deadline) deadline = Clock::now() + kGrace;
+        if (deadline && Clock::now() > *deadline) break;
+        JORM_USleep(kPollPause);
+    }
+    job.stop();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    auto& device = fuzz::HostileDevice::Get();
+    static const bool watching = ZAFO_DVR_SetExceptionCallBack_V30(0, nullptr, OnException, nullptr);
+    fuzz::Check(watching, "the exception callback is set");
+    if (size < 2) return 0;
+    lostHandle = ZAFO_INVALID_HANDLE;
+    device.Play(data + 2, size - 2);
+    RunOut(device, kStarts[data[0] % std::size(kStarts)](device.User(), data[1]));
+    return 0;
+}
