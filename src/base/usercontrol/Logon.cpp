@@ -32,14 +32,14 @@ std::optional<LOGIN_RECORD> MakeLoginRecord(const ZAFO_DVR_LOGIN_INFO& info) {
     return record;
 }
 
+}  // namespace
+
 // A device that can't be told forgets the login by itself.
 void LogoutDevice(const LOGIN_RECORD& login) {
     const LastErrorKeeper keeper;
     RECV_BUF reply;
     ShellExecuteCommand(LinkParamOf(login, kCommandLogout), {}, reply);
 }
-
-}  // namespace
 
 void RefreshAddress(User& user) {
     const LOGIN_RECORD login = user.Record();
