@@ -7,7 +7,8 @@
 // The guarantee: while a worker is free (not inside a callback), every readiness and every queued entry is
 // taken within two take-over bounds (of 3 ms each), also when the waiter is the one that blocks, and
 // whatever order blocked callbacks return in. Only when every worker is inside a callback does delivery wait.
-// The lock keeps it by these rules, each true whenever the lock is free:
+// Each worker inside Pop has one role: waiting in epoll, standing by, or idle; outside it, it runs. The lock
+// keeps the guarantee by these rules, each true whenever the lock is free, which debug builds assert:
 // - A worker sleeps idle only while another stands by, or has been woken and has yet to choose its part.
 //   A worker that takes an entry or the waiting, and so leaves no standby, wakes an idle one to stand by.
 // - The standby looks once a bound unless someone has waited in epoll for a whole bound and nothing is
@@ -80,18 +81,28 @@ private:
         size_t m_next = 0;
     };
 
+    enum class Role { Running, Waiting, StandingBy, Idle, Count };
+
     // What the standby compares after a bound.
     struct Look {
         uint64_t pushed;
         uint64_t epollSteps;
     };
 
+    // Under the lock, as every change of the state below.
+    void Become(Role& role, Role next);
+    size_t CountOf(Role role) const { return m_roles[static_cast<size_t>(role)]; }
+    bool IsWaiting() const { return CountOf(Role::Waiting) > 0; }
+    bool HasStandby() const { return CountOf(Role::StandingBy) > 0; }
+    // Where the lock is let go. Does nothing without assertions.
+    void CheckRules() const;
+
     Entry Take();
-    void WaitInEpoll(std::unique_lock<std::mutex>& lock, ReadyHandler onReady, int timeoutMs);
+    void WaitInEpoll(std::unique_lock<std::mutex>& lock, Role& role, ReadyHandler onReady, int timeoutMs);
     int TakeReadiness(std::span<epoll_event> events, int timeoutMs);
     int WaitForMore(std::span<epoll_event> events, int count);
-    void StandBy(std::unique_lock<std::mutex>& lock);
-    void Idle(std::unique_lock<std::mutex>& lock);
+    void StandBy(std::unique_lock<std::mutex>& lock, Role& role);
+    void Idle(std::unique_lock<std::mutex>& lock, Role& role);
     bool IsQuiet() const;
     bool IsOverdue() const { return m_taken < m_overdue; }
     bool EpollLeftTooLong() const;
@@ -112,8 +123,8 @@ private:
     // Entries pushed before this count have waited a whole bound.
     uint64_t m_overdue = 0;
 
-    // A worker is in epoll, or about to be, and has not yet come back.
-    bool m_waiting = false;
+    // Workers in each role but Running. The waiter is in epoll, or about to be, and has not yet come back.
+    std::array<size_t, static_cast<size_t>(Role::Count)> m_roles{};
     // Waits in epoll begun and ended.
     uint64_t m_epollSteps = 0;
     Clock::time_point m_epollLeft;
@@ -122,13 +133,13 @@ private:
     uint32_t m_batchWaitsSkippedLast = 0;
     RecentDescriptors m_recentlyFew;
 
-    // Idle workers wait for a wake-up of their own, so that each one wakes exactly one.
+    // Idle workers wait for a wake-up of their own, so that each one wakes exactly one. Those that are idle
+    // are the ones not yet woken and the ones woken that have yet to choose their part.
     std::condition_variable m_idleChanged;
     size_t m_idle = 0;
     size_t m_wakeUps = 0;
 
     std::condition_variable m_standbyChanged;
-    bool m_hasStandby = false;
     bool m_standbyCalled = false;
     bool m_standbyDozing = false;
 };
