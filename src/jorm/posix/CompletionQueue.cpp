@@ -46,7 +46,8 @@ bool BringsOthers(std::span<const epoll_event> first, std::span<const epoll_even
 
 }  // namespace
 
-CompletionQueue::CompletionQueue() : m_epoll(epoll_create1(EPOLL_CLOEXEC)), m_waker(eventfd(0, EFD_CLOEXEC)) {
+CompletionQueue::CompletionQueue(std::shared_ptr<QueueClock> clock)
+    : m_clock(std::move(clock)), m_epoll(epoll_create1(EPOLL_CLOEXEC)), m_waker(eventfd(0, EFD_CLOEXEC)) {
     // Edge-triggered, so each write wakes the waiter and nobody has to read it.
     epoll_event event{.events = EPOLLIN | EPOLLET, .data = {}};
     event.data.fd = m_waker;
@@ -101,6 +102,11 @@ CompletionQueue::Entry CompletionQueue::Pop(ReadyHandler onReady) {
     }
 }
 
+size_t CompletionQueue::WorkersIn(Role role) const {
+    const std::lock_guard lock(m_mutex);
+    return CountOf(role);
+}
+
 void CompletionQueue::Become(Role& role, Role next) {
     if (role != Role::Running) --m_roles[static_cast<size_t>(role)];
     role = next;
@@ -138,7 +144,7 @@ void CompletionQueue::WaitInEpoll(std::unique_lock<std::mutex>& lock, Role& role
     lock.lock();
     Become(role, Role::Running);
     ++m_epollSteps;
-    m_epollLeft = Clock::now();
+    m_epollLeft = m_clock->Now();
     // Nobody waits in epoll now, which the standby has to watch.
     if (m_standbyDozing) WakeStandby();
     CheckRules();
@@ -210,7 +216,8 @@ void CompletionQueue::StandBy(std::unique_lock<std::mutex>& lock, Role& role) {
         }
         const Look before{m_pushed, m_epollSteps};
         CheckRules();
-        m_standbyChanged.wait_for(lock, kTakeOverAfter, [this] { return m_standbyCalled; });
+        m_clock->WaitUntil(m_standbyChanged, lock, m_clock->Now() + kTakeOverAfter,
+                           [this] { return m_standbyCalled; });
         if (std::exchange(m_standbyCalled, false) && !m_entries.empty()) break;
         if (m_taken < before.pushed) {
             m_overdue = before.pushed;
@@ -239,7 +246,7 @@ bool CompletionQueue::IsQuiet() const {
 }
 
 bool CompletionQueue::EpollLeftTooLong() const {
-    return Clock::now() - m_epollLeft >= kLookInEpollAfter;
+    return m_clock->Now() - m_epollLeft >= kLookInEpollAfter;
 }
 
 // Called where a worker takes on work or the waiting: a free worker must still see what comes.

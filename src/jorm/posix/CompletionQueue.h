@@ -19,6 +19,8 @@
 // - A worker that keeps running completions without coming back to epoll looks there, without waiting,
 //   once half a bound, so that it takes readiness itself rather than hand the waiting over.
 //
+// The bounds follow the queue's clock, which a test may replace with its own.
+//
 // A wait that blocked and brought only a few events, while events come more often than the batch wait
 // (a setting of at most 1 ms), waits that long once more before the batch runs, and takes what came
 // meanwhile with it: many streams then cost one wake-up for several frames rather than one for each. It
@@ -39,6 +41,7 @@
 
 #include "jorm/CompletionPort.h"
 #include "jorm/RingQueue.h"
+#include "jorm/posix/QueueClock.h"
 
 namespace quorvex::os {
 
@@ -52,8 +55,10 @@ public:
         std::weak_ptr<IoChannel> file;
     };
     using ReadyHandler = void (*)(int descriptor, uint32_t events);
+    enum class Role { Running, Waiting, StandingBy, Idle, Count };
 
-    CompletionQueue();
+    // The bounds follow `clock`.
+    explicit CompletionQueue(std::shared_ptr<QueueClock> clock = SteadyQueueClock());
     ~CompletionQueue();
 
     bool IsUsable() const { return m_usable; }
@@ -63,6 +68,9 @@ public:
     // A worker's next entry; calling it again ends the one before. Meanwhile the worker may wait in epoll
     // and hand each descriptor that becomes ready to `onReady`, with its events.
     Entry Pop(ReadyHandler onReady);
+
+    // How many workers have the role, Running aside. For tests.
+    size_t WorkersIn(Role role) const;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -80,8 +88,6 @@ private:
         std::array<int, kKept> m_descriptors;
         size_t m_next = 0;
     };
-
-    enum class Role { Running, Waiting, StandingBy, Idle, Count };
 
     // What the standby compares after a bound.
     struct Look {
@@ -111,11 +117,12 @@ private:
     void WakeStandby();
     void WakeWaiter() const;
 
+    const std::shared_ptr<QueueClock> m_clock;
     const int m_epoll;
     const int m_waker;
     bool m_usable = false;
 
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     // Every completion passes through it under the lock, which is no place to allocate.
     RingQueue<Entry> m_entries;
     uint64_t m_pushed = 0;
@@ -127,7 +134,7 @@ private:
     std::array<size_t, static_cast<size_t>(Role::Count)> m_roles{};
     // Waits in epoll begun and ended.
     uint64_t m_epollSteps = 0;
-    Clock::time_point m_epollLeft;
+    QueueClock::TimePoint m_epollLeft;
     // Batch waits still to skip. Only the waiter uses it, and the lock passes it from one waiter to the next.
     uint32_t m_batchWaitsToSkip = 0;
     uint32_t m_batchWaitsSkippedLast = 0;
