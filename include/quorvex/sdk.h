@@ -97,9 +97,10 @@ ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_Init(void);
 
 /** Undoes one ZAFO_DVR_Init. Every call drops the asynchronous logins that are still queued. The last one
  *  closes all sessions, waiting for their running callbacks, forgets all users (without logging them out) and
- * callbacks, ends the library's threads and restores the default settings. A ZAFO_DVR_Login_V30 that is
- * waiting for its device then fails with ZAFO_ERR_NOT_INITIALIZED and leaves no user; no other thread should
- * be inside the library. Errors: ZAFO_ERR_CALL_ORDER when called from one of the library's callbacks. */
+ * callbacks, ends the library's threads and restores the default settings. A login that is waiting for its
+ * device then fails with ZAFO_ERR_NOT_INITIALIZED and leaves no user; an asynchronous one reports that
+ * failure to its callback before this call returns; what another thread starts meanwhile does not outlive
+ * it. Errors: ZAFO_ERR_CALL_ORDER when called from one of the library's callbacks. */
 ZAFO_API ZAFO_BOOL ZAFO_CALL ZAFO_DVR_Cleanup(void);
 
 /** Returns the calling thread's last error, a ZAFO_ERROR. Works before ZAFO_DVR_Init and changes nothing. */

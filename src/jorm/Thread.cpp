@@ -15,6 +15,21 @@ namespace {
 // Unlike the system's thread numbers, identities are never reused. Foreign threads have 0.
 std::atomic<uint64_t> lastIdentity = 0;
 thread_local uint64_t currentIdentity = 0;
+std::atomic<size_t> runningThreads = 0;
+
+// A thread counts from the call that starts it until the last of its body is gone.
+struct Ending {
+    ~Ending() { --runningThreads; }
+};
+
+// Counted before it can run, and no more when its start fails or throws.
+struct Counting {
+    Counting() { ++runningThreads; }
+    ~Counting() {
+        if (!started) --runningThreads;
+    }
+    bool started = false;
+};
 
 struct Launch {
     Job body;
@@ -22,6 +37,7 @@ struct Launch {
 };
 
 void ThreadEntry(void* argument) {
+    const Ending ending;
     const std::unique_ptr<Launch> launch(static_cast<Launch*>(argument));
     currentIdentity = launch->identity;
     RunGuarded(launch->body);
@@ -33,8 +49,10 @@ JORM_HANDLE StartLibraryThread(Job body, size_t stackSize, uint64_t* identity) {
     // Owned here until the thread runs: the platform's start may throw for lack of memory.
     auto launch = std::make_unique<Launch>(std::move(body), ++lastIdentity);
     if (identity) *identity = launch->identity;
+    Counting counting;
     const JORM_HANDLE handle = os::StartThread(ThreadEntry, launch.get(), stackSize);
     if (!handle) return nullptr;
+    counting.started = true;
     // From here the thread owns its launch.
     [[maybe_unused]] Launch* const handedOver = launch.release();
     return handle;
@@ -105,6 +123,10 @@ bool StartDetachedThread(Job body, size_t stackSize) {
 
 bool IsLibraryThread() {
     return currentIdentity != 0;
+}
+
+size_t RunningLibraryThreads() {
+    return runningThreads;
 }
 
 void RunGuarded(const Job& job) {

@@ -45,6 +45,8 @@ bool StartDetachedThread(Job body, size_t stackSize = 0);
 
 // True on every thread that the runtime started, pool and IO workers included.
 bool IsLibraryThread();
+// Those whose body has not yet ended. A joined thread counts no more once its join has returned.
+size_t RunningLibraryThreads();
 
 // Runs a job and swallows what it throws.
 void RunGuarded(const Job& job);

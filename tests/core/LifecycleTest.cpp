@@ -3,11 +3,17 @@
 
 #include <thread>
 
+#include "base/baseengine/Closers.h"
 #include "base/baseengine/Exceptions.h"
 #include "base/globalcontrol/CompanionLibrary.h"
 #include "base/globalcontrol/GlobalCtrl.h"
 #include "base/globalcontrol/LocalAddresses.h"
+#include "base/usercontrol/AsyncLogon.h"
+#include "base/usercontrol/UserTable.h"
 #include "export/ExportFrame.h"
+#include "jorm/Thread.h"
+#include "module/monitor/ListenEngine.h"
+#include "module/voice/VoiceCastEngine.h"
 #include "support/LibraryTest.h"
 
 namespace quorvex::test {
@@ -117,6 +123,48 @@ TEST(Lifecycle, CleanupWaitsForACallbackThatCanNeitherEndNorRestartTheLibrary) {
     EXPECT_TRUE(progress.entered.Wait());
     EXPECT_OK(ZAFO_DVR_Cleanup());
     EXPECT_TRUE(progress.done);
+}
+
+// What an export that checked the count just before the last clean-up lowered it goes on to do: each of
+// these would start a thread of the library, and none may after that clean-up.
+TEST(Lifecycle, NothingStartsBehindTheLastCleanup) {
+    const auto exceptionCallback = [](uint32_t, int32_t, int32_t, void*) ZAFO_CALL {};
+    const auto loginCallback = [](int32_t, uint32_t, ZAFO_DVR_DEVICE_INFO*, void*) ZAFO_CALL {};
+    ASSERT_OK(ZAFO_DVR_Init());
+    ASSERT_OK(ZAFO_DVR_Cleanup());
+    ASSERT_EQ(RunningLibraryThreads(), 0u);
+
+    const LOGIN_RECORD login;
+    const std::pair<const char*, std::function<bool()>> starts[] = {
+        {"asynchronous login", [&] { return PostAsyncLogon(login, loginCallback, nullptr).has_value(); }},
+        {"user", [&] { return EnterUser(login, User::State::LoggedIn) != nullptr; }},
+        {"listening server",
+         [] { return GetListenEngine().StartListen_V30("127.0.0.1", 0, nullptr, nullptr).has_value(); }},
+        {"old listening server", [] { return GetListenEngine().StartListen("127.0.0.1", 0); }},
+        {"broadcast", [] { return ClientAudioStart(nullptr, nullptr); }},
+        {"exception",
+         [&] {
+             SetExceptionCallBack(0, nullptr, exceptionCallback, nullptr);
+             return PostException(ZAFO_EXCEPTION_DEVICE_LOST, 0, 0);
+         }},
+    };
+    for (const auto& [name, start] : starts) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(start());
+        EXPECT_EQ(ZAFO_DVR_GetLastError(), ZAFO_ERR_NOT_INITIALIZED);
+        EXPECT_EQ(RunningLibraryThreads(), 0u);
+    }
+    std::atomic<bool> closed = false;
+    CloseLater([&] { closed = true; });
+    EXPECT_EQ(RunningLibraryThreads(), 0u);
+    EXPECT_FALSE(closed);
+
+    // The next life forgets the callback that came too late for the last one.
+    ASSERT_OK(ZAFO_DVR_Init());
+    const size_t threads = RunningLibraryThreads();
+    EXPECT_TRUE(PostException(ZAFO_EXCEPTION_DEVICE_LOST, 0, 0));
+    EXPECT_EQ(RunningLibraryThreads(), threads);
+    ASSERT_OK(ZAFO_DVR_Cleanup());
 }
 
 TEST(ErrorTexts, FollowTheCallingThreadsError) {

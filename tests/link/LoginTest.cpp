@@ -2,12 +2,14 @@
 
 #include <atomic>
 #include <future>
+#include <random>
 #include <thread>
 
 #include "base/protocol/ProtocolSocket.h"
 #include "base/session/CommandRunner.h"
 #include "base/usercontrol/UserCtrl.h"
 #include "jorm/ByteOrder.h"
+#include "jorm/Thread.h"
 #include "jorm/bytes/Bytes.h"
 #include "support/DeviceTest.h"
 #include "support/TempFolder.h"
@@ -24,6 +26,13 @@ ZAFO_DVR_LOGIN_INFO InfoFor(const sim::Device& device, std::string_view password
     SetText(info.sUserName, sim::kUser);
     SetText(info.sPassword, password);
     return info;
+}
+
+// Keeps the processor, where a sleep would give it up for far longer than asked.
+void SpinFor(std::chrono::microseconds duration) {
+    const auto end = std::chrono::steady_clock::now() + duration;
+    while (std::chrono::steady_clock::now() < end) {
+    }
 }
 
 int32_t LogIn(const sim::Device& device, ZAFO_DVR_DEVICE_INFO* info = nullptr) {
@@ -421,6 +430,59 @@ TEST_F(AsyncLoginTest, ANestedCleanupFailsTheQueuedLoginsAndReportsEach) {
     device.On(kLogin, nullptr);
     Begin();
     results.WaitFor([](const Result& report) { return report.result == 1; });
+}
+
+// An asynchronous login and the last clean-up, set off a random few microseconds apart: the clean-up
+// returns only once the login it let in has been reported, a login that it cut short reports 3, and
+// nothing of the library runs on after it.
+TEST_F(AsyncLoginTest, TheLastCleanupEndsALoginOnItsWayAndLeavesNoThread) {
+    constexpr uint32_t kReplyDelaysMs[] = {0, 100, 350};
+    constexpr int kRoundsEach = 40;
+    constexpr uint32_t kLongestHeadStartUs = 300;
+    for (const uint32_t delayMs : kReplyDelaysMs) {
+        device.On(kLogin, [delayMs](const sim::Request&, sim::Connection& link) {
+            if (!link.WaitForClose(std::chrono::milliseconds(delayMs))) link.Reply(Wire(92));
+        });
+        for (int round = 0; round < kRoundsEach; ++round) {
+            const uint32_t seed = std::random_device()();
+            SCOPED_TRACE(testing::Message() << "reply after " << delayMs << " ms, seed " << seed);
+            std::minstd_rand random(seed);
+            const bool loginFirst = random() % 2 == 0;
+            const auto headStart = std::chrono::microseconds(random() % kLongestHeadStartUs);
+            results.Clear();
+
+            std::atomic<bool> go = false;
+            auto login = std::async(std::launch::async, [&] {
+                while (!go) {
+                }
+                if (!loginFirst) SpinFor(headStart);
+                ZAFO_DVR_LOGIN_INFO info = InfoFor(device);
+                info.cbLoginResult = OnResult;
+                info.pUser = this;
+                info.dwAsynchronous = 1;
+                const int32_t user = ZAFO_DVR_Login_V40(&info, nullptr);
+                return std::pair(user, ZAFO_DVR_GetLastError());
+            });
+            go = true;
+            if (loginFirst) SpinFor(headStart);
+            ASSERT_OK(ZAFO_DVR_Cleanup());
+            const size_t reported = results.Count();
+            const auto [user, error] = login.get();
+
+            if (user == ZAFO_INVALID_HANDLE) {
+                EXPECT_EQ(error, ZAFO_ERR_NOT_INITIALIZED);
+                EXPECT_EQ(reported, 0u);
+            } else {
+                ASSERT_EQ(reported, 1u) << "the clean-up returned before the login's report";
+                const Result report = results.All().at(0);
+                EXPECT_TRUE(report.result == 1 || report.error == ZAFO_ERR_NOT_INITIALIZED) << report.error;
+            }
+            EXPECT_EQ(RunningLibraryThreads(), 0u);
+            EXPECT_EQ(results.Count(), reported);
+            ASSERT_OK(ZAFO_DVR_Init());
+            EXPECT_EQ(GetUserCount(), 0u);
+        }
+    }
 }
 
 class KeepAliveTest : public LoginTest {

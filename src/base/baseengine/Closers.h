@@ -8,7 +8,8 @@ namespace quorvex {
 // The job is destroyed without running when no thread can be had, or when the clean-up comes first.
 void CloseLater(Job job);
 
-// For the last clean-up.
+// For the last clean-up; until OpenClosers, at the next start-up, jobs are dropped.
 void JoinClosers();
+void OpenClosers();
 
 }  // namespace quorvex

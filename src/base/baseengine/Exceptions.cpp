@@ -41,6 +41,8 @@ struct Delivery {
     CallbackGate gate{CallbackGate::Kind::Independent};
     std::unique_ptr<FlexPool> pool;
     size_t queued = 0;
+    // From the last clean-up's stop to the next start-up: no pool is built, so no thread outlives the stop.
+    bool closed = false;
 };
 
 Delivery& TheDelivery() {
@@ -77,6 +79,7 @@ void ChangeReceiver(const std::function<void(Receiver&)>& change) {
 }
 
 void PrepareDelivery(Delivery& delivery) {
+    if (delivery.closed) return;
     if (!delivery.pool)
         delivery.pool = std::make_unique<FlexPool>(kMaxDeliveryThreads, kWaitForever,
                                                    StackOf(ThreadKind::ExceptionDelivery));
@@ -86,6 +89,7 @@ void PrepareDelivery(Delivery& delivery) {
 
 bool Enqueue(Delivery& delivery, Exception exception) {
     if (delivery.queued == kMaxQueued) return Fail(ZAFO_ERR_OUT_OF_RESOURCES);
+    if (delivery.closed) return Fail(ZAFO_ERR_NOT_INITIALIZED);
     if (!delivery.pool) PrepareDelivery(delivery);
     if (!delivery.pool->Post([queued = std::move(exception)] { Deliver(queued); })) {
         LogError("thread pool create failed! syserr: %d", JORM_GetLastError());
@@ -140,6 +144,7 @@ void StopExceptionDelivery() {
     const auto forget = [&] { delivery.gate.Guard([&] { delivery.receiver = {}; }); };
     std::unique_lock lock(delivery.mutex);
     // A callback that is running may set the receiver again, and so bring a new pool about.
+    delivery.closed = true;
     for (forget(); delivery.pool; forget()) {
         std::unique_ptr<FlexPool> pool = std::move(delivery.pool);
         lock.unlock();
@@ -147,6 +152,14 @@ void StopExceptionDelivery() {
         lock.lock();
     }
     delivery.queued = 0;
+}
+
+void OpenExceptionDelivery() {
+    Delivery& delivery = TheDelivery();
+    const std::lock_guard lock(delivery.mutex);
+    // A setter that overlapped the last clean-up has not yet seen the library's new life.
+    delivery.gate.Guard([&] { delivery.receiver = {}; });
+    delivery.closed = false;
 }
 
 }  // namespace quorvex

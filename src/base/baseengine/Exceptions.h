@@ -25,7 +25,9 @@ void KeepExceptionDelivery();
 void SetExceptionCallBack(uint32_t message, ZAFO_HWND window, ZAFO_EXCEPTION_CALLBACK callback, void* user);
 void SetMessageWindow(uint32_t message, ZAFO_HWND window);
 
-// Forgets both, drops what is queued and waits for the callbacks that are running.
+// Forgets both, drops what is queued and waits for the callbacks that are running. Until the next
+// OpenExceptionDelivery, for the first start-up after it, nothing is delivered.
 void StopExceptionDelivery();
+void OpenExceptionDelivery();
 
 }  // namespace quorvex

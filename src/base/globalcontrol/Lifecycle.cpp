@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "base/baseengine/CallbackGate.h"
+#include "base/baseengine/Closers.h"
 #include "base/baseengine/Exceptions.h"
 #include "base/baseengine/ModuleRegistry.h"
 #include "base/error/LastError.h"
@@ -45,6 +46,8 @@ bool StartUp() {
     if (!JORM_Init()) return Fail(ZAFO_ERR_OUT_OF_RESOURCES);
     SetLogOutputSwitch(SwitchLogOutputs);
     GetLogModule().ResetLogModule();
+    OpenExceptionDelivery();
+    OpenClosers();
     Run(ResetCompanionPaths);
     Run([] { GetLocalAddresses().GetLocalIP(); });
     for (const ServiceHooks& service : g_services)
@@ -57,7 +60,9 @@ void ShutDown() {
     StopExceptionDelivery();
     Stop(Service::Listening);
     Stop(Service::Broadcast);
+    // Cuts the logins in flight short, asynchronous ones too, and waits for their reports.
     Stop(Service::UserTable);
+    Stop(Service::AsyncLogons);
     CloseAllModules();
     Stop(Service::Transport);
     Stop(Service::MessageCallbacks);
@@ -95,12 +100,16 @@ bool InitSDK() {
 
 bool FiniSDK() {
     if (IsInsideLibrary()) return Fail(ZAFO_ERR_CALL_ORDER);
-    Stop(Service::AsyncLogons);
-
     const std::lock_guard lock(InitMutex());
     LogDebug("FiniSDK begin SDK fini[%u]", g_initCount.load());
     if (!CheckInit()) return false;
-    if (--g_initCount == 0) ShutDown();
+    // Lowered before anything stops: a service that starts work only while the count is above 0, under a
+    // lock that its stop takes, can then start nothing that its stop misses.
+    if (--g_initCount == 0) {
+        ShutDown();
+    } else {
+        Stop(Service::AsyncLogons);
+    }
     return true;
 }
 

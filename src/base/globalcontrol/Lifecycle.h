@@ -15,7 +15,7 @@ uint32_t GetInitCount();
 
 // What start-up and clean-up reach without knowing it. Lifecycle.cpp fixes the order.
 enum class Service {
-    AsyncLogons,  // stopped by every clean-up, also a nested one
+    AsyncLogons,  // stopped by every clean-up, the last one after the user table
     Listening,
     Broadcast,
     UserTable,

@@ -6,7 +6,8 @@
 
 namespace quorvex {
 
-// Held for the whole of one login that blocks.
+// Held for the whole of one login: by the caller of one that blocks, by the job of an asynchronous one
+// until its callback has returned.
 class LoginInFlight {
 public:
     // Fails with ZAFO_ERR_NOT_INITIALIZED once the last clean-up has begun.

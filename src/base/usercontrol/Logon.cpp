@@ -32,14 +32,14 @@ std::optional<LOGIN_RECORD> MakeLoginRecord(const ZAFO_DVR_LOGIN_INFO& info) {
     return record;
 }
 
+}  // namespace
+
 // A device that can't be told forgets the login by itself.
 void LogoutDevice(const LINK_PARAM& link) {
     const LastErrorKeeper keeper;
     RECV_BUF reply;
     ShellExecuteCommand(link, {}, reply);
 }
-
-}  // namespace
 
 void RefreshAddress(User& user) {
     std::string addressText;

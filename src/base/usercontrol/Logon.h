@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "base/protocol/Reply.h"
+#include "base/usercontrol/LoginRecord.h"
 
 namespace quorvex {
 
@@ -15,6 +16,9 @@ class User;
 
 // Returns the user ID. An asynchronous login leaves `deviceInfo` alone.
 std::optional<int32_t> Login(const ZAFO_DVR_LOGIN_INFO& info, ZAFO_DVR_DEVICE_INFO* deviceInfo);
+
+// Tells the device that a login is over, and leaves the last error as it was.
+void LogoutDevice(const LOGIN_RECORD& login);
 
 enum class UserSessions { Close, Keep };
 bool Logout(int32_t userId, UserSessions sessions);

@@ -79,6 +79,9 @@ std::vector<std::shared_ptr<User>> ListUsers() {
 std::shared_ptr<User> EnterUser(const LOGIN_RECORD& record, User::State state) {
     Table& table = GetTable();
     const std::lock_guard lock(table.lock);
+    // Checked under the lock that the last clean-up's removal takes after lowering the count, so no user
+    // and no keep-alive thread comes after it.
+    if (!CheckInit()) return Failure();
     if (table.total == kMaxUsers) return Fail(ZAFO_ERR_TOO_MANY_SESSIONS);
 
     // IDs go round, so that a stale one is unlikely to name another device.

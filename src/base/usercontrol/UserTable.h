@@ -15,6 +15,7 @@ std::shared_ptr<User> FindUser(int32_t userId);
 // In the order of their IDs.
 std::vector<std::shared_ptr<User>> ListUsers();
 
+// Fails with ZAFO_ERR_NOT_INITIALIZED once the last clean-up has begun.
 std::shared_ptr<User> EnterUser(const LOGIN_RECORD& record, User::State state);
 // Error 47 when another thread was first.
 bool RemoveUser(User& user);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cassert>
 #include <thread>
 #include <utility>
 
@@ -45,7 +46,8 @@ bool BringsOthers(std::span<const epoll_event> first, std::span<const epoll_even
 
 }  // namespace
 
-CompletionQueue::CompletionQueue() : m_epoll(epoll_create1(EPOLL_CLOEXEC)), m_waker(eventfd(0, EFD_CLOEXEC)) {
+CompletionQueue::CompletionQueue(std::shared_ptr<QueueClock> clock)
+    : m_clock(std::move(clock)), m_epoll(epoll_create1(EPOLL_CLOEXEC)), m_waker(eventfd(0, EFD_CLOEXEC)) {
     // Edge-triggered, so each write wakes the waiter and nobody has to read it.
     epoll_event event{.events = EPOLLIN | EPOLLET, .data = {}};
     event.data.fd = m_waker;
@@ -60,6 +62,10 @@ CompletionQueue::~CompletionQueue() {
 
 void CompletionQueue::Push(Entry&& entry) {
     const std::lock_guard lock(m_mutex);
+    struct Checked {
+        const CompletionQueue& queue;
+        ~Checked() { queue.CheckRules(); }
+    } const checked{*this};
     // Every worker has to see a quit, even one that sends them all from its own callback.
     const bool own = t_workerOf == this && entry.operation.kind != Kind::Quit;
     m_entries.push_back(std::move(entry));
@@ -70,52 +76,78 @@ void CompletionQueue::Push(Entry&& entry) {
         return KeepWatch();
     }
     if (m_idle > 0) return WakeIdle();
-    if (m_hasStandby && !m_standbyCalled) {
+    if (HasStandby() && !m_standbyCalled) {
         m_standbyCalled = true;
         return WakeStandby();
     }
-    if (m_waiting) WakeWaiter();
+    if (IsWaiting()) WakeWaiter();
 }
 
 CompletionQueue::Entry CompletionQueue::Pop(ReadyHandler onReady) {
     t_workerOf = this;
+    Role role = Role::Running;
     std::unique_lock lock(m_mutex);
     for (;;) {
         if (!m_entries.empty()) {
-            if (m_waiting || !EpollLeftTooLong()) return Take();
+            if (IsWaiting() || !EpollLeftTooLong()) return Take();
             // What is ready meanwhile queues behind these entries, for this worker to run too.
-            WaitInEpoll(lock, onReady, kNoWait);
-        } else if (!m_waiting) {
-            WaitInEpoll(lock, onReady, kWaitForever);
-        } else if (!m_hasStandby) {
-            StandBy(lock);
+            WaitInEpoll(lock, role, onReady, kNoWait);
+        } else if (!IsWaiting()) {
+            WaitInEpoll(lock, role, onReady, kWaitForever);
+        } else if (!HasStandby()) {
+            StandBy(lock, role);
         } else {
-            Idle(lock);
+            Idle(lock, role);
         }
     }
+}
+
+size_t CompletionQueue::WorkersIn(Role role) const {
+    const std::lock_guard lock(m_mutex);
+    return CountOf(role);
+}
+
+void CompletionQueue::Become(Role& role, Role next) {
+    if (role != Role::Running) --m_roles[static_cast<size_t>(role)];
+    role = next;
+    if (role != Role::Running) ++m_roles[static_cast<size_t>(role)];
+}
+
+void CompletionQueue::CheckRules() const {
+    assert(CountOf(Role::Waiting) <= 1 && CountOf(Role::StandingBy) <= 1);
+    assert(CountOf(Role::Idle) == m_idle + m_wakeUps);
+    // A worker sleeps idle only while another stands by, or one woken has yet to choose.
+    assert(m_idle == 0 || HasStandby() || m_wakeUps > 0);
+    assert(!m_standbyDozing || (HasStandby() && IsWaiting()));
+    assert(!m_standbyCalled || HasStandby());
+    assert(m_overdue <= m_pushed && m_taken <= m_pushed && m_entries.size() == m_pushed - m_taken);
 }
 
 CompletionQueue::Entry CompletionQueue::Take() {
     Entry entry = m_entries.TakeFront();
     ++m_taken;
     KeepWatch();
+    CheckRules();
     return entry;
 }
 
 // The batch's completions are queued without waking anyone, and the caller takes them next.
-void CompletionQueue::WaitInEpoll(std::unique_lock<std::mutex>& lock, ReadyHandler onReady, int timeoutMs) {
-    m_waiting = true;
+void CompletionQueue::WaitInEpoll(std::unique_lock<std::mutex>& lock, Role& role, ReadyHandler onReady,
+                                  int timeoutMs) {
+    Become(role, Role::Waiting);
     ++m_epollSteps;
     KeepWatch();
+    CheckRules();
     lock.unlock();
     epoll_event events[kReadyBatch];
     const int count = TakeReadiness(events, timeoutMs);
     lock.lock();
-    m_waiting = false;
+    Become(role, Role::Running);
     ++m_epollSteps;
-    m_epollLeft = Clock::now();
+    m_epollLeft = m_clock->Now();
     // Nobody waits in epoll now, which the standby has to watch.
     if (m_standbyDozing) WakeStandby();
+    CheckRules();
     lock.unlock();
     for (int i = 0; i < count; ++i) {
         if (events[i].data.fd != m_waker) onReady(events[i].data.fd, events[i].events);
@@ -172,50 +204,56 @@ bool CompletionQueue::RecentDescriptors::AddNew(std::span<const epoll_event> eve
 // Returns when the caller should take an entry or the waiting. It dozes only after a whole bound in which
 // the waiter stayed in epoll: while a stream keeps the waiter coming and going, being woken at each return
 // would cost more than looking once a bound.
-void CompletionQueue::StandBy(std::unique_lock<std::mutex>& lock) {
-    m_hasStandby = true;
+void CompletionQueue::StandBy(std::unique_lock<std::mutex>& lock, Role& role) {
+    Become(role, Role::StandingBy);
     bool quiet = false;
     while (!IsOverdue()) {
         if (quiet) {
             m_standbyDozing = true;
+            CheckRules();
             m_standbyChanged.wait(lock, [this] { return m_standbyCalled || !m_standbyDozing; });
             m_standbyDozing = false;
         }
         const Look before{m_pushed, m_epollSteps};
-        m_standbyChanged.wait_for(lock, kTakeOverAfter, [this] { return m_standbyCalled; });
+        CheckRules();
+        m_clock->WaitUntil(m_standbyChanged, lock, m_clock->Now() + kTakeOverAfter,
+                           [this] { return m_standbyCalled; });
         if (std::exchange(m_standbyCalled, false) && !m_entries.empty()) break;
         if (m_taken < before.pushed) {
             m_overdue = before.pushed;
             break;
         }
         const bool epollUnchanged = m_epollSteps == before.epollSteps;
-        if (!m_waiting && epollUnchanged) break;
+        if (!IsWaiting() && epollUnchanged) break;
         quiet = IsQuiet() && epollUnchanged;
     }
     m_standbyCalled = false;
-    m_hasStandby = false;
+    Become(role, Role::Running);
 }
 
-void CompletionQueue::Idle(std::unique_lock<std::mutex>& lock) {
+void CompletionQueue::Idle(std::unique_lock<std::mutex>& lock, Role& role) {
+    Become(role, Role::Idle);
     ++m_idle;
+    CheckRules();
     m_idleChanged.wait(lock, [this] { return m_wakeUps > 0; });
     --m_wakeUps;
+    Become(role, Role::Running);
 }
 
 // Someone waits in epoll, and nothing else is to be done.
 bool CompletionQueue::IsQuiet() const {
-    return m_waiting && m_entries.empty();
+    return IsWaiting() && m_entries.empty();
 }
 
 bool CompletionQueue::EpollLeftTooLong() const {
-    return Clock::now() - m_epollLeft >= kLookInEpollAfter;
+    return m_clock->Now() - m_epollLeft >= kLookInEpollAfter;
 }
 
 // Called where a worker takes on work or the waiting: a free worker must still see what comes.
 void CompletionQueue::KeepWatch() {
-    if (m_hasStandby || m_wakeUps > 0) return;
+    if (HasStandby() || m_wakeUps > 0) return;
     if (m_idle > 0) return WakeIdle();
-    if (m_waiting && !m_entries.empty()) WakeWaiter();
+    if (IsWaiting() && !m_entries.empty()) WakeWaiter();
 }
 
 // The waker counts the worker as no longer idle, so that two wake-ups never go to one worker.

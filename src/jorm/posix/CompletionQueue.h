@@ -7,7 +7,8 @@
 // The guarantee: while a worker is free (not inside a callback), every readiness and every queued entry is
 // taken within two take-over bounds (of 3 ms each), also when the waiter is the one that blocks, and
 // whatever order blocked callbacks return in. Only when every worker is inside a callback does delivery wait.
-// The lock keeps it by these rules, each true whenever the lock is free:
+// Each worker inside Pop has one role: waiting in epoll, standing by, or idle; outside it, it runs. The lock
+// keeps the guarantee by these rules, each true whenever the lock is free, which debug builds assert:
 // - A worker sleeps idle only while another stands by, or has been woken and has yet to choose its part.
 //   A worker that takes an entry or the waiting, and so leaves no standby, wakes an idle one to stand by.
 // - The standby looks once a bound unless someone has waited in epoll for a whole bound and nothing is
@@ -17,6 +18,8 @@
 // - An entry that no standby will see wakes an idle worker, else the waiter.
 // - A worker that keeps running completions without coming back to epoll looks there, without waiting,
 //   once half a bound, so that it takes readiness itself rather than hand the waiting over.
+//
+// The bounds follow the queue's clock, which a test may replace with its own.
 //
 // A wait that blocked and brought only a few events, while events come more often than the batch wait
 // (a setting of at most 1 ms), waits that long once more before the batch runs, and takes what came
@@ -38,6 +41,7 @@
 
 #include "jorm/CompletionPort.h"
 #include "jorm/RingQueue.h"
+#include "jorm/posix/QueueClock.h"
 
 namespace quorvex::os {
 
@@ -51,8 +55,10 @@ public:
         std::weak_ptr<IoChannel> file;
     };
     using ReadyHandler = void (*)(int descriptor, uint32_t events);
+    enum class Role { Running, Waiting, StandingBy, Idle, Count };
 
-    CompletionQueue();
+    // The bounds follow `clock`.
+    explicit CompletionQueue(std::shared_ptr<QueueClock> clock = SteadyQueueClock());
     ~CompletionQueue();
 
     bool IsUsable() const { return m_usable; }
@@ -62,6 +68,9 @@ public:
     // A worker's next entry; calling it again ends the one before. Meanwhile the worker may wait in epoll
     // and hand each descriptor that becomes ready to `onReady`, with its events.
     Entry Pop(ReadyHandler onReady);
+
+    // How many workers have the role, Running aside. For tests.
+    size_t WorkersIn(Role role) const;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -86,12 +95,20 @@ private:
         uint64_t epollSteps;
     };
 
+    // Under the lock, as every change of the state below.
+    void Become(Role& role, Role next);
+    size_t CountOf(Role role) const { return m_roles[static_cast<size_t>(role)]; }
+    bool IsWaiting() const { return CountOf(Role::Waiting) > 0; }
+    bool HasStandby() const { return CountOf(Role::StandingBy) > 0; }
+    // Where the lock is let go. Does nothing without assertions.
+    void CheckRules() const;
+
     Entry Take();
-    void WaitInEpoll(std::unique_lock<std::mutex>& lock, ReadyHandler onReady, int timeoutMs);
+    void WaitInEpoll(std::unique_lock<std::mutex>& lock, Role& role, ReadyHandler onReady, int timeoutMs);
     int TakeReadiness(std::span<epoll_event> events, int timeoutMs);
     int WaitForMore(std::span<epoll_event> events, int count);
-    void StandBy(std::unique_lock<std::mutex>& lock);
-    void Idle(std::unique_lock<std::mutex>& lock);
+    void StandBy(std::unique_lock<std::mutex>& lock, Role& role);
+    void Idle(std::unique_lock<std::mutex>& lock, Role& role);
     bool IsQuiet() const;
     bool IsOverdue() const { return m_taken < m_overdue; }
     bool EpollLeftTooLong() const;
@@ -100,11 +117,12 @@ private:
     void WakeStandby();
     void WakeWaiter() const;
 
+    const std::shared_ptr<QueueClock> m_clock;
     const int m_epoll;
     const int m_waker;
     bool m_usable = false;
 
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     // Every completion passes through it under the lock, which is no place to allocate.
     RingQueue<Entry> m_entries;
     uint64_t m_pushed = 0;
@@ -112,23 +130,23 @@ private:
     // Entries pushed before this count have waited a whole bound.
     uint64_t m_overdue = 0;
 
-    // A worker is in epoll, or about to be, and has not yet come back.
-    bool m_waiting = false;
+    // Workers in each role but Running. The waiter is in epoll, or about to be, and has not yet come back.
+    std::array<size_t, static_cast<size_t>(Role::Count)> m_roles{};
     // Waits in epoll begun and ended.
     uint64_t m_epollSteps = 0;
-    Clock::time_point m_epollLeft;
+    QueueClock::TimePoint m_epollLeft;
     // Batch waits still to skip. Only the waiter uses it, and the lock passes it from one waiter to the next.
     uint32_t m_batchWaitsToSkip = 0;
     uint32_t m_batchWaitsSkippedLast = 0;
     RecentDescriptors m_recentlyFew;
 
-    // Idle workers wait for a wake-up of their own, so that each one wakes exactly one.
+    // Idle workers wait for a wake-up of their own, so that each one wakes exactly one. Those that are idle
+    // are the ones not yet woken and the ones woken that have yet to choose their part.
     std::condition_variable m_idleChanged;
     size_t m_idle = 0;
     size_t m_wakeUps = 0;
 
     std::condition_variable m_standbyChanged;
-    bool m_hasStandby = false;
     bool m_standbyCalled = false;
     bool m_standbyDozing = false;
 };

@@ -19,6 +19,7 @@ std::string AddressOrAny(const char* address) {
 bool CListenEngine::StartListen(const char* address, uint16_t port) {
     const ListenParam param{.address = AddressOrAny(address), .port = port};
     const std::lock_guard lock(m_lock);
+    if (!CheckInit()) return Failure();
     if (m_servers[kOldFormSlot]) return Fail(ZAFO_ERR_CALL_ORDER);
     return CheckListenAddress(param) && StartSlot(kOldFormSlot, param);
 }
@@ -48,6 +49,7 @@ bool CListenEngine::StopListen_V30(int32_t handle) {
     return Fail(GetListenCounter() == 0 ? ZAFO_ERR_CALL_ORDER : ZAFO_ERR_PARAMETER);
 }
 
+// After the count went to 0, so that the starts, which check it under the same lock, leave nothing behind.
 void CListenEngine::StopAll() {
     const LastErrorKeeper keeper;
     for (size_t slot = 0; slot < m_servers.size(); ++slot) {
@@ -57,6 +59,7 @@ void CListenEngine::StopAll() {
 
 std::optional<int32_t> CListenEngine::StartInTable(const ListenParam& param) {
     const std::lock_guard lock(m_lock);
+    if (!CheckInit()) return Failure();
     if (!CheckListenAddress(param)) return Failure();
     for (size_t probe = 0; probe < kMaxListeningServers; ++probe) {
         const size_t slot = (m_nextSlot + probe) % kMaxListeningServers;

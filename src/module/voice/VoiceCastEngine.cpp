@@ -54,6 +54,8 @@ bool ClientAudioStart(ZAFO_BROADCAST_CALLBACK callback, void* user) {
     Broadcast& broadcast = TheBroadcast();
     broadcast.used = true;
     const std::lock_guard lock(broadcast.lock);
+    // The last clean-up's stop takes the lock after the count went to 0.
+    if (!CheckInit()) return Failure();
     if (broadcast.running.capture) return Fail(ZAFO_ERR_SOUND_CARD_TAKEN);
 
     const auto gate = std::make_shared<CallbackGate>();

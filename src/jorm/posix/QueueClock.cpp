@@ -1,0 +1,23 @@
+#include "jorm/posix/QueueClock.h"
+
+namespace quorvex::os {
+namespace {
+
+class SteadyClock final : public QueueClock {
+public:
+    TimePoint Now() const override { return std::chrono::steady_clock::now(); }
+
+    bool WaitUntil(std::condition_variable& changed, std::unique_lock<std::mutex>& lock, TimePoint deadline,
+                   const std::function<bool()>& done) override {
+        return changed.wait_until(lock, deadline, done);
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<QueueClock> SteadyQueueClock() {
+    static const auto clock = std::make_shared<SteadyClock>();
+    return clock;
+}
+
+}  // namespace quorvex::os

@@ -1,0 +1,27 @@
+// The completion queue's sense of time, so that a test can check its bounds with a clock of its own.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+namespace quorvex::os {
+
+class QueueClock {
+public:
+    using TimePoint = std::chrono::steady_clock::time_point;
+
+    virtual ~QueueClock() = default;
+    virtual TimePoint Now() const = 0;
+    // Waits on `changed`, which is notified under the mutex of `lock`, until `done` holds or this clock
+    // has reached `deadline`. Returns what `done` gave last.
+    virtual bool WaitUntil(std::condition_variable& changed, std::unique_lock<std::mutex>& lock,
+                           TimePoint deadline, const std::function<bool()>& done) = 0;
+};
+
+// The system's steady clock.
+std::shared_ptr<QueueClock> SteadyQueueClock();
+
+}  // namespace quorvex::os
