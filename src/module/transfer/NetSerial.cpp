@@ -86,21 +86,21 @@ void CNetSerialSession::OnReport(const Frame& report) {
 void CNetSerialSession::OnLost(uint32_t error) {
     LogError("Serial port [%d] recv error[%u]!", Handle(), error);
     m_linked = false;
-    const auto [enabled, intervalMs] = GetGlobalCtrl().GetReconnect();
-    if (enabled && !m_pushMode && m_link.Reconnect(intervalMs, [this] { return Relink(); })) return;
-    m_link.Close();
-    PostException(ZAFO_EXCEPTION_SERIAL, error);
+    const RelinkRules rules{.kind = "serial",
+                            .reconnecting = ZAFO_EXCEPTION_SERIAL_RECONNECTING,
+                            .reconnected = ZAFO_EXCEPTION_SERIAL_RECONNECTED,
+                            .onLoss = [this, error] { PostException(ZAFO_EXCEPTION_SERIAL, error); },
+                            .mayReconnect = !m_pushMode,
+                            .withoutThread = RetryWithoutThread::AfterPause};
+    m_link.Relink(rules, [this] { return Relink(); });
 }
 
 bool CNetSerialSession::Relink() {
-    PostException(ZAFO_EXCEPTION_SERIAL_RECONNECTING);
     if (const std::optional<JORM_ADDR_T> address = GetDeviceAddress(GetUserID())) {
         LogInfo("Serial port [%d] reconnect to dvr[%s:%u]!", Handle(), JORM_GetAddrString(*address).c_str(),
                 unsigned{JORM_GetAddrPort(*address)});
     }
-    if (!LinkToDvr({.resolveAgain = true})) return Failure();
-    PostException(ZAFO_EXCEPTION_SERIAL_RECONNECTED);
-    return true;
+    return LinkToDvr({.resolveAgain = true});
 }
 
 bool CNetSerialSession::Send(int32_t value, Bytes data) {
