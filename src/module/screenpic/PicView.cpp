@@ -1,6 +1,7 @@
 #include "module/screenpic/PicView.h"
 
 #include "base/globalcontrol/GlobalCtrl.h"
+#include "base/protocol/AsyncIOManager.h"
 #include "base/protocol/Report.h"
 #include "base/sdklog/SdkLog.h"
 #include "base/session/CommandRunner.h"
@@ -74,6 +75,8 @@ private:
 bool CPicViewSession::Start(Buffer request, ZAFO_PIC_VIEW_CALLBACK callback, void* user) {
     m_request = std::move(request);
     m_onData.Store(callback, user);
+    // A relink that finds no thread of its own is tried again on the timer's, which must be there then.
+    PrepareTimer();
     return PreviewLinkToDVR(GetDevice().Facts()) && StartPicThread();
 }
 

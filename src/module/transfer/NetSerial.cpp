@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/globalcontrol/GlobalCtrl.h"
+#include "base/protocol/AsyncIOManager.h"
 #include "base/protocol/Report.h"
 #include "base/sdklog/SdkLog.h"
 #include "base/session/CommandRunner.h"
@@ -51,8 +52,11 @@ bool CNetSerialSession::Open(uint32_t command, int32_t port) {
     m_command = command;
     m_port = port;
     m_pushMode = m_push.IsNeeded();
-    if (!m_pushMode) return LinkToDvr();
-    return m_push.Request(command, ByteWriter().I32(port).View(), [this] { return Listen(); });
+    if (m_pushMode)
+        return m_push.Request(command, ByteWriter().I32(port).View(), [this] { return Listen(); });
+    // A relink that finds no thread of its own is tried again on the timer's, which must be there then.
+    PrepareTimer();
+    return LinkToDvr();
 }
 
 bool CNetSerialSession::LinkToDvr(const OpenRules& rules) {

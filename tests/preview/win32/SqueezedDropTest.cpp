@@ -1,7 +1,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <iterator>
 #include <set>
 
 #include <quorvex/alarm.h>
@@ -59,8 +58,8 @@ protected:
 };
 
 // When a drop leaves too little address space for a reconnect thread per session, the exceptions still
-// arrive, and each view and alarm link either reconnects or says that it is lost.
-TEST_F(SqueezedDrop, EverySessionReconnectsOrReportsItsLoss) {
+// arrive, and every view comes back: one without a thread tries again later.
+TEST_F(SqueezedDrop, EveryViewComesBackAndEveryAlarmLinkIsTold) {
     if (sizeof(void*) > 4) GTEST_SKIP() << "only a 32-bit process runs out of address space";
     SpeedUp(50);
     TolerateSilence(50);
@@ -88,10 +87,8 @@ TEST_F(SqueezedDrop, EverySessionReconnectsOrReportsItsLoss) {
     }
     device.Start();
     EXPECT_TRUE(allTold);
-    const std::set<int32_t> lost = Told({ZAFO_EXCEPTION_LIVE_VIEW});
-    std::set<int32_t> reconnecting;
-    std::ranges::set_difference(views, lost, std::inserter(reconnecting, reconnecting.end()));
-    EXPECT_TRUE(Eventually([&] { return Told({ZAFO_EXCEPTION_LIVE_VIEW_RECONNECTED}) == reconnecting; }));
+    EXPECT_TRUE(Eventually([&] { return Told({ZAFO_EXCEPTION_LIVE_VIEW_RECONNECTED}) == views; }));
+    EXPECT_EQ(Told({ZAFO_EXCEPTION_LIVE_VIEW}), std::set<int32_t>{});
 }
 
 }  // namespace
