@@ -11,16 +11,7 @@ constexpr size_t kViews = 48;
 // Enough for a few of the views' reconnect threads, far from one each.
 constexpr uint32_t kThreadsLeft = 8;
 
-class ThreadlessReconnect : public PreviewTest {
-protected:
-    std::set<int32_t> Told(uint32_t type) {
-        std::set<int32_t> told;
-        for (const Exception& exception : exceptions.All()) {
-            if (exception.type == type) told.insert(exception.handle);
-        }
-        return told;
-    }
-};
+using ThreadlessReconnect = PreviewTest;
 
 // A view whose reconnect thread can't start keeps saying that it reconnects, and tries again at its next
 // full count; none is lost for good, and each is back once threads can be had and the device returns.
@@ -35,12 +26,12 @@ TEST_F(ThreadlessReconnect, EveryViewIsBackOnceThreadsCanBeHadAgain) {
     {
         const ThreadSqueeze squeeze(kThreadsLeft);
         device.Stop();
-        EXPECT_TRUE(Eventually([&] { return Told(ZAFO_EXCEPTION_LIVE_VIEW_RECONNECTING) == views; }));
+        EXPECT_TRUE(Eventually([&] { return Told({ZAFO_EXCEPTION_LIVE_VIEW_RECONNECTING}) == views; }));
         EXPECT_GT(squeeze.Refused(), 0u);
     }
     device.Start();
-    EXPECT_TRUE(Eventually([&] { return Told(ZAFO_EXCEPTION_LIVE_VIEW_RECONNECTED) == views; }));
-    EXPECT_EQ(Told(ZAFO_EXCEPTION_LIVE_VIEW), std::set<int32_t>{});
+    EXPECT_TRUE(Eventually([&] { return Told({ZAFO_EXCEPTION_LIVE_VIEW_RECONNECTED}) == views; }));
+    EXPECT_EQ(Told({ZAFO_EXCEPTION_LIVE_VIEW}), std::set<int32_t>{});
 }
 
 }  // namespace

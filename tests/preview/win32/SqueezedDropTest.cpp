@@ -1,6 +1,5 @@
 #include <windows.h>
 
-#include <algorithm>
 #include <set>
 
 #include <quorvex/alarm.h>
@@ -44,18 +43,7 @@ private:
     std::vector<void*> m_blocks;
 };
 
-class SqueezedDrop : public PreviewTest {
-protected:
-    // The views that have had one of the types.
-    std::set<int32_t> Told(std::initializer_list<uint32_t> types) {
-        std::set<int32_t> told;
-        for (const Exception& exception : exceptions.All()) {
-            if (std::find(types.begin(), types.end(), exception.type) != types.end())
-                told.insert(exception.handle);
-        }
-        return told;
-    }
-};
+using SqueezedDrop = PreviewTest;
 
 // When a drop leaves too little address space for a reconnect thread per session, the exceptions still
 // arrive, and every view comes back: one without a thread tries again later.
