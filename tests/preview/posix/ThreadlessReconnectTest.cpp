@@ -18,11 +18,7 @@ using ThreadlessReconnect = PreviewTest;
 TEST_F(ThreadlessReconnect, EveryViewIsBackOnceThreadsCanBeHadAgain) {
     SpeedUp(10);
     ASSERT_OK(ZAFO_DVR_SetReconnect(0, ZAFO_TRUE));
-    std::set<int32_t> views;
-    for (size_t i = 0; i < kViews; ++i) {
-        Play(nullptr);
-        views.insert(view);
-    }
+    const std::set<int32_t> views = PlayMany(kViews);
     {
         const ThreadSqueeze squeeze(kThreadsLeft);
         device.Stop();

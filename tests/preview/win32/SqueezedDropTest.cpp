@@ -52,11 +52,7 @@ TEST_F(SqueezedDrop, EveryViewComesBackAndEveryAlarmLinkIsTold) {
     SpeedUp(50);
     TolerateSilence(50);
     ASSERT_OK(ZAFO_DVR_SetReconnect(0, ZAFO_TRUE));
-    std::set<int32_t> views;
-    for (size_t i = 0; i < kViews; ++i) {
-        Play(nullptr);
-        views.insert(view);
-    }
+    const std::set<int32_t> views = PlayMany(kViews);
     device.Hold(kArmV30);
     std::set<int32_t> alarms;
     for (size_t i = 0; i < kAlarms; ++i) {
