@@ -50,7 +50,8 @@ using SqueezedDrop = PreviewTest;
 TEST_F(SqueezedDrop, EveryViewComesBackAndEveryAlarmLinkIsTold) {
     if (sizeof(void*) > 4) GTEST_SKIP() << "only a 32-bit process runs out of address space";
     SpeedUp(50);
-    TolerateSilence(50);
+    // A view that had no thread tries again after a full count of silence: 6 s here, well within a wait.
+    TolerateSilence(10);
     ASSERT_OK(ZAFO_DVR_SetReconnect(0, ZAFO_TRUE));
     const std::set<int32_t> views = PlayMany(kViews);
     device.Hold(kArmV30);
