@@ -7,6 +7,7 @@
 
 #include "jorm/Debug.h"
 #include "jorm/Platform.h"
+#include "jorm/ThreadSqueeze.h"
 #include "jorm/ThreadStart.h"
 
 namespace quorvex {
@@ -46,6 +47,7 @@ void ThreadEntry(void* argument) {
 }  // namespace
 
 JORM_HANDLE StartLibraryThread(Job body, size_t stackSize, uint64_t* identity) {
+    if (!MayStartThread()) return nullptr;
     // Owned here until the thread runs: the platform's start may throw for lack of memory.
     auto launch = std::make_unique<Launch>(std::move(body), ++lastIdentity);
     if (identity) *identity = launch->identity;

@@ -146,9 +146,9 @@ TEST_F(SessionLinkTest, IsLostOnceAfterTheLongTimeOutOfCountedSilence) {
 }
 
 TEST_F(SessionLinkTest, DataStartsTheSilenceCountAgain) {
-    LinkHandlers handlers = Recording();
-    handlers.silenceLimit = 2;
-    const auto session = StartReceiving(kAlarm, handlers);
+    constexpr uint32_t kTwoIntervalsMs = 2000;  // a long time-out of 12 s
+    ASSERT_OK(ZAFO_DVR_SetRecvTimeOut(kTwoIntervalsMs));
+    const auto session = StartReceiving(kAlarm, Recording());
     EXPECT_FALSE(session->link.CountSilence());
     device.WaitForLink(kAlarm).SendPacket(Words({1}));
     frames.Next();

@@ -3,6 +3,8 @@
 #include <quorvex/callbacks.h>
 #include <quorvex/preview.h>
 
+#include <set>
+
 #include "support/DeviceTest.h"
 #include "support/SessionReplies.h"
 #include "support/TempFolder.h"
@@ -66,6 +68,16 @@ protected:
         device.Hold(kLiveView, reply);
         view = Valid(Start({.lChannel = 1, .pWindow = window}, receiver));
         return device.WaitForLink(kLiveView);
+    }
+
+    // That many views on channel 1, without a receiver.
+    std::set<int32_t> PlayMany(size_t count) {
+        std::set<int32_t> views;
+        for (size_t i = 0; i < count; ++i) {
+            Play(nullptr);
+            views.insert(view);
+        }
+        return views;
     }
 
     int32_t view = ZAFO_INVALID_HANDLE;

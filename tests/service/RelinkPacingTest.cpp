@@ -1,8 +1,4 @@
-#include <quorvex/alarm.h>
-#include <quorvex/screen_picture.h>
-#include <quorvex/serial.h>
-
-#include "service/ServiceTest.h"
+#include "service/RelinkKinds.h"
 #include "support/PostTimes.h"
 
 namespace quorvex::test {
@@ -10,26 +6,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr uint32_t kPicView = 0x1119d0;
-constexpr uint32_t kArmV30 = 0x111020;
 constexpr size_t kAttempts = 6;
-
-struct RelinkKind {
-    const char* name;
-    uint32_t command;
-    uint32_t reconnecting;
-    int32_t (*start)(int32_t user);
-    ZAFO_BOOL(ZAFO_CALL* stop)(int32_t handle);
-};
-
-const RelinkKind kKinds[] = {
-    {"serial", kSerial, ZAFO_EXCEPTION_SERIAL_RECONNECTING,
-     [](int32_t user) { return ZAFO_DVR_SerialStart(user, 2, nullptr, nullptr); }, ZAFO_DVR_SerialStop},
-    {"picture view", kPicView, ZAFO_EXCEPTION_PICTURE_VIEW_RECONNECTING,
-     [](int32_t user) { return ZAFO_DVR_StartScreenPic(user, 0, nullptr, nullptr); }, ZAFO_DVR_StopScreenPic},
-    {"alarm", kArmV30, ZAFO_EXCEPTION_ALARM_RECONNECTING,
-     [](int32_t user) { return ZAFO_DVR_SetupAlarmChan_V30(user); }, ZAFO_DVR_CloseAlarmChan_V30},
-};
 
 class RelinkPacing : public ServiceTest, public testing::WithParamInterface<uint32_t> {};
 
@@ -39,7 +16,7 @@ TEST_P(RelinkPacing, AFailedAttemptWaitsTheIntervalAndAMillisecond) {
     SpeedUp(100);
     TolerateSilence(100);
     ASSERT_OK(ZAFO_DVR_SetReconnect(intervalMs, ZAFO_TRUE));
-    for (const RelinkKind& kind : kKinds) {
+    for (const RelinkKind& kind : kRelinkKinds) {
         SCOPED_TRACE(kind.name);
         const PostTimes posts;
         device.Hold(kind.command);

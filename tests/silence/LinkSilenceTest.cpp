@@ -21,6 +21,7 @@ namespace {
 constexpr uint32_t kTalk = 0x111030;
 constexpr uint32_t kFiles = 0x30100;
 constexpr uint32_t kPlayBackByTime = 0x30102;
+constexpr uint32_t kPlayBackExtended = 0x3010c;
 constexpr uint32_t kBackup = 0x1110e1;
 constexpr uint32_t kDownload = 0x11628b;
 constexpr uint32_t kEmailTest = 0x111081;
@@ -49,6 +50,12 @@ sim::Connection& FileSearch(Silence& test) {
 sim::Connection& PlayBack(Silence& test) {
     return test.Hold(kPlayBackByTime, {},
                      [](int32_t user) { return ZAFO_DVR_PlayBackByTime(user, 1, &kStart, &kStop, nullptr); });
+}
+
+sim::Connection& ExtendedPlayBack(Silence& test) {
+    return test.Hold(kPlayBackExtended, {}, [](int32_t user) {
+        return ZAFO_DVR_PlayBackByTime_NEW(user, 1, &kStart, &kStop, 0, 0, nullptr);
+    });
 }
 
 sim::Connection& Backup(Silence& test) {
@@ -194,8 +201,9 @@ void AwaitSearchFailure(Silence& test) {
 
 // Six of the link's receive time-outs by default, two with the short one.
 Case OnTheLinkAlone(const char* name, std::function<sim::Connection&(Silence&)> start,
-                    std::function<void(Silence&)> awaitReport) {
+                    std::function<void(Silence&)> awaitReport, SilenceKind rule = SilenceKind::Session) {
     return {.name = name,
+            .rule = rule,
             .start = std::move(start),
             .awaitReport = std::move(awaitReport),
             .usual = {30, 36},
@@ -204,7 +212,14 @@ Case OnTheLinkAlone(const char* name, std::function<sim::Connection&(Silence&)> 
 
 const Case kLinkSessions[] = {
     OnTheLinkAlone("FileSearch", FileSearch, AwaitSearchFailure),
-    OnTheLinkAlone("PlayBack", PlayBack, ExceptionOf<ZAFO_EXCEPTION_PLAYBACK>),
+    OnTheLinkAlone("PlayBack", PlayBack, ExceptionOf<ZAFO_EXCEPTION_PLAYBACK>, SilenceKind::Playback),
+    // Five times as patient.
+    {.name = "ExtendedPlayBack",
+     .rule = SilenceKind::ExtendedPlayback,
+     .start = ExtendedPlayBack,
+     .awaitReport = ExceptionOf<ZAFO_EXCEPTION_PLAYBACK>,
+     .usual = {150, 156},
+     .shortened = {50, 56}},
     OnTheLinkAlone("Backup", Backup, ExceptionOf<ZAFO_EXCEPTION_BACKUP>),
     OnTheLinkAlone("Download", Download, AwaitDownloadFailure),
     OnTheLinkAlone("EmailTest", EmailTest, ExceptionOf<ZAFO_EXCEPTION_EMAIL_TEST>),
@@ -225,6 +240,7 @@ const Case kLinkSessions[] = {
      .shortened = {30, 36}},
     // Its interval is 15 s, and the short time-out leaves one of them.
     {.name = "T1Test",
+     .rule = SilenceKind::T1Test,
      .start = T1Test,
      .awaitReport = AwaitT1Failure,
      .usual = {30, 36},
@@ -233,6 +249,10 @@ const Case kLinkSessions[] = {
 };
 
 }  // namespace
+
+std::span<const Case> LinkSessions() {
+    return kLinkSessions;
+}
 
 INSTANTIATE_TEST_SUITE_P(LinkAlone, Silence,
                          testing::Combine(testing::ValuesIn(kLinkSessions), testing::Bool()), NameOf);

@@ -5,6 +5,9 @@
 
 #include <quorvex/push.h>
 
+#include <span>
+
+#include "base/session/SilenceRule.h"
 #include "companions/Sonvale/Control.h"
 #include "support/DeviceTest.h"
 #include "support/StandIn.h"
@@ -27,6 +30,8 @@ class Silence;
 
 struct Case {
     const char* name;
+    // The library's rule that the row runs; none for a session that counts fixed intervals of its own.
+    std::optional<SilenceKind> rule;
     // Starts the session and returns the device's end of its link, from which nothing more comes.
     std::function<sim::Connection&(Silence&)> start;
     std::function<void(Silence&)> awaitReport;
@@ -86,5 +91,9 @@ void ExceptionOf(Silence& test) {
 
 // Names a row and its receive time-out.
 std::string NameOf(const testing::TestParamInfo<Param>& info);
+
+// The rows of the two tables.
+std::span<const Case> WatchedSessions();
+std::span<const Case> LinkSessions();
 
 }  // namespace quorvex::test

@@ -6,6 +6,7 @@
 #include <quorvex/serial.h>
 #include <quorvex/voice.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "silence/Silence.h"
@@ -81,33 +82,39 @@ sim::Connection& Talk(Silence& test) {
 // the link's own time-outs raise one count, it reaches that many intervals in half the time or a tick more.
 const Case kWatchedSessions[] = {
     {.name = "TcpLiveView",
+     .rule = SilenceKind::LiveView,
      .start = LiveView,
      .awaitReport = ExceptionOf<ZAFO_EXCEPTION_LIVE_VIEW>,
      .usual = {15, 28},
      .shortened = {5, 12.5}},
     {.name = "ZeroChannel",
+     .rule = SilenceKind::LiveView,
      .start = ZeroChannel,
      .awaitReport = ExceptionOf<ZAFO_EXCEPTION_LIVE_VIEW>,
      .usual = {15, 28},
      .shortened = {5, 12.5}},
     {.name = "ArmedAlarmLink",
+     .rule = SilenceKind::Session,
      .start = Alarm,
      .awaitReport = ExceptionOf<ZAFO_EXCEPTION_ALARM>,
      .usual = {15, 28},
      .shortened = {5, 12.5}},
     // The link's time-out is the check interval, 20 s, and its first silent report is a loss already.
     {.name = "RegisteredDeviceLost",
+     .rule = SilenceKind::Session,
      .start = [](Silence& test) -> sim::Connection& { return test.Register(); },
      .awaitReport = [](Silence& test) { test.AwaitLoss(); },
      .usual = {20, 32},
      .shortened = {20, 32}},
     {.name = "RegisteredDeviceLoggedOut",
+     .rule = SilenceKind::Session,
      .start = [](Silence& test) -> sim::Connection& { return test.Register(); },
      .awaitReport = [](Silence& test) { test.AwaitLogOut(); },
      .usual = {20, 72},
      .shortened = {20, 72}},
     // Debug data shortly before the limit does not put it off: only statuses 2 and 20 do.
     {.name = "AlarmHostSerialDebugData",
+     .rule = SilenceKind::Session,
      .start = AlarmHostSerial,
      .awaitReport = ExceptionOf<ZAFO_EXCEPTION_SERIAL>,
      .usual = {30, 45},
@@ -115,6 +122,7 @@ const Case kWatchedSessions[] = {
      .usualNudge = Nudge{Packet(Words({57, 1})), 27},
      .shortNudge = Nudge{Packet(Words({57, 1})), 7}},
     {.name = "AlarmHostSerialKeepAlive",
+     .rule = SilenceKind::Session,
      .start = AlarmHostSerial,
      .awaitReport = ExceptionOf<ZAFO_EXCEPTION_SERIAL>,
      .usual = {51, 62},
@@ -123,6 +131,7 @@ const Case kWatchedSessions[] = {
      .shortNudge = Nudge{Packet(Words({2})), 7}},
     // Audio starts the count again.
     {.name = "VoiceTalk",
+     .rule = SilenceKind::Session,
      .start = Talk,
      .awaitReport = ExceptionOf<ZAFO_EXCEPTION_VOICE>,
      .usual = {51, 62},
@@ -132,6 +141,10 @@ const Case kWatchedSessions[] = {
 };
 
 }  // namespace
+
+std::span<const Case> WatchedSessions() {
+    return kWatchedSessions;
+}
 
 sim::Connection& Silence::Register() {
     EXPECT_OK(ZAFO_DVR_SetRegisterCallBack(OnRegister, this));
@@ -175,5 +188,14 @@ TEST_P(Silence, IsReportedWhenTheSessionsRuleSays) {
 
 INSTANTIATE_TEST_SUITE_P(Watched, Silence,
                          testing::Combine(testing::ValuesIn(kWatchedSessions), testing::Bool()), NameOf);
+
+// A rule that no row runs is a rule that nothing checks.
+TEST(SilenceRules, EachIsRunByARow) {
+    for (const SilenceRule& rule : kSilenceRules) {
+        const auto runs = [&](const Case& row) { return row.rule == rule.kind; };
+        EXPECT_TRUE(std::ranges::any_of(WatchedSessions(), runs) || std::ranges::any_of(LinkSessions(), runs))
+            << "no row runs the rule of kind " << static_cast<int>(rule.kind);
+    }
+}
 
 }  // namespace quorvex::test

@@ -2,6 +2,8 @@
 
 #include <quorvex/callbacks.h>
 
+#include <algorithm>
+
 namespace quorvex::test {
 namespace {
 
@@ -32,6 +34,15 @@ void LibraryTest::TearDown() {
 
 Exception LibraryTest::WaitForException(uint32_t type) {
     return exceptions.WaitFor([&](const Exception& exception) { return exception.type == type; });
+}
+
+std::set<int32_t> LibraryTest::Told(std::initializer_list<uint32_t> types, size_t from) {
+    const std::vector<Exception> all = exceptions.All();
+    std::set<int32_t> told;
+    for (size_t i = from; i < all.size(); ++i) {
+        if (std::ranges::find(types, all[i].type) != types.end()) told.insert(all[i].handle);
+    }
+    return told;
 }
 
 }  // namespace quorvex::test

@@ -3,6 +3,8 @@
 #include <quorvex/errors.h>
 #include <quorvex/sdk.h>
 
+#include <set>
+
 #include "jorm/Period.h"
 #include "support/Expect.h"
 #include "support/Recorder.h"
@@ -37,6 +39,8 @@ protected:
 
     // The oldest exception of the type that no earlier wait has returned.
     Exception WaitForException(uint32_t type);
+    // The handles that have had one of the types, among the exceptions from the `from`th on.
+    std::set<int32_t> Told(std::initializer_list<uint32_t> types, size_t from = 0);
 
     Recorder<Exception> exceptions;
 

@@ -20,14 +20,17 @@ class Timer {
 public:
     bool Add(uint32_t delayMs, Job job) {
         const std::lock_guard lock(m_lock);
-        if (!g_queue ||
-            (!m_thread.Joinable() && !m_thread.Start([this] { Run(); }, StackOf(ThreadKind::IoQueue))))
-            return false;
+        if (!Running()) return false;
         const auto added = m_jobs.emplace(Clock::now() + std::chrono::milliseconds(delayMs), std::move(job));
         // The thread waits for the first job's time; a later one would only wake it in vain, and every
         // link that watches for silence adds one for each receive timeout.
         if (added == m_jobs.begin()) m_changed.notify_all();
         return true;
+    }
+
+    bool Prepare() {
+        const std::lock_guard lock(m_lock);
+        return Running();
     }
 
     // The queue has been withdrawn, which is what ends the thread.
@@ -42,6 +45,12 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+
+    // Under the lock.
+    bool Running() {
+        return g_queue &&
+               (m_thread.Joinable() || m_thread.Start([this] { Run(); }, StackOf(ThreadKind::IoQueue)));
+    }
 
     void Run() {
         std::unique_lock lock(m_lock);
@@ -96,6 +105,10 @@ JORM_HANDLE GetAsyncIOQueue() {
 
 bool PostAfter(uint32_t delayMs, Job job) {
     return GetTimer().Add(delayMs, std::move(job));
+}
+
+bool PrepareTimer() {
+    return GetTimer().Prepare();
 }
 
 }  // namespace quorvex

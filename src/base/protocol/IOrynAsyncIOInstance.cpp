@@ -1,6 +1,7 @@
 #include "base/protocol/IOrynAsyncIOInstance.h"
 
 #include <algorithm>
+#include <cassert>
 #include <iterator>
 #include <new>
 
@@ -182,7 +183,7 @@ void IOrynAsyncIOInstance::PostReceive() {
 }
 
 // The receives follow one another, each started by the one before, so only a report of silence can run
-// beside one.
+// beside one, and WatchSilence asserts that it runs only where this locks.
 std::unique_lock<std::mutex> IOrynAsyncIOInstance::ReceiveLock() {
     return m_reportsSilence ? std::unique_lock(m_receiveLock) : std::unique_lock<std::mutex>();
 }
@@ -236,6 +237,8 @@ void IOrynAsyncIOInstance::EndReception(uint32_t error) {
 // The next look is set after the receive lock is let go: the timer's lock may be busy, and a receive
 // would wait for this watch meanwhile.
 void IOrynAsyncIOInstance::WatchSilence() {
+    // Only such a link takes the receive lock; on any other the watch would run beside a receive unguarded.
+    assert(m_reportsSilence);
     if (const std::optional<uint32_t> delayMs = LookForSilence()) WatchSilenceAfter(*delayMs);
 }
 

@@ -4,38 +4,26 @@
 #include <utility>
 
 #include "base/globalcontrol/GlobalCtrl.h"
+#include "base/session/SilenceRule.h"
 #include "base/usercontrol/Logon.h"
 #include "base/usercontrol/UserTable.h"
 #include "jorm/Period.h"
 
 namespace quorvex {
-namespace {
-
-constexpr uint32_t kIntervalMs = 5000;
-constexpr uint32_t kSlowNetworkIntervalMs = 15000;
-
-LinkHandlers WithDefaults(LinkHandlers handlers) {
-    const GlobalCtrl& settings = GetGlobalCtrl();
-    if (handlers.intervalMs == 0) {
-        handlers.intervalMs = settings.GetNetworkEnvironment() ? kSlowNetworkIntervalMs : kIntervalMs;
-    }
-    if (handlers.silenceLimit == 0) handlers.silenceLimit = settings.GetLongTimeOut() / handlers.intervalMs;
-    return handlers;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // The delivery from one link, so that a link that is going can't disturb the count of the next.
 class SessionLink::Reception {
 public:
-    explicit Reception(LinkHandlers handlers) : m_handlers(WithDefaults(std::move(handlers))) {}
+    explicit Reception(LinkHandlers handlers)
+        : m_silence(SilenceOf(handlers.silence, handlers.intervalMs)), m_handlers(std::move(handlers)) {}
 
-    uint32_t IntervalMs() const { return m_handlers.intervalMs; }
+    uint32_t IntervalMs() const { return m_silence.intervalMs; }
     void Mute() { m_muted = true; }
     bool KeepsViews() const { return static_cast<bool>(m_handlers.onViewsEnd); }
     // Even when muted: what was kept of the bytes must go before they do.
     void EndViews() { m_handlers.onViewsEnd(); }
-    bool CountSilence() { return ++m_silentIntervals >= m_handlers.silenceLimit; }
+    bool CountSilence() { return ++m_silentIntervals >= m_silence.limit; }
     void EndSilence() { m_silentIntervals = 0; }
 
     // False when the link is of no more use.
@@ -71,6 +59,7 @@ private:
     // Before the handlers, beside the data handler that each block calls.
     std::atomic<uint32_t> m_silentIntervals = 0;
     std::atomic<bool> m_muted = false;
+    const Silence m_silence;
     const LinkHandlers m_handlers;
 };
 

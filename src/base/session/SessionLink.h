@@ -18,6 +18,8 @@
 #include "base/protocol/Frame.h"
 #include "base/protocol/ICommandInterface.h"
 #include "base/session/DeviceSession.h"
+#include "base/session/RelinkRules.h"
+#include "base/session/SilenceRule.h"
 
 namespace quorvex {
 
@@ -41,8 +43,8 @@ struct LinkHandlers {
     // Optional, after each silent interval. Returns whether it counts, as it does not in a paused playback.
     std::function<bool()> onSilence;
 
-    uint32_t intervalMs = 0;      // 0: 5 s, or 15 s on a slow network. Nominal: the link applies Period().
-    uint32_t silenceLimit = 0;    // in intervals; 0: as many as make the long time-out
+    SilenceKind silence = SilenceKind::Session;
+    uint32_t intervalMs = 0;      // 0: the kind's. Nominal: the link applies Period().
     bool dataEndsSilence = true;  // false: only EndSilence starts the count again
 };
 
@@ -113,6 +115,10 @@ public:
     // worker.
     bool Reconnect(uint32_t intervalMs, const std::function<bool()>& attempt);
     bool IsReconnecting() const;
+    // For a lost link, by the reconnect setting and the kind's rules: reconnects through `attempt` (which
+    // opens the link and receives), posting the rules' exceptions, or closes and reports the loss. A
+    // reconnection that can't have a thread is still reported, and tried again. True while one is due.
+    bool Relink(const RelinkRules& rules, const std::function<bool()>& attempt);
 
 private:
     class Reception;
@@ -122,6 +128,9 @@ private:
     bool Install(const LINK_HANDLE& link);
     std::shared_ptr<Reception> CurrentReception() const;
     void ReconnectLoop(uint32_t intervalMs, const std::function<bool()>& attempt);
+    void ReportLoss(const RelinkRules& rules);
+    bool RelinkWithoutThread(const RelinkRules& rules, const std::function<bool()>& attempt,
+                             uint32_t pauseMs);
 
     CBaseSession& m_session;
     CallbackGate m_handlers;

@@ -7,37 +7,15 @@
 #include "jorm/Time.h"
 #include "jorm/posix/Posix.h"
 
+// After the system headers, whose codes it names.
+#include "jorm/SocketOptionNames.h"
+
 namespace quorvex::os {
 namespace {
 
-struct OptionName {
-    int level;
-    int name;
-};
-
-OptionName NameOf(SocketOption option) {
-    switch (option) {
-    case SocketOption::ReuseAddress: return {SOL_SOCKET, SO_REUSEADDR};
-    case SocketOption::NoDelay: return {IPPROTO_TCP, TCP_NODELAY};
-    case SocketOption::Broadcast: return {SOL_SOCKET, SO_BROADCAST};
-    case SocketOption::SendBuffer: return {SOL_SOCKET, SO_SNDBUF};
-    case SocketOption::ReceiveBuffer: return {SOL_SOCKET, SO_RCVBUF};
-    case SocketOption::Ttl: return {IPPROTO_IP, IP_TTL};
-    case SocketOption::HopLimit: return {IPPROTO_IPV6, IPV6_UNICAST_HOPS};
-    case SocketOption::MulticastTtl: return {IPPROTO_IP, IP_MULTICAST_TTL};
-    case SocketOption::MulticastHops: return {IPPROTO_IPV6, IPV6_MULTICAST_HOPS};
-    case SocketOption::TypeOfService: return {IPPROTO_IP, IP_TOS};
-    case SocketOption::PendingError: return {SOL_SOCKET, SO_ERROR};
-    case SocketOption::SendTimeoutMs: return {SOL_SOCKET, SO_SNDTIMEO};
-    case SocketOption::ReceiveTimeoutMs: return {SOL_SOCKET, SO_RCVTIMEO};
-    case SocketOption::LingerSeconds: return {SOL_SOCKET, SO_LINGER};
-    }
-    return {-1, -1};
-}
-
 template <typename T>
-bool Set(JORM_SOCKET socket, OptionName option, const T& value) {
-    return setsockopt(Descriptor(socket), option.level, option.name, &value, sizeof value) == 0;
+bool Set(JORM_SOCKET socket, std::optional<OptionName> option, const T& value) {
+    return option && setsockopt(Descriptor(socket), option->level, option->name, &value, sizeof value) == 0;
 }
 
 }  // namespace
@@ -54,10 +32,11 @@ bool SetOption(JORM_SOCKET socket, SocketOption option, int value) {
 }
 
 std::optional<int> GetOption(JORM_SOCKET socket, SocketOption option) {
-    const OptionName name = NameOf(option);
+    const std::optional<OptionName> name = NameOf(option);
     int value = 0;
     socklen_t length = sizeof value;
-    if (getsockopt(Descriptor(socket), name.level, name.name, &value, &length) != 0) return std::nullopt;
+    if (!name || getsockopt(Descriptor(socket), name->level, name->name, &value, &length) != 0)
+        return std::nullopt;
     return value;
 }
 
@@ -65,15 +44,15 @@ bool SetMembership(JORM_SOCKET socket, const JORM_ADDR_T& local, const JORM_ADDR
     // By default a socket also hears every group that another socket on its port has joined.
     constexpr int kOwnGroupsOnly = 0;
     if (group.family == kFamilyIPv4) {
-        Set(socket, {IPPROTO_IP, IP_MULTICAST_ALL}, kOwnGroupsOnly);
+        Set(socket, OptionName{IPPROTO_IP, IP_MULTICAST_ALL}, kOwnGroupsOnly);
         const ip_mreq request{{group.v4.address}, {JORM_GetAddr4(local).value_or(INADDR_ANY)}};
-        return Set(socket, {IPPROTO_IP, member ? IP_ADD_MEMBERSHIP : IP_DROP_MEMBERSHIP}, request);
+        return Set(socket, OptionName{IPPROTO_IP, member ? IP_ADD_MEMBERSHIP : IP_DROP_MEMBERSHIP}, request);
     }
-    Set(socket, {IPPROTO_IPV6, IPV6_MULTICAST_ALL}, kOwnGroupsOnly);
+    Set(socket, OptionName{IPPROTO_IPV6, IPV6_MULTICAST_ALL}, kOwnGroupsOnly);
     ipv6_mreq request{};
     std::memcpy(&request.ipv6mr_multiaddr, group.v6.address.data(), group.v6.address.size());
     request.ipv6mr_interface = group.v6.flowInfo;
-    return Set(socket, {IPPROTO_IPV6, member ? IPV6_JOIN_GROUP : IPV6_LEAVE_GROUP}, request);
+    return Set(socket, OptionName{IPPROTO_IPV6, member ? IPV6_JOIN_GROUP : IPV6_LEAVE_GROUP}, request);
 }
 
 }  // namespace quorvex::os

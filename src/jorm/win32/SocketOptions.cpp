@@ -2,38 +2,16 @@
 
 #include "jorm/win32/Win32.h"
 
+// After the system headers, whose codes it names.
+#include "jorm/SocketOptionNames.h"
+
 namespace quorvex::os {
 namespace {
 
-struct OptionName {
-    int level;
-    int name;
-};
-
-OptionName NameOf(SocketOption option) {
-    switch (option) {
-    case SocketOption::ReuseAddress: return {SOL_SOCKET, SO_REUSEADDR};
-    case SocketOption::NoDelay: return {IPPROTO_TCP, TCP_NODELAY};
-    case SocketOption::Broadcast: return {SOL_SOCKET, SO_BROADCAST};
-    case SocketOption::SendBuffer: return {SOL_SOCKET, SO_SNDBUF};
-    case SocketOption::ReceiveBuffer: return {SOL_SOCKET, SO_RCVBUF};
-    case SocketOption::Ttl: return {IPPROTO_IP, IP_TTL};
-    case SocketOption::HopLimit: return {IPPROTO_IPV6, IPV6_UNICAST_HOPS};
-    case SocketOption::MulticastTtl: return {IPPROTO_IP, IP_MULTICAST_TTL};
-    case SocketOption::MulticastHops: return {IPPROTO_IPV6, IPV6_MULTICAST_HOPS};
-    case SocketOption::TypeOfService: return {IPPROTO_IP, IP_TOS};
-    case SocketOption::PendingError: return {SOL_SOCKET, SO_ERROR};
-    case SocketOption::SendTimeoutMs: return {SOL_SOCKET, SO_SNDTIMEO};
-    case SocketOption::ReceiveTimeoutMs: return {SOL_SOCKET, SO_RCVTIMEO};
-    case SocketOption::LingerSeconds: return {SOL_SOCKET, SO_LINGER};
-    }
-    return {};
-}
-
 template <typename Value>
-bool Set(JORM_SOCKET socket, OptionName option, const Value& value) {
+bool Set(JORM_SOCKET socket, std::optional<OptionName> option, const Value& value) {
     const auto* bytes = reinterpret_cast<const char*>(&value);
-    return setsockopt(AsSocket(socket), option.level, option.name, bytes, sizeof value) == 0;
+    return option && setsockopt(AsSocket(socket), option->level, option->name, bytes, sizeof value) == 0;
 }
 
 }  // namespace
@@ -45,10 +23,11 @@ bool SetOption(JORM_SOCKET socket, SocketOption option, int value) {
 }
 
 std::optional<int> GetOption(JORM_SOCKET socket, SocketOption option) {
-    const auto [level, name] = NameOf(option);
+    const std::optional<OptionName> name = NameOf(option);
     int value = 0;
     int size = sizeof value;
-    if (getsockopt(AsSocket(socket), level, name, reinterpret_cast<char*>(&value), &size) != 0) {
+    if (!name ||
+        getsockopt(AsSocket(socket), name->level, name->name, reinterpret_cast<char*>(&value), &size) != 0) {
         return std::nullopt;
     }
     return value;
@@ -59,12 +38,13 @@ bool SetMembership(JORM_SOCKET socket, const JORM_ADDR_T& local, const JORM_ADDR
         ip_mreq request{};
         request.imr_multiaddr.s_addr = group.v4.address;
         request.imr_interface.s_addr = local.v4.address;
-        return Set(socket, {IPPROTO_IP, member ? IP_ADD_MEMBERSHIP : IP_DROP_MEMBERSHIP}, request);
+        return Set(socket, OptionName{IPPROTO_IP, member ? IP_ADD_MEMBERSHIP : IP_DROP_MEMBERSHIP}, request);
     }
     ipv6_mreq request{};
     std::memcpy(&request.ipv6mr_multiaddr, group.v6.address.data(), group.v6.address.size());
     request.ipv6mr_interface = group.v6.flowInfo;
-    return Set(socket, {IPPROTO_IPV6, member ? IPV6_ADD_MEMBERSHIP : IPV6_DROP_MEMBERSHIP}, request);
+    return Set(socket, OptionName{IPPROTO_IPV6, member ? IPV6_ADD_MEMBERSHIP : IPV6_DROP_MEMBERSHIP},
+               request);
 }
 
 }  // namespace quorvex::os

@@ -1,14 +1,11 @@
 #include "module/T1Test/T1Test.h"
 
-#include "base/globalcontrol/GlobalCtrl.h"
 #include "base/sdklog/SdkLog.h"
 
 namespace quorvex {
 namespace {
 
 constexpr uint32_t kCommandT1Test = 0x118000;
-constexpr uint32_t kIntervalMs = 15000;
-constexpr uint32_t kSlowNetworkIntervalMs = 30000;
 constexpr uint32_t kCallbackType = 0;
 
 enum class BlockKind : uint32_t { Data = 0, KeepAlive = 1, End = 2 };
@@ -19,11 +16,9 @@ bool CT1TestSession::Start(const ZAFO_DVR_T1_TEST_PARAM& param) {
     ZAFO_DVR_T1_TEST_PARAM aligned;
     CopyBytes(MutableBytesOf(aligned), BytesOf(param));
     m_onData.Store(aligned.cbData, aligned.pUser);
-    const bool slow = GetGlobalCtrl().GetNetworkEnvironment();
-    return m_link.Open(kCommandT1Test) &&
-           m_link.Receive({.onData = [this](Bytes block) { OnBlock(block); },
-                           .onLost = [this](uint32_t error) { OnLost(error); },
-                           .intervalMs = slow ? kSlowNetworkIntervalMs : kIntervalMs});
+    return m_link.Open(kCommandT1Test) && m_link.Receive({.onData = [this](Bytes block) { OnBlock(block); },
+                                                          .onLost = [this](uint32_t error) { OnLost(error); },
+                                                          .silence = SilenceKind::T1Test});
 }
 
 void CT1TestSession::OnBlock(Bytes block) {

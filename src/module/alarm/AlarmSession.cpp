@@ -20,8 +20,6 @@ constexpr uint8_t kTakesAcknowledgement = 0x10;  // in byte 59
 constexpr size_t kRequestSize = 20;
 constexpr size_t kAcknowledgementAt = 6;
 
-constexpr uint32_t kIntervalMs = 5000;
-constexpr uint32_t kSlowNetworkIntervalMs = 15000;
 constexpr int32_t kFirstFrameTicks = 6;
 
 void ConvertAlarmSetupParam(OnWire<kRequestSize> wire, ZAFO_DVR_ARMING_PARAM& param) {
@@ -29,12 +27,6 @@ void ConvertAlarmSetupParam(OnWire<kRequestSize> wire, ZAFO_DVR_ARMING_PARAM& pa
     wire.SizeWord(param);
     wire.At(4, param.byOption1);
     wire.At(5, param.byOption2);
-}
-
-int32_t AllowedSilentTicks() {
-    const GlobalCtrl& settings = GetGlobalCtrl();
-    const uint32_t interval = settings.GetNetworkEnvironment() ? kSlowNetworkIntervalMs : kIntervalMs;
-    return static_cast<int32_t>(settings.GetLongTimeOut() / interval);
 }
 
 // A device that connects by itself names its own command; the queue serves the arming ones.
@@ -53,7 +45,7 @@ bool CAlarmSession::Start(std::optional<LinkCommand> command, const ZAFO_DVR_ARM
     const DeviceFacts& device = GetDevice().Facts();
     m_command = command.value_or(device.version < kDeviceVersion30 ? kCommandArm : kCommandArmV30);
     CopyBytes(MutableBytesOf(m_param), BytesAt(param, sizeof m_param));
-    m_allowedTicks = AllowedSilentTicks();
+    m_allowedTicks = static_cast<int32_t>(SilenceOf(SilenceKind::Session).limit);
     return LinkToDVR(device) &&
            GetTimeoutProxy().TimeoutProxyRegister(*this, [this] { AlarmTimeoutCheck(); });
 }
@@ -121,22 +113,24 @@ void CAlarmSession::AlarmTimeoutCheck() {
     if (IsStopping() || m_link.IsReconnecting() || m_silentTicks++ < m_allowedTicks) return;
     m_silentTicks = 0;
     LogInfo("[%d] JORM_Thread_Create ReConnectThread", Handle());
-    const GlobalCtrl::Reconnect setting = GetGlobalCtrl().GetReconnect();
-    // The worker also closes the link, which may have to wait for a callback.
-    const bool started = m_link.Reconnect(setting.enabled ? setting.intervalMs : 0, [this, setting] {
+    // Without a thread the next limit tries again. The new link has time for its first frame, and so has
+    // a closed one before its loss is posted again.
+    const RelinkRules rules{.kind = "Alarm",
+                            .reconnecting = ZAFO_EXCEPTION_ALARM_RECONNECTING,
+                            .reconnected = ZAFO_EXCEPTION_ALARM_RECONNECTED,
+                            .onLoss =
+                                [this] {
+                                    m_silentTicks = -kFirstFrameTicks;
+                                    PostException(ZAFO_EXCEPTION_ALARM);
+                                },
+                            .lossOnWorker = true};
+    m_link.Relink(rules, [this] {
         m_silentTicks = -kFirstFrameTicks;
-        if (setting.enabled) return ArmAgain();
-        PostException(ZAFO_EXCEPTION_ALARM);
-        return true;
+        return ArmAgain();
     });
-    if (started || IsStopping()) return;
-    LogError("[%d] Alarm create ReConnectThread failed[syserr: %d]", Handle(), JORM_GetLastError());
-    // As with reconnection off, and again at the next limit, when a thread may be had.
-    PostException(ZAFO_EXCEPTION_ALARM);
 }
 
 bool CAlarmSession::ArmAgain() {
-    PostException(ZAFO_EXCEPTION_ALARM_RECONNECTING);
     LogDebug("Alarm chan [%d] LinkToDVR!", Handle());
     // As the login knows the device now, which a login again may have changed.
     if (!LinkToDVR(GetDevice().Login().Facts())) {
@@ -144,7 +138,6 @@ bool CAlarmSession::ArmAgain() {
         return false;
     }
     LogDebug("Alarm chan [%d] ReConnect Success!", Handle());
-    PostException(ZAFO_EXCEPTION_ALARM_RECONNECTED);
     return true;
 }
 

@@ -2,15 +2,19 @@
 
 #include <quorvex/errors.h>
 
-#include "base/globalcontrol/GlobalCtrl.h"
 #include "base/sdklog/SdkLog.h"
+#include "base/session/SilenceRule.h"
 #include "jorm/Period.h"
 #include "module/preview/ExchangeProxy.h"
 
 namespace quorvex {
 
+// The link reports its silence at each tick of the watch, and both raise one count.
+static_assert(kSilenceRules[static_cast<size_t>(SilenceKind::LiveView)].intervalMs ==
+              IExchangeProxy::kTick.count());
+
 void LinkWatch::Begin(bool countsSilence) {
-    m_maxTicks = static_cast<uint32_t>(GetGlobalCtrl().GetLongTimeOut() / IExchangeProxy::kTick.count());
+    m_maxTicks = SilenceOf(SilenceKind::LiveView).limit;
     m_countsSilence = countsSilence;
     m_silentTicks = 0;
     m_broken = false;
@@ -36,11 +40,6 @@ void LinkWatch::OnError(uint32_t error) {
     if (error == ZAFO_ERR_OUT_OF_RESOURCES) m_lostForGood = true;
     m_broken = true;
     m_heard.Set();
-}
-
-bool LinkWatch::GiveUp() {
-    m_lostForGood = true;
-    return !m_lossReported.exchange(true);
 }
 
 LinkWatch::Action LinkWatch::Tick(bool mayReconnect, bool reconnecting) {

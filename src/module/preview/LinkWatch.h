@@ -26,9 +26,6 @@ public:
     }
     void OnSilence(bool reconnecting);
     void OnError(uint32_t error);
-    // Makes the loss final, as when no reconnection can be had. True when it is still to be reported.
-    bool GiveUp();
-
     Action Tick(bool mayReconnect, bool reconnecting);
 
     // Until the new link has reported anything, for one tick at most. Wake ends it at the session's stop.

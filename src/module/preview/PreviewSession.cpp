@@ -14,7 +14,6 @@ namespace {
 using Carrier = StreamFormat::Carrier;
 
 constexpr uint32_t kCommandLiveViewKeepAlive = 0x30006;
-constexpr auto kRelinkPause = 1s;
 
 }  // namespace
 
@@ -83,7 +82,7 @@ bool CNetPreviewSession::Receive() {
     if (!m_links.Receive(m_carrier, {.onData = [this](Bytes block) { PreviewRecvCallBack(block); },
                                      .onLost = [this](uint32_t error) { m_watch.OnError(error); },
                                      .onSilence = onSilence,
-                                     .intervalMs = IExchangeProxy::kTick.count()})) {
+                                     .silence = SilenceKind::LiveView})) {
         return Failure();
     }
     LogDebug("[%d]preview PrepareToRecv return ok", Handle());
@@ -119,26 +118,27 @@ void CNetPreviewSession::TimeoutCallBack() {
     case LinkWatch::Action::None: break;
     case LinkWatch::Action::KeepAlive: m_links.SendCommandOnLink(kCommandLiveViewKeepAlive); break;
     case LinkWatch::Action::ReportLoss: PostException(ZAFO_EXCEPTION_LIVE_VIEW); break;
-    case LinkWatch::Action::Reconnect:
-        LogInfo("[%d] start preview  reConnectThread.", Handle());
-        // The first attempt waits too, so each attempt makes its own pause.
-        if (!m_links.CommandLink().Reconnect(0,
-                                             [this] { return Pause(Period(kRelinkPause)) && RelinkToDvr(); }))
-            ReportLostRelink();
-        break;
+    case LinkWatch::Action::Reconnect: Reconnect(); break;
     }
 }
 
-// Without a thread to reconnect on, the view is as lost as one that may not reconnect, and says so.
-void CNetPreviewSession::ReportLostRelink() {
-    LogError("[%d] preview create ReConnectThread failed[syserr: %d]", Handle(), JORM_GetLastError());
-    if (!IsStopping() && m_watch.GiveUp()) PostException(ZAFO_EXCEPTION_LIVE_VIEW);
+// Only the watch reports a loss. Without a thread the next full count of ticks tries again.
+void CNetPreviewSession::Reconnect() {
+    LogInfo("[%d] start preview  reConnectThread.", Handle());
+    const RelinkRules rules{.kind = "preview",
+                            .reconnecting = ZAFO_EXCEPTION_LIVE_VIEW_RECONNECTING,
+                            .reconnected = ZAFO_EXCEPTION_LIVE_VIEW_RECONNECTED,
+                            .oncePerSecond = true,
+                            .onReconnected = [this] {
+                                m_watch.AwaitFirstReport();
+                                LogInfo("[%d] asco preview HeartThread exit", Handle());
+                            }};
+    m_links.CommandLink().Relink(rules, [this] { return RelinkToDvr(); });
 }
 
 // The player stays, whatever becomes of the attempt.
 bool CNetPreviewSession::RelinkToDvr() {
     m_links.CloseLinks();
-    PostException(ZAFO_EXCEPTION_LIVE_VIEW_RECONNECTING);
     LogError("[%d] asco preview start RelinkToDvr!", Handle());
     if (GetDevice().CheckLoggedIn()) RefreshAddress(GetDevice().Login());
 
@@ -150,9 +150,6 @@ bool CNetPreviewSession::RelinkToDvr() {
         return false;
     }
     LogDebug("[%d] asco preview reconnect success", Handle());
-    PostException(ZAFO_EXCEPTION_LIVE_VIEW_RECONNECTED);
-    m_watch.AwaitFirstReport();
-    LogInfo("[%d] asco preview HeartThread exit", Handle());
     return true;
 }
 

@@ -55,7 +55,7 @@ private:
 
     void StartWatch();
     void TimeoutCallBack();
-    void ReportLostRelink();
+    void Reconnect();
     bool RelinkToDvr();
     bool IsReconnecting() { return m_links.CommandLink().IsReconnecting(); }
 

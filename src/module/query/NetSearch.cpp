@@ -42,7 +42,9 @@ private:
         using std::chrono::milliseconds;
         if (m_row.push == PushForm::HandleInLastWord) request.resize(request.size() - sizeof(uint32_t));
         if (!m_push.Request(Command(), request, [this] { return Listen(); })) return Failure();
-        m_linkDeadline = Clock::now() + milliseconds(Period(milliseconds(GetGlobalCtrl().GetLongTimeOut())));
+        // The device has as long to call back as a link has to break its silence.
+        const milliseconds patience(SilenceOf(SilenceKind::Session).wholeMs);
+        m_linkDeadline = Clock::now() + milliseconds(Period(patience));
         return true;
     }
 

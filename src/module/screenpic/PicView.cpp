@@ -1,6 +1,7 @@
 #include "module/screenpic/PicView.h"
 
 #include "base/globalcontrol/GlobalCtrl.h"
+#include "base/protocol/AsyncIOManager.h"
 #include "base/protocol/Report.h"
 #include "base/sdklog/SdkLog.h"
 #include "base/session/CommandRunner.h"
@@ -74,6 +75,8 @@ private:
 bool CPicViewSession::Start(Buffer request, ZAFO_PIC_VIEW_CALLBACK callback, void* user) {
     m_request = std::move(request);
     m_onData.Store(callback, user);
+    // A relink that finds no thread of its own is tried again on the timer's, which must be there then.
+    PrepareTimer();
     return PreviewLinkToDVR(GetDevice().Facts()) && StartPicThread();
 }
 
@@ -120,18 +123,18 @@ void CPicViewSession::Deliver(ZAFO_PIC_VIEW_DATA_TYPE type, Bytes data) {
 void CPicViewSession::OnLost(uint32_t error) {
     if (m_pushMode) return m_link.Close();
     LogInfo("Start RelinkToDVR!");
-    const auto [enabled, intervalMs] = GetGlobalCtrl().GetReconnect();
-    if (enabled && m_link.Reconnect(intervalMs, [this] { return RelinkToDVR(); })) return;
-    m_link.Close();
-    PostException(ZAFO_EXCEPTION_PICTURE_VIEW, error);
+    // Its log line reads as the alarm link's.
+    const RelinkRules rules{.kind = "Alarm",
+                            .reconnecting = ZAFO_EXCEPTION_PICTURE_VIEW_RECONNECTING,
+                            .reconnected = ZAFO_EXCEPTION_PICTURE_VIEW_RECONNECTED,
+                            .onLoss = [this, error] { PostException(ZAFO_EXCEPTION_PICTURE_VIEW, error); },
+                            .withoutThread = RetryWithoutThread::AfterPause};
+    m_link.Relink(rules, [this] { return RelinkToDVR(); });
 }
 
 bool CPicViewSession::RelinkToDVR() {
-    PostException(ZAFO_EXCEPTION_PICTURE_VIEW_RECONNECTING);
     // As the login knows the device now, which a login again may have changed.
-    if (!PreviewLinkToDVR(GetDevice().Login().Facts()) || !Listen()) return Failure();
-    PostException(ZAFO_EXCEPTION_PICTURE_VIEW_RECONNECTED);
-    return true;
+    return PreviewLinkToDVR(GetDevice().Login().Facts()) && Listen();
 }
 
 }  // namespace

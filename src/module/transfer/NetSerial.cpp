@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/globalcontrol/GlobalCtrl.h"
+#include "base/protocol/AsyncIOManager.h"
 #include "base/protocol/Report.h"
 #include "base/sdklog/SdkLog.h"
 #include "base/session/CommandRunner.h"
@@ -51,8 +52,11 @@ bool CNetSerialSession::Open(uint32_t command, int32_t port) {
     m_command = command;
     m_port = port;
     m_pushMode = m_push.IsNeeded();
-    if (!m_pushMode) return LinkToDvr();
-    return m_push.Request(command, ByteWriter().I32(port).View(), [this] { return Listen(); });
+    if (m_pushMode)
+        return m_push.Request(command, ByteWriter().I32(port).View(), [this] { return Listen(); });
+    // A relink that finds no thread of its own is tried again on the timer's, which must be there then.
+    PrepareTimer();
+    return LinkToDvr();
 }
 
 bool CNetSerialSession::LinkToDvr(const OpenRules& rules) {
@@ -86,21 +90,21 @@ void CNetSerialSession::OnReport(const Frame& report) {
 void CNetSerialSession::OnLost(uint32_t error) {
     LogError("Serial port [%d] recv error[%u]!", Handle(), error);
     m_linked = false;
-    const auto [enabled, intervalMs] = GetGlobalCtrl().GetReconnect();
-    if (enabled && !m_pushMode && m_link.Reconnect(intervalMs, [this] { return Relink(); })) return;
-    m_link.Close();
-    PostException(ZAFO_EXCEPTION_SERIAL, error);
+    const RelinkRules rules{.kind = "serial",
+                            .reconnecting = ZAFO_EXCEPTION_SERIAL_RECONNECTING,
+                            .reconnected = ZAFO_EXCEPTION_SERIAL_RECONNECTED,
+                            .onLoss = [this, error] { PostException(ZAFO_EXCEPTION_SERIAL, error); },
+                            .mayReconnect = !m_pushMode,
+                            .withoutThread = RetryWithoutThread::AfterPause};
+    m_link.Relink(rules, [this] { return Relink(); });
 }
 
 bool CNetSerialSession::Relink() {
-    PostException(ZAFO_EXCEPTION_SERIAL_RECONNECTING);
     if (const std::optional<JORM_ADDR_T> address = GetDeviceAddress(GetUserID())) {
         LogInfo("Serial port [%d] reconnect to dvr[%s:%u]!", Handle(), JORM_GetAddrString(*address).c_str(),
                 unsigned{JORM_GetAddrPort(*address)});
     }
-    if (!LinkToDvr({.resolveAgain = true})) return Failure();
-    PostException(ZAFO_EXCEPTION_SERIAL_RECONNECTED);
-    return true;
+    return LinkToDvr({.resolveAgain = true});
 }
 
 bool CNetSerialSession::Send(int32_t value, Bytes data) {

@@ -79,10 +79,7 @@ bool CNetVODSession::Prepare(const RecordingFacts& facts, uint64_t spanSize) {
 
 bool CNetVODSession::Listen() {
     constexpr uint32_t kReceiveBufferFactor = 4;
-    constexpr uint32_t kSilenceIntervalMs = 10000;
-    constexpr uint32_t kExtendedPatience = 5;
     if (const LINK_HANDLE link = m_link.Link()) link->EnlargeSocketBuffer(1, kReceiveBufferFactor);
-    const uint32_t intervals = GetGlobalCtrl().GetLongTimeOut() / kSilenceIntervalMs;
     const bool receiving = m_link.Receive({
         .onFrame = [this](const Frame& frame) { OnFrame(frame); },
         .onViewsEnd = [this] { OnViewsEnd(); },
@@ -91,8 +88,7 @@ bool CNetVODSession::Listen() {
                 BreakOff(error == ZAFO_ERR_BAD_DATA ? error : uint32_t{ZAFO_ERR_NONE}, error);
             },
         .onSilence = [this] { return !IsHalted(); },
-        .intervalMs = kSilenceIntervalMs,
-        .silenceLimit = m_type == VodType::PlayExtended ? intervals * kExtendedPatience : intervals,
+        .silence = m_type == VodType::PlayExtended ? SilenceKind::ExtendedPlayback : SilenceKind::Playback,
     });
     if (!receiving) return Failure();
     if (StartWorker([this] { CommandThread(); }, StackOf(ThreadKind::SessionCallbackWorker))) return true;

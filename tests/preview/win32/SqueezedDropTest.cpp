@@ -1,7 +1,5 @@
 #include <windows.h>
 
-#include <algorithm>
-#include <iterator>
 #include <set>
 
 #include <quorvex/alarm.h>
@@ -45,31 +43,17 @@ private:
     std::vector<void*> m_blocks;
 };
 
-class SqueezedDrop : public PreviewTest {
-protected:
-    // The views that have had one of the types.
-    std::set<int32_t> Told(std::initializer_list<uint32_t> types) {
-        std::set<int32_t> told;
-        for (const Exception& exception : exceptions.All()) {
-            if (std::find(types.begin(), types.end(), exception.type) != types.end())
-                told.insert(exception.handle);
-        }
-        return told;
-    }
-};
+using SqueezedDrop = PreviewTest;
 
 // When a drop leaves too little address space for a reconnect thread per session, the exceptions still
-// arrive, and each view and alarm link either reconnects or says that it is lost.
-TEST_F(SqueezedDrop, EverySessionReconnectsOrReportsItsLoss) {
+// arrive, and every view comes back: one without a thread tries again later.
+TEST_F(SqueezedDrop, EveryViewComesBackAndEveryAlarmLinkIsTold) {
     if (sizeof(void*) > 4) GTEST_SKIP() << "only a 32-bit process runs out of address space";
     SpeedUp(50);
-    TolerateSilence(50);
+    // A view that had no thread tries again after a full count of silence: 6 s here, well within a wait.
+    TolerateSilence(10);
     ASSERT_OK(ZAFO_DVR_SetReconnect(0, ZAFO_TRUE));
-    std::set<int32_t> views;
-    for (size_t i = 0; i < kViews; ++i) {
-        Play(nullptr);
-        views.insert(view);
-    }
+    const std::set<int32_t> views = PlayMany(kViews);
     device.Hold(kArmV30);
     std::set<int32_t> alarms;
     for (size_t i = 0; i < kAlarms; ++i) {
@@ -88,10 +72,8 @@ TEST_F(SqueezedDrop, EverySessionReconnectsOrReportsItsLoss) {
     }
     device.Start();
     EXPECT_TRUE(allTold);
-    const std::set<int32_t> lost = Told({ZAFO_EXCEPTION_LIVE_VIEW});
-    std::set<int32_t> reconnecting;
-    std::ranges::set_difference(views, lost, std::inserter(reconnecting, reconnecting.end()));
-    EXPECT_TRUE(Eventually([&] { return Told({ZAFO_EXCEPTION_LIVE_VIEW_RECONNECTED}) == reconnecting; }));
+    EXPECT_TRUE(Eventually([&] { return Told({ZAFO_EXCEPTION_LIVE_VIEW_RECONNECTED}) == views; }));
+    EXPECT_EQ(Told({ZAFO_EXCEPTION_LIVE_VIEW}), std::set<int32_t>{});
 }
 
 }  // namespace
