@@ -2,6 +2,7 @@
 
 #include "base/error/LastError.h"
 #include "base/globalcontrol/Lifecycle.h"
+#include "base/protocol/LinkCommands.h"
 #include "base/sdklog/SdkLog.h"
 #include "base/usercontrol/LoginsInFlight.h"
 #include "base/usercontrol/Logon.h"
@@ -80,7 +81,7 @@ std::optional<LoginReply> LogonUnlessEnding(const User& user, const LoginInFligh
     if (reply) {
         LOGIN_RECORD login = user.Record();
         reply->StoreIn(login);
-        LogoutDevice(login);
+        LogoutDevice(LinkParamOf(login, kCommandLogout));
     }
     return Fail(ZAFO_ERR_NOT_INITIALIZED);
 }

@@ -18,7 +18,7 @@ class User;
 std::optional<int32_t> Login(const ZAFO_DVR_LOGIN_INFO& info, ZAFO_DVR_DEVICE_INFO* deviceInfo);
 
 // Tells the device that a login is over, and leaves the last error as it was.
-void LogoutDevice(const LOGIN_RECORD& login);
+void LogoutDevice(const LINK_PARAM& link);
 
 enum class UserSessions { Close, Keep };
 bool Logout(int32_t userId, UserSessions sessions);
