@@ -33,7 +33,8 @@ void ThreadEntry(void* argument) {
 
 }  // namespace
 
-JORM_HANDLE StartLibraryThread(Job body, size_t stackSize, uint64_t* identity, std::shared_ptr<WaitNode> node) {
+JORM_HANDLE StartLibraryThread(Job body, size_t stackSize, uint64_t* identity,
+                               std::shared_ptr<WaitNode> node) {
     if (!node) node = WaitChain::NewNode();
     // Owned here until the thread runs: the platform's start may throw for lack of memory.
     auto launch = std::make_unique<Launch>(std::move(body), ++lastIdentity, std::move(node));

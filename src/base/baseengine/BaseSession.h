@@ -14,6 +14,7 @@
 #include "jorm/Event.h"
 #include "jorm/StackSize.h"
 #include "jorm/Thread.h"
+#include "jorm/WaitChain.h"
 
 namespace quorvex {
 
@@ -93,6 +94,8 @@ private:
     // Guarded by the table's lock.
     SessionState m_state = SessionState::Starting;
     std::thread::id m_driver;  // the thread that is in Start or SessionStop
+    // Links a wait for the session's Start or SessionStop to the thread that runs it, for as long as it does.
+    WaitNode m_driving;
 };
 
 }  // namespace quorvex

@@ -77,7 +77,7 @@ bool SessionTable::AllocSession(const SessionPtr& session, int32_t userId) {
     session->m_table = this;
     session->m_handle = m_lastIndex;
     session->m_userId = userId;
-    session->m_driver = std::this_thread::get_id();
+    Drive(*session);
     assert(session->m_state == SessionState::Starting);
     m_slots[m_lastIndex] = session;
     ++m_occupied;
@@ -98,8 +98,7 @@ bool SessionTable::EndStart(const SessionPtr& session, bool started) {
         }
         const bool retired = !started || session->m_state == SessionState::Withdrawn;
         Become(*session, retired ? SessionState::Retiring : SessionState::Running);
-        session->m_driver = {};
-        m_changed.notify_all();
+        Release(*session);
         if (!retired) return true;
         if (started) --m_useCount;
         session->m_stop.Set();
@@ -236,14 +235,47 @@ void SessionTable::FinishLater(const SessionPtr& session) {
 void SessionTable::FinishAndWait(CBaseSession& session) {
     std::unique_lock lock(m_mutex);
     if (session.m_driver == std::this_thread::get_id()) return;  // called from its own Start or SessionStop
-    m_changed.wait(lock, [&] { return !IsStarting(session.m_state); });
+    if (!AwaitDriver(lock, session, [&] { return !IsStarting(session.m_state); })) {
+        lock.unlock();
+        // Its start waits for this thread: the finish is left to a closer, as for a callback.
+        FinishLater(session.shared_from_this());
+        session.m_gate.Drain();
+        return;
+    }
     lock.unlock();
     Finish(session);
     lock.lock();
     // A lingering session waits for a thread that may be waiting for this one.
-    m_changed.wait(lock, [&] {
+    AwaitDriver(lock, session, [&] {
         return m_slots[session.m_handle].get() != &session || session.m_state == SessionState::Lingering;
     });
+}
+
+// Waits, through the wait-for chain, for what the session's driver brings about. False at once when the
+// driver waits for the calling thread.
+bool SessionTable::AwaitDriver(std::unique_lock<std::mutex>& lock, CBaseSession& session,
+                               const std::function<bool()>& done) {
+    while (!done()) {
+        const ScopedWait wait(session.m_driving);
+        if (!wait) return false;
+        m_changed.wait(lock);
+    }
+    return true;
+}
+
+void SessionTable::Drive(CBaseSession& session) {
+    session.m_driver = std::this_thread::get_id();
+    const std::lock_guard lock(WaitChain::Lock());
+    session.m_driving.waitsFor = &WaitChain::ThisThread();
+}
+
+void SessionTable::Release(CBaseSession& session) {
+    session.m_driver = {};
+    {
+        const std::lock_guard lock(WaitChain::Lock());
+        session.m_driving.waitsFor = nullptr;
+    }
+    m_changed.notify_all();
 }
 
 // Does nothing while the session starts, or when another thread got there first. A lingering one is
@@ -255,18 +287,22 @@ void SessionTable::Finish(CBaseSession& session) {
         if (session.m_state != SessionState::Retiring && session.m_state != SessionState::Lingering) return;
         stopped = session.m_state == SessionState::Lingering;
         Become(session, SessionState::Finishing);
-        session.m_driver = std::this_thread::get_id();
+        Drive(session);
     }
     if (!stopped) RunGuarded([&] { session.SessionStop(); });
     const bool joined = session.JoinWorkers();
     const bool drained = session.m_gate.Drain();
 
-    const std::lock_guard lock(m_mutex);
-    session.m_driver = {};
-    if (joined && drained) return DestroySessionByIndex(session.m_handle);
-    // A worker or a callback waits for this thread: the slot, and the session with it, outlive them.
-    Become(session, SessionState::Lingering);
-    m_changed.notify_all();
+    {
+        const std::lock_guard lock(m_mutex);
+        if (joined && drained) {
+            DestroySessionByIndex(session.m_handle);
+            return Release(session);
+        }
+        // A worker or a callback waits for this thread: the slot, and the session with it, outlive them.
+        Become(session, SessionState::Lingering);
+        Release(session);
+    }
     CloseLater([this, keep = session.shared_from_this()] { Finish(*keep); });
 }
 

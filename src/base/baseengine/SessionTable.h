@@ -78,6 +78,10 @@ private:
     SessionPtr RetiredAt(int32_t handle) const;
     void Retire(CBaseSession& session);
     void Become(CBaseSession& session, SessionState state);
+    void Drive(CBaseSession& session);
+    void Release(CBaseSession& session);
+    bool AwaitDriver(std::unique_lock<std::mutex>& lock, CBaseSession& session,
+                     const std::function<bool()>& done);
     void DestroySessionByIndex(int32_t handle);
 
     const ModuleId m_module;
