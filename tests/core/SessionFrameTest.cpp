@@ -2,8 +2,8 @@
 #include <thread>
 
 #include "base/baseengine/BaseModule.h"
-#include "jorm/WaitChain.h"
 #include "export/ExportFrame.h"
+#include "jorm/WaitChain.h"
 #include "support/LibraryTest.h"
 
 namespace quorvex::test {
