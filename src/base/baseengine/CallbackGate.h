@@ -9,11 +9,11 @@
 //   false, and the caller must not free what that pass uses; it leaves the rest to a thread that can wait
 //   (a closer), and the pass goes on running after Drain returns.
 // - Every wait of the library for one of its own threads is a link of the wait-for chain (jorm/WaitChain.h):
-//   a Drain's, a join's, a pool stop's, and a wait for a session's start or finish. So a ring of them is found
-//   by whichever wait would close it, which then does not wait, and its caller leaves the rest to a closer.
-//   A wait the chain can't see (a lock of the application) stays a deadlock if a callback blocks on it while
-//   a Drain waits for that callback. A callback, or a library thread outside an independent gate, never
-//   joins: a stop there retires and drains, and leaves the joins to a closer (CanJoinThreads).
+//   a Drain's, a join's, a pool stop's, and a wait for a session's start or finish. So a ring of them is
+//   found by whichever wait would close it, which then does not wait, and its caller leaves the rest to a
+//   closer. A wait the chain can't see (a lock of the application) stays a deadlock if a callback blocks on
+//   it while a Drain waits for that callback. A callback, or a library thread outside an independent gate,
+//   never joins: a stop there retires and drains, and leaves the joins to a closer (CanJoinThreads).
 // - A pass's onEntry runs under the gate's lock, and what Guard changes is seen whole by every pass that
 //   starts after Guard has returned: that is how a CallbackSlot's setter knows which calls to wait for.
 #pragma once
