@@ -198,7 +198,7 @@ TEST_F(SessionFrame, ForceCloseInterruptsAStartAndWaitsForIt) {
 }
 
 // A start whose callback told the handle: a stop of it cuts the start short, as a logout does, rather than
-// waiting for it.
+// waiting for it, and the start ends as its own body says.
 TEST_F(SessionFrame, AStopInterruptsAStartAsALogoutDoes) {
     const std::function<bool(int32_t)> ways[] = {
         Engine::Stop,
@@ -216,7 +216,7 @@ TEST_F(SessionFrame, AStopInterruptsAStartAsALogoutDoes) {
                 session.Gate().Run([&] { handle = session.Handle(); });
                 told.Open();
                 interrupted = session.StopSignal().Wait(patienceMs);
-                return true;
+                return !interrupted;
             });
         });
         ASSERT_TRUE(told.Wait());

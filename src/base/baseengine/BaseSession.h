@@ -21,7 +21,7 @@ namespace quorvex {
 class SessionTable;
 
 // Where a session is in its life; SessionTable.h names the states and who moves them.
-enum class SessionState { Starting, Withdrawn, Running, Retiring, Finishing, Lingering };
+enum class SessionState { Starting, Withdrawn, Cancelled, Running, Retiring, Finishing, Lingering };
 
 // A session class adds `bool Start(arguments...)`, SessionStop and its per-handle operations.
 // Those operations keep the object alive but may overlap SessionStop, so what they use is either guarded by

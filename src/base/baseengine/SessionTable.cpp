@@ -20,8 +20,9 @@ bool BelongsTo(const SessionTable::SessionPtr& session, int32_t userId) {
     using enum SessionState;
     switch (to) {
     case Withdrawn:
+    case Cancelled:
     case Running: return from == Starting;
-    case Retiring: return from == Starting || from == Withdrawn || from == Running;
+    case Retiring: return from == Starting || from == Withdrawn || from == Cancelled || from == Running;
     case Finishing: return from == Retiring || from == Lingering;
     case Lingering: return from == Finishing;
     case Starting: return false;
@@ -35,7 +36,8 @@ bool IsRetired(SessionState state) {
 
 // Its Start is still running.
 bool IsStarting(SessionState state) {
-    return state == SessionState::Starting || state == SessionState::Withdrawn;
+    return state == SessionState::Starting || state == SessionState::Withdrawn ||
+           state == SessionState::Cancelled;
 }
 
 }  // namespace
@@ -90,13 +92,15 @@ bool SessionTable::AllocSession(const SessionPtr& session, int32_t userId) {
 bool SessionTable::EndStart(const SessionPtr& session, bool started) {
     {
         const std::lock_guard lock(m_mutex);
-        if (session->IsStopping()) started = Fail(ZAFO_ERR_NOT_LOGGED_IN);
+        // A start that a stop of its handle cut short keeps its own result; one that a logout did fails.
+        const bool cancelled = session->m_state == SessionState::Cancelled && session->LoginTakesSessions();
+        if (session->IsStopping() && !cancelled) started = Fail(ZAFO_ERR_NOT_LOGGED_IN);
         if (!started && session->m_state == SessionState::Starting) {
             LogInfo("BaseEngine[%s / %d / %d / %" PRId64 "]::FreeSession[%d]", m_name, m_capacity, m_occupied,
                     m_useCount, session->m_handle);
             session->m_gate.Close();
         }
-        const bool retired = !started || session->m_state == SessionState::Withdrawn;
+        const bool retired = !started || session->m_state != SessionState::Starting;
         Become(*session, retired ? SessionState::Retiring : SessionState::Running);
         Release(*session);
         if (!retired) return true;
@@ -189,7 +193,7 @@ void SessionTable::ForceCloseUserSessions(int32_t userId) {
             sessions.push_back(session);
             if (!session->m_gate.HoldsThisThread()) session->m_stop.Set();
             if (IsRetired(session->m_state)) continue;
-            Retire(*session);
+            Retire(*session, SessionState::Withdrawn);
             LogDebug("force close [%s][type:%u] link[%u] of user[%d]", m_name,
                      static_cast<unsigned>(m_module), static_cast<unsigned>(session->m_handle), userId);
         }
@@ -198,10 +202,10 @@ void SessionTable::ForceCloseUserSessions(int32_t userId) {
         Complete(session);
 }
 
-void SessionTable::Retire(CBaseSession& session) {
+void SessionTable::Retire(CBaseSession& session, SessionState ifStarting) {
     session.m_gate.Close();
     if (session.m_state == SessionState::Starting) {
-        Become(session, SessionState::Withdrawn);
+        Become(session, ifStarting);
         // Interrupts the start, as a logout does, unless this is its own callback beneath it: such a start
         // has still started. EndStart does the rest.
         if (!session.m_gate.HoldsThisThread()) session.m_stop.Set();

@@ -6,9 +6,10 @@
 //   names the handle reaches it (Caller::Device), or the application once a callback has told it the handle.
 //   It is asked first whether its login still takes sessions, so a logout that has begun fails the start, and
 //   one that begins later finds the slot.
-// - withdrawn: a stop or a logout reached it while it starts. Its gate is closed and its stop signal set, so
-//   the start is cut short, unless the stop came from its own callback beneath Start: such a start has still
-//   started, and is signalled once it is over.
+// - withdrawn, or cancelled: a logout (withdrawn) or a stop of its handle (cancelled) reached it while it
+//   starts. Its gate is closed and its stop signal set, so the start is cut short, unless the stop came from
+//   its own callback beneath Start: such a start has still started, and is signalled once it is over. A
+//   withdrawn start fails with ZAFO_ERR_NOT_LOGGED_IN; a cancelled one keeps its own result.
 // - running: Start has succeeded. The handle is valid for the application until the session is retired.
 // - retiring: a stop, a logout, the clean-up or the session itself took it out of reach, or its start
 //   ended withdrawn or failed. Its gate is closed, so no callback starts, and its stop signal is set. The
@@ -20,10 +21,10 @@
 //   session, and a closer, or failing one the next logout or clean-up, finishes it again.
 // - free: the slot is empty, and the handle may name a new session. An object that a call still holds
 //   lives on until that call returns, but no longer belongs to the slot.
-// Starting goes to withdrawn, running or retiring; withdrawn to retiring; running to retiring; retiring to
-// finishing; finishing to lingering or free; lingering to finishing. A slot is freed only when its workers
-// were joined and its last Drain left nothing out, so that no pass outlives what it uses.
-// A thread that may not join others (a callback, a library thread) only retires the session and drains its
+// Starting goes to withdrawn, cancelled, running or retiring; withdrawn, cancelled and running to retiring;
+// retiring to finishing; finishing to lingering or free; lingering to finishing. A slot is freed only when
+// its workers were joined and its last Drain left nothing out, so that no pass outlives what it uses. A
+// thread that may not join others (a callback, a library thread) only retires the session and drains its
 // gate, and leaves the finish to a closer thread.
 #pragma once
 
@@ -76,7 +77,8 @@ private:
     SessionPtr CheckSessionIndex(int32_t handle, Caller caller) const;
     // A session that another thread is closing.
     SessionPtr RetiredAt(int32_t handle) const;
-    void Retire(CBaseSession& session);
+    // `ifStarting` says who retires a session that is still starting.
+    void Retire(CBaseSession& session, SessionState ifStarting = SessionState::Cancelled);
     void Become(CBaseSession& session, SessionState state);
     void Drive(CBaseSession& session);
     void Release(CBaseSession& session);
