@@ -285,15 +285,15 @@ void SessionTable::Release(CBaseSession& session) {
 // Does nothing while the session starts, or when another thread got there first. A lingering one is
 // taken up again, since its closer may never have run.
 void SessionTable::Finish(CBaseSession& session) {
-    bool stopped = false;
+    bool alreadyStopped = false;
     {
         const std::lock_guard lock(m_mutex);
         if (session.m_state != SessionState::Retiring && session.m_state != SessionState::Lingering) return;
-        stopped = session.m_state == SessionState::Lingering;
+        alreadyStopped = session.m_state == SessionState::Lingering;
         Become(session, SessionState::Finishing);
         Drive(session);
     }
-    if (!stopped) RunGuarded([&] { session.SessionStop(); });
+    if (!alreadyStopped) RunGuarded([&] { session.SessionStop(); });
     const bool joined = session.JoinWorkers();
     const bool drained = session.m_gate.Drain();
 
