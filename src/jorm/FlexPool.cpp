@@ -24,8 +24,8 @@ bool FlexPool::StartFirstWorker() {
     return m_workers->StartWorkers(1);
 }
 
-void FlexPool::Stop() {
-    std::shared_ptr(m_workers)->Stop(WorkerPool::QueuedJobs::Drop);
+bool FlexPool::Stop() {
+    return std::shared_ptr(m_workers)->Stop(WorkerPool::QueuedJobs::Drop);
 }
 
 size_t FlexPool::WorkerCount() const {

@@ -20,8 +20,9 @@ public:
     // Starts the first worker ahead of the work, which then finds one even when no thread can be started.
     bool StartFirstWorker();
 
-    // Drops the queued jobs and waits for the running ones. A job may stop or destroy its own pool.
-    void Stop();
+    // Drops the queued jobs and waits for the running ones. A job may stop or destroy its own pool. False
+    // when a running job waits for the caller (jorm/WaitChain.h): it goes on, and a later Stop waits for it.
+    bool Stop();
 
     size_t WorkerCount() const;
 

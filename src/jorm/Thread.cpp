@@ -9,6 +9,7 @@
 #include "jorm/Platform.h"
 #include "jorm/ThreadSqueeze.h"
 #include "jorm/ThreadStart.h"
+#include "jorm/WaitChain.h"
 
 namespace quorvex {
 namespace {
@@ -35,21 +36,26 @@ struct Counting {
 struct Launch {
     Job body;
     uint64_t identity;
+    std::shared_ptr<WaitNode> node;
 };
 
 void ThreadEntry(void* argument) {
     const Ending ending;
     const std::unique_ptr<Launch> launch(static_cast<Launch*>(argument));
     currentIdentity = launch->identity;
+    WaitChain::Adopt(launch->node.get());
     RunGuarded(launch->body);
+    WaitChain::Adopt(nullptr);
 }
 
 }  // namespace
 
-JORM_HANDLE StartLibraryThread(Job body, size_t stackSize, uint64_t* identity) {
+JORM_HANDLE StartLibraryThread(Job body, size_t stackSize, uint64_t* identity,
+                               std::shared_ptr<WaitNode> node) {
     if (!MayStartThread()) return nullptr;
+    if (!node) node = WaitChain::NewNode();
     // Owned here until the thread runs: the platform's start may throw for lack of memory.
-    auto launch = std::make_unique<Launch>(std::move(body), ++lastIdentity);
+    auto launch = std::make_unique<Launch>(std::move(body), ++lastIdentity, std::move(node));
     if (identity) *identity = launch->identity;
     Counting counting;
     const JORM_HANDLE handle = os::StartThread(ThreadEntry, launch.get(), stackSize);
@@ -66,6 +72,7 @@ struct Thread::State {
     }
 
     uint64_t identity = 0;
+    const std::shared_ptr<WaitNode> node = WaitChain::NewNode();
     std::mutex joining;
     std::atomic<JORM_HANDLE> handle = nullptr;
 };
@@ -84,17 +91,20 @@ bool Thread::Start(Job body, size_t stackSize) {
     auto state = std::make_shared<State>();
     // Held so that the new thread already finds itself here.
     const std::lock_guard lock(m_mutex);
-    state->handle = StartLibraryThread(std::move(body), stackSize, &state->identity);
+    state->handle = StartLibraryThread(std::move(body), stackSize, &state->identity, state->node);
     if (!state->handle) return false;
     m_state = std::move(state);
     return true;
 }
 
-void Thread::Join() {
+bool Thread::Join() {
     const auto state = Current();
-    if (!state || state->identity == currentIdentity) return;
+    if (!state || state->identity == currentIdentity) return true;
+    const ScopedWait wait(*state->node);
+    if (!wait) return false;
     const std::lock_guard lock(state->joining);
     if (state->handle && os::JoinThread(state->handle)) state->handle = nullptr;
+    return true;
 }
 
 void Thread::Detach() {

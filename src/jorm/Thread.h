@@ -16,15 +16,18 @@ public:
     Thread() = default;
     Thread(Thread&& other) noexcept;
     Thread& operator=(Thread&&) = delete;
-    // Joins; on the thread itself it detaches instead, and the body must keep alive what it still uses.
+    // Joins; on the thread itself, or when the join is refused, it detaches instead, and the body must keep
+    // alive what it still uses.
     ~Thread();
 
     // Joins the previous thread first. Exceptions end the body and go no further. The stack size comes
     // from StackOf (jorm/StackSize.h); 0 leaves it to the platform.
     bool Start(Job body, size_t stackSize = 0);
 
-    // Waits until the body has ended and been destroyed. Returns at once on the thread itself.
-    void Join();
+    // Waits until the body has ended and been destroyed. Returns at once on the thread itself. False, without
+    // waiting, when the thread waits for the caller (jorm/WaitChain.h): then the caller leaves the join to a
+    // thread that can wait, and must not free what the body uses.
+    bool Join();
 
     // Lets the thread run on unowned.
     void Detach();

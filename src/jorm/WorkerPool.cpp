@@ -1,5 +1,6 @@
 #include "jorm/WorkerPool.h"
 
+#include <iterator>
 #include <utility>
 
 #include "jorm/Debug.h"
@@ -30,17 +31,30 @@ bool WorkerPool::Submit(Job job, WhenBusy whenBusy) {
     return true;
 }
 
-void WorkerPool::Stop(QueuedJobs queued) {
-    // Both are destroyed without the lock: that joins the workers, and a job may own anything.
+bool WorkerPool::Stop(QueuedJobs queued) {
+    // Both are let go without the lock: joining takes time, and a job may own anything.
     std::list<Job> dropped;
     Workers leaving;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopped = true;
+        if (queued == QueuedJobs::Drop) dropped.swap(m_jobs);
+        leaving.splice(leaving.end(), m_workers);
+        leaving.splice(leaving.end(), m_retired);
+        m_jobAdded.notify_all();
+        m_workerFreed.notify_all();
+    }
+    return JoinAll(leaving);
+}
+
+// A worker that waits for the caller is kept for a later Stop.
+bool WorkerPool::JoinAll(Workers& leaving) {
+    for (auto worker = leaving.begin(); worker != leaving.end();)
+        worker = worker->Join() ? leaving.erase(worker) : std::next(worker);
+    if (leaving.empty()) return true;
     const std::lock_guard lock(m_mutex);
-    m_stopped = true;
-    if (queued == QueuedJobs::Drop) dropped.swap(m_jobs);
-    leaving.splice(leaving.end(), m_workers);
-    leaving.splice(leaving.end(), m_retired);
-    m_jobAdded.notify_all();
-    m_workerFreed.notify_all();
+    m_retired.splice(m_retired.end(), leaving);
+    return false;
 }
 
 size_t WorkerPool::WorkerCount() const {

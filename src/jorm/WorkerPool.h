@@ -27,8 +27,9 @@ public:
     // Until there are so many.
     bool StartWorkers(size_t count);
     bool Submit(Job job, WhenBusy whenBusy);
-    // Joins every worker but the calling one.
-    void Stop(QueuedJobs queued);
+    // Joins every worker but the calling one. False when one of them waits for the caller: that one is left
+    // running, and a later Stop from a thread that it does not wait for joins it.
+    bool Stop(QueuedJobs queued);
     size_t WorkerCount() const;
 
 private:
@@ -38,6 +39,7 @@ private:
     bool MayGrow() const { return m_workers.size() < m_limits.maxWorkers; }
     bool MayShrink() const { return m_workers.size() > m_limits.keptWorkers; }
     bool StartWorker();
+    bool JoinAll(Workers& leaving);
     void Serve(Workers::iterator self);
     void RunFirstJob(std::unique_lock<std::mutex>& lock);
     void Retire(Workers::iterator self, std::unique_lock<std::mutex>& lock);

@@ -3,6 +3,7 @@
 
 #include "base/baseengine/BaseModule.h"
 #include "export/ExportFrame.h"
+#include "jorm/WaitChain.h"
 #include "support/LibraryTest.h"
 
 namespace quorvex::test {
@@ -194,6 +195,65 @@ TEST_F(SessionFrame, ForceCloseInterruptsAStartAndWaitsForIt) {
     ASSERT_TRUE(entered.Wait());
     ForceCloseModules(3);
     EXPECT_EQ(tally.stopped, 1);
+}
+
+// A start whose callback told the handle: a stop of it cuts the start short, as a logout does, rather than
+// waiting for it, and the start ends as its own body says.
+TEST_F(SessionFrame, AStopInterruptsAStartAsALogoutDoes) {
+    const std::function<bool(int32_t)> ways[] = {
+        Engine::Stop,
+        [](int32_t handle) { return Engine::With(handle, &TickingSession::CloseSelf); },
+    };
+    const auto patienceMs =
+        static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(kPatience).count());
+    int ended = 0;
+    for (const auto& stop : ways) {
+        Gate told;
+        std::atomic<int32_t> handle = ZAFO_INVALID_HANDLE;
+        std::atomic<bool> interrupted = false;
+        auto starter = std::async(std::launch::async, [&] {
+            return Start(0, [&](TickingSession& session) {
+                session.Gate().Run([&] { handle = session.Handle(); });
+                told.Open();
+                interrupted = session.StopSignal().Wait(patienceMs);
+                return !interrupted;
+            });
+        });
+        ASSERT_TRUE(told.Wait());
+        EXPECT_TRUE(stop(handle));
+        EXPECT_TRUE(interrupted);
+        EXPECT_LT(starter.get(), 0);
+        EXPECT_TRUE(Destroyed(++ended));
+    }
+}
+
+// A delivery that holds no reference to its session, on a thread that waits for the stopper: the drain
+// leaves it out, and the session outlives it rather than being freed beneath it.
+TEST_F(SessionFrame, ASessionOutlivesAPassThatItsStopCouldNotWaitFor) {
+    const int32_t handle = StartIdle();
+    CallbackGate& sessionGate = Engine::Find(handle)->Gate();
+    CallbackGate stopper{CallbackGate::Kind::Independent};
+    std::optional<CallbackGate::Pass> stopping;
+    stopping.emplace(stopper);
+
+    std::atomic<const WaitNode*> deliverer = nullptr;
+    std::thread delivery([&] {
+        const CallbackGate::Pass pass(sessionGate);
+        deliverer = &WaitChain::ThisThread();
+        stopper.Drain();  // waits for the stopper, which waits for this pass
+    });
+    ASSERT_TRUE(Eventually([&] {
+        const std::lock_guard lock(WaitChain::Lock());
+        return deliverer && deliverer.load()->waitsFor;
+    }));
+    EXPECT_OK(Engine::Stop(handle));
+    EXPECT_EQ(tally.stopped, 1);
+    EXPECT_EQ(tally.destroyed, 0) << "freed while its pass runs";
+
+    stopping.reset();
+    delivery.join();
+    EXPECT_TRUE(Destroyed(1));
+    EXPECT_FAILS(Engine::Stop(handle), ZAFO_ERR_CALL_ORDER);
 }
 
 TEST_F(SessionFrame, ACallbackMayEndItsOwnSession) {

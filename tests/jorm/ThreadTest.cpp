@@ -4,9 +4,11 @@
 
 #include "jorm/Atomic.h"
 #include "jorm/Event.h"
+#include "jorm/FlexPool.h"
 #include "jorm/Mutex.h"
 #include "jorm/StackSize.h"
 #include "jorm/ThreadHandle.h"
+#include "jorm/WaitChain.h"
 #include "support/Recorder.h"
 
 namespace quorvex::test {
@@ -58,6 +60,36 @@ TEST(Thread, EveryJoinerWaitsForTheEnd) {
 }
 
 // As much as callbacks.h lets a callback use.
+// A thread that waits, through the wait-for chain, for the one that would join it: the join, or the pool's
+// stop, is refused rather than hung in, and a later one, once the wait is over, completes.
+TEST(Thread, AJoinThatWouldCloseARingIsRefused) {
+    const WaitNode& joiner = WaitChain::ThisThread();
+    Event waiting;
+    Event release;
+    Event over;
+    const auto waitForJoiner = [&] {
+        {
+            const ScopedWait wait(joiner);
+            EXPECT_TRUE(wait);
+            waiting.Set();
+            release.Wait();
+        }
+        over.Set();
+    };
+    for (const bool pooled : {false, true}) {
+        for (Event* event : {&waiting, &release, &over})
+            event->Reset();
+        Thread thread;
+        FlexPool pool(1, kWaitForever);
+        ASSERT_TRUE(pooled ? pool.Post(waitForJoiner) : thread.Start(waitForJoiner));
+        ASSERT_TRUE(waiting.Wait());
+        EXPECT_FALSE(pooled ? pool.Stop() : thread.Join());
+        release.Set();
+        ASSERT_TRUE(over.Wait());
+        EXPECT_TRUE(pooled ? pool.Stop() : thread.Join());
+    }
+}
+
 TEST(Thread, AThreadOfCallbacksHoldsALargeCallback) {
     for (const ThreadStack& stack : kThreadStacks) {
         if (!stack.runsCallbacks) continue;

@@ -1,5 +1,7 @@
 #include "base/baseengine/BaseSession.h"
 
+#include <iterator>
+
 #include "base/baseengine/Exceptions.h"
 #include "base/baseengine/SessionTable.h"
 #include "base/error/LastError.h"
@@ -40,7 +42,7 @@ void CBaseSession::Reclaim(std::list<Worker>::iterator worker) {
     if (!worker->joining) m_workers.erase(worker);  // the thread detaches itself and touches no more of this
 }
 
-void CBaseSession::JoinWorkers() {
+bool CBaseSession::JoinWorkers() {
     std::list<Worker> workers;
     {
         const std::lock_guard lock(m_workersMutex);
@@ -48,8 +50,12 @@ void CBaseSession::JoinWorkers() {
             worker.joining = true;
         workers.swap(m_workers);
     }
-    for (Worker& worker : workers)
-        worker.thread.Join();
+    for (auto worker = workers.begin(); worker != workers.end();)
+        worker = worker->thread.Join() ? workers.erase(worker) : std::next(worker);
+    if (workers.empty()) return true;
+    const std::lock_guard lock(m_workersMutex);
+    m_workers.splice(m_workers.end(), workers);
+    return false;
 }
 
 void CBaseSession::CloseSelf() {

@@ -14,10 +14,14 @@
 #include "jorm/Event.h"
 #include "jorm/StackSize.h"
 #include "jorm/Thread.h"
+#include "jorm/WaitChain.h"
 
 namespace quorvex {
 
 class SessionTable;
+
+// Where a session is in its life; SessionTable.h names the states and who moves them.
+enum class SessionState { Starting, Withdrawn, Cancelled, Running, Retiring, Finishing, Lingering };
 
 // A session class adds `bool Start(arguments...)`, SessionStop and its per-handle operations.
 // Those operations keep the object alive but may overlap SessionStop, so what they use is either guarded by
@@ -60,8 +64,9 @@ protected:
     // its callbacks, so it may join them.
     virtual void SessionStop() = 0;
 
-    // For a SessionStop that has more to do once the workers are gone.
-    void JoinWorkers();
+    // For a SessionStop that has more to do once the workers are gone. False when a worker waits for the
+    // caller (a ring): it is kept, and joined by a later call.
+    bool JoinWorkers();
 
     // Asked once the slot is taken, before Start: false once a logout of the session's user has begun.
     virtual bool LoginTakesSessions() const { return true; }
@@ -87,10 +92,10 @@ private:
     std::list<Worker> m_workers;
 
     // Guarded by the table's lock.
-    bool m_starting = true;
-    bool m_retired = false;    // out of the application's reach
-    bool m_finishing = false;  // a thread has taken on SessionStop
+    SessionState m_state = SessionState::Starting;
     std::thread::id m_driver;  // the thread that is in Start or SessionStop
+    // Links a wait for the session's Start or SessionStop to the thread that runs it, for as long as it does.
+    WaitNode m_driving;
 };
 
 }  // namespace quorvex

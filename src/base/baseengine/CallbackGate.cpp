@@ -3,30 +3,15 @@
 #include <condition_variable>
 
 #include "jorm/Thread.h"
+#include "jorm/WaitChain.h"
 
 namespace quorvex {
-namespace {
-
-// Guards who waits for whom. Taken after a gate's lock, and only when somebody waits.
-struct Waits {
-    std::mutex mutex;
-    std::condition_variable released;
-};
-
-Waits& TheWaits() {
-    static auto& waits = *new Waits;
-    return waits;
-}
-
-thread_local bool t_independent = false;
-
-}  // namespace
 
 struct CallbackGate::Pass::ThreadState {
-    Pass* innermost = nullptr;
-    // A thread waits for one pass at a time, so these links form chains, and a deadlock would be a ring.
-    ThreadState* waitsFor = nullptr;
-    ThreadState* nextWaiter = nullptr;  // for the same pass
+    Pass* innermost = nullptr;  // of a callback gate
+    int independent = 0;        // passes of independent gates
+    WaitNode& node = WaitChain::ThisThread();
+    ThreadState* nextWaiter = nullptr;  // for the same pass, guarded by the chain's lock
 };
 
 CallbackGate::Pass::ThreadState& CallbackGate::Pass::ThisThread() {
@@ -42,13 +27,21 @@ CallbackGate::Pass::Pass(CallbackGate& gate, const void* tag, void (*onEntry)(co
     m_serial = ++gate.m_lastSerial;
     m_older = gate.m_newest;
     gate.m_newest = this;
-    if (gate.m_kind == Kind::Callback) m_thread.innermost = this;
+    if (gate.m_kind == Kind::Callback) {
+        m_thread.innermost = this;
+    } else {
+        ++m_thread.independent;
+    }
     if (onEntry) onEntry(context);
 }
 
 CallbackGate::Pass::~Pass() {
     if (!*this) return;
-    if (m_gate.m_kind == Kind::Callback) m_thread.innermost = m_outer;
+    if (m_gate.m_kind == Kind::Callback) {
+        m_thread.innermost = m_outer;
+    } else {
+        --m_thread.independent;
+    }
 
     const std::lock_guard gateLock(m_gate.m_mutex);
     Pass** link = &m_gate.m_newest;
@@ -57,10 +50,10 @@ CallbackGate::Pass::~Pass() {
     *link = m_older;
     if (!m_waiters) return;
 
-    const std::lock_guard waitsLock(TheWaits().mutex);
+    const std::lock_guard waitsLock(WaitChain::Lock());
     for (ThreadState* waiter = m_waiters; waiter; waiter = waiter->nextWaiter)
-        waiter->waitsFor = nullptr;
-    TheWaits().released.notify_all();
+        waiter->node.waitsFor = nullptr;
+    WaitChain::Released().notify_all();
 }
 
 void CallbackGate::Close() {
@@ -88,16 +81,14 @@ CallbackGate::Pass* CallbackGate::NewestBefore(uint64_t serial, const void* tag)
 
 bool CallbackGate::Await(Pass& pass, std::unique_lock<std::mutex>& gateLock) {
     Pass::ThreadState& self = Pass::ThisThread();
-    std::unique_lock waitsLock(TheWaits().mutex);
-    for (const Pass::ThreadState* thread = &pass.m_thread; thread; thread = thread->waitsFor) {
-        if (thread == &self) return false;
-    }
-    self.waitsFor = &pass.m_thread;
+    std::unique_lock waitsLock(WaitChain::Lock());
+    if (WaitChain::ReachesFrom(pass.m_thread.node, self.node)) return false;
+    self.node.waitsFor = &pass.m_thread.node;
     self.nextWaiter = pass.m_waiters;
     pass.m_waiters = &self;
 
     gateLock.unlock();
-    TheWaits().released.wait(waitsLock, [&] { return !self.waitsFor; });
+    WaitChain::Released().wait(waitsLock, [&] { return !self.node.waitsFor; });
     waitsLock.unlock();
     gateLock.lock();
     return true;
@@ -120,11 +111,8 @@ bool IsInCallback() {
 }
 
 bool CanJoinThreads() {
-    return !IsInCallback() && (t_independent || !IsLibraryThread());
-}
-
-void MarkThreadIndependent() {
-    t_independent = true;
+    if (IsInCallback()) return false;
+    return !IsLibraryThread() || CallbackGate::Pass::ThisThread().independent > 0;
 }
 
 }  // namespace quorvex

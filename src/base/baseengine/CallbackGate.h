@@ -8,9 +8,12 @@
 //   directly or through other Drains, for the calling thread: that wait would never end. Then it returns
 //   false, and the caller must not free what that pass uses; it leaves the rest to a thread that can wait
 //   (a closer), and the pass goes on running after Drain returns.
-// - Only waits inside Drain are seen by that check. A thread that joins another, waits in FinishAndWait, or
-//   waits for a lock of the application is invisible to it, so a callback that blocks on any of those while
-//   a Drain waits for it deadlocks. Hence a stop joins a session's threads only where CanJoinThreads allows.
+// - Every wait of the library for one of its own threads is a link of the wait-for chain (jorm/WaitChain.h):
+//   a Drain's, a join's, a pool stop's, and a wait for a session's start or finish. So a ring of them is
+//   found by whichever wait would close it, which then does not wait, and its caller leaves the rest to a
+//   closer. A wait the chain can't see (a lock of the application) stays a deadlock if a callback blocks on
+//   it while a Drain waits for that callback. A callback, or a library thread outside an independent gate,
+//   never joins: a stop there retires and drains, and leaves the joins to a closer (CanJoinThreads).
 // - A pass's onEntry runs under the gate's lock, and what Guard changes is seen whole by every pass that
 //   starts after Guard has returned: that is how a CallbackSlot's setter knows which calls to wait for.
 #pragma once
@@ -23,7 +26,8 @@ namespace quorvex {
 class CallbackGate {
 public:
     // A thread inside an independent gate does not count as being in a callback (IsInCallback), so that it
-    // may still join the library's threads.
+    // may still join the library's threads. Such a gate's passes run on threads that nothing waits for but
+    // through the chain: its own Drain and its pool's stop.
     enum class Kind { Callback, Independent };
 
     CallbackGate() = default;
@@ -50,6 +54,7 @@ public:
     private:
         friend class CallbackGate;
         friend bool IsInCallback();
+        friend bool CanJoinThreads();
         struct ThreadState;
         static ThreadState& ThisThread();
         Pass(CallbackGate& gate, const void* tag, void (*onEntry)(const void* context), const void* context);
@@ -103,10 +108,9 @@ private:
 // Whether the calling thread is inside any gate.
 bool IsInCallback();
 
-// Whether the calling thread may wait for the library's threads to end: none of them can be waiting for it.
+// Whether the calling thread may try to join the library's threads: the application's own threads, and those
+// inside an independent gate. Every wait for such a thread is one the chain sees, so a join that would close
+// a ring is refused (Thread::Join returns false) rather than hung in.
 bool CanJoinThreads();
-
-// Declares that no session or link ever waits for the calling library thread, so that it may join them.
-void MarkThreadIndependent();
 
 }  // namespace quorvex

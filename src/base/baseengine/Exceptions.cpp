@@ -36,7 +36,9 @@ struct Exception {
 struct Delivery {
     std::mutex mutex;
     // Changes under the mutex and the gate's lock, so that a setter can wait for the calls that read it
-    // before. The gate does not count as a callback: a stop from an exception callback may join threads.
+    // before. The gate does not count as a callback, so that a stop from an exception callback is as
+    // complete as one from the application's thread: only the gate's Drain and the pool's stop wait for its
+    // threads, and both are links of the wait-for chain.
     Receiver receiver;
     CallbackGate gate{CallbackGate::Kind::Independent};
     std::unique_ptr<FlexPool> pool;
@@ -56,8 +58,6 @@ void Dequeue(Delivery& delivery) {
 }
 
 void Deliver(const Exception& exception) {
-    // So a stop or a logout from this callback is as complete as one from the application's own thread.
-    MarkThreadIndependent();
     Delivery& delivery = TheDelivery();
     Dequeue(delivery);
     Receiver receiver;

@@ -1,5 +1,6 @@
 #include "base/baseengine/SessionTable.h"
 
+#include <cassert>
 #include <cinttypes>
 
 #include "base/baseengine/Closers.h"
@@ -13,6 +14,30 @@ namespace {
 
 bool BelongsTo(const SessionTable::SessionPtr& session, int32_t userId) {
     return session && (userId == kAllUsers || session->GetUserID() == userId);
+}
+
+[[maybe_unused]] bool MayBecome(SessionState from, SessionState to) {
+    using enum SessionState;
+    switch (to) {
+    case Withdrawn:
+    case Cancelled:
+    case Running: return from == Starting;
+    case Retiring: return from == Starting || from == Withdrawn || from == Cancelled || from == Running;
+    case Finishing: return from == Retiring || from == Lingering;
+    case Lingering: return from == Finishing;
+    case Starting: return false;
+    }
+    return false;
+}
+
+bool IsRetired(SessionState state) {
+    return state != SessionState::Starting && state != SessionState::Running;
+}
+
+// Its Start is still running.
+bool IsStarting(SessionState state) {
+    return state == SessionState::Starting || state == SessionState::Withdrawn ||
+           state == SessionState::Cancelled;
 }
 
 }  // namespace
@@ -54,7 +79,8 @@ bool SessionTable::AllocSession(const SessionPtr& session, int32_t userId) {
     session->m_table = this;
     session->m_handle = m_lastIndex;
     session->m_userId = userId;
-    session->m_driver = std::this_thread::get_id();
+    Drive(*session);
+    assert(session->m_state == SessionState::Starting);
     m_slots[m_lastIndex] = session;
     ++m_occupied;
     LogDebug("BaseEngine[%s / %d / %" PRId64 "]::AllocSession[%d] get instance[%p]", m_name, m_occupied,
@@ -66,16 +92,18 @@ bool SessionTable::AllocSession(const SessionPtr& session, int32_t userId) {
 bool SessionTable::EndStart(const SessionPtr& session, bool started) {
     {
         const std::lock_guard lock(m_mutex);
-        if (session->IsStopping()) started = Fail(ZAFO_ERR_NOT_LOGGED_IN);
-        if (!started) {
+        // A start that a stop of its handle cut short keeps its own result; one that a logout did fails.
+        const bool cancelled = session->m_state == SessionState::Cancelled && session->LoginTakesSessions();
+        if (session->IsStopping() && !cancelled) started = Fail(ZAFO_ERR_NOT_LOGGED_IN);
+        if (!started && session->m_state == SessionState::Starting) {
             LogInfo("BaseEngine[%s / %d / %d / %" PRId64 "]::FreeSession[%d]", m_name, m_capacity, m_occupied,
                     m_useCount, session->m_handle);
-            Retire(*session);
+            session->m_gate.Close();
         }
-        session->m_starting = false;
-        session->m_driver = {};
-        m_changed.notify_all();
-        if (!session->m_retired) return true;
+        const bool retired = !started || session->m_state != SessionState::Starting;
+        Become(*session, retired ? SessionState::Retiring : SessionState::Running);
+        Release(*session);
+        if (!retired) return true;
         if (started) --m_useCount;
         session->m_stop.Set();
     }
@@ -99,8 +127,8 @@ SessionTable::SessionPtr SessionTable::CheckSessionIndex(int32_t handle, Caller 
     if (handle < 0 || handle >= m_capacity) return Fail(ZAFO_ERR_PARAMETER);
     if (m_occupied == 0) return Fail(ZAFO_ERR_CALL_ORDER);
     const SessionPtr& session = m_slots[handle];
-    if (!session || session->m_retired) return Fail(ZAFO_ERR_CALL_ORDER);
-    if (session->m_starting && caller == Caller::Application && !session->m_gate.WasEverEntered())
+    if (!session || IsRetired(session->m_state)) return Fail(ZAFO_ERR_CALL_ORDER);
+    if (IsStarting(session->m_state) && caller == Caller::Application && !session->m_gate.WasEverEntered())
         return Fail(ZAFO_ERR_CALL_ORDER);
     return session;
 }
@@ -108,7 +136,7 @@ SessionTable::SessionPtr SessionTable::CheckSessionIndex(int32_t handle, Caller 
 SessionTable::SessionPtr SessionTable::RetiredAt(int32_t handle) const {
     if (handle < 0 || static_cast<size_t>(handle) >= m_slots.size()) return nullptr;
     const SessionPtr& session = m_slots[handle];
-    return session && session->m_retired ? session : nullptr;
+    return session && IsRetired(session->m_state) ? session : nullptr;
 }
 
 std::vector<SessionTable::SessionPtr> SessionTable::Running(int32_t userId) const {
@@ -116,7 +144,7 @@ std::vector<SessionTable::SessionPtr> SessionTable::Running(int32_t userId) cons
     const std::lock_guard lock(m_mutex);
     if (m_occupied == 0) return sessions;
     for (const SessionPtr& session : m_slots) {
-        if (BelongsTo(session, userId) && !session->m_starting && !session->m_retired)
+        if (BelongsTo(session, userId) && session->m_state == SessionState::Running)
             sessions.push_back(session);
     }
     return sessions;
@@ -146,7 +174,7 @@ bool SessionTable::Stop(int32_t handle) {
 void SessionTable::Close(const SessionPtr& session) {
     {
         const std::lock_guard lock(m_mutex);
-        if (session->m_retired) return;
+        if (IsRetired(session->m_state)) return;
         Retire(*session);
     }
     const LastErrorKeeper keeper;
@@ -164,8 +192,8 @@ void SessionTable::ForceCloseUserSessions(int32_t userId) {
             if (!BelongsTo(session, userId)) continue;
             sessions.push_back(session);
             if (!session->m_gate.HoldsThisThread()) session->m_stop.Set();
-            if (session->m_retired) continue;
-            Retire(*session);
+            if (IsRetired(session->m_state)) continue;
+            Retire(*session, SessionState::Withdrawn);
             LogDebug("force close [%s][type:%u] link[%u] of user[%d]", m_name,
                      static_cast<unsigned>(m_module), static_cast<unsigned>(session->m_handle), userId);
         }
@@ -174,12 +202,23 @@ void SessionTable::ForceCloseUserSessions(int32_t userId) {
         Complete(session);
 }
 
-void SessionTable::Retire(CBaseSession& session) {
-    session.m_retired = true;
+void SessionTable::Retire(CBaseSession& session, SessionState ifStarting) {
     session.m_gate.Close();
-    if (session.m_starting) return;  // EndStart does the rest
+    if (session.m_state == SessionState::Starting) {
+        Become(session, ifStarting);
+        // Interrupts the start, as a logout does, unless this is its own callback beneath it: such a start
+        // has still started. EndStart does the rest.
+        if (!session.m_gate.HoldsThisThread()) session.m_stop.Set();
+        return;
+    }
+    Become(session, SessionState::Retiring);
     session.m_stop.Set();
     --m_useCount;
+}
+
+void SessionTable::Become(CBaseSession& session, SessionState state) {
+    assert(MayBecome(session.m_state, state));
+    session.m_state = state;
 }
 
 // Sees a retired session to its end, as far as the calling thread may wait.
@@ -200,27 +239,75 @@ void SessionTable::FinishLater(const SessionPtr& session) {
 void SessionTable::FinishAndWait(CBaseSession& session) {
     std::unique_lock lock(m_mutex);
     if (session.m_driver == std::this_thread::get_id()) return;  // called from its own Start or SessionStop
-    m_changed.wait(lock, [&] { return !session.m_starting; });
+    if (!AwaitDriver(lock, session, [&] { return !IsStarting(session.m_state); })) {
+        lock.unlock();
+        // Its start waits for this thread: the finish is left to a closer, as for a callback.
+        FinishLater(session.shared_from_this());
+        session.m_gate.Drain();
+        return;
+    }
     lock.unlock();
     Finish(session);
     lock.lock();
-    m_changed.wait(lock, [&] { return m_slots[session.m_handle].get() != &session; });
+    // A lingering session waits for a thread that may be waiting for this one.
+    AwaitDriver(lock, session, [&] {
+        return m_slots[session.m_handle].get() != &session || session.m_state == SessionState::Lingering;
+    });
 }
 
-// Does nothing while the session starts, or when another thread got there first.
+// Waits, through the wait-for chain, for what the session's driver brings about. False at once when the
+// driver waits for the calling thread.
+bool SessionTable::AwaitDriver(std::unique_lock<std::mutex>& lock, CBaseSession& session,
+                               const std::function<bool()>& done) {
+    while (!done()) {
+        const ScopedWait wait(session.m_driving);
+        if (!wait) return false;
+        m_changed.wait(lock);
+    }
+    return true;
+}
+
+void SessionTable::Drive(CBaseSession& session) {
+    session.m_driver = std::this_thread::get_id();
+    const std::lock_guard lock(WaitChain::Lock());
+    session.m_driving.waitsFor = &WaitChain::ThisThread();
+}
+
+void SessionTable::Release(CBaseSession& session) {
+    session.m_driver = {};
+    {
+        const std::lock_guard lock(WaitChain::Lock());
+        session.m_driving.waitsFor = nullptr;
+    }
+    m_changed.notify_all();
+}
+
+// Does nothing while the session starts, or when another thread got there first. A lingering one is
+// taken up again, since its closer may never have run.
 void SessionTable::Finish(CBaseSession& session) {
+    bool alreadyStopped = false;
     {
         const std::lock_guard lock(m_mutex);
-        if (session.m_starting || session.m_finishing) return;
-        session.m_finishing = true;
-        session.m_driver = std::this_thread::get_id();
+        if (session.m_state != SessionState::Retiring && session.m_state != SessionState::Lingering) return;
+        alreadyStopped = session.m_state == SessionState::Lingering;
+        Become(session, SessionState::Finishing);
+        Drive(session);
     }
-    RunGuarded([&] { session.SessionStop(); });
-    session.JoinWorkers();
-    session.m_gate.Drain();
+    if (!alreadyStopped) RunGuarded([&] { session.SessionStop(); });
+    const bool joined = session.JoinWorkers();
+    const bool drained = session.m_gate.Drain();
 
-    const std::lock_guard lock(m_mutex);
-    DestroySessionByIndex(session.m_handle);
+    {
+        const std::lock_guard lock(m_mutex);
+        if (joined && drained) {
+            DestroySessionByIndex(session.m_handle);
+            return Release(session);
+        }
+        // A worker or a callback waits for this thread: the slot, and the session with it, outlive them.
+        Become(session, SessionState::Lingering);
+        Release(session);
+    }
+    CloseLater([this, keep = session.shared_from_this()] { Finish(*keep); });
 }
 
 // The caller still holds the session, so its destructor does not run under the lock.

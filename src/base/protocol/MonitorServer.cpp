@@ -102,7 +102,7 @@ public:
 
 private:
     void StopWorkers() {
-        if (CanJoinThreads()) return m_pool->Stop();
+        if (CanJoinThreads() && m_pool->Stop()) return;
         // One of the workers may be this thread, or be waiting for it.
         m_reception->gate.Close();
         m_reception->gate.Drain();
