@@ -34,7 +34,8 @@ inline const RelinkKind kRelinkKinds[] = {
      ZAFO_EXCEPTION_PICTURE_VIEW_RECONNECTED, ZAFO_EXCEPTION_PICTURE_VIEW,
      [](int32_t user) { return ZAFO_DVR_StartScreenPic(user, 0, nullptr, nullptr); }, ZAFO_DVR_StopScreenPic},
     {"AlarmLink", kArmV30, ZAFO_EXCEPTION_ALARM_RECONNECTING, ZAFO_EXCEPTION_ALARM_RECONNECTED,
-     ZAFO_EXCEPTION_ALARM, ZAFO_DVR_SetupAlarmChan_V30, ZAFO_DVR_CloseAlarmChan_V30},
+     ZAFO_EXCEPTION_ALARM, [](int32_t user) { return ZAFO_DVR_SetupAlarmChan_V30(user); },
+     ZAFO_DVR_CloseAlarmChan_V30},
 };
 
 }  // namespace quorvex::test
