@@ -212,11 +212,13 @@ TEST_F(SessionFrame, AStopInterruptsAStartAsALogoutDoes) {
         std::atomic<int32_t> handle = ZAFO_INVALID_HANDLE;
         std::atomic<bool> interrupted = false;
         auto starter = std::async(std::launch::async, [&] {
-            return Start(0, [&](TickingSession& session) {
+            return Start(0, [&](TickingSession& session) -> bool {
                 session.Gate().Run([&] { handle = session.Handle(); });
                 told.Open();
                 interrupted = session.StopSignal().Wait(patienceMs);
-                return !interrupted;
+                // As a start's wait for its device reports the wait it lost.
+                if (interrupted) return Fail(ZAFO_ERR_CONNECT);
+                return true;
             });
         });
         ASSERT_TRUE(told.Wait());
@@ -422,7 +424,8 @@ TEST_F(SessionFrame, SurvivesStartsStopsAndLogoutsFromAllSides) {
             for (int round = 0; round < kRounds; ++round) {
                 const int32_t handle = Start(user, [&](TickingSession& session) -> bool {
                     if (!session.Tick(first) || round % 5 == 0) return Fail(ZAFO_ERR_CONNECT);
-                    return round % 3 != 0 || session.Pause(1);
+                    if (round % 3 == 0 && !session.Pause(1)) return Fail(ZAFO_ERR_CONNECT);
+                    return true;
                 });
                 if (round % 2 == 0) Engine::Stop(handle);
                 if (round % 32 == 0) ForceCloseModules(user);
