@@ -21,7 +21,7 @@ constexpr ZAFO_DVR_TIME_WORDS kTo{2024, 1, 1, 9, 0, 0};
 // Starts what a request starts and ends it again; true when it started.
 using Call = std::function<bool(int32_t user, int32_t number)>;
 
-bool Ended(int32_t handle, ZAFO_BOOL (*stop)(int32_t)) {
+bool Ended(int32_t handle, ZAFO_BOOL(ZAFO_CALL* stop)(int32_t)) {
     return handle != ZAFO_INVALID_HANDLE && stop(handle);
 }
 
