@@ -248,8 +248,8 @@ using Start = Job (*)(int32_t user, uint8_t choice);
 constexpr Start kStarts[] = {Format,     Upgrade,      Serial,   Flow,      T1,
                              FaceSearch, RemoteConfig, Download, StatusWord};
 
-// A job may mute its link and wait for the caller's stop (a T1 test after a block of a kind it doesn't know),
-// so once everything is sent it gets a grace to end by itself.
+// A job whose link stays open after everything was sent may still be working through it, so it gets a grace
+// to end by itself.
 void RunOut(fuzz::HostileDevice& device, const Job& job) {
     if (job.handle == ZAFO_INVALID_HANDLE) return;
     using Clock = std::chrono::steady_clock;
