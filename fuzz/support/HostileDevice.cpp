@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/globalcontrol/LocalAddresses.h"
 #include "base/usercontrol/Device.h"
 
 namespace quorvex::fuzz {
@@ -67,6 +68,8 @@ void HostileDevice::Play(const uint8_t* data, size_t size, Epilogue epilogue) {
     if (renew) ZAFO_DVR_Logout_V30(m_user);
     Settle();
     if (renew) LogIn();
+    // Else whether an input reads the adapters depends on how long ago an earlier one did.
+    GetLocalAddresses().ForgetRefresh();
     const std::lock_guard lock(m_mutex);
     m_script.assign(data, data + size);
     m_epilogue = std::move(epilogue);
