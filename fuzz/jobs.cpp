@@ -268,6 +268,7 @@ void RunOut(fuzz::HostileDevice& device, const Job& job) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto& device = fuzz::HostileDevice::Get();
+    fuzz::SpeedUpPeriods();
     static const bool watching = ZAFO_DVR_SetExceptionCallBack_V30(0, nullptr, OnException, nullptr);
     fuzz::Check(watching, "the exception callback is set");
     if (size < 2) return 0;

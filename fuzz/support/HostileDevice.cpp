@@ -9,6 +9,7 @@
 
 #include "base/globalcontrol/LocalAddresses.h"
 #include "base/usercontrol/Device.h"
+#include "jorm/Period.h"
 
 namespace quorvex::fuzz {
 
@@ -16,6 +17,7 @@ namespace {
 
 // How long the connections of an input may take to close after it, so that nothing of it meets the next one.
 constexpr std::chrono::seconds kSettling(2);
+constexpr uint32_t kPeriodSpeed = 5;
 
 }  // namespace
 
@@ -136,6 +138,10 @@ void Check(bool holds, const char* promise) {
     if (holds) return;
     std::fprintf(stderr, "broken promise: %s\n", promise);
     std::abort();
+}
+
+void SpeedUpPeriods() {
+    static const FastPeriods fast(kPeriodSpeed);
 }
 
 }  // namespace quorvex::fuzz
