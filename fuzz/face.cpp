@@ -9,6 +9,7 @@ using namespace quorvex;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static std::vector<uint8_t> room(ZAFO_FACE_PICTURE_BUFFER_SIZE);
     auto& device = fuzz::HostileDevice::Get();
+    fuzz::SpeedUpPeriods();
     std::span input(data, size);
     if (fuzz::TakeWord(input, "<background>")) {
         uint32_t length = 0;

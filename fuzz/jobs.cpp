@@ -1,8 +1,8 @@
-// What a device sends on the link of a job that runs in the background: a format, an upgrade, a serial
-// channel, a T1 or network-flow test, a face-database search, a remote configuration or a download. The first
-// byte picks the job; the rest is what the device sends, cut at each "<next>" and delivered as it says
-// (Delivery). A <stop> ends the job there; otherwise it runs until the library lets go of the link or the
-// job reports its end.
+// What a device sends on the link of a job that runs in the background: a format, an upgrade (of a device or
+// of a video control system), a serial channel, a T1 or network-flow test, a face-database search, a remote
+// configuration or a download. The first byte picks the job; the rest is what the device sends, cut at each
+// "<next>" and delivered as it says (Delivery). A <stop> ends the job there; otherwise it runs until the
+// library lets go of the link or the job reports its end.
 #include <quorvex/callbacks.h>
 #include <quorvex/download.h>
 #include <quorvex/face.h>
@@ -119,7 +119,24 @@ Job Format(int32_t user, uint8_t) {
             [handle] { ZAFO_DVR_CloseFormatHandle(handle); }};
 }
 
-Job Upgrade(int32_t user, uint8_t) {
+std::atomic<uint32_t> dvcsState = ZAFO_UPGRADE_RUNNING;
+
+void ZAFO_CALL OnDvcsProgress(int32_t, const ZAFO_DVR_DVCS_UPGRADE_PROGRESS* progress, uint32_t size, void*) {
+    fuzz::Check(size == sizeof *progress, "the progress is one record");
+    dvcsState = progress->dwState;
+}
+
+// A video control system, which upgrades itself and reports its progress.
+Job DvcsUpgrade(int32_t user) {
+    static const ZAFO_DVR_DVCS_UPGRADE_PARAM param{.dwSize = sizeof param};
+    dvcsState = ZAFO_UPGRADE_RUNNING;
+    const int32_t handle = ZAFO_DVR_StartUpgrade(user, &param, OnDvcsProgress, nullptr);
+    return {handle, [handle] { return Lost(handle) || dvcsState != ZAFO_UPGRADE_RUNNING; },
+            [user, handle] { ZAFO_DVR_StopUpgrade(user, &param, handle); }};
+}
+
+Job Upgrade(int32_t user, uint8_t choice) {
+    if (choice % 4 == 3) return DvcsUpgrade(user);
     // An alarm host is given seconds after its probe, which would be nearly all of an input's time.
     const int32_t handle = [user] {
         const FastPeriods fast(kUpgradePace);
@@ -248,8 +265,8 @@ using Start = Job (*)(int32_t user, uint8_t choice);
 constexpr Start kStarts[] = {Format,     Upgrade,      Serial,   Flow,      T1,
                              FaceSearch, RemoteConfig, Download, StatusWord};
 
-// A job may mute its link and wait for the caller's stop (a T1 test after a block of a kind it doesn't know),
-// so once everything is sent it gets a grace to end by itself.
+// A job whose link stays open after everything was sent may still be working through it, so it gets a grace
+// to end by itself.
 void RunOut(fuzz::HostileDevice& device, const Job& job) {
     if (job.handle == ZAFO_INVALID_HANDLE) return;
     using Clock = std::chrono::steady_clock;
@@ -268,6 +285,7 @@ void RunOut(fuzz::HostileDevice& device, const Job& job) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto& device = fuzz::HostileDevice::Get();
+    fuzz::SpeedUpPeriods();
     static const bool watching = ZAFO_DVR_SetExceptionCallBack_V30(0, nullptr, OnException, nullptr);
     fuzz::Check(watching, "the exception callback is set");
     if (size < 2) return 0;

@@ -146,9 +146,13 @@ void GlobalNumbers(int32_t user) {
 
 // The XML abilities, whose answers are converted, merged with templates or asked for in another version.
 void Ability(int32_t user, uint32_t type) {
-    constexpr std::string_view kRequest = "<CAMERAPARA><ChannelNumber>1</ChannelNumber></CAMERAPARA>";
+    constexpr std::string_view kCameraRequest = "<CAMERAPARA><ChannelNumber>1</ChannelNumber></CAMERAPARA>";
+    // Names the channels whose records stand in for a device that has no XML of them.
+    constexpr std::string_view kEncodeRequest =
+        "<AudioVideoCompressInfo><VideoChannelNumber>1,2</VideoChannelNumber></AudioVideoCompressInfo>";
+    const std::string_view request = type == ZAFO_ABILITY_ENCODE_ALL_V20 ? kEncodeRequest : kCameraRequest;
     Guarded<std::array<uint8_t, kFileRoom>> room;
-    if (ZAFO_DVR_GetDeviceAbility(user, type, kRequest.data(), static_cast<uint32_t>(kRequest.size()),
+    if (ZAFO_DVR_GetDeviceAbility(user, type, request.data(), static_cast<uint32_t>(request.size()),
                                   room.get(), kFileRoom) &&
         type <= ZAFO_ABILITY_FRONT_PARAM_V20) {
         fuzz::Check(std::find(room.get()->begin(), room.get()->end(), 0) != room.get()->end(),

@@ -10,6 +10,7 @@ using namespace quorvex;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto& server = fuzz::HostileDevice::Get();
+    fuzz::SpeedUpPeriods();
     std::span input(data, size);
     if (fuzz::TakeWord(input, "<name>")) {
         server.Play(input.data(), input.size());

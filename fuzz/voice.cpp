@@ -33,6 +33,7 @@ void ZAFO_CALL OnAudio(int32_t, const char* data, uint32_t length, uint32_t, voi
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto& device = fuzz::HostileDevice::Get();
+    fuzz::SpeedUpPeriods();
     ZAFO_DVR_SetExceptionCallBack_V30(0, nullptr, OnException, nullptr);
     std::vector<uint8_t> copy;
     std::span input(data, size);

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/globalcontrol/LocalAddresses.h"
 #include "base/usercontrol/Device.h"
+#include "jorm/Period.h"
 
 namespace quorvex::fuzz {
 
@@ -15,6 +17,7 @@ namespace {
 
 // How long the connections of an input may take to close after it, so that nothing of it meets the next one.
 constexpr std::chrono::seconds kSettling(2);
+constexpr uint32_t kPeriodSpeed = 5;
 
 }  // namespace
 
@@ -67,6 +70,8 @@ void HostileDevice::Play(const uint8_t* data, size_t size, Epilogue epilogue) {
     if (renew) ZAFO_DVR_Logout_V30(m_user);
     Settle();
     if (renew) LogIn();
+    // Else whether an input reads the adapters depends on how long ago an earlier one did.
+    GetLocalAddresses().ForgetRefresh();
     const std::lock_guard lock(m_mutex);
     m_script.assign(data, data + size);
     m_epilogue = std::move(epilogue);
@@ -133,6 +138,10 @@ void Check(bool holds, const char* promise) {
     if (holds) return;
     std::fprintf(stderr, "broken promise: %s\n", promise);
     std::abort();
+}
+
+void SpeedUpPeriods() {
+    static const FastPeriods fast(kPeriodSpeed);
 }
 
 }  // namespace quorvex::fuzz

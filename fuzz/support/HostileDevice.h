@@ -81,6 +81,10 @@ bool TakeWord(std::span<const uint8_t>& input, std::string_view word);
 // must not meet a pool worker that is just ending.
 void StartLibrary();
 
+// For the rest of the run the library's own periods pass five times as fast: above all the wait of a socket
+// that closes with its request unanswered, as most inputs of some targets end.
+void SpeedUpPeriods();
+
 // Makes a broken promise a finding.
 void Check(bool holds, const char* promise);
 

@@ -169,6 +169,13 @@ TEST_F(JobsTest, T1DataIsCutToItsBlock) {
 
     lost.HangUp();
     EXPECT_BECOMES(StatusOf(ZAFO_DVR_GetT1TestStatus, silent), 3);
+
+    // Delivery stops at a block of unknown kind: the test has failed, rather than running on forever.
+    const int32_t unknown = Valid(ZAFO_DVR_StartT1Test(user, &param));
+    device.WaitForLink(kT1Test).Send(block(1, 7, "x"));
+    EXPECT_BECOMES(StatusOf(ZAFO_DVR_GetT1TestStatus, unknown), 3);
+    EXPECT_OK(ZAFO_DVR_StopTT1Test(unknown));
+    EXPECT_EQ(received.Count(), 3u);
     EXPECT_NO_HANDLE(ZAFO_DVR_StartT1Test(user, nullptr), 17);
 }
 

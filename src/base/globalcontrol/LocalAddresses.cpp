@@ -94,6 +94,11 @@ bool LocalAddresses::GetLocalIP() {
     return true;
 }
 
+void LocalAddresses::ForgetRefresh() {
+    const std::lock_guard lock(m_mutex);
+    m_lastRefresh.reset();
+}
+
 std::vector<LocalAddresses::IPv4Entry> LocalAddresses::GetLocalIPv4List() const {
     const std::lock_guard lock(m_mutex);
     return m_ipv4;

@@ -37,6 +37,9 @@ public:
 
     // Reads the adapters again, unless that was tried in the last few seconds.
     bool GetLocalIP();
+    // The next GetLocalIP reads them, however recent the last: for harnesses whose every run must start
+    // from the same state.
+    void ForgetRefresh();
 
     std::vector<IPv4Entry> GetLocalIPv4List() const;
     std::vector<IPv6Entry> GetLocalIPv6List() const;

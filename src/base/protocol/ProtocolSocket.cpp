@@ -12,6 +12,7 @@
 #include "base/protocol/RequestHeader.h"
 #include "base/protocol/SocketIo.h"
 #include "base/sdklog/SdkLog.h"
+#include "jorm/Period.h"
 #include "jorm/SocketOptions.h"
 #include "jorm/crypto/Wipe.h"
 
@@ -43,7 +44,7 @@ ProtocolSocket::ProtocolSocket(const LINK_PARAM& param, Socket adopted)
 
 ProtocolSocket::~ProtocolSocket() {
     ShutDown();
-    if (m_unanswered) std::this_thread::sleep_for(kCloseGrace);
+    if (m_unanswered) std::this_thread::sleep_for(std::chrono::milliseconds(Period(kCloseGrace)));
 }
 
 bool ProtocolSocket::Open(const Event* stop) {

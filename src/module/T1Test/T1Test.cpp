@@ -33,7 +33,12 @@ void CT1TestSession::OnBlock(Bytes block) {
     }
     if (kind == BlockKind::KeepAlive) return LogInfo("[%d] KEEPALIVE", Handle());
     m_link.Mute();
-    if (kind != BlockKind::End) return;
+    if (kind != BlockKind::End) {
+        // Nothing is read after it, so the test could never end by itself.
+        LogError("[%d] Download unknown block[%u]!", Handle(), static_cast<uint32_t>(kind));
+        m_status = ZAFO_T1_TEST_FAILED;
+        return;
+    }
     LogInfo("[%d] Download finished!", Handle());
     m_status = ZAFO_T1_TEST_FINISHED;
     m_onData(GetUserID(), kCallbackType, nullptr, uint32_t{0});
