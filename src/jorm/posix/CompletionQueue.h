@@ -113,6 +113,7 @@ private:
     bool IsOverdue() const { return m_taken < m_overdue; }
     bool EpollLeftTooLong() const;
     void KeepWatch();
+    bool KeepWatchBesidesWaiter();
     void WakeIdle();
     void WakeStandby();
     void WakeWaiter() const;
@@ -130,7 +131,8 @@ private:
     // Entries pushed before this count have waited a whole bound.
     uint64_t m_overdue = 0;
 
-    // Workers in each role but Running. The waiter is in epoll, or about to be, and has not yet come back.
+    // Workers in each role but Running. The waiter is in epoll, or about to be, or hands on what it brought,
+    // and has not yet come back.
     std::array<size_t, static_cast<size_t>(Role::Count)> m_roles{};
     // Waits in epoll begun and ended.
     uint64_t m_epollSteps = 0;
