@@ -82,7 +82,7 @@ bool IoChannel::Start(IoOperation& operation) {
         return true;
     }
     PendingList& list = kind == Kind::Send || kind == Kind::SendTo ? m_writes : m_reads;
-    Queue(list, {std::move(operation), prepared});
+    Queue(list, operation, prepared);
     // Readiness is edge-triggered, so an edge that came while nothing was pending will not come again.
     if (list.size() == 1 && (kind != Kind::Receive || m_mayHaveInput)) AdvanceOrWatchAgain(list);
     return true;
@@ -204,14 +204,17 @@ int IoChannel::AttemptAccept(Pending& pending) {
 }
 
 // A stream starts a receive for each block, so the place of the last one is taken again rather than
-// allocated anew.
-void IoChannel::Queue(PendingList& list, Pending pending) {
+// allocated anew. The operation moves straight to its place, once.
+void IoChannel::Queue(PendingList& list, IoOperation& operation, uint64_t preparedTicket) {
     if (m_spare.empty()) {
-        list.push_back(std::move(pending));
+        list.push_back({std::move(operation), preparedTicket});
         return;
     }
     list.splice(list.end(), m_spare, m_spare.begin());
-    list.back() = std::move(pending);
+    Pending& place = list.back();
+    place.operation = std::move(operation);
+    place.preparedTicket = preparedTicket;
+    place.done = false;
 }
 
 // Leaves the list only once its completion is queued: the queue leaves the entry whole when it throws, and
