@@ -62,15 +62,17 @@ CompletionQueue::~CompletionQueue() {
     }
 }
 
-void CompletionQueue::Push(Entry&& entry) {
+void CompletionQueue::Push(IoOperation& operation, std::weak_ptr<IoChannel>&& file) {
     const std::lock_guard lock(m_mutex);
     struct Checked {
         const CompletionQueue& queue;
         ~Checked() { queue.CheckRules(); }
     } const checked{*this};
     // Every worker has to see a quit, even one that sends them all from its own callback.
-    const bool own = t_workerOf == this && entry.operation.kind != Kind::Quit;
-    m_entries.push_back(std::move(entry));
+    const bool own = t_workerOf == this && operation.kind != Kind::Quit;
+    Entry& place = m_entries.Append();
+    place.operation = std::move(operation);
+    place.file = std::move(file);
     ++m_pushed;
     if (own) {
         // The pusher runs it next, unless its callback blocks: then the standby sees it wait.

@@ -64,7 +64,9 @@ public:
     bool IsUsable() const { return m_usable; }
     int Epoll() const { return m_epoll; }
     // Leaves the entry as it was when it throws for lack of memory.
-    void Push(Entry&& entry);
+    void Push(Entry&& entry) { Push(entry.operation, std::move(entry.file)); }
+    // Takes the operation, unless it throws for lack of memory: then it leaves both as they were.
+    void Push(IoOperation& operation, std::weak_ptr<IoChannel>&& file = {});
     // A worker's next entry; calling it again ends the one before. Meanwhile the worker may wait in epoll
     // and hand each descriptor that becomes ready to `onReady`, with its events.
     Entry Pop(ReadyHandler onReady);

@@ -34,7 +34,7 @@ public:
     }
 
     bool Post(IoOperation operation) override {
-        m_queue->Push({std::move(operation), {}});
+        m_queue->Push(operation);
         return true;
     }
 

@@ -78,7 +78,7 @@ bool IoChannel::Start(IoOperation& operation) {
         return false;
     }
     if (onFile) {
-        m_queue->Push({std::move(operation), weak_from_this()});
+        m_queue->Push(operation, weak_from_this());
         return true;
     }
     PendingList& list = kind == Kind::Send || kind == Kind::SendTo ? m_writes : m_reads;
@@ -217,16 +217,10 @@ void IoChannel::Queue(PendingList& list, IoOperation& operation, uint64_t prepar
     place.done = false;
 }
 
-// Leaves the list only once its completion is queued: the queue leaves the entry whole when it throws, and
-// the operation goes back to its place. A place kept for later has been moved from, and holds no callback.
+// Leaves the list only once its completion is queued: the queue leaves the operation in its place when it
+// throws. A place kept for later has been moved from, and holds no callback.
 void IoChannel::CompleteFirst(PendingList& list) {
-    CompletionQueue::Entry entry{std::move(list.front().operation), {}};
-    try {
-        m_queue->Push(std::move(entry));
-    } catch (const std::bad_alloc&) {
-        list.front().operation = std::move(entry.operation);
-        throw;
-    }
+    m_queue->Push(list.front().operation);
     if (m_spare.size() < kSparePlaces) {
         m_spare.splice(m_spare.end(), list, list.begin());
     } else {
