@@ -94,17 +94,22 @@ CompletionQueue::Entry CompletionQueue::Pop(ReadyHandler onReady) {
     t_workerOf = this;
     Role role = Role::Running;
     std::unique_lock lock(m_mutex);
-    for (;;) {
+    // One just back from epoll, with the lock held since, knows without the clock that it was not away long.
+    for (bool backFromEpoll = false;;) {
         if (!m_entries.empty()) {
-            if (IsWaiting() || !EpollLeftTooLong()) return Take();
+            if (backFromEpoll || IsWaiting() || !EpollLeftTooLong()) return Take();
             // What is ready meanwhile queues behind these entries, for this worker to run too.
             WaitInEpoll(lock, role, onReady, kNoWait);
+            backFromEpoll = true;
         } else if (!IsWaiting()) {
             WaitInEpoll(lock, role, onReady, kWaitForever);
+            backFromEpoll = true;
         } else if (!HasStandby()) {
             StandBy(lock, role);
+            backFromEpoll = false;
         } else {
             Idle(lock, role);
+            backFromEpoll = false;
         }
     }
 }
