@@ -4,7 +4,6 @@
 #include <list>
 #include <map>
 #include <new>
-#include <optional>
 
 #include "jorm/CompletionPort.h"
 #include "jorm/Debug.h"
@@ -24,27 +23,20 @@ constexpr uint32_t kWorkerExitMs = 3000;
 constexpr int kQuitAttempts = 100;
 constexpr uint32_t kQuitRetryMs = 10;
 
-// The next operation; none when memory ran out while the port advanced others, which leaves the worker
-// to wait again rather than end.
-std::optional<IoOperation> Next(os::CompletionPort& port) {
-    try {
-        return port.Wait();
-    } catch (const std::bad_alloc&) {
-        JORM_DebugPrint("JORM_AsyncIO: out of memory while completing an operation");
-        return std::nullopt;
-    }
-}
-
+// The operation is taken straight into its place: each move of one costs some thirty instructions.
 void Serve(os::CompletionPort& port) {
     for (;;) {
-        const std::optional<IoOperation> next = Next(port);
-        if (!next) continue;
-        const IoOperation& done = *next;
-        if (done.kind == Kind::Quit) return;
-        if (done.kind == Kind::Accept && done.error != 0) {
-            JORM_DebugPrint("JORM_AsyncIO_Accept: accept failed, error %u", done.error);
+        try {
+            const IoOperation done = port.Wait();
+            if (done.kind == Kind::Quit) return;
+            if (done.kind == Kind::Accept && done.error != 0) {
+                JORM_DebugPrint("JORM_AsyncIO_Accept: accept failed, error %u", done.error);
+            }
+            RunGuarded([&] { done.callback(done.error, done.bytes); });
+        } catch (const std::bad_alloc&) {
+            // Memory ran out while the port advanced others: the worker waits again rather than end.
+            JORM_DebugPrint("JORM_AsyncIO: out of memory while completing an operation");
         }
-        RunGuarded([&] { done.callback(done.error, done.bytes); });
     }
 }
 

@@ -39,7 +39,8 @@ public:
 // Null on failure. A concurrency of 0 lets the system choose.
 std::shared_ptr<CompletionPort> CreateCompletionPort(uint32_t concurrency);
 
-// Starts an operation on a bound handle. After true, Wait returns it exactly once.
-bool StartIo(IoOperation operation);
+// Starts an operation on a bound handle. After true, Wait returns it exactly once; after false, the
+// operation may have been moved from.
+bool StartIo(IoOperation&& operation);
 
 }  // namespace quorvex::os

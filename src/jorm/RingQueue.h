@@ -23,6 +23,15 @@ public:
         ++m_count;
     }
 
+    // The place at the back, which then counts, for an item to be moved into: that takes one move where
+    // push_back takes two. Leaves the queue as it was when it throws for lack of memory.
+    Item& Append() {
+        if (m_count == m_slots.size()) Grow();
+        Item& place = m_slots[(m_first + m_count) & (m_slots.size() - 1)];
+        ++m_count;
+        return place;
+    }
+
     // Must not be empty. The place keeps what a move leaves behind, which for the usual items is nothing.
     Item TakeFront() {
         Item item = std::move(m_slots[m_first]);

@@ -33,6 +33,8 @@ constexpr uint32_t kMostBatchWaitsSkipped = 1024;
 
 // The queue that this thread works for: what it completes, it runs next itself.
 thread_local const CompletionQueue* t_workerOf = nullptr;
+// The queue whose waiter this thread is while it hands on what its wait brought.
+thread_local const CompletionQueue* t_handingOnFor = nullptr;
 
 // Whether a batch wait found readiness of descriptors that the first events lacked. One stream that keeps
 // coming, or one peer answering, only comes again: the wait saved nothing there, and a sender that fills
@@ -60,20 +62,25 @@ CompletionQueue::~CompletionQueue() {
     }
 }
 
-void CompletionQueue::Push(Entry&& entry) {
+void CompletionQueue::Push(IoOperation& operation, std::weak_ptr<IoChannel>&& file) {
     const std::lock_guard lock(m_mutex);
     struct Checked {
         const CompletionQueue& queue;
         ~Checked() { queue.CheckRules(); }
     } const checked{*this};
     // Every worker has to see a quit, even one that sends them all from its own callback.
-    const bool own = t_workerOf == this && entry.operation.kind != Kind::Quit;
-    m_entries.push_back(std::move(entry));
+    const bool own = t_workerOf == this && operation.kind != Kind::Quit;
+    Entry& place = m_entries.Append();
+    place.operation = std::move(operation);
+    place.file = std::move(file);
     ++m_pushed;
     if (own) {
         // The pusher runs it next, unless its callback blocks: then the standby sees it wait.
         if (m_standbyDozing) return WakeStandby();
-        return KeepWatch();
+        // The waiter that hands on its readiness is about to take it: waking it would only bring it back.
+        if (t_handingOnFor != this) return KeepWatch();
+        KeepWatchBesidesWaiter();
+        return;
     }
     if (m_idle > 0) return WakeIdle();
     if (HasStandby() && !m_standbyCalled) {
@@ -87,17 +94,22 @@ CompletionQueue::Entry CompletionQueue::Pop(ReadyHandler onReady) {
     t_workerOf = this;
     Role role = Role::Running;
     std::unique_lock lock(m_mutex);
-    for (;;) {
+    // One just back from epoll, with the lock held since, knows without the clock that it was not away long.
+    for (bool backFromEpoll = false;;) {
         if (!m_entries.empty()) {
-            if (IsWaiting() || !EpollLeftTooLong()) return Take();
+            if (backFromEpoll || IsWaiting() || !EpollLeftTooLong()) return Take();
             // What is ready meanwhile queues behind these entries, for this worker to run too.
             WaitInEpoll(lock, role, onReady, kNoWait);
+            backFromEpoll = true;
         } else if (!IsWaiting()) {
             WaitInEpoll(lock, role, onReady, kWaitForever);
+            backFromEpoll = true;
         } else if (!HasStandby()) {
             StandBy(lock, role);
+            backFromEpoll = false;
         } else {
             Idle(lock, role);
+            backFromEpoll = false;
         }
     }
 }
@@ -131,7 +143,9 @@ CompletionQueue::Entry CompletionQueue::Take() {
     return entry;
 }
 
-// The batch's completions are queued without waking anyone, and the caller takes them next.
+// The batch's completions are queued without waking anyone, and the caller takes them next. The waiter
+// hands each readiness on before it comes back, which takes no longer than receiving what is ready, so that
+// its return and its next entry cost one turn of the lock.
 void CompletionQueue::WaitInEpoll(std::unique_lock<std::mutex>& lock, Role& role, ReadyHandler onReady,
                                   int timeoutMs) {
     Become(role, Role::Waiting);
@@ -139,20 +153,28 @@ void CompletionQueue::WaitInEpoll(std::unique_lock<std::mutex>& lock, Role& role
     KeepWatch();
     CheckRules();
     lock.unlock();
+    // Also when a handler throws: the waiter comes back whatever happens.
+    struct ComingBack {
+        CompletionQueue& queue;
+        std::unique_lock<std::mutex>& lock;
+        Role& role;
+        ~ComingBack() {
+            t_handingOnFor = nullptr;
+            lock.lock();
+            queue.Become(role, Role::Running);
+            ++queue.m_epollSteps;
+            queue.m_epollLeft = queue.m_clock->Now();
+            // Nobody waits in epoll now, which the standby has to watch.
+            if (queue.m_standbyDozing) queue.WakeStandby();
+            queue.CheckRules();
+        }
+    } const comingBack{*this, lock, role};
     epoll_event events[kReadyBatch];
     const int count = TakeReadiness(events, timeoutMs);
-    lock.lock();
-    Become(role, Role::Running);
-    ++m_epollSteps;
-    m_epollLeft = m_clock->Now();
-    // Nobody waits in epoll now, which the standby has to watch.
-    if (m_standbyDozing) WakeStandby();
-    CheckRules();
-    lock.unlock();
+    t_handingOnFor = this;
     for (int i = 0; i < count; ++i) {
         if (events[i].data.fd != m_waker) onReady(events[i].data.fd, events[i].events);
     }
-    lock.lock();
 }
 
 // A batch of readiness, without the lock.
@@ -251,9 +273,16 @@ bool CompletionQueue::EpollLeftTooLong() const {
 
 // Called where a worker takes on work or the waiting: a free worker must still see what comes.
 void CompletionQueue::KeepWatch() {
-    if (HasStandby() || m_wakeUps > 0) return;
-    if (m_idle > 0) return WakeIdle();
+    if (KeepWatchBesidesWaiter()) return;
     if (IsWaiting() && !m_entries.empty()) WakeWaiter();
+}
+
+// True where a standby sees what comes, or an idle worker has been woken to.
+bool CompletionQueue::KeepWatchBesidesWaiter() {
+    if (HasStandby() || m_wakeUps > 0) return true;
+    if (m_idle == 0) return false;
+    WakeIdle();
+    return true;
 }
 
 // The waker counts the worker as no longer idle, so that two wake-ups never go to one worker.

@@ -64,7 +64,9 @@ public:
     bool IsUsable() const { return m_usable; }
     int Epoll() const { return m_epoll; }
     // Leaves the entry as it was when it throws for lack of memory.
-    void Push(Entry&& entry);
+    void Push(Entry&& entry) { Push(entry.operation, std::move(entry.file)); }
+    // Takes the operation, unless it throws for lack of memory: then it leaves both as they were.
+    void Push(IoOperation& operation, std::weak_ptr<IoChannel>&& file = {});
     // A worker's next entry; calling it again ends the one before. Meanwhile the worker may wait in epoll
     // and hand each descriptor that becomes ready to `onReady`, with its events.
     Entry Pop(ReadyHandler onReady);
@@ -113,6 +115,7 @@ private:
     bool IsOverdue() const { return m_taken < m_overdue; }
     bool EpollLeftTooLong() const;
     void KeepWatch();
+    bool KeepWatchBesidesWaiter();
     void WakeIdle();
     void WakeStandby();
     void WakeWaiter() const;
@@ -130,7 +133,8 @@ private:
     // Entries pushed before this count have waited a whole bound.
     uint64_t m_overdue = 0;
 
-    // Workers in each role but Running. The waiter is in epoll, or about to be, and has not yet come back.
+    // Workers in each role but Running. The waiter is in epoll, or about to be, or hands on what it brought,
+    // and has not yet come back.
     std::array<size_t, static_cast<size_t>(Role::Count)> m_roles{};
     // Waits in epoll begun and ended.
     uint64_t m_epollSteps = 0;

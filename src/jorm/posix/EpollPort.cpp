@@ -34,7 +34,7 @@ public:
     }
 
     bool Post(IoOperation operation) override {
-        m_queue->Push({std::move(operation), {}});
+        m_queue->Push(operation);
         return true;
     }
 
@@ -69,7 +69,7 @@ std::shared_ptr<CompletionPort> CreateCompletionPort(uint32_t /*concurrency*/) {
     return port->IsUsable() ? port : nullptr;
 }
 
-bool StartIo(IoOperation operation) {
+bool StartIo(IoOperation&& operation) {
     const auto channel = ChannelTable::Instance().Find(Descriptor(operation.handle));
     if (channel) return channel->Start(operation);
     errno = EBADF;

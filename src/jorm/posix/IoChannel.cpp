@@ -78,11 +78,11 @@ bool IoChannel::Start(IoOperation& operation) {
         return false;
     }
     if (onFile) {
-        m_queue->Push({std::move(operation), weak_from_this()});
+        m_queue->Push(operation, weak_from_this());
         return true;
     }
     PendingList& list = kind == Kind::Send || kind == Kind::SendTo ? m_writes : m_reads;
-    Queue(list, {std::move(operation), prepared});
+    Queue(list, operation, prepared);
     // Readiness is edge-triggered, so an edge that came while nothing was pending will not come again.
     if (list.size() == 1 && (kind != Kind::Receive || m_mayHaveInput)) AdvanceOrWatchAgain(list);
     return true;
@@ -204,26 +204,23 @@ int IoChannel::AttemptAccept(Pending& pending) {
 }
 
 // A stream starts a receive for each block, so the place of the last one is taken again rather than
-// allocated anew.
-void IoChannel::Queue(PendingList& list, Pending pending) {
+// allocated anew. The operation moves straight to its place, once.
+void IoChannel::Queue(PendingList& list, IoOperation& operation, uint64_t preparedTicket) {
     if (m_spare.empty()) {
-        list.push_back(std::move(pending));
+        list.push_back({std::move(operation), preparedTicket});
         return;
     }
     list.splice(list.end(), m_spare, m_spare.begin());
-    list.back() = std::move(pending);
+    Pending& place = list.back();
+    place.operation = std::move(operation);
+    place.preparedTicket = preparedTicket;
+    place.done = false;
 }
 
-// Leaves the list only once its completion is queued: the queue leaves the entry whole when it throws, and
-// the operation goes back to its place. A place kept for later has been moved from, and holds no callback.
+// Leaves the list only once its completion is queued: the queue leaves the operation in its place when it
+// throws. A place kept for later has been moved from, and holds no callback.
 void IoChannel::CompleteFirst(PendingList& list) {
-    CompletionQueue::Entry entry{std::move(list.front().operation), {}};
-    try {
-        m_queue->Push(std::move(entry));
-    } catch (const std::bad_alloc&) {
-        list.front().operation = std::move(entry.operation);
-        throw;
-    }
+    m_queue->Push(list.front().operation);
     if (m_spare.size() < kSparePlaces) {
         m_spare.splice(m_spare.end(), list, list.begin());
     } else {

@@ -40,7 +40,7 @@ private:
     };
     using PendingList = std::list<Pending>;
 
-    void Queue(PendingList& list, Pending pending);
+    void Queue(PendingList& list, IoOperation& operation, uint64_t preparedTicket);
     void AdvanceOrWatchAgain(PendingList& list);
     void Advance(PendingList& list);
     // Each returns 0 when the operation is complete, else the error; EAGAIN leaves it pending.

@@ -189,7 +189,7 @@ std::shared_ptr<CompletionPort> CreateCompletionPort(uint32_t concurrency) {
     return port ? std::make_shared<IoPort>(port) : nullptr;
 }
 
-bool StartIo(IoOperation operation) {
+bool StartIo(IoOperation&& operation) {
     const std::shared_ptr<IoPort> port = StateOf(operation.handle).port.lock();
     if (port) return port->Start(std::move(operation));
     ::SetLastError(ERROR_INVALID_HANDLE);
