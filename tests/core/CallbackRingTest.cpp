@@ -7,6 +7,7 @@
 #include <quorvex/listen.h>
 #include <quorvex/playback.h>
 #include <quorvex/preview.h>
+#include <quorvex/push.h>
 #include <quorvex/voice.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 
 #include "base/baseengine/Exceptions.h"
 #include "module/messcallback/MsgCallBack.h"
+#include "sim/device/RegistrationOffer.h"
 #include "support/DeviceTest.h"
 #include "support/SessionStreams.h"
 
@@ -26,9 +28,21 @@ using namespace std::chrono_literals;
 constexpr uint32_t kTalkStart = 0x111030;
 constexpr uint8_t kTradeMessage = 4;
 constexpr size_t kSenderPrefix = 125;
+constexpr uint32_t kRegister = 0x10000;
+constexpr size_t kAnswerHeader = 20;
 
 // Whose callback waits for the exception callback.
-enum class Kind { LiveView, Playback, Voice, Alarm, Listen, Exception, Registration, Offer };
+enum class Kind {
+    LiveView,
+    Playback,
+    Voice,
+    Alarm,
+    Listen,
+    Exception,
+    Registration,
+    DeviceRegistration,
+    Offer
+};
 
 struct KindName {
     Kind kind;
@@ -36,9 +50,11 @@ struct KindName {
 };
 
 constexpr KindName kKinds[] = {
-    {Kind::LiveView, "LiveView"},     {Kind::Playback, "Playback"}, {Kind::Voice, "Voice"},
-    {Kind::Alarm, "Alarm"},           {Kind::Listen, "Listen"},     {Kind::Exception, "Exception"},
-    {Kind::Registration, "Register"}, {Kind::Offer, "Offer"},
+    {Kind::LiveView, "LiveView"},     {Kind::Playback, "Playback"},
+    {Kind::Voice, "Voice"},           {Kind::Alarm, "Alarm"},
+    {Kind::Listen, "Listen"},         {Kind::Exception, "Exception"},
+    {Kind::Registration, "Register"}, {Kind::DeviceRegistration, "DeviceRegister"},
+    {Kind::Offer, "Offer"},
 };
 
 // What the exception callback calls: it waits for the other callback, or for its thread.
@@ -67,6 +83,9 @@ const WaitingCall kCalls[] = {
     {"SetVoiceDataCallBack", Kind::Voice,
      [](int32_t, int32_t handle) { return ZAFO_DVR_SetVoiceDataCallBack(handle, 0, nullptr, nullptr); }},
     {"Logout", std::nullopt, [](int32_t user, int32_t) { return ZAFO_DVR_Logout_V30(user); }},
+    // The registered device's own login, whose worker runs the registration callback.
+    {"LogoutRegistered", Kind::DeviceRegistration,
+     [](int32_t, int32_t registered) { return ZAFO_DVR_Logout_V30(registered); }},
     {"SetExceptionCallBack", std::nullopt,
      [](int32_t, int32_t) { return ZAFO_DVR_SetExceptionCallBack_V30(0, nullptr, nullptr, nullptr); }},
     {"SetDVRMessage", std::nullopt, [](int32_t, int32_t) { return ZAFO_DVR_SetDVRMessage(0, nullptr); }},
@@ -140,6 +159,8 @@ protected:
         m_streams.Stop();
         if (m_listener.valid()) m_listener.get();
         if (GetParam().kind.kind == Kind::Listen) ZAFO_DVR_StopListen_V30(m_handle);
+        if (m_server >= 0) ZAFO_DVR_StopListen_V30(m_server);
+        ZAFO_DVR_SetRegisterCallBack(nullptr, nullptr);
         ZAFO_DVR_SetExceptionCallBack_V30(0, nullptr, nullptr, nullptr);
         ZAFO_DVR_SetDVRMessageCallBack_V30(nullptr, nullptr);
         ZAFO_DVR_Logout_V30(m_user);
@@ -168,6 +189,7 @@ protected:
         case Kind::Listen: return StartListen();
         case Kind::Exception: PostException(ZAFO_EXCEPTION_ALARM, m_user, 0); return ZAFO_INVALID_HANDLE;
         case Kind::Registration: InvokeLater([this] { Register(); }); return ZAFO_INVALID_HANDLE;
+        case Kind::DeviceRegistration: RegisterDevice(); return ZAFO_INVALID_HANDLE;
         case Kind::Offer: InvokeLater([this] { Offer(); }); return ZAFO_INVALID_HANDLE;
         }
         return ZAFO_INVALID_HANDLE;
@@ -175,6 +197,7 @@ protected:
 
     int32_t m_user = ZAFO_INVALID_HANDLE;
     std::atomic<int32_t> m_handle = ZAFO_INVALID_HANDLE;
+    int32_t m_server = ZAFO_INVALID_HANDLE;
     Meeting m_meeting;
 
 private:
@@ -196,6 +219,24 @@ private:
         const ZAFO_DVR_PUSH_DEVICE_INFO pushed{};
         ZAFO_DVR_SetRegisterCallBack(OnRegistration, this);
         GetMsgCallBackInstance().InvokeRegisterCallBack(m_user, pushed, nullptr);
+    }
+
+    // A device dials a listening server and registers, so the callback runs on the registration's worker.
+    void RegisterDevice() {
+        const uint16_t port = sim::FreePort();
+        EXPECT_OK(ZAFO_DVR_SetRegisterCallBack(OnRegistration, this));
+        m_server = Valid(ZAFO_DVR_StartListen_V30(sim::kLoopback, port, nullptr, nullptr));
+        const Wire offer = sim::OfferOf({.deviceId = std::string(32, 'd'),
+                                         .password = "secret",
+                                         .serial = "SN1",
+                                         .address = 0xC0000207,
+                                         .version = 0x0300209C});
+        InvokeLater([this, port, offer] {
+            sim::Connection& link = device.Dial(port);
+            link.Send(sim::PushFrame({.command = kRegister}, offer));
+            // The answer comes once the callback has returned; the link stays until the clean-up.
+            link.Read(kAnswerHeader);
+        });
     }
 
     void Offer() {
@@ -248,9 +289,10 @@ private:
         static_cast<CallbackRings*>(test)->KindCallback();
     }
 
-    static int32_t ZAFO_CALL OnRegistration(int32_t, const ZAFO_DVR_PUSH_DEVICE_INFO*,
+    static int32_t ZAFO_CALL OnRegistration(int32_t user, const ZAFO_DVR_PUSH_DEVICE_INFO*,
                                             ZAFO_DVR_PUSH_HEARTBEAT_PARAM*, void* test) {
-        static_cast<CallbackRings*>(test)->KindCallback();
+        const bool registered = GetParam().kind.kind == Kind::DeviceRegistration;
+        static_cast<CallbackRings*>(test)->KindCallback(registered ? user : ZAFO_INVALID_HANDLE);
         return 0;
     }
 
