@@ -29,11 +29,14 @@ constexpr uint32_t kTalkStart = 0x111030;
 constexpr uint8_t kTradeMessage = 4;
 constexpr size_t kSenderPrefix = 125;
 constexpr uint32_t kRegister = 0x10000;
+constexpr uint32_t kLiveViewStart = 0x30000;
+constexpr uint32_t kFaster = 50;
 constexpr size_t kAnswerHeader = 20;
 
 // Whose callback waits for the exception callback.
 enum class Kind {
     LiveView,
+    RelinkedLiveView,
     Playback,
     Voice,
     Alarm,
@@ -44,16 +47,26 @@ enum class Kind {
     Offer
 };
 
+// A relinked view is one whose data comes on the link that its reconnection made.
+constexpr Kind HandleKind(Kind kind) {
+    return kind == Kind::RelinkedLiveView ? Kind::LiveView : kind;
+}
+
 struct KindName {
     Kind kind;
     const char* name;
 };
 
 constexpr KindName kKinds[] = {
-    {Kind::LiveView, "LiveView"},     {Kind::Playback, "Playback"},
-    {Kind::Voice, "Voice"},           {Kind::Alarm, "Alarm"},
-    {Kind::Listen, "Listen"},         {Kind::Exception, "Exception"},
-    {Kind::Registration, "Register"}, {Kind::DeviceRegistration, "DeviceRegister"},
+    {Kind::LiveView, "LiveView"},
+    {Kind::RelinkedLiveView, "RelinkedLiveView"},
+    {Kind::Playback, "Playback"},
+    {Kind::Voice, "Voice"},
+    {Kind::Alarm, "Alarm"},
+    {Kind::Listen, "Listen"},
+    {Kind::Exception, "Exception"},
+    {Kind::Registration, "Register"},
+    {Kind::DeviceRegistration, "DeviceRegister"},
     {Kind::Offer, "Offer"},
 };
 
@@ -126,7 +139,7 @@ std::vector<Pair> AllPairs() {
     std::vector<Pair> pairs;
     for (const KindName& kind : kKinds) {
         for (const WaitingCall& call : kCalls) {
-            if (!call.only || *call.only == kind.kind) pairs.push_back({kind, &call});
+            if (!call.only || *call.only == HandleKind(kind.kind)) pairs.push_back({kind, &call});
         }
     }
     return pairs;
@@ -175,6 +188,16 @@ protected:
             const ZAFO_DVR_LIVEVIEW_INFO info{.lChannel = 1, .dwBlocking = 1};
             const int32_t handle = ZAFO_DVR_RealPlay_V40(m_user, &info, OnStream, this);
             return handle >= 0 ? handle : m_handle.load();
+        }
+        case Kind::RelinkedLiveView: {
+            // The device drops the first link at once, and the view's watch reconnects it.
+            SpeedUp(kFaster);
+            device.Once(kLiveViewStart, [](const sim::Request&, sim::Connection& link) {
+                link.Reply();
+                link.HangUp();
+            });
+            const ZAFO_DVR_LIVEVIEW_INFO info{.lChannel = 1, .dwBlocking = 1};
+            return Valid(ZAFO_DVR_RealPlay_V40(m_user, &info, OnStream, this));
         }
         case Kind::Playback: {
             const ZAFO_DVR_TIME_WORDS from{2024, 5, 6, 7, 8, 9};
@@ -251,13 +274,14 @@ private:
 
     bool HasHandle() const {
         const auto& calls = kCalls;
-        return std::ranges::any_of(calls,
-                                   [](const WaitingCall& call) { return call.only == GetParam().kind.kind; });
+        return std::ranges::any_of(
+            calls, [](const WaitingCall& call) { return call.only == HandleKind(GetParam().kind.kind); });
     }
 
     // The kind's callback: calls for the exception callback, and replaces it once that one is in. A start
     // may not have returned yet, so the handle comes from the callback where it can.
     void KindCallback(int32_t handle = ZAFO_INVALID_HANDLE) {
+        if (GetParam().kind.kind == Kind::RelinkedLiveView && !m_relinked) return;
         if (m_meeting.kindIn.exchange(true)) return;
         if (handle >= 0) m_handle = handle;
         if (HasHandle()) {
@@ -269,7 +293,8 @@ private:
         m_meeting.kindReturned = true;
     }
 
-    void ExceptionCallback() {
+    void ExceptionCallback(uint32_t type) {
+        if (type == ZAFO_EXCEPTION_LIVE_VIEW_RECONNECTED) m_relinked = true;
         if (GetParam().kind.kind == Kind::Exception && !m_meeting.kindIn) return KindCallback();
         if (!m_meeting.kindIn || m_meeting.exceptionIn.exchange(true)) return;
         GetParam().call->call(m_user, m_handle);
@@ -301,12 +326,13 @@ private:
         return 0;
     }
 
-    static void ZAFO_CALL OnException(uint32_t, int32_t, int32_t, void* test) {
-        static_cast<CallbackRings*>(test)->ExceptionCallback();
+    static void ZAFO_CALL OnException(uint32_t type, int32_t, int32_t, void* test) {
+        static_cast<CallbackRings*>(test)->ExceptionCallback(type);
     }
 
     SessionStreams m_streams{device, {.liveViewBytes = 100, .playbackBytes = 100, .pause = 1ms}};
     std::future<void> m_listener;
+    std::atomic<bool> m_relinked = false;
 };
 
 TEST_P(CallbackRings, BothCallsReturn) {
