@@ -7,6 +7,7 @@
 #include <quorvex/listen.h>
 #include <quorvex/playback.h>
 #include <quorvex/preview.h>
+#include <quorvex/push.h>
 #include <quorvex/voice.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 
 #include "base/baseengine/Exceptions.h"
 #include "module/messcallback/MsgCallBack.h"
+#include "sim/device/RegistrationOffer.h"
 #include "support/DeviceTest.h"
 #include "support/SessionStreams.h"
 
@@ -26,9 +28,29 @@ using namespace std::chrono_literals;
 constexpr uint32_t kTalkStart = 0x111030;
 constexpr uint8_t kTradeMessage = 4;
 constexpr size_t kSenderPrefix = 125;
+constexpr uint32_t kRegister = 0x10000;
+constexpr uint32_t kLiveViewStart = 0x30000;
+constexpr uint32_t kFaster = 50;
+constexpr size_t kAnswerHeader = 20;
 
 // Whose callback waits for the exception callback.
-enum class Kind { LiveView, Playback, Voice, Alarm, Listen, Exception, Registration, Offer };
+enum class Kind {
+    LiveView,
+    RelinkedLiveView,
+    Playback,
+    Voice,
+    Alarm,
+    Listen,
+    Exception,
+    Registration,
+    DeviceRegistration,
+    Offer
+};
+
+// A relinked view is one whose data comes on the link that its reconnection made.
+constexpr Kind HandleKind(Kind kind) {
+    return kind == Kind::RelinkedLiveView ? Kind::LiveView : kind;
+}
 
 struct KindName {
     Kind kind;
@@ -36,9 +58,16 @@ struct KindName {
 };
 
 constexpr KindName kKinds[] = {
-    {Kind::LiveView, "LiveView"},     {Kind::Playback, "Playback"}, {Kind::Voice, "Voice"},
-    {Kind::Alarm, "Alarm"},           {Kind::Listen, "Listen"},     {Kind::Exception, "Exception"},
-    {Kind::Registration, "Register"}, {Kind::Offer, "Offer"},
+    {Kind::LiveView, "LiveView"},
+    {Kind::RelinkedLiveView, "RelinkedLiveView"},
+    {Kind::Playback, "Playback"},
+    {Kind::Voice, "Voice"},
+    {Kind::Alarm, "Alarm"},
+    {Kind::Listen, "Listen"},
+    {Kind::Exception, "Exception"},
+    {Kind::Registration, "Register"},
+    {Kind::DeviceRegistration, "DeviceRegister"},
+    {Kind::Offer, "Offer"},
 };
 
 // What the exception callback calls: it waits for the other callback, or for its thread.
@@ -67,6 +96,9 @@ const WaitingCall kCalls[] = {
     {"SetVoiceDataCallBack", Kind::Voice,
      [](int32_t, int32_t handle) { return ZAFO_DVR_SetVoiceDataCallBack(handle, 0, nullptr, nullptr); }},
     {"Logout", std::nullopt, [](int32_t user, int32_t) { return ZAFO_DVR_Logout_V30(user); }},
+    // The registered device's own login, whose worker runs the registration callback.
+    {"LogoutRegistered", Kind::DeviceRegistration,
+     [](int32_t, int32_t registered) { return ZAFO_DVR_Logout_V30(registered); }},
     {"SetExceptionCallBack", std::nullopt,
      [](int32_t, int32_t) { return ZAFO_DVR_SetExceptionCallBack_V30(0, nullptr, nullptr, nullptr); }},
     {"SetDVRMessage", std::nullopt, [](int32_t, int32_t) { return ZAFO_DVR_SetDVRMessage(0, nullptr); }},
@@ -107,7 +139,7 @@ std::vector<Pair> AllPairs() {
     std::vector<Pair> pairs;
     for (const KindName& kind : kKinds) {
         for (const WaitingCall& call : kCalls) {
-            if (!call.only || *call.only == kind.kind) pairs.push_back({kind, &call});
+            if (!call.only || *call.only == HandleKind(kind.kind)) pairs.push_back({kind, &call});
         }
     }
     return pairs;
@@ -140,6 +172,8 @@ protected:
         m_streams.Stop();
         if (m_listener.valid()) m_listener.get();
         if (GetParam().kind.kind == Kind::Listen) ZAFO_DVR_StopListen_V30(m_handle);
+        if (m_server >= 0) ZAFO_DVR_StopListen_V30(m_server);
+        ZAFO_DVR_SetRegisterCallBack(nullptr, nullptr);
         ZAFO_DVR_SetExceptionCallBack_V30(0, nullptr, nullptr, nullptr);
         ZAFO_DVR_SetDVRMessageCallBack_V30(nullptr, nullptr);
         ZAFO_DVR_Logout_V30(m_user);
@@ -155,6 +189,16 @@ protected:
             const int32_t handle = ZAFO_DVR_RealPlay_V40(m_user, &info, OnStream, this);
             return handle >= 0 ? handle : m_handle.load();
         }
+        case Kind::RelinkedLiveView: {
+            // The device drops the first link at once, and the view's watch reconnects it.
+            SpeedUp(kFaster);
+            device.Once(kLiveViewStart, [](const sim::Request&, sim::Connection& link) {
+                link.Reply();
+                link.HangUp();
+            });
+            const ZAFO_DVR_LIVEVIEW_INFO info{.lChannel = 1, .dwBlocking = 1};
+            return Valid(ZAFO_DVR_RealPlay_V40(m_user, &info, OnStream, this));
+        }
         case Kind::Playback: {
             const ZAFO_DVR_TIME_WORDS from{2024, 5, 6, 7, 8, 9};
             const ZAFO_DVR_TIME_WORDS to{2024, 5, 6, 8, 0, 0};
@@ -168,6 +212,7 @@ protected:
         case Kind::Listen: return StartListen();
         case Kind::Exception: PostException(ZAFO_EXCEPTION_ALARM, m_user, 0); return ZAFO_INVALID_HANDLE;
         case Kind::Registration: InvokeLater([this] { Register(); }); return ZAFO_INVALID_HANDLE;
+        case Kind::DeviceRegistration: RegisterDevice(); return ZAFO_INVALID_HANDLE;
         case Kind::Offer: InvokeLater([this] { Offer(); }); return ZAFO_INVALID_HANDLE;
         }
         return ZAFO_INVALID_HANDLE;
@@ -175,6 +220,7 @@ protected:
 
     int32_t m_user = ZAFO_INVALID_HANDLE;
     std::atomic<int32_t> m_handle = ZAFO_INVALID_HANDLE;
+    int32_t m_server = ZAFO_INVALID_HANDLE;
     Meeting m_meeting;
 
 private:
@@ -198,6 +244,24 @@ private:
         GetMsgCallBackInstance().InvokeRegisterCallBack(m_user, pushed, nullptr);
     }
 
+    // A device dials a listening server and registers, so the callback runs on the registration's worker.
+    void RegisterDevice() {
+        const uint16_t port = sim::FreePort();
+        EXPECT_OK(ZAFO_DVR_SetRegisterCallBack(OnRegistration, this));
+        m_server = Valid(ZAFO_DVR_StartListen_V30(sim::kLoopback, port, nullptr, nullptr));
+        const Wire offer = sim::OfferOf({.deviceId = std::string(32, 'd'),
+                                         .password = "secret",
+                                         .serial = "SN1",
+                                         .address = 0xC0000207,
+                                         .version = 0x0300209C});
+        InvokeLater([this, port, offer] {
+            sim::Connection& link = device.Dial(port);
+            link.Send(sim::PushFrame({.command = kRegister}, offer));
+            // The answer comes once the callback has returned; the link stays until the clean-up.
+            link.Read(kAnswerHeader);
+        });
+    }
+
     void Offer() {
         const ZAFO_DVR_LIVE_VIEW_OFFER offer{};
         ZAFO_DVR_SetPreviewResponseCallBack(OnOffer, this);
@@ -210,13 +274,14 @@ private:
 
     bool HasHandle() const {
         const auto& calls = kCalls;
-        return std::ranges::any_of(calls,
-                                   [](const WaitingCall& call) { return call.only == GetParam().kind.kind; });
+        return std::ranges::any_of(
+            calls, [](const WaitingCall& call) { return call.only == HandleKind(GetParam().kind.kind); });
     }
 
     // The kind's callback: calls for the exception callback, and replaces it once that one is in. A start
     // may not have returned yet, so the handle comes from the callback where it can.
     void KindCallback(int32_t handle = ZAFO_INVALID_HANDLE) {
+        if (GetParam().kind.kind == Kind::RelinkedLiveView && !m_relinked) return;
         if (m_meeting.kindIn.exchange(true)) return;
         if (handle >= 0) m_handle = handle;
         if (HasHandle()) {
@@ -228,7 +293,8 @@ private:
         m_meeting.kindReturned = true;
     }
 
-    void ExceptionCallback() {
+    void ExceptionCallback(uint32_t type) {
+        if (type == ZAFO_EXCEPTION_LIVE_VIEW_RECONNECTED) m_relinked = true;
         if (GetParam().kind.kind == Kind::Exception && !m_meeting.kindIn) return KindCallback();
         if (!m_meeting.kindIn || m_meeting.exceptionIn.exchange(true)) return;
         GetParam().call->call(m_user, m_handle);
@@ -248,9 +314,10 @@ private:
         static_cast<CallbackRings*>(test)->KindCallback();
     }
 
-    static int32_t ZAFO_CALL OnRegistration(int32_t, const ZAFO_DVR_PUSH_DEVICE_INFO*,
+    static int32_t ZAFO_CALL OnRegistration(int32_t user, const ZAFO_DVR_PUSH_DEVICE_INFO*,
                                             ZAFO_DVR_PUSH_HEARTBEAT_PARAM*, void* test) {
-        static_cast<CallbackRings*>(test)->KindCallback();
+        const bool registered = GetParam().kind.kind == Kind::DeviceRegistration;
+        static_cast<CallbackRings*>(test)->KindCallback(registered ? user : ZAFO_INVALID_HANDLE);
         return 0;
     }
 
@@ -259,12 +326,13 @@ private:
         return 0;
     }
 
-    static void ZAFO_CALL OnException(uint32_t, int32_t, int32_t, void* test) {
-        static_cast<CallbackRings*>(test)->ExceptionCallback();
+    static void ZAFO_CALL OnException(uint32_t type, int32_t, int32_t, void* test) {
+        static_cast<CallbackRings*>(test)->ExceptionCallback(type);
     }
 
     SessionStreams m_streams{device, {.liveViewBytes = 100, .playbackBytes = 100, .pause = 1ms}};
     std::future<void> m_listener;
+    std::atomic<bool> m_relinked = false;
 };
 
 TEST_P(CallbackRings, BothCallsReturn) {

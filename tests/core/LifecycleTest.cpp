@@ -11,7 +11,9 @@
 #include "base/usercontrol/AsyncLogon.h"
 #include "base/usercontrol/UserTable.h"
 #include "export/ExportFrame.h"
+#include "jorm/Event.h"
 #include "jorm/Thread.h"
+#include "jorm/WaitChain.h"
 #include "module/monitor/ListenEngine.h"
 #include "module/voice/VoiceCastEngine.h"
 #include "support/LibraryTest.h"
@@ -165,6 +167,40 @@ TEST(Lifecycle, NothingStartsBehindTheLastCleanup) {
     EXPECT_TRUE(PostException(ZAFO_EXCEPTION_DEVICE_LOST, 0, 0));
     EXPECT_EQ(RunningLibraryThreads(), threads);
     ASSERT_OK(ZAFO_DVR_Cleanup());
+}
+
+// A join that would close a ring goes to a closer, which runs what comes after it only once the thread has
+// ended, and the last clean-up waits for that closer.
+TEST(Lifecycle, ARefusedJoinEndsOnACloserBeforeTheLastCleanupReturns) {
+    ASSERT_OK(ZAFO_DVR_Init());
+    const WaitNode& stopper = WaitChain::ThisThread();
+    Event waiting;
+    Event release;
+    std::atomic<bool> ended = false;
+    std::atomic<bool> after = false;
+    std::atomic<bool> afterTheEnd = false;
+    Thread thread;
+    ASSERT_TRUE(thread.Start([&] {
+        {
+            const ScopedWait wait(stopper);
+            EXPECT_TRUE(wait);
+            waiting.Set();
+            release.Wait();
+        }
+        ended = true;
+    }));
+    ASSERT_TRUE(waiting.Wait());
+    JoinOrCloseLater(thread, [&] {
+        afterTheEnd = ended.load();
+        after = true;
+    });
+    EXPECT_FALSE(thread.Joinable()) << "the closer takes the thread over";
+    EXPECT_FALSE(after);
+    release.Set();
+    ASSERT_OK(ZAFO_DVR_Cleanup());
+    EXPECT_TRUE(after);
+    EXPECT_TRUE(afterTheEnd);
+    EXPECT_EQ(RunningLibraryThreads(), 0u);
 }
 
 TEST(ErrorTexts, FollowTheCallingThreadsError) {

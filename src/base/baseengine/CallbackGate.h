@@ -13,7 +13,9 @@
 //   found by whichever wait would close it, which then does not wait, and its caller leaves the rest to a
 //   closer. A wait the chain can't see (a lock of the application) stays a deadlock if a callback blocks on
 //   it while a Drain waits for that callback. A callback, or a library thread outside an independent gate,
-//   never joins: a stop there retires and drains, and leaves the joins to a closer (CanJoinThreads).
+//   never joins a session's or a listening server's workers: a stop there retires and drains, and leaves
+//   the joins to a closer (CanJoinThreads). Any other join that the chain refuses goes to a closer too
+//   (JoinOrCloseLater, Closers.h), which frees what the thread uses only once it has ended.
 // - A pass's onEntry runs under the gate's lock, and what Guard changes is seen whole by every pass that
 //   starts after Guard has returned: that is how a CallbackSlot's setter knows which calls to wait for.
 #pragma once

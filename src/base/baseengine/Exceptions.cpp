@@ -1,5 +1,6 @@
 #include "base/baseengine/Exceptions.h"
 
+#include <cassert>
 #include <memory>
 #include <mutex>
 
@@ -148,6 +149,9 @@ void StopExceptionDelivery() {
     for (forget(); delivery.pool; forget()) {
         std::unique_ptr<FlexPool> pool = std::move(delivery.pool);
         lock.unlock();
+        // The clean-up runs on no thread of the library, so none of them waits for it.
+        [[maybe_unused]] const bool stopped = pool->Stop();
+        assert(stopped);
         pool.reset();
         lock.lock();
     }

@@ -1,6 +1,7 @@
 #include "base/protocol/AsyncIOManager.h"
 
 #include <atomic>
+#include <cassert>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -40,7 +41,9 @@ public:
             m_jobs.clear();
             m_changed.notify_all();
         }
-        m_thread.Join();
+        // The thread only hands jobs over and never waits, so no join of it closes a ring.
+        [[maybe_unused]] const bool joined = m_thread.Join();
+        assert(joined);
     }
 
 private:

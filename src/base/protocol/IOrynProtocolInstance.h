@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/baseengine/Closers.h"
 #include "base/protocol/BlockReader.h"
 #include "base/protocol/PrivateLink.h"
 #include "jorm/Thread.h"
@@ -23,7 +24,8 @@ private:
 
     bool Prepare(ProtocolSocket& socket) override;
     bool PrepareToReceive(std::shared_ptr<ProtocolSocket> socket) override;
-    void WaitForReceiver() override { m_thread.Join(); }
+    // The receive thread keeps its link alive, so a closer may finish the join.
+    void WaitForReceiver() override { JoinOrCloseLater(m_thread); }
 
     void RecvThreadFunc(const ProtocolSocket& socket);
     Turn TakeTurn(JORM_SOCKET socket, bool stream, std::optional<Deadline>& silenceEnd);

@@ -1,6 +1,7 @@
 #include "base/protocol/MonitorServer.h"
 
 #include <atomic>
+#include <cassert>
 
 #include "base/baseengine/CallbackGate.h"
 #include "base/baseengine/Closers.h"
@@ -95,7 +96,10 @@ public:
         if (m_stopped.exchange(true)) return;
         if (m_thread.Joinable()) LogInfo("Listen stop notice thread to exit");
         m_reception->stop.Set();
-        m_thread.Join();
+        // The listener hands connections and datagrams to the workers and never waits, so no join of it
+        // closes a ring.
+        [[maybe_unused]] const bool joined = m_thread.Join();
+        assert(joined);
         m_socket.Close();
         StopWorkers();
     }
@@ -106,7 +110,7 @@ private:
         // One of the workers may be this thread, or be waiting for it.
         m_reception->gate.Close();
         m_reception->gate.Drain();
-        CloseLater([pool = std::move(m_pool)] { pool->Stop(); });
+        JoinLater([pool = std::move(m_pool)] { return pool->Stop(); });
     }
 
     bool IsTcp() const { return m_reception->options.protocol == ListenProtocol::Tcp; }

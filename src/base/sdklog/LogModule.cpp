@@ -1,5 +1,6 @@
 #include "base/sdklog/LogModule.h"
 
+#include <cassert>
 #include <cstdio>
 
 #include "base/sdklog/Version.h"
@@ -110,7 +111,9 @@ void LogModule::StopLogWriter() {
         if (!m_running.exchange(false)) return;
     }
     m_queueChanged.notify_all();
-    m_writer.Join();
+    // The writer only writes and never waits, so no join of it closes a ring.
+    [[maybe_unused]] const bool joined = m_writer.Join();
+    assert(joined);
 }
 
 LogResult LogModule::Enqueue(std::string_view line) {

@@ -1,5 +1,7 @@
 #include "base/usercontrol/AsyncLogon.h"
 
+#include <cassert>
+
 #include "base/error/LastError.h"
 #include "base/globalcontrol/Lifecycle.h"
 #include "base/protocol/LinkCommands.h"
@@ -46,6 +48,10 @@ public:
         m_drained.wait(lock, [this] { return m_jobs == 0; });
         retired = std::move(m_pool);
         --m_stoppers;
+        lock.unlock();
+        // Only a clean-up stops it, which never runs on a library thread, so no library thread waits for it.
+        [[maybe_unused]] const bool stopped = !retired || retired->Stop();
+        assert(stopped);
     }
 
     bool IsStopping() const { return m_stoppers > 0; }

@@ -1,5 +1,6 @@
 #include "base/usercontrol/KeepAlive.h"
 
+#include "base/baseengine/Closers.h"
 #include "base/baseengine/Exceptions.h"
 #include "base/error/LastError.h"
 #include "base/protocol/LinkCommands.h"
@@ -25,6 +26,14 @@ KeepAlive::~KeepAlive() {
     m_stop.Set();
     m_thread.Join();
     m_pool.Stop();
+}
+
+void KeepAlive::Stop(std::unique_ptr<KeepAlive> keepAlive) {
+    keepAlive->m_stop.Set();
+    // A job that loses a device closes its sessions, whose stop may wait for the caller.
+    JoinOrCloseLater([keepAlive = std::shared_ptr<KeepAlive>(std::move(keepAlive))] {
+        return keepAlive->m_thread.Join() && keepAlive->m_pool.Stop();
+    });
 }
 
 std::unique_ptr<KeepAlive> KeepAlive::Start() {

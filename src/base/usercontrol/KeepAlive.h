@@ -14,6 +14,8 @@ class User;
 class KeepAlive {
 public:
     static std::unique_ptr<KeepAlive> Start();
+    // Frees it once its threads have ended, on a closer when waiting for them here would close a ring.
+    static void Stop(std::unique_ptr<KeepAlive> keepAlive);
     ~KeepAlive();
 
 private:

@@ -104,9 +104,9 @@ std::shared_ptr<User> EnterUser(const LOGIN_RECORD& record, User::State state) {
     return user;
 }
 
-bool RemoveUser(User& user) {
-    // Stopped once the lock is free again, since its thread takes that lock.
-    std::unique_ptr<KeepAlive> retired;
+namespace {
+
+bool TakeUser(User& user, std::unique_ptr<KeepAlive>& retired) {
     Table& table = GetTable();
     const std::lock_guard lock(table.lock);
     if (table.users[user.Id()].get() != &user) return Fail(ZAFO_ERR_NO_SUCH_USER);
@@ -117,6 +117,16 @@ bool RemoveUser(User& user) {
     LogDebug("[%d] DelUser CurrentUserIndex %d total[%d]", user.Id(), table.lastId, table.total);
     table.users[user.Id()].reset();
     return true;
+}
+
+}  // namespace
+
+bool RemoveUser(User& user) {
+    std::unique_ptr<KeepAlive> retired;
+    const bool removed = TakeUser(user, retired);
+    // Stopped once the lock is free again, since its thread takes that lock.
+    if (retired) KeepAlive::Stop(std::move(retired));
+    return removed;
 }
 
 }  // namespace quorvex

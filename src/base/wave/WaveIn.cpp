@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "base/baseengine/Closers.h"
 #include "base/error/LastError.h"
 #include "jorm/StackSize.h"
 
@@ -20,8 +21,8 @@ WaveIn::WaveIn(std::unique_ptr<CaptureDevice> device) : m_state(std::make_shared
 WaveIn::~WaveIn() {
     m_state->running = false;
     m_state->device->Interrupt();
-    m_thread.Join();
-    m_state->device.reset();
+    // The callback may wait for the caller; the device goes once the thread has ended.
+    JoinOrCloseLater(m_thread, [state = m_state] { state->device.reset(); });
 }
 
 bool WaveIn::Start(size_t blockSize, Callback callback) {

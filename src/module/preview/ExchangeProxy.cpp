@@ -1,5 +1,6 @@
 #include "module/preview/ExchangeProxy.h"
 
+#include "base/baseengine/Closers.h"
 #include "base/sdklog/SdkLog.h"
 #include "jorm/Period.h"
 #include "jorm/StackSize.h"
@@ -9,8 +10,10 @@ namespace quorvex {
 bool IExchangeProxy::RigisterCommandIndex(int32_t handle, Job tick) {
     const std::lock_guard threadLock(m_threadLock);
     if (!m_thread.Joinable()) {
-        m_exit.Reset();
-        if (!m_thread.Start([this] { ExchangeProxyThread(); }, StackOf(ThreadKind::LiveViewWatch))) {
+        // Each thread has its own signal: one whose join a closer finishes may still be running.
+        m_exit = std::make_shared<Event>();
+        if (!m_thread.Start([this, exit = m_exit] { ExchangeProxyThread(*exit); },
+                            StackOf(ThreadKind::LiveViewWatch))) {
             LogError("Create thread failed! error:%d", JORM_GetLastError());
             return false;
         }
@@ -28,12 +31,13 @@ void IExchangeProxy::UnregisterCommandIndex(int32_t handle) {
         m_ticks.erase(handle);
         if (!m_ticks.empty()) return;
     }
-    m_exit.Set();
-    m_thread.Join();
+    if (m_exit) m_exit->Set();
+    // A tick may end a live view, whose stop can wait for the caller.
+    JoinOrCloseLater(m_thread);
 }
 
-void IExchangeProxy::ExchangeProxyThread() {
-    while (!m_exit.Wait(Period(kTick))) {
+void IExchangeProxy::ExchangeProxyThread(const Event& exit) {
+    while (!exit.Wait(Period(kTick))) {
         std::unique_lock lock(m_tableLock);
         const std::map<int32_t, Job> ticks = m_ticks;
         lock.unlock();

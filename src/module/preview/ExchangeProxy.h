@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <map>
+#include <memory>
 
 #include "jorm/Event.h"
 #include "jorm/Thread.h"
@@ -18,11 +19,11 @@ public:
     void UnregisterCommandIndex(int32_t handle);
 
 private:
-    void ExchangeProxyThread();
+    void ExchangeProxyThread(const Event& exit);
 
     std::mutex m_threadLock;  // taken first; held while the thread starts or ends
     Thread m_thread;
-    Event m_exit;
+    std::shared_ptr<Event> m_exit;
 
     std::mutex m_tableLock;
     std::map<int32_t, Job> m_ticks;
