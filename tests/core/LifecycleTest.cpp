@@ -197,6 +197,8 @@ TEST(Lifecycle, ARefusedJoinEndsOnACloserBeforeTheLastCleanupReturns) {
     EXPECT_FALSE(thread.Joinable()) << "the closer takes the thread over";
     EXPECT_FALSE(after);
     release.Set();
+    // Until the thread has left its wait, the clean-up's own wait for the closers would close a ring with it.
+    ASSERT_TRUE(Eventually([&] { return ended.load(); }));
     ASSERT_OK(ZAFO_DVR_Cleanup());
     EXPECT_TRUE(after);
     EXPECT_TRUE(afterTheEnd);

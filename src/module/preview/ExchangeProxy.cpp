@@ -1,5 +1,7 @@
 #include "module/preview/ExchangeProxy.h"
 
+#include <optional>
+
 #include "base/baseengine/Closers.h"
 #include "base/sdklog/SdkLog.h"
 #include "jorm/Period.h"
@@ -25,15 +27,20 @@ bool IExchangeProxy::RigisterCommandIndex(int32_t handle, Job tick) {
 }
 
 void IExchangeProxy::UnregisterCommandIndex(int32_t handle) {
-    const std::lock_guard threadLock(m_threadLock);
+    std::optional<Thread> ending;
     {
-        const std::lock_guard lock(m_tableLock);
-        m_ticks.erase(handle);
-        if (!m_ticks.empty()) return;
+        const std::lock_guard threadLock(m_threadLock);
+        {
+            const std::lock_guard lock(m_tableLock);
+            m_ticks.erase(handle);
+            if (!m_ticks.empty()) return;
+        }
+        if (m_exit) m_exit->Set();
+        ending.emplace(std::move(m_thread));
     }
-    if (m_exit) m_exit->Set();
-    // A tick may end a live view, whose stop can wait for the caller.
-    JoinOrCloseLater(m_thread);
+    // A tick may end a live view, whose stop can wait for the caller and comes here: the join is made outside
+    // the lock that the stop takes.
+    JoinOrCloseLater(*ending);
 }
 
 void IExchangeProxy::ExchangeProxyThread(const Event& exit) {

@@ -21,7 +21,7 @@ public:
 private:
     void ExchangeProxyThread(const Event& exit);
 
-    std::mutex m_threadLock;  // taken first; held while the thread starts or ends
+    std::mutex m_threadLock;  // taken first; held while the thread starts or is taken to be joined
     Thread m_thread;
     std::shared_ptr<Event> m_exit;
 
