@@ -237,9 +237,14 @@ TEST_F(DvcsUpgradeTest, ReportsProgressAcrossALostLinkAndTellsTheDeviceToStop) {
 }
 
 TEST_F(DvcsUpgradeTest, ReportsAFailureAndRefusesAWrongSize) {
-    device.On(kDvcsUpgrade, sim::AnswerThen({}, Report({23, 50})));
-    const int32_t handle = Valid(ZAFO_DVR_StartUpgrade(user, &param, OnProgress, &progress));
-    EXPECT_EQ(progress.Next(), Progress(0, 3));
+    // Nothing is read after a report of unknown status, so it must end the job as a failure too.
+    int32_t handle = -1;
+    for (const uint32_t status : {23u, 99u}) {
+        SCOPED_TRACE(status);
+        device.Once(kDvcsUpgrade, sim::AnswerThen({}, Report({status, 50})));
+        handle = Valid(ZAFO_DVR_StartUpgrade(user, &param, OnProgress, &progress));
+        EXPECT_EQ(progress.Next(), Progress(0, 3));
+    }
     param.dwSize = 52;
     EXPECT_NO_HANDLE(ZAFO_DVR_StartUpgrade(user, &param, OnProgress, &progress), 6);
     EXPECT_FAILS(ZAFO_DVR_StopUpgrade(user, &param, handle), 17);

@@ -62,6 +62,10 @@ void CDVCSUpgradeSession::OnReport(const Frame& report) {
     } else if (report.code == kReportFailed) {
         LogError("[%d] Upload failed!", Handle());
         Tell(ZAFO_UPGRADE_FAILED, 0);
+    } else {
+        // Nothing is read after it, so the job could never end by itself.
+        LogError("[%d] Upload unknown status[%u]!", Handle(), report.code);
+        Tell(ZAFO_UPGRADE_FAILED, 0);
     }
 }
 
