@@ -1,5 +1,7 @@
 #include "base/baseengine/Closers.h"
 
+#include <memory>
+
 #include "jorm/FlexPool.h"
 #include "jorm/StackSize.h"
 
@@ -26,21 +28,23 @@ Closers& TheClosers() {
 // jobs, on a thread that no library thread waits for.
 class PendingJoin {
 public:
-    explicit PendingJoin(std::function<bool()> join) : m_join(std::move(join)) {}
+    explicit PendingJoin(std::function<bool()> join)
+        : m_join(std::make_unique<std::function<bool()>>(std::move(join))) {}
     PendingJoin(const PendingJoin&) = delete;
     PendingJoin& operator=(const PendingJoin&) = delete;
     ~PendingJoin() {
         // Still refused: the threads still use what the wait holds, so it is never freed.
-        if (!Run()) static_cast<void>(new std::function<bool()>(std::move(m_join)));
+        if (Run()) return;
+        [[maybe_unused]] const std::function<bool()>* const kept = m_join.release();
     }
 
     bool Run() {
-        if (!m_done) RunGuarded([this] { m_done = m_join(); });
+        if (!m_done) RunGuarded([this] { m_done = (*m_join)(); });
         return m_done;
     }
 
 private:
-    std::function<bool()> m_join;
+    std::unique_ptr<std::function<bool()>> m_join;
     bool m_done = false;
 };
 
