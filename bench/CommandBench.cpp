@@ -126,12 +126,12 @@ void CompareWithBareSockets(const char* what, const Exchange& exchange, double a
             .figure = seconds[0] * kMicroseconds,
             .baseline = seconds[1] * kMicroseconds,
             .atMost = atMost});
-    Report({.what = "  the same against the bare six calls",
+    Report({.what = "  the same against the fewest calls bare",
             .unit = "us",
             .figure = seconds[0] * kMicroseconds,
             .baseline = seconds[2] * kMicroseconds});
     // What the calls themselves cost beyond the fewest that do the exchange.
-    Report({.what = "  the same calls bare, against the six",
+    Report({.what = "  the same calls bare, against the fewest",
             .unit = "us",
             .figure = seconds[1] * kMicroseconds,
             .baseline = seconds[2] * kMicroseconds});

@@ -89,7 +89,7 @@ const Benchmark kInstructions("instructions", [] {
                 .atMost = budget});
         Report({.what = "  in the bare exchange with the same calls",
                 .figure = InstructionsPerCall(bareWork, kSameCalls, kCalls)});
-        Report({.what = "  in the bare exchange of six calls",
+        Report({.what = "  in the bare exchange of the fewest calls",
                 .figure = InstructionsPerCall(bareWork, kSixCalls, kCalls)});
     };
     constexpr double kCommandBudget = 1500;
