@@ -79,6 +79,11 @@ void HostileDevice::Play(const uint8_t* data, size_t size, Epilogue epilogue) {
     m_progress = {};
 }
 
+void HostileDevice::Become(const sim::Identity& identity) {
+    m_device.SetIdentity(identity);
+    m_loginTouched = true;
+}
+
 HostileDevice::Piece HostileDevice::NextPiece() {
     constexpr std::string_view kSeparator = "<next>";
     const std::lock_guard lock(m_mutex);

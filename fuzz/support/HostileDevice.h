@@ -30,6 +30,9 @@ public:
     // waits for a time-out. After an input that logged in, or ended the user, the user is logged out and in
     // again first, so that no input meets what an earlier one left behind.
     void Play(const uint8_t* data, size_t size, Epilogue epilogue = {});
+    // The device the library meets from the next Play on, which logs in again: an older one, say. A target
+    // that plays several keeps track of which it asked for last and calls this only on a change.
+    void Become(const sim::Identity& identity);
 
     // True once a connection reached a <stop>, each stop once; false once finished says so.
     bool AwaitStop(const std::function<bool(const Progress&)>& finished);
