@@ -208,8 +208,37 @@ Key Pass(Held<Key>& held) {
     }
 }
 
-// The same from a device of the input's choice, with keys from the input. A record that was read says what
-// it is.
+// A record that was read says what it is, and counts no more entries than it holds.
+template <typename Record>
+void CheckRead(bool read, const Record& record) {
+    if (!read) return;
+    if constexpr (kHasSizeWord<Record>) {
+        fuzz::Check(record.dwSize == sizeof(Record), "a record read has its own size");
+    }
+    if constexpr (requires {
+                      record.dwCount;
+                      record.struEntry;
+                  }) {
+        fuzz::Check(record.dwCount <= std::size(record.struEntry), "a count within the array");
+    } else if constexpr (requires {
+                             record.byCount;
+                             record.struEntry;
+                         }) {
+        fuzz::Check(record.byCount <= std::size(record.struEntry), "a count within the array");
+    }
+}
+
+// A list of the usual device's.
+template <typename Record>
+Ask ReadList(ZAFO_BOOL(ZAFO_CALL* get)(int32_t, Record*)) {
+    return [get](Input& input) {
+        const int32_t user = Meet(input);
+        Guarded<Record> record;
+        CheckRead(get(user, record.get()), *record.get());
+    };
+}
+
+// The same from a device of the input's choice, with keys from the input.
 template <typename Record, typename... Keys, typename Get>
 Ask ReadKeyed(Get get) {
     return [get](Input& input) {
@@ -218,9 +247,7 @@ Ask ReadKeyed(Get get) {
         Guarded<Record> record;
         const bool read =
             std::apply([&](Held<Keys>&... key) { return get(user, Pass<Keys>(key)..., record.get()); }, keys);
-        if constexpr (kHasSizeWord<Record>) {
-            fuzz::Check(!read || record.get()->dwSize == sizeof(Record), "a record read has its own size");
-        }
+        CheckRead(read, *record.get());
     };
 }
 
@@ -567,13 +594,13 @@ const Ask kAsks[] = {
     ReadChosen(ZAFO_DVR_GetAtmFrameFormat_V30),
     AtmProtocols,
     AtmPort,
-    Read(ZAFO_DVR_GetPDList),
-    Read(ZAFO_DVR_GetArrayList),
+    ReadList(ZAFO_DVR_GetPDList),
+    ReadList(ZAFO_DVR_GetArrayList),
     ReadChosen(ZAFO_DVR_GetArraySpaceAlloc),
-    Read(ZAFO_DVR_GetVDList),
-    Read(ZAFO_DVR_GetDiskList),
-    Read(ZAFO_DVR_GetFendoInfoList),
-    Read(ZAFO_DVR_GetIPCProtoList),
+    ReadList(ZAFO_DVR_GetVDList),
+    ReadList(ZAFO_DVR_GetDiskList),
+    ReadList(ZAFO_DVR_GetFendoInfoList),
+    ReadList(ZAFO_DVR_GetIPCProtoList),
     Read(ZAFO_DVR_GetUpnpNatState),
     Read(ZAFO_DVR_GetMobileDevStatus),
     ReadChosen(ZAFO_DVR_GetDialParam),
