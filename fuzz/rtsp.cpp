@@ -2,6 +2,7 @@
 // input starts with the view's choices and the 40-byte stream header that the transport announces; then come
 // the device's replies (to the port query) up to "<rtsp>"; then what the transport reports of the stream, one
 // event after another: a kind byte, a little-endian 16-bit length and that many bytes.
+#include <quorvex/callbacks.h>
 #include <quorvex/preview.h>
 #include <quorvex/sdk.h>
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "StandInPath.h"
 #include "base/protocol/rtsp/TransUnitMgr.h"
@@ -35,6 +37,8 @@ constexpr uint8_t kRtspStreams = 0x05;
 constexpr uint32_t kStreamTypes = 6;
 constexpr uint32_t kLinkModes = ZAFO_LINK_RTSP_HTTP + 1;
 constexpr int32_t kChannel = 1;
+constexpr auto kStartWait = std::chrono::milliseconds(2000);
+constexpr auto kStartStep = std::chrono::milliseconds(1);
 // Something that a player can be given as its window: it is only passed on.
 const auto kWindow = reinterpret_cast<ZAFO_HWND>(uintptr_t{0x1000});
 
@@ -47,9 +51,10 @@ enum class Event : uint8_t {
     Save,
     StopView,
     StopInside,
-    Log
+    Log,
+    Control  // what the application does with the view meanwhile
 };
-constexpr uint8_t kEvents = 9;
+constexpr uint8_t kEvents = 10;
 
 struct Choices {
     uint32_t linkMode = 0;
@@ -61,11 +66,18 @@ struct Choices {
     bool longRequest = false;
     bool startFails = false;
     bool sessionFails = false;
+    // The start returns at once, and the transport announces no header until the input says. Data would wait
+    // for the view to be ready, and is left out.
+    bool lateHeader = false;
     int32_t transportError = 0;
     // The transport is loaded again for the view, which its start may refuse.
     bool reload = false;
     std::optional<int32_t> initResult;
     bool addressRefused = false;
+    // The library's settings for every view.
+    uint32_t audioMode = ZAFO_AUDIO_EXCLUSIVE;
+    uint32_t showMode = ZAFO_SHOW_NORMAL;
+    uint32_t captureMode = ZAFO_CAPTURE_BMP;
 };
 constexpr size_t kChoiceSize = 4;
 
@@ -99,7 +111,8 @@ struct Companions {
     }
 };
 
-// What the transport has passed on in this input, and the header it announced.
+// What the transport has passed on in this input, and the header it announced; none when it comes later,
+// from the input's own describe text.
 std::string sent;
 std::string header;
 std::atomic<int32_t> runningView = ZAFO_INVALID_HANDLE;
@@ -119,6 +132,10 @@ void Arrived(int32_t view) {
     if (stopInside.exchange(false)) Stop();
 }
 
+bool IsAnnounced(std::string_view head) {
+    return head.size() == kHeaderSize && (header.empty() || head == header);
+}
+
 bool WasSent(std::string_view data) {
     return sent.find(data) != std::string::npos;
 }
@@ -132,7 +149,7 @@ void ZAFO_CALL TouchStandard(int32_t view, uint32_t type, const uint8_t* data, u
     Arrived(view);
     const std::string_view bytes = View(data, size);
     if (type == ZAFO_STREAM_HEADER) {
-        fuzz::Check(bytes == header, "the standard header is the one the device announced");
+        fuzz::Check(IsAnnounced(bytes), "the standard header is the one the device announced");
     } else {
         fuzz::Check(WasSent(bytes), "a packet holds only bytes that came");
     }
@@ -173,6 +190,10 @@ Choices Choose(ByteReader& input) {
     choices.reload = (loading & 0x01) != 0;
     if (loading & 0x02) choices.initResult = loading & 0x04 ? -1 : 1;
     choices.addressRefused = (loading & 0x08) != 0;
+    if (loading & 0x10) choices.audioMode = ZAFO_AUDIO_SHARED;
+    if (loading & 0x20) choices.showMode = ZAFO_SHOW_OVERLAY;
+    if (loading & 0x40) choices.captureMode = ZAFO_CAPTURE_JPEG;
+    choices.lateHeader = (loading & 0x80) != 0;
     return choices;
 }
 
@@ -196,17 +217,23 @@ int32_t StartView(const fuzz::HostileDevice& device, const Choices& choices) {
         const ZAFO_DVR_LIVEVIEW_INFO_V30 info{.lChannel = kChannel,
                                               .dwLinkWord = choices.linkMode | sub,
                                               .pWindow = choices.player ? kWindow : nullptr};
-        return ZAFO_DVR_ZeroStartPlay(device.User(), &info, atStart, nullptr, 1);
+        return ZAFO_DVR_ZeroStartPlay(device.User(), &info, atStart, nullptr, !choices.lateHeader);
     }
     const ZAFO_DVR_LIVEVIEW_INFO info{.lChannel = kChannel,
                                       .dwStreamType = choices.streamType,
                                       .dwLinkMode = choices.linkMode,
                                       .pWindow = choices.player ? kWindow : nullptr,
-                                      .dwBlocking = 1,
+                                      .dwBlocking = !choices.lateHeader,
                                       .dwRecordStream = choices.recordStream,
                                       .byRequestForm = choices.longRequest,
                                       .byProtocolType = 1};
     return ZAFO_DVR_RealPlay_V40(device.User(), &info, atStart, nullptr);
+}
+
+std::atomic<bool> viewLost = false;
+
+void ZAFO_CALL OnException(uint32_t type, int32_t, int32_t view, void*) {
+    if (type == ZAFO_EXCEPTION_LIVE_VIEW && view == runningView) viewLost = true;
 }
 
 // The session that the view started, as its start call names it.
@@ -219,8 +246,56 @@ std::optional<int32_t> TransportSession(const Companions& companions) {
     return session;
 }
 
+std::string PathOf(const char* name) {
+    return (std::filesystem::temp_directory_path() / name).string();
+}
+
 std::string SavePath() {
-    return (std::filesystem::temp_directory_path() / "quorvex-fuzz-rtsp.bin").string();
+    return PathOf("quorvex-fuzz-rtsp.bin");
+}
+
+void ZAFO_CALL Draw(int32_t view, void*, void*) {
+    fuzz::Check(view != stoppedView, "no drawing comes after the stop");
+}
+
+// A picture as the player shows it, of a frame type that the input picks.
+void Show(const Companions& companions, int32_t view, Bytes how) {
+    const int32_t port = ZAFO_DVR_GetRealPlayerIndex(view);
+    if (port < 0) return;
+    auto& player = *static_cast<sim::Lumora*>(companions.player.control);
+    player.ShowPicture(port, sim::Block(how.begin(), how.end()), how.size() > 1 ? how[1] % 8 : 1);
+    player.Draw(port, nullptr);
+}
+
+// The calls on a running view, the first byte picking one and the rest its argument.
+void Control(const Companions& companions, int32_t view, Bytes how) {
+    const uint8_t call = how.empty() ? 0 : how[0];
+    const uint32_t argument = how.size() > 1 ? how[1] : 0;
+    ZAFO_DVR_TIME_WORDS time{};
+    switch (call % 16) {
+    case 0: ZAFO_DVR_RealPlayPause(view); break;
+    case 1: ZAFO_DVR_RealPlayRestart(view, kWindow); break;
+    case 2: ZAFO_DVR_OpenSound(view); break;
+    case 3: ZAFO_DVR_CloseSound(); break;
+    case 4: ZAFO_DVR_OpenSoundShare(view); break;
+    case 5: ZAFO_DVR_CloseSoundShare(view); break;
+    case 6: ZAFO_DVR_Volume(view, static_cast<uint16_t>(argument << 8)); break;
+    case 7: ZAFO_DVR_SetPlayerBufNumber(view, argument); break;
+    case 8: ZAFO_DVR_ThrowBFrame(view, argument % 4); break;
+    case 9: ZAFO_DVR_GetRealPlayOsdTime(view, &time); break;
+    case 10:
+        ZAFO_DVR_CapturePicture(view, PathOf("quorvex-fuzz-rtsp.picture").c_str());
+        Show(companions, view, how);
+        break;
+    case 11: ZAFO_DVR_CapturePictureBlock(view, PathOf("quorvex-fuzz-rtsp.block").c_str(), 0); break;
+    case 12:
+        ZAFO_DVR_RigisterDrawFun(view, argument % 2 ? nullptr : Draw, nullptr);
+        Show(companions, view, how);
+        break;
+    case 13: ZAFO_DVR_SetStandardDataCallBack(view, argument % 2 ? nullptr : TouchStandard, nullptr); break;
+    case 14: ZAFO_DVR_SetRealDataCallBack(view, argument % 2 ? nullptr : TouchConverted, nullptr); break;
+    default: ZAFO_DVR_MakeKeyFrame(fuzz::HostileDevice::Get().User(), kChannel); break;
+    }
 }
 
 void Save(int32_t view, Bytes how) {
@@ -236,7 +311,7 @@ const char* TextOrNull(const std::string& text) {
     return text.empty() ? nullptr : text.c_str();
 }
 
-void Report(const Companions& companions, int32_t session, ByteReader& events) {
+void Report(const Companions& companions, int32_t session, bool withData, ByteReader& events) {
     while (events.Remaining() > 0) {
         const auto event = static_cast<Event>(events.U8() % kEvents);
         const size_t length = std::min<size_t>(events.LittleU16(), events.Remaining());
@@ -245,6 +320,7 @@ void Report(const Companions& companions, int32_t session, ByteReader& events) {
         sim::Cordane& transport = companions.Transport();
         switch (event) {
         case Event::Data:
+            if (!withData) break;
             sent += text;
             transport.SendData(session, sim::Block(bytes.begin(), bytes.end()));
             break;
@@ -266,6 +342,10 @@ void Report(const Companions& companions, int32_t session, ByteReader& events) {
         case Event::StopInside: stopInside = true; break;
         // Its text is the transport's, never a format.
         case Event::Log: transport.WriteLog(bytes.empty() ? 0 : bytes[0] % 5, text.c_str()); break;
+        case Event::Control:
+            if (const int32_t view = runningView; view != ZAFO_INVALID_HANDLE)
+                Control(companions, view, bytes);
+            break;
         }
     }
 }
@@ -275,7 +355,7 @@ void CheckPlayer(const Companions& companions) {
     for (const sim::CompanionCall& call : companions.player.script->Calls()) {
         const std::string_view data = View(call.data.data(), call.data.size());
         if (call.function == "Vistel_OpenStream" || call.function == "Vistel_OpenStreamEx")
-            fuzz::Check(data == header, "the player opens the stream with the device's header");
+            fuzz::Check(IsAnnounced(data), "the player opens the stream with the device's header");
         if (call.function == "Vistel_InputData")
             fuzz::Check(WasSent(data), "the player gets only bytes that came");
     }
@@ -292,6 +372,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         device.Become(identity);
         // A lost stream is reported, not linked again behind the input's back.
         ZAFO_DVR_SetReconnect(0, false);
+        ZAFO_DVR_SetExceptionCallBack_V30(0, nullptr, OnException, nullptr);
         fuzz::SpeedUpPeriods();
         // So that a loaded transport learns the address.
         ZAFO_DVR_SetValidIP(0, true);
@@ -308,7 +389,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ByteReader input(Bytes(data, size));
     const Choices choices = Choose(input);
     const Bytes announced = input.Take(kHeaderSize);
-    header.assign(announced.begin(), announced.end());
+    header.assign(announced.begin(), choices.lateHeader ? announced.begin() : announced.end());
     const std::string_view rest(reinterpret_cast<const char*>(input.Rest().data()), input.Rest().size());
     const size_t mark = std::min(rest.find(kTransportMark), rest.size());
     const std::string_view replies = rest.substr(0, mark);
@@ -316,7 +397,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                           .subspan(std::min(kTransportMark.size(), rest.size() - mark)));
 
     companions.Forget();
-    companions.Transport().SetStreamHeader(sim::Block(announced.begin(), announced.end()));
+    ZAFO_DVR_SetAudioMode(choices.audioMode);
+    ZAFO_DVR_SetShowMode(choices.showMode, 0);
+    ZAFO_DVR_SetCapturePictureMode(choices.captureMode);
+    companions.Transport().SetStreamHeader(
+        choices.lateHeader ? sim::Block() : sim::Block(announced.begin(), announced.end()));
+    viewLost = false;
     Script(companions, choices);
     sent.clear();
     stoppedView = ZAFO_INVALID_HANDLE;
@@ -329,8 +415,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ZAFO_DVR_SetStandardDataCallBack(view, TouchStandard, nullptr);
         if (!choices.callbackAtStart) ZAFO_DVR_SetRealDataCallBack(view, TouchConverted, nullptr);
     }
-    const std::optional<int32_t> session = TransportSession(companions);
-    if (session) Report(companions, *session, events);
+    std::optional<int32_t> session = TransportSession(companions);
+    // A start in the background has its session soon, unless it fails first.
+    for (auto limit = kStartWait;
+         choices.lateHeader && view != ZAFO_INVALID_HANDLE && !session && !viewLost && limit.count() > 0;
+         limit -= kStartStep) {
+        std::this_thread::sleep_for(kStartStep);
+        session = TransportSession(companions);
+    }
+    if (session) Report(companions, *session, !choices.lateHeader, events);
     Stop();
     if (session) CheckPlayer(companions);
     // As every input finds it.
