@@ -17,6 +17,7 @@
 #include "base/usercontrol/UserCtrl.h"
 #include "jorm/Socket.h"
 #include "jorm/bytes/ByteReader.h"
+#include "jorm/bytes/ByteWriter.h"
 #include "module/cms/PushCommands.h"
 #include "module/monitor/ListenQuests.h"
 #include "sim/device/Server.h"
@@ -115,10 +116,8 @@ void SendDatagrams(std::string_view input, uint16_t port) {
         // One that begins with a zero brings its own prefix, and perhaps another key.
         std::string datagram(payload);
         if (payload.size() < kPrefixSize || payload[0] != '\0') {
-            std::string prefix(kPrefixSize, '\0');
-            for (size_t i = 0; i < sizeof key; ++i)
-                prefix[4 + i] = static_cast<char>(key >> (24 - 8 * i));
-            datagram = prefix + datagram;
+            const Buffer prefix = ByteWriter().Zeros(kPrefixSize - sizeof key).U32(key).Take();
+            datagram.insert(datagram.begin(), prefix.begin(), prefix.end());
         }
         {
             const std::lock_guard lock(mutex);
@@ -162,8 +161,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     offeredView = ZAFO_INVALID_HANDLE;
     stoppedView = ZAFO_INVALID_HANDLE;
-    lastArrived = false;
-    sent.clear();
+    {
+        const std::lock_guard lock(mutex);
+        lastArrived = false;
+        sent.clear();
+    }
 
     ListenMessage message{.peer = {}, .data = BytesOfText(request), .isPush = true};
     const uint32_t command = CommandOf(message.data);
