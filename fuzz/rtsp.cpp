@@ -66,6 +66,8 @@ struct Choices {
     bool longRequest = false;
     bool startFails = false;
     bool sessionFails = false;
+    // The application chooses the local address again, which the transport then learns.
+    bool addressChosen = false;
     // The start returns at once, and the transport announces no header until the input says. Data would wait
     // for the view to be ready, and is left out.
     bool lateHeader = false;
@@ -181,6 +183,7 @@ Choices Choose(ByteReader& input) {
         .longRequest = (flags & 0x08) != 0,
         .startFails = (flags & 0x10) != 0,
         .sessionFails = (flags & 0x20) != 0,
+        .addressChosen = (flags & 0x40) != 0,
     };
     // Around the library's own error codes, and its few small ones.
     constexpr int32_t kAroundErrors = 100395;
@@ -411,6 +414,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     device.Play(reinterpret_cast<const uint8_t*>(replies.data()), replies.size());
     const int32_t view = StartView(device, choices);
     runningView = view;
+    if (choices.addressChosen) ZAFO_DVR_SetValidIP(0, true);
     if (view != ZAFO_INVALID_HANDLE) {
         ZAFO_DVR_SetStandardDataCallBack(view, TouchStandard, nullptr);
         if (!choices.callbackAtStart) ZAFO_DVR_SetRealDataCallBack(view, TouchConverted, nullptr);
