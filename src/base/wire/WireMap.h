@@ -273,6 +273,13 @@ private:
         return TouchTraced(offset, size, kind, expected);
     }
     MutableBytes TouchTraced(size_t offset, size_t size, WireAccess::Kind kind, uint32_t expected);
+    // The bytes when they lie inside and no trace is kept, which a field may then take in one piece. Else
+    // empty, and the field goes the way of Touch.
+    MutableBytes Untraced(size_t offset, size_t size) const {
+        const bool inside = offset <= m_bytes.size() && size <= m_bytes.size() - offset;
+        if (inside && !m_state->trace) return {m_bytes.data() + offset, size};
+        return {};
+    }
 
     void Integers(size_t offset, MutableBytes field, size_t width, WireAccess::Kind kind = WireAccess::Exact);
     // A lone field of 16 or 32 bits, the most common of all, here where the map can inline it.
