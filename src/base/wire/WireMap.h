@@ -136,6 +136,8 @@ public:
     void At(size_t offset, Integer& field) {
         if constexpr (sizeof field == sizeof(uint16_t) || sizeof field == sizeof(uint32_t)) {
             Word(offset, field);
+        } else if constexpr (sizeof field == 1) {
+            Copy<1>(offset, &field);
         } else {
             Integers(offset, MutableBytesOf(field), sizeof field);
         }
@@ -155,7 +157,9 @@ public:
     template <typename Element, size_t Count>
     void At(size_t offset, Element (&array)[Count]) {
         using Leaf = std::remove_all_extents_t<Element>;
-        if constexpr (std::integral<Leaf>) {
+        if constexpr (std::integral<Leaf> && sizeof(Leaf) == 1) {
+            Copy<sizeof array>(offset, &array);
+        } else if constexpr (std::integral<Leaf>) {
             Integers(offset, MutableBytesOf(array), sizeof(Leaf));
         } else {
             constexpr size_t kStride = ShapeSize(static_cast<Leaf*>(nullptr)) * LeafCount<Element>();
@@ -183,7 +187,7 @@ public:
     // The bytes as they stand, whatever the member's type.
     template <PlainRecord Field>
     void Raw(size_t offset, Field& field) {
-        Raw(offset, MutableBytesOf(field));
+        Copy<sizeof field>(offset, &field);
     }
     void Raw(size_t offset, MutableBytes field) { Integers(offset, field, 1); }
     // Up to the terminator, and at most `limit` characters.
@@ -296,6 +300,18 @@ private:
             word = JORM_Htons(word);
         }
         std::memcpy(IsGet() ? static_cast<void*>(&field) : bytes.data(), &word, sizeof word);
+    }
+    // Bytes as they stand, as many as the field's type holds: a copy of a known size is a few moves, where
+    // most of the general one went to finding out how to copy.
+    template <size_t Count>
+    void Copy(size_t offset, void* field) {
+        const MutableBytes bytes = Touch(offset, Count, WireAccess::Exact);
+        if (bytes.empty()) return;
+        if (IsGet()) {
+            std::memcpy(field, bytes.data(), Count);
+        } else {
+            std::memcpy(bytes.data(), field, Count);
+        }
     }
     bool Length(size_t width, const HeadRule& rule);
     bool RefuseHead(uint32_t error, uint32_t found, const HeadRule& rule);
