@@ -88,21 +88,21 @@ unsigned ZeroGroups(__m128i address) {
     return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(zeroWords, zeroWords))) & kAllGroups;
 }
 
-// By a group's zero digits, first digit in bit 0: how far its digits move down past the leading zeros, and
-// how many are left. A zero group keeps one.
+// By a group's zero digits, first digit in bit 0: how many leading zeros it drops (a zero group keeps one),
+// and how far the text moves on with its colon.
 struct GroupShape {
-    uint8_t shift;
-    uint8_t width;
+    std::array<uint8_t, 1U << kGroupDigits> skipped;
+    std::array<uint8_t, 1U << kGroupDigits> advance;
 };
 
-constexpr auto kGroupShapes = [] {
-    std::array<GroupShape, 1U << kGroupDigits> table{};
-    for (unsigned zeros = 0; zeros < table.size(); ++zeros) {
+constexpr auto kGroupShape = [] {
+    GroupShape shape{};
+    for (unsigned zeros = 0; zeros < shape.skipped.size(); ++zeros) {
         const auto skipped = static_cast<unsigned>(std::countr_zero(~zeros | 1U << (kGroupDigits - 1)));
-        table[zeros] = {static_cast<uint8_t>(kCharBits * skipped),
-                        static_cast<uint8_t>(kGroupDigits - skipped)};
+        shape.skipped[zeros] = static_cast<uint8_t>(skipped);
+        shape.advance[zeros] = static_cast<uint8_t>(kGroupDigits + 1 - skipped);
     }
-    return table;
+    return shape;
 }();
 
 // The groups of an IPv6 address, whose 32 digits are worked out at once with SSE2, which every target has:
@@ -118,21 +118,23 @@ public:
         const __m128i secondHalf = _mm_unpackhi_epi8(high, low);
         StoreDigits(firstHalf, 0);
         StoreDigits(secondHalf, kDigitsPerHalf);
+        std::memset(m_digits.data() + kGroups * kGroupDigits, 0, kGroupDigits);
         const __m128i zero = _mm_setzero_si128();
         const auto firstZeros = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(firstHalf, zero)));
         const auto secondZeros = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(secondHalf, zero)));
-        m_zeroDigits = firstZeros | secondZeros << kDigitsPerHalf;
+        const uint32_t zeroDigits = firstZeros | secondZeros << kDigitsPerHalf;
+        m_zeroDigits = {zeroDigits & kEveryOtherNibble, zeroDigits >> kNibbleBits & kEveryOtherNibble};
     }
 
     bool IsZero(size_t group) const { return (m_zeros >> group & 1) != 0; }
 
-    // Without leading zeros. No group starts beyond the 36th character, so its store stays within the longest
-    // text.
+    // Without leading zeros. Its store reaches into the next group's place or, for the last, over the zeros
+    // behind the digits; no group starts beyond the 36th character, so it stays within the longest text.
     char* Put(char* out, size_t group) const {
-        const GroupShape shape = kGroupShapes[m_zeroDigits >> kGroupDigits * group & kGroupMask];
-        uint32_t digits = 0;
-        std::memcpy(&digits, m_digits.data() + kGroupDigits * group, sizeof digits);
-        return PutStored(out, digits >> shape.shift, shape.width);
+        const uint32_t zeroDigits = m_zeroDigits[group % 2] >> kCharBits * (group / 2) & kGroupMask;
+        std::memcpy(out, m_digits.data() + kGroupDigits * group + kGroupShape.skipped[zeroDigits],
+                    kGroupDigits);
+        return out + kGroupShape.advance[zeroDigits] - 1;
     }
 
     char* PutWithColon(char* out, size_t group) const {
@@ -164,7 +166,8 @@ public:
 
 private:
     static constexpr size_t kDigitsPerHalf = 16;
-    static constexpr uint32_t kGroupMask = (1U << kGroupDigits) - 1;
+    static constexpr uint32_t kGroupMask = 0xFF;
+    static constexpr uint32_t kEveryOtherNibble = 0x0F0F0F0F;
 
     void StoreDigits(__m128i nibbles, size_t at) {
         constexpr char kLetterStep = 'a' - '0' - 10;
@@ -174,8 +177,9 @@ private:
         std::memcpy(m_digits.data() + at, &digits, sizeof digits);
     }
 
-    std::array<char, kGroups * kGroupDigits> m_digits;
-    uint32_t m_zeroDigits = 0;  // bit i for a zero digit i
+    std::array<char, (kGroups + 1) * kGroupDigits> m_digits;  // and zeros for the last group's store
+    // Bit i of the group's byte for a zero digit i: the even groups' bytes, then the odd ones'.
+    std::array<uint32_t, 2> m_zeroDigits;
     unsigned m_zeros;
 };
 
