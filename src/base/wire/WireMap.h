@@ -290,8 +290,9 @@ private:
     template <std::integral Integer>
     void Word(size_t offset, Integer& field) {
         using Unsigned = std::make_unsigned_t<Integer>;
-        const MutableBytes bytes = Touch(offset, sizeof field, WireAccess::Exact);
-        if (bytes.empty()) return;
+        const MutableBytes bytes = Untraced(offset, sizeof field);
+        // Traced or outside the record, the general way, which the usual case need not make room for.
+        if (bytes.empty()) return Integers(offset, MutableBytesOf(field), sizeof field);
         Unsigned word;
         std::memcpy(&word, IsGet() ? bytes.data() : static_cast<const void*>(&field), sizeof word);
         if constexpr (sizeof word == sizeof(uint32_t)) {
@@ -305,8 +306,8 @@ private:
     // most of the general one went to finding out how to copy.
     template <size_t Count>
     void Copy(size_t offset, void* field) {
-        const MutableBytes bytes = Touch(offset, Count, WireAccess::Exact);
-        if (bytes.empty()) return;
+        const MutableBytes bytes = Untraced(offset, Count);
+        if (bytes.empty()) return Integers(offset, MutableBytesAt(field, Count), 1);
         if (IsGet()) {
             std::memcpy(field, bytes.data(), Count);
         } else {
