@@ -253,7 +253,8 @@ public:
     // A stretch of this record, with offsets of its own.
     template <size_t Size>
     OnWire<Size> Part(size_t offset) {
-        return OnWire<Size>(Slice(offset, Size), *m_state);
+        return OnWire<Size>(Inside(offset, Size) ? m_bytes.subspan(offset, Size) : Slice(offset, Size),
+                            *m_state);
     }
 
 private:
@@ -271,17 +272,18 @@ private:
     // Both are empty, with the conversion failed, when the bytes lie outside the record.
     MutableBytes Slice(size_t offset, size_t size);
     // Every field passes here, so the usual case is inline and the rest apart.
+    bool Inside(size_t offset, size_t size) const {
+        return offset <= m_bytes.size() && size <= m_bytes.size() - offset;
+    }
     MutableBytes Touch(size_t offset, size_t size, WireAccess::Kind kind, uint32_t expected = 0) {
-        const bool inside = offset <= m_bytes.size() && size <= m_bytes.size() - offset;
-        if (inside && !m_state->trace) return {m_bytes.data() + offset, size};
+        if (Inside(offset, size) && !m_state->trace) return {m_bytes.data() + offset, size};
         return TouchTraced(offset, size, kind, expected);
     }
     MutableBytes TouchTraced(size_t offset, size_t size, WireAccess::Kind kind, uint32_t expected);
     // The bytes when they lie inside and no trace is kept, which a field may then take in one piece. Else
     // empty, and the field goes the way of Touch.
     MutableBytes Untraced(size_t offset, size_t size) const {
-        const bool inside = offset <= m_bytes.size() && size <= m_bytes.size() - offset;
-        if (inside && !m_state->trace) return {m_bytes.data() + offset, size};
+        if (Inside(offset, size) && !m_state->trace) return {m_bytes.data() + offset, size};
         return {};
     }
 
