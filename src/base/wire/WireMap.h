@@ -271,10 +271,10 @@ private:
 
     // Both are empty, with the conversion failed, when the bytes lie outside the record.
     MutableBytes Slice(size_t offset, size_t size);
-    // Every field passes here, so the usual case is inline and the rest apart.
     bool Inside(size_t offset, size_t size) const {
         return offset <= m_bytes.size() && size <= m_bytes.size() - offset;
     }
+    // Every field passes here, so the usual case is inline and the rest apart.
     MutableBytes Touch(size_t offset, size_t size, WireAccess::Kind kind, uint32_t expected = 0) {
         if (Inside(offset, size) && !m_state->trace) return {m_bytes.data() + offset, size};
         return TouchTraced(offset, size, kind, expected);
