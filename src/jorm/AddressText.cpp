@@ -17,6 +17,7 @@ constexpr size_t kIPv6Size = 16;
 constexpr size_t kGroups = 8;
 constexpr unsigned kGroupDigits = 4;
 constexpr size_t kNotFound = std::string_view::npos;
+constexpr unsigned kAllGroups = (1U << kGroups) - 1;
 
 using ByteList = std::vector<uint8_t>;
 
@@ -43,9 +44,14 @@ char* PutStored(char* out, uint32_t characters, unsigned width) {
 }
 
 // Each byte's decimal digits, the first in the lowest byte, followed by a dot: a number and its separator
-// are one store.
+// are one store. Beside it how many of the characters count.
+struct DottedOctet {
+    uint32_t characters;
+    uint32_t width;
+};
+
 constexpr auto kDottedOctets = [] {
-    std::array<uint32_t, 256> table{};
+    std::array<DottedOctet, 256> table{};
     for (unsigned value = 0; value < table.size(); ++value) {
         uint32_t characters = 0;
         unsigned width = 0;
@@ -53,28 +59,58 @@ constexpr auto kDottedOctets = [] {
             if (value >= divisor || divisor == 1)
                 characters |= ('0' + value / divisor % 10) << kCharBits * width++;
         }
-        table[value] = characters | uint32_t{'.'} << kCharBits * width;
+        table[value] = {characters | uint32_t{'.'} << kCharBits * width, width + 1};
     }
     return table;
 }();
 
-// The last number's dot lies beyond the end.
-char* PutOctets(char* out, std::span<const uint8_t, kIPv4Size> octets) {
-    for (const uint8_t octet : octets) {
-        const unsigned width = 1U + (octet >= 10) + (octet >= 100);
-        out = PutStored(out, kDottedOctets[octet], width + 1);
-    }
-    return out - 1;
+char* PutOctet(char* out, uint8_t octet) {
+    const DottedOctet& dotted = kDottedOctets[octet];
+    return PutStored(out, dotted.characters, dotted.width);
 }
+
+// a.b.c.d from a << 24 | b << 16 | c << 8 | d. The last number's dot lies beyond the end.
+char* PutOctets(char* out, uint32_t address) {
+    out = PutOctet(out, static_cast<uint8_t>(address >> 3 * kCharBits));
+    out = PutOctet(out, static_cast<uint8_t>(address >> 2 * kCharBits));
+    out = PutOctet(out, static_cast<uint8_t>(address >> kCharBits));
+    return PutOctet(out, static_cast<uint8_t>(address)) - 1;
+}
+
+char* PutOctets(char* out, std::span<const uint8_t, kIPv4Size> octets) {
+    return PutOctets(out, uint32_t{octets[0]} << 3 * kCharBits | uint32_t{octets[1]} << 2 * kCharBits |
+                              uint32_t{octets[2]} << kCharBits | octets[3]);
+}
+
+// Bit i for a zero group i.
+unsigned ZeroGroups(__m128i address) {
+    const __m128i zeroWords = _mm_cmpeq_epi16(address, _mm_setzero_si128());
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(zeroWords, zeroWords))) & kAllGroups;
+}
+
+// By a group's zero digits, first digit in bit 0: how many leading zeros it drops (a zero group keeps one),
+// and how far the text moves on with its colon.
+struct GroupShape {
+    std::array<uint8_t, 1U << kGroupDigits> skipped;
+    std::array<uint8_t, 1U << kGroupDigits> advance;
+};
+
+constexpr auto kGroupShape = [] {
+    GroupShape shape{};
+    for (unsigned zeros = 0; zeros < shape.skipped.size(); ++zeros) {
+        const auto skipped = static_cast<unsigned>(std::countr_zero(~zeros | 1U << (kGroupDigits - 1)));
+        shape.skipped[zeros] = static_cast<uint8_t>(skipped);
+        shape.advance[zeros] = static_cast<uint8_t>(kGroupDigits + 1 - skipped);
+    }
+    return shape;
+}();
 
 // The groups of an IPv6 address, whose 32 digits are worked out at once with SSE2, which every target has:
 // x86-64, and 32-bit Windows built for it.
 class HexGroups {
 public:
-    explicit HexGroups(std::span<const uint8_t, kIPv6Size> bytes) {
+    HexGroups(__m128i address, unsigned zeros) : m_zeros(zeros) {
         const __m128i lowNibbles = _mm_set1_epi8(0x0F);
-        __m128i address;
-        std::memcpy(&address, bytes.data(), sizeof address);
         const __m128i high = _mm_and_si128(_mm_srli_epi16(address, kNibbleBits), lowNibbles);
         const __m128i low = _mm_and_si128(address, lowNibbles);
         // Each byte's two nibbles side by side, the high one first: the digits in the order they are written.
@@ -82,31 +118,41 @@ public:
         const __m128i secondHalf = _mm_unpackhi_epi8(high, low);
         StoreDigits(firstHalf, 0);
         StoreDigits(secondHalf, kDigitsPerHalf);
+        std::memset(m_digits.data() + kGroups * kGroupDigits, 0, kGroupDigits);
         const __m128i zero = _mm_setzero_si128();
         const auto firstZeros = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(firstHalf, zero)));
         const auto secondZeros = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(secondHalf, zero)));
-        m_zeroDigits = firstZeros | secondZeros << kDigitsPerHalf;
-        // Bit 4i for a group i whose four digits are zero, gathered to bit i.
-        uint32_t zeros =
-            m_zeroDigits & m_zeroDigits >> 1 & m_zeroDigits >> 2 & m_zeroDigits >> 3 & 0x11111111;
-        zeros = (zeros | zeros >> 3) & 0x03030303;
-        zeros = (zeros | zeros >> 6) & 0x000F000F;
-        m_zeros = (zeros | zeros >> 12) & 0xFF;
+        const uint32_t zeroDigits = firstZeros | secondZeros << kDigitsPerHalf;
+        m_zeroDigits = {zeroDigits & kEveryOtherNibble, zeroDigits >> kNibbleBits & kEveryOtherNibble};
     }
 
     bool IsZero(size_t group) const { return (m_zeros >> group & 1) != 0; }
-    // Bit i for a zero group i.
-    unsigned Zeros() const { return m_zeros; }
 
-    // Without leading zeros. No group starts beyond the 36th character, so its store stays within the longest
-    // text.
+    // Without leading zeros. Its store reaches into the next group's place or, for the last, over the zeros
+    // behind the digits; no group starts beyond the 36th character, so it stays within the longest text.
     char* Put(char* out, size_t group) const {
-        constexpr unsigned kLastDigit = 1U << (kGroupDigits - 1);
-        const unsigned zeroDigits = m_zeroDigits >> kGroupDigits * group;
-        const auto skipped = static_cast<unsigned>(std::countr_zero(~zeroDigits | kLastDigit));
-        uint32_t digits = 0;
-        std::memcpy(&digits, m_digits.data() + kGroupDigits * group, sizeof digits);
-        return PutStored(out, digits >> kCharBits * skipped, kGroupDigits - skipped);
+        const uint32_t zeroDigits = m_zeroDigits[group % 2] >> kCharBits * (group / 2) & kGroupMask;
+        std::memcpy(out, m_digits.data() + kGroupDigits * group + kGroupShape.skipped[zeroDigits],
+                    kGroupDigits);
+        return out + kGroupShape.advance[zeroDigits] - 1;
+    }
+
+    char* PutWithColon(char* out, size_t group) const {
+        out = Put(out, group);
+        *out = ':';
+        return out + 1;
+    }
+
+    // All eight, as most addresses are written: spelt out, so that each group's shifts are constants.
+    char* PutAll(char* out) const {
+        out = PutWithColon(out, 0);
+        out = PutWithColon(out, 1);
+        out = PutWithColon(out, 2);
+        out = PutWithColon(out, 3);
+        out = PutWithColon(out, 4);
+        out = PutWithColon(out, 5);
+        out = PutWithColon(out, 6);
+        return Put(out, 7);
     }
 
     // Groups first to last, not counting last.
@@ -120,6 +166,8 @@ public:
 
 private:
     static constexpr size_t kDigitsPerHalf = 16;
+    static constexpr uint32_t kGroupMask = 0xFF;
+    static constexpr uint32_t kEveryOtherNibble = 0x0F0F0F0F;
 
     void StoreDigits(__m128i nibbles, size_t at) {
         constexpr char kLetterStep = 'a' - '0' - 10;
@@ -129,9 +177,10 @@ private:
         std::memcpy(m_digits.data() + at, &digits, sizeof digits);
     }
 
-    std::array<char, kGroups * kGroupDigits> m_digits{};
-    uint32_t m_zeroDigits = 0;  // bit i for a zero digit i
-    unsigned m_zeros = 0;
+    std::array<char, (kGroups + 1) * kGroupDigits> m_digits;  // and zeros for the last group's store
+    // Bit i of the group's byte for a zero digit i: the even groups' bytes, then the odd ones'.
+    std::array<uint32_t, 2> m_zeroDigits;
+    unsigned m_zeros;
 };
 
 struct Run {
@@ -157,17 +206,22 @@ bool EndsInIPv4(std::span<const uint8_t, kIPv6Size> bytes, const Run& run) {
 }
 
 char* PutIPv6(char* out, std::span<const uint8_t, kIPv6Size> bytes) {
-    const HexGroups groups(bytes);
-    const unsigned zeros = groups.Zeros();
+    __m128i address;
+    std::memcpy(&address, bytes.data(), sizeof address);
+    const unsigned zeros = ZeroGroups(address);
+    // An address that is not set, the commonest of all, needs no digits.
+    constexpr uint32_t kGap = ':' | ':' << kCharBits;
+    if (zeros == kAllGroups) return PutStored(out, kGap, 2);
+    const HexGroups groups(address, zeros);
     // Most addresses have no two zero groups side by side.
-    if ((zeros & zeros >> 1) == 0) return groups.Put(out, 0, kGroups);
+    if ((zeros & zeros >> 1) == 0) return groups.PutAll(out);
     const Run run = LongestZeroRun(groups);
     if (EndsInIPv4(bytes, run)) {
         out = Put(out, run.length == 6 ? "::" : "::ffff:");
         return PutOctets(out, bytes.last<kIPv4Size>());
     }
     out = groups.Put(out, 0, run.start);
-    out = Put(out, "::");
+    out = PutStored(out, kGap, 2);
     return groups.Put(out, run.start + run.length, kGroups);
 }
 
@@ -224,6 +278,10 @@ bool ParseIPv6(std::string_view text, ByteList& bytes) {
 }  // namespace
 
 char* JORM_PutIPv4Text(std::span<const uint8_t, kIPv4Size> address, char* out) {
+    return PutOctets(out, address);
+}
+
+char* JORM_PutIPv4Text(uint32_t address, char* out) {
     return PutOctets(out, address);
 }
 

@@ -125,10 +125,13 @@ TEST(WireMap, TextThatIsNoAddressTravelsAsZeros) {
 }
 
 // A text is followed by zeros to the end of its field, whether the record started cleared or as the caller
-// left it. Groups and octets of every width, and runs of zeros.
+// left it, and whichever way round the IPv4 octets travel. Groups and octets of every width, and runs of
+// zeros.
 TEST(WireMap, AnAddressTextIsFollowedByZeros) {
-    const auto map =
+    const auto network =
         +[](OnWire<20> wire, ZAFO_DVR_IPADDR& address) { wire.Address(0, address, Octets::Network); };
+    const auto reversed =
+        +[](OnWire<20> wire, ZAFO_DVR_IPADDR& address) { wire.Address(0, address, Octets::Reversed); };
     std::minstd_rand random(3);
     for (int round = 0; round < 2000; ++round) {
         Wire bytes(20);
@@ -136,15 +139,20 @@ TEST(WireMap, AnAddressTextIsFollowedByZeros) {
             const auto value = static_cast<uint8_t>(random() >> 8);
             bytes[i] = random() % 3 == 0 ? uint8_t{0} : static_cast<uint8_t>(value >> random() % 8);
         }
-        ZAFO_DVR_IPADDR expected{};
-        SetText(expected.sIPv4, JORM_InetNtop(kFamilyIPv4, std::span(bytes).first(4)));
-        SetText(expected.sIPv6, JORM_InetNtop(kFamilyIPv6, std::span(bytes).subspan(4)));
-        for (const bool overCallerBytes : {false, true}) {
-            ZAFO_DVR_IPADDR address;
-            std::memset(&address, 0xee, sizeof address);
-            const Converter converter = overCallerBytes ? OverCallerBytes(map) : Converter(map);
-            ASSERT_TRUE(converter.FromWire(bytes, MutableBytesOf(address)));
-            EXPECT_EQ(WireOf(address), WireOf(expected)) << ToHex(bytes);
+        const Wire octets = bytes.Slice(0, 4);
+        const Wire turned(std::vector<uint8_t>(octets.rbegin(), octets.rend()));
+        for (const bool isReversed : {false, true}) {
+            ZAFO_DVR_IPADDR expected{};
+            SetText(expected.sIPv4, JORM_InetNtop(kFamilyIPv4, isReversed ? turned : octets));
+            SetText(expected.sIPv6, JORM_InetNtop(kFamilyIPv6, std::span(bytes).subspan(4)));
+            for (const bool overCallerBytes : {false, true}) {
+                ZAFO_DVR_IPADDR address;
+                std::memset(&address, 0xee, sizeof address);
+                const auto map = isReversed ? reversed : network;
+                const Converter converter = overCallerBytes ? OverCallerBytes(map) : Converter(map);
+                ASSERT_TRUE(converter.FromWire(bytes, MutableBytesOf(address)));
+                EXPECT_EQ(WireOf(address), WireOf(expected)) << ToHex(bytes);
+            }
         }
     }
 }

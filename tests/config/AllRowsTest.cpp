@@ -281,6 +281,13 @@ TEST_F(AllRows, GetDeliversTheRecordAndRefusesAWrongLength) {
         if (!row.record.FromWire(wrongHead, record, login.facts)) {
             ExpectGetFails(calls, row.get.deviceCommand, calls.Reply(wrongHead), LastError());
         }
+        // What a short reply leaves out reads as zero, whatever the room held before.
+        const Wire shorter = bytes.Slice(0, bytes.size() / 2);
+        if (row.shortReply && !row.batch && row.record.FromPaddedWire(shorter, record, login.facts)) {
+            device.Reply(row.get.deviceCommand, shorter);
+            ASSERT_OK(calls.Get(output));
+            EXPECT_EQ(output, Wire(1, kUntouched) + record + Wire(1, kUntouched));
+        }
     });
 }
 

@@ -1,5 +1,10 @@
 #include "jorm/Address.h"
 
+#include <array>
+#include <cstdio>
+#include <random>
+#include <tuple>
+
 #include "jorm/ByteOrder.h"
 #include "jorm/Loopback.h"
 #include "support/Hex.h"
@@ -33,6 +38,107 @@ TEST(AddressText, IPv6HasOneWrittenForm) {
         Buffer bytes(16);
         EXPECT_TRUE(JORM_StringToAddr(text, bytes)) << text;
         EXPECT_EQ(bytes, Hex(hex)) << text;
+    }
+}
+
+// The texts as the general formatter wrote them, a number at a time: the reference that the writers must
+// match byte for byte.
+std::string ReferenceIPv4(std::span<const uint8_t> octets) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%u.%u.%u.%u", octets[0], octets[1], octets[2], octets[3]);
+    return text;
+}
+
+std::string ReferenceIPv6(std::span<const uint8_t> bytes) {
+    std::array<unsigned, 8> groups{};
+    for (size_t i = 0; i < groups.size(); ++i) {
+        groups[i] = bytes[2 * i] << 8 | bytes[2 * i + 1];
+    }
+    size_t start = 0;
+    size_t length = 0;
+    for (size_t i = 0, run = 0; i < groups.size(); ++i) {
+        run = groups[i] == 0 ? run + 1 : 0;
+        if (run > length) std::tie(start, length) = std::pair(i + 1 - run, run);
+    }
+    const auto join = [&](size_t first, size_t last) {
+        std::string text;
+        for (size_t i = first; i < last; ++i) {
+            char group[8];
+            std::snprintf(group, sizeof group, i > first ? ":%x" : "%x", groups[i]);
+            text += group;
+        }
+        return text;
+    };
+    if (length < 2) return join(0, groups.size());
+    if (start == 0 && (length == 6 || (length == 5 && groups[5] == 0xffff))) {
+        return (length == 6 ? "::" : "::ffff:") + ReferenceIPv4(bytes.subspan(12));
+    }
+    return join(0, start) + "::" + join(start + length, groups.size());
+}
+
+// What a writer stored at `out`. Beyond its text it may leave one character at the end itself, then zeros,
+// and nothing beyond its room.
+template <size_t Size>
+std::string Written(char* (*writer)(std::span<const uint8_t, Size>, char*), std::span<const uint8_t> bytes,
+                    size_t room) {
+    constexpr char kUntouched = '\xee';
+    std::string buffer(room + 8, kUntouched);
+    const auto length = static_cast<size_t>(writer(bytes.first<Size>(), buffer.data()) - buffer.data());
+    EXPECT_LE(length, room) << ToHex(bytes);
+    for (size_t i = length + 1; i < buffer.size(); ++i) {
+        EXPECT_TRUE(buffer[i] == kUntouched || (buffer[i] == 0 && i < room)) << i << " of " << ToHex(bytes);
+    }
+    return buffer.substr(0, length);
+}
+
+TEST(AddressText, WritersMatchTheGeneralFormatter) {
+    const char* const edges[] = {
+        "00000000 00000000 00000000 00000000",  // ::
+        "ffffffff ffffffff ffffffff ffffffff",
+        "00000000 00000000 00000000 00000001",  // ::1
+        "00000000 00000000 00000000 01020304",  // ::1.2.3.4
+        "00000000 00000000 0000ffff 00000000",  // ::ffff:0.0.0.0
+        "00000000 00000000 0000ffff ffffffff",  // ::ffff:255.255.255.255
+        "00000000 00000000 0000fffe 01020304",  // five zeros, not mapped
+        "00000000 00000000 00010000 00000000",  // two runs, the later longer
+        "00000000 00010000 00000000 00000001",  // a run at the start, a longer one behind
+        "00010000 00000001 00000000 00000001",
+        "20010db8 00000000 00010000 00000001",  // two equal runs: the first
+        "20010db8 00000000 00000000 00000000",  // a run at the end
+        "20010db8 00000001 00000000 00010001",  // a run in the middle
+        "20010db8 00010001 00010001 00000001",  // a lone zero group stays
+        "00000001 00000001 00000001 00000001",
+        "000f00f0 0f00f000 00010010 01001000",  // every width, inner zeros kept
+        "fe800000 00000000 00000000 00000000", "00000000 00000000 00000000 0000ffff",
+        "00000000 00000000 00000000 00010000", "00000000 00000000 00000001 00000000",
+    };
+    const auto check = [](std::span<const uint8_t> bytes) {
+        EXPECT_EQ(Written<16>(JORM_PutIPv6Text, bytes, kIPv6TextRoom), ReferenceIPv6(bytes)) << ToHex(bytes);
+        EXPECT_EQ(JORM_InetNtop(kFamilyIPv6, bytes), ReferenceIPv6(bytes));
+        for (size_t at = 0; at + 4 <= bytes.size(); at += 4) {
+            const auto octets = bytes.subspan(at, 4);
+            EXPECT_EQ(Written<4>(JORM_PutIPv4Text, octets, kIPv4TextRoom), ReferenceIPv4(octets));
+        }
+    };
+    for (const char* hex : edges) {
+        check(Hex(hex));
+    }
+    for (const char* hex : {"00000000", "ffffffff", "0a006364", "09636400", "c0a80102"}) {
+        EXPECT_EQ(Written<4>(JORM_PutIPv4Text, Hex(hex), kIPv4TextRoom), ReferenceIPv4(Hex(hex)));
+    }
+    // Groups of random widths, zero often enough for runs of every length and place.
+    std::minstd_rand random(7);
+    for (int round = 0; round < 20000; ++round) {
+        Buffer bytes(16);
+        for (size_t i = 0; i < bytes.size(); i += 2) {
+            const auto group =
+                static_cast<unsigned>(random() % 3 == 0 ? 0 : (random() & 0xffff) >> random() % 16);
+            bytes[i] = static_cast<uint8_t>(group >> 8);
+            bytes[i + 1] = static_cast<uint8_t>(group);
+        }
+        if (round % 5 == 0) std::fill_n(bytes.begin(), 10, 0);
+        if (round % 10 == 0) std::fill_n(bytes.begin() + 10, 2, 0xff);
+        check(bytes);
     }
 }
 

@@ -61,7 +61,7 @@ bool Converter::ListFromWire(Bytes bytes, size_t count, MutableBytes records,
 bool Converter::ListToWire(Bytes records, size_t count, Buffer& bytes, const DeviceFacts& device) const {
     if (!Holds(records.size(), count, m_clientSize)) return Fail(ZAFO_ERR_PARAMETER);
 
-    const Scratch scratch(m_clientSize);
+    const Scratch scratch(m_clientSize, Scratch::Uncleared{});
     const MutableBytes aligned = scratch.Bytes();
     bytes.reserve(bytes.size() + count * m_wireSize);  // one allocation, however many records
     WireState state{.isGet = false, .device = device, .listLength = count};

@@ -12,13 +12,17 @@ public:
     // Most records and replies fit in this much, which spares a get the heap.
     static constexpr size_t kStackSize = 4096;
 
-    explicit Scratch(size_t size) {
+    explicit Scratch(size_t size) : Scratch(size, Uncleared{}) {
+        if (size <= kStackSize) ZeroBytes(m_bytes);
+    }
+    // For room that is written whole before it is read. On the heap it is zeroed all the same.
+    struct Uncleared {};
+    Scratch(size_t size, Uncleared) {
         if (size > kStackSize) {
             m_heap.resize(size);
             m_bytes = m_heap;
         } else {
             m_bytes = MutableBytes(m_local).first(size);
-            ZeroBytes(m_bytes);
         }
     }
     Scratch(const Scratch&) = delete;

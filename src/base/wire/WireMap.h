@@ -136,6 +136,8 @@ public:
     void At(size_t offset, Integer& field) {
         if constexpr (sizeof field == sizeof(uint16_t) || sizeof field == sizeof(uint32_t)) {
             Word(offset, field);
+        } else if constexpr (sizeof field == 1) {
+            Copy<1>(offset, &field);
         } else {
             Integers(offset, MutableBytesOf(field), sizeof field);
         }
@@ -155,7 +157,9 @@ public:
     template <typename Element, size_t Count>
     void At(size_t offset, Element (&array)[Count]) {
         using Leaf = std::remove_all_extents_t<Element>;
-        if constexpr (std::integral<Leaf>) {
+        if constexpr (std::integral<Leaf> && sizeof(Leaf) == 1) {
+            Copy<sizeof array>(offset, &array);
+        } else if constexpr (std::integral<Leaf>) {
             Integers(offset, MutableBytesOf(array), sizeof(Leaf));
         } else {
             constexpr size_t kStride = ShapeSize(static_cast<Leaf*>(nullptr)) * LeafCount<Element>();
@@ -183,7 +187,7 @@ public:
     // The bytes as they stand, whatever the member's type.
     template <PlainRecord Field>
     void Raw(size_t offset, Field& field) {
-        Raw(offset, MutableBytesOf(field));
+        Copy<sizeof field>(offset, &field);
     }
     void Raw(size_t offset, MutableBytes field) { Integers(offset, field, 1); }
     // Up to the terminator, and at most `limit` characters.
@@ -249,7 +253,8 @@ public:
     // A stretch of this record, with offsets of its own.
     template <size_t Size>
     OnWire<Size> Part(size_t offset) {
-        return OnWire<Size>(Slice(offset, Size), *m_state);
+        return OnWire<Size>(Inside(offset, Size) ? m_bytes.subspan(offset, Size) : Slice(offset, Size),
+                            *m_state);
     }
 
 private:
@@ -266,21 +271,30 @@ private:
 
     // Both are empty, with the conversion failed, when the bytes lie outside the record.
     MutableBytes Slice(size_t offset, size_t size);
+    bool Inside(size_t offset, size_t size) const {
+        return offset <= m_bytes.size() && size <= m_bytes.size() - offset;
+    }
     // Every field passes here, so the usual case is inline and the rest apart.
     MutableBytes Touch(size_t offset, size_t size, WireAccess::Kind kind, uint32_t expected = 0) {
-        const bool inside = offset <= m_bytes.size() && size <= m_bytes.size() - offset;
-        if (inside && !m_state->trace) return {m_bytes.data() + offset, size};
+        if (Inside(offset, size) && !m_state->trace) return {m_bytes.data() + offset, size};
         return TouchTraced(offset, size, kind, expected);
     }
     MutableBytes TouchTraced(size_t offset, size_t size, WireAccess::Kind kind, uint32_t expected);
+    // The bytes when they lie inside and no trace is kept, which a field may then take in one piece. Else
+    // empty, and the field goes the way of Touch.
+    MutableBytes Untraced(size_t offset, size_t size) const {
+        if (Inside(offset, size) && !m_state->trace) return {m_bytes.data() + offset, size};
+        return {};
+    }
 
     void Integers(size_t offset, MutableBytes field, size_t width, WireAccess::Kind kind = WireAccess::Exact);
     // A lone field of 16 or 32 bits, the most common of all, here where the map can inline it.
     template <std::integral Integer>
     void Word(size_t offset, Integer& field) {
         using Unsigned = std::make_unsigned_t<Integer>;
-        const MutableBytes bytes = Touch(offset, sizeof field, WireAccess::Exact);
-        if (bytes.empty()) return;
+        const MutableBytes bytes = Untraced(offset, sizeof field);
+        // Traced or outside the record, the general way, which the usual case need not make room for.
+        if (bytes.empty()) return Integers(offset, MutableBytesOf(field), sizeof field);
         Unsigned word;
         std::memcpy(&word, IsGet() ? bytes.data() : static_cast<const void*>(&field), sizeof word);
         if constexpr (sizeof word == sizeof(uint32_t)) {
@@ -289,6 +303,18 @@ private:
             word = JORM_Htons(word);
         }
         std::memcpy(IsGet() ? static_cast<void*>(&field) : bytes.data(), &word, sizeof word);
+    }
+    // Bytes as they stand, as many as the field's type holds: a copy of a known size is a few moves, where
+    // most of the general one went to finding out how to copy.
+    template <size_t Count>
+    void Copy(size_t offset, void* field) {
+        const MutableBytes bytes = Untraced(offset, Count);
+        if (bytes.empty()) return Integers(offset, MutableBytesAt(field, Count), 1);
+        if (IsGet()) {
+            std::memcpy(field, bytes.data(), Count);
+        } else {
+            std::memcpy(bytes.data(), field, Count);
+        }
     }
     bool Length(size_t width, const HeadRule& rule);
     bool RefuseHead(uint32_t error, uint32_t found, const HeadRule& rule);

@@ -1,6 +1,7 @@
 // The fields of WireMap that need arithmetic: fractions, geometry, addresses and seconds.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "base/wire/AddressText.h"
 #include "base/wire/WireMap.h"
@@ -59,6 +60,14 @@ void PutAddressText(std::span<char> field, size_t room, bool cleared, Writer wri
     const auto rest = static_cast<size_t>(field.data() + field.size() - end);
     if (!cleared) return ZeroBytes(MutableBytesAt(end, rest));
     if (rest > 0) *end = 0;
+}
+
+// The number a << 24 | b << 16 | c << 8 | d of the address a.b.c.d that lies at `wire`.
+uint32_t IPv4Number(Bytes wire, Octets order) {
+    uint32_t word = 0;
+    if (!wire.empty()) std::memcpy(&word, wire.data(), sizeof word);
+    // Reversed, the bytes d, c, b, a are that number as this machine stores it.
+    return order == Octets::Reversed ? word : JORM_Ntohl(word);
 }
 
 uint32_t SecondsOfLocalTime(const ZAFO_DVR_TIME_WORDS& time) {
@@ -126,12 +135,9 @@ void WireMap::IPv4(size_t offset, std::span<char> text, Octets order) {
         uint32_t ordered = order == Octets::Reversed ? JORM_Htonl(word) : word;
         return At(offset, ordered);
     }
-    std::array<uint8_t, kIPv4Size> octets{};
-    const MutableBytes wire = Touch(offset, octets.size(), WireAccess::Exact);
-    if (!wire.empty()) std::copy_n(wire.data(), octets.size(), octets.data());
-    if (order == Octets::Reversed) std::reverse(octets.begin(), octets.end());
+    const uint32_t address = IPv4Number(Touch(offset, kIPv4Size, WireAccess::Exact), order);
     PutAddressText(text, kIPv4TextRoom, TargetCleared(),
-                   [&](char* out) { return JORM_PutIPv4Text(octets, out); });
+                   [&](char* out) { return JORM_PutIPv4Text(address, out); });
 }
 
 void WireMap::IPv6(size_t offset, std::span<char> text) {
@@ -149,8 +155,16 @@ void WireMap::IPv6(size_t offset, std::span<char> text) {
 }
 
 void WireMap::Address(size_t offset, ZAFO_DVR_IPADDR& address, Octets order) {
-    IPv4(offset, address.sIPv4, order);
-    IPv6(offset + 4, address.sIPv6);
+    const MutableBytes wire = Untraced(offset, kIPv4Size + kIPv6Size);
+    if (IsSet() || !TargetCleared() || wire.empty()) {
+        IPv4(offset, address.sIPv4, order);
+        return IPv6(offset + kIPv4Size, address.sIPv6);
+    }
+    // The usual get, a dozen times in some records: both texts straight into the cleared fields, where only
+    // the character that a writer may leave at the end needs clearing.
+    static_assert(sizeof address.sIPv4 >= kIPv4TextRoom && sizeof address.sIPv6 > kIPv6TextRoom);
+    *JORM_PutIPv4Text(IPv4Number(wire.first(kIPv4Size), order), address.sIPv4) = 0;
+    *JORM_PutIPv6Text(wire.last<kIPv6Size>(), address.sIPv6) = 0;
 }
 
 void WireMap::Addresses(size_t offset, std::span<ZAFO_DVR_IPADDR> addresses, Octets order) {

@@ -1,5 +1,7 @@
 #include "module/config/road/ConfigRoad.h"
 
+#include <algorithm>
+
 #include "base/error/LastError.h"
 #include "base/wire/Scratch.h"
 #include "jorm/bytes/ByteWriter.h"
@@ -51,9 +53,11 @@ std::optional<size_t> GetConfig(const Device& device, uint32_t command, int32_t 
     if (SendsChannel(call, *row)) request.I32(call.channel);
 
     const size_t wireSize = row->record.WireSize();
-    const Scratch reply(wireSize);
+    const Scratch reply(wireSize, Scratch::Uncleared{});
     const auto length = ExchangeGet(call, *row, request.View(), reply.Bytes());
     if (!length || !CheckReplyLength(call, *row, *length, wireSize)) return Failure();
+    // What a short reply leaves out reads as zero.
+    ZeroBytes(reply.Bytes().subspan(std::min(*length, wireSize)));
     if (!ConvertReply(call, *row, reply.Bytes(), 1, output)) return Failure();
     return row->record.ClientSize();
 }
