@@ -184,8 +184,8 @@ void IOrynAsyncIOInstance::PostReceive() {
 
 // The receives follow one another, each started by the one before, so only a report of silence can run
 // beside one, and WatchSilence asserts that it runs only where this locks.
-std::unique_lock<std::mutex> IOrynAsyncIOInstance::ReceiveLock() {
-    return m_reportsSilence ? std::unique_lock(m_receiveLock) : std::unique_lock<std::mutex>();
+std::unique_lock<LightMutex> IOrynAsyncIOInstance::ReceiveLock() {
+    return m_reportsSilence ? std::unique_lock(m_receiveLock) : std::unique_lock<LightMutex>();
 }
 
 // One pass covers the blocks of a receive and the start of the next.

@@ -2,6 +2,7 @@
 
 #include "base/protocol/BlockReader.h"
 #include "base/protocol/PrivateLink.h"
+#include "jorm/LightMutex.h"
 #include "jorm/Wait.h"
 
 namespace quorvex {
@@ -27,7 +28,7 @@ private:
     bool PostSend(ProtocolSocket& socket, Buffer bytes);
     void OnSent(size_t size);
 
-    std::unique_lock<std::mutex> ReceiveLock();
+    std::unique_lock<LightMutex> ReceiveLock();
     void BeginReceiving();
     void PostReceive();
     // Ends reception with error 41 when memory runs out, since no receive would be pending any more.
@@ -50,7 +51,7 @@ private:
     // The socket of the receives, which only they use.
     JORM_SOCKET m_receiveSocket = kInvalidSocket;
     // Keeps a report of silence apart from the deliveries, on the links that report it.
-    std::mutex m_receiveLock;
+    LightMutex m_receiveLock;
     std::optional<BlockReader> m_reader;
 
     std::mutex m_sendLock;
