@@ -146,7 +146,7 @@ CompletionQueue::Entry CompletionQueue::Take() {
 // The batch's completions are queued without waking anyone, and the caller takes them next. The waiter
 // hands each readiness on before it comes back, which takes no longer than receiving what is ready, so that
 // its return and its next entry cost one turn of the lock.
-void CompletionQueue::WaitInEpoll(std::unique_lock<std::mutex>& lock, Role& role, ReadyHandler onReady,
+void CompletionQueue::WaitInEpoll(std::unique_lock<LightMutex>& lock, Role& role, ReadyHandler onReady,
                                   int timeoutMs) {
     Become(role, Role::Waiting);
     ++m_epollSteps;
@@ -156,7 +156,7 @@ void CompletionQueue::WaitInEpoll(std::unique_lock<std::mutex>& lock, Role& role
     // Also when a handler throws: the waiter comes back whatever happens.
     struct ComingBack {
         CompletionQueue& queue;
-        std::unique_lock<std::mutex>& lock;
+        std::unique_lock<LightMutex>& lock;
         Role& role;
         ~ComingBack() {
             t_handingOnFor = nullptr;
@@ -226,7 +226,7 @@ bool CompletionQueue::RecentDescriptors::AddNew(std::span<const epoll_event> eve
 // Returns when the caller should take an entry or the waiting. It dozes only after a whole bound in which
 // the waiter stayed in epoll: while a stream keeps the waiter coming and going, being woken at each return
 // would cost more than looking once a bound.
-void CompletionQueue::StandBy(std::unique_lock<std::mutex>& lock, Role& role) {
+void CompletionQueue::StandBy(std::unique_lock<LightMutex>& lock, Role& role) {
     Become(role, Role::StandingBy);
     bool quiet = false;
     while (!IsOverdue()) {
@@ -253,7 +253,7 @@ void CompletionQueue::StandBy(std::unique_lock<std::mutex>& lock, Role& role) {
     Become(role, Role::Running);
 }
 
-void CompletionQueue::Idle(std::unique_lock<std::mutex>& lock, Role& role) {
+void CompletionQueue::Idle(std::unique_lock<LightMutex>& lock, Role& role) {
     Become(role, Role::Idle);
     ++m_idle;
     CheckRules();
