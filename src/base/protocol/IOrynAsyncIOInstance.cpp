@@ -153,6 +153,7 @@ void IOrynAsyncIOInstance::BeginReceiving() {
     const auto lock = ReceiveLock();
     const PauseGate::Pass pass(m_gate);
     if (!pass) return m_reader->EndViews();
+    m_receiveChannel = JORM_AsyncIO_FindChannel(m_receiveSocket);
     PostReceive();
 }
 
@@ -174,7 +175,7 @@ void IOrynAsyncIOInstance::PostReceive() {
         self->OnReceived(error, count);
     };
     try {
-        if (!JORM_AsyncIO_Recv(m_receiveSocket, *room, done)) EndReception(ZAFO_ERR_SOCKET_CLOSED);
+        if (!JORM_AsyncIO_RecvOnChannel(m_receiveChannel, *room, done)) EndReception(ZAFO_ERR_SOCKET_CLOSED);
     } catch (const std::bad_alloc&) {
         // Without a receive pending, the link would fall silent and its owner never hear why.
         LogError("no memory to receive on the link");

@@ -2,6 +2,7 @@
 
 #include "base/protocol/BlockReader.h"
 #include "base/protocol/PrivateLink.h"
+#include "jorm/AsyncIO.h"
 #include "jorm/LightMutex.h"
 #include "jorm/Wait.h"
 
@@ -48,8 +49,9 @@ private:
     bool m_takesDatagrams = false;
     bool m_ended = false;
     Deadline m_silenceEnd{0};
-    // The socket of the receives, which only they use.
+    // The socket of the receives, which only they use, and its place in the queue.
     JORM_SOCKET m_receiveSocket = kInvalidSocket;
+    JORM_AsyncIOChannel m_receiveChannel;
     // Keeps a report of silence apart from the deliveries, on the links that report it.
     LightMutex m_receiveLock;
     std::optional<BlockReader> m_reader;

@@ -76,6 +76,17 @@ bool StartIo(IoOperation&& operation) {
     return false;
 }
 
+std::weak_ptr<IoChannel> FindChannel(JORM_SOCKET handle) {
+    return ChannelTable::Instance().Find(Descriptor(handle));
+}
+
+// A closed descriptor's channel is gone, or refuses: its number may be another channel's by now.
+bool StartIo(const std::weak_ptr<IoChannel>& channel, IoOperation&& operation) {
+    if (const auto held = channel.lock()) return held->Start(operation);
+    errno = EBADF;
+    return false;
+}
+
 bool CloseDescriptor(intptr_t handle) {
     ChannelTable::Instance().Close(Descriptor(handle));
     WithdrawPreparedSocket(Descriptor(handle));
