@@ -90,14 +90,14 @@ void CompletionQueue::Push(IoOperation& operation, std::weak_ptr<IoChannel>&& fi
     if (IsWaiting()) WakeWaiter();
 }
 
-CompletionQueue::Entry CompletionQueue::Pop(ReadyHandler onReady) {
+IoOperation CompletionQueue::Pop(ReadyHandler onReady, std::weak_ptr<IoChannel>& file) {
     t_workerOf = this;
     Role role = Role::Running;
     std::unique_lock lock(m_mutex);
     // One just back from epoll, with the lock held since, knows without the clock that it was not away long.
     for (bool backFromEpoll = false;;) {
         if (!m_entries.empty()) {
-            if (backFromEpoll || IsWaiting() || !EpollLeftTooLong()) return Take();
+            if (backFromEpoll || IsWaiting() || !EpollLeftTooLong()) return Take(file);
             // What is ready meanwhile queues behind these entries, for this worker to run too.
             WaitInEpoll(lock, role, onReady, kNoWait);
             backFromEpoll = true;
@@ -135,12 +135,15 @@ void CompletionQueue::CheckRules() const {
     assert(m_overdue <= m_pushed && m_taken <= m_pushed && m_entries.size() == m_pushed - m_taken);
 }
 
-CompletionQueue::Entry CompletionQueue::Take() {
-    Entry entry = m_entries.TakeFront();
+IoOperation CompletionQueue::Take(std::weak_ptr<IoChannel>& file) {
+    Entry& front = m_entries.front();
+    IoOperation operation = std::move(front.operation);
+    file = std::move(front.file);
+    m_entries.pop_front();
     ++m_taken;
     KeepWatch();
     CheckRules();
-    return entry;
+    return operation;
 }
 
 // The batch's completions are queued without waking anyone, and the caller takes them next. The waiter

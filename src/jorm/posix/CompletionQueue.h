@@ -70,7 +70,13 @@ public:
     void Push(IoOperation& operation, std::weak_ptr<IoChannel>&& file = {});
     // A worker's next entry; calling it again ends the one before. Meanwhile the worker may wait in epoll
     // and hand each descriptor that becomes ready to `onReady`, with its events.
-    Entry Pop(ReadyHandler onReady);
+    Entry Pop(ReadyHandler onReady) {
+        Entry entry;
+        entry.operation = Pop(onReady, entry.file);
+        return entry;
+    }
+    // The same in the caller's places, where the operation moves from the queue once.
+    IoOperation Pop(ReadyHandler onReady, std::weak_ptr<IoChannel>& file);
 
     // How many workers have the role, Running aside. For tests.
     size_t WorkersIn(Role role) const;
@@ -106,7 +112,7 @@ private:
     // Where the lock is let go. Does nothing without assertions.
     void CheckRules() const;
 
-    Entry Take();
+    IoOperation Take(std::weak_ptr<IoChannel>& file);
     void WaitInEpoll(std::unique_lock<LightMutex>& lock, Role& role, ReadyHandler onReady, int timeoutMs);
     int TakeReadiness(std::span<epoll_event> events, int timeoutMs);
     int WaitForMore(std::span<epoll_event> events, int count);

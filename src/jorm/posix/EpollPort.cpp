@@ -39,12 +39,13 @@ public:
     }
 
     IoOperation Wait() override {
-        auto [operation, file] = m_queue->Pop(OnReady);
+        std::weak_ptr<IoChannel> file;
+        IoOperation operation = m_queue->Pop(OnReady, file);
         if (operation.kind == IoOperation::Kind::ReadFile || operation.kind == IoOperation::Kind::WriteFile) {
             operation.error = ECANCELED;
             if (const auto channel = file.lock()) channel->TransferFile(operation);
         }
-        return std::move(operation);
+        return operation;
     }
 
 private:
