@@ -1,7 +1,7 @@
 // A mutex for the short sections that each received block passes through many times: taking a free one and
 // letting it go are one atomic instruction each, where the system's mutex spends some thirty instructions on
 // either. A thread that finds it held sleeps in the system until it is let go, as with the system's mutex.
-// Not re-entrant, and for std::lock_guard and std::unique_lock only: a condition needs std::mutex.
+// Not re-entrant. A condition that waits with it is a std::condition_variable_any.
 #pragma once
 
 #include <atomic>
