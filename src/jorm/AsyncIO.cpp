@@ -182,6 +182,19 @@ bool JORM_AsyncIO_Recv(JORM_SOCKET socket, std::span<uint8_t> buffer, JORM_Async
     return Start({.kind = Kind::Receive, .handle = socket, .input = buffer}, std::move(callback));
 }
 
+JORM_AsyncIOChannel JORM_AsyncIO_FindChannel(JORM_SOCKET socket) {
+    if (socket == kInvalidSocket) return {};
+    return {socket, os::FindChannel(socket)};
+}
+
+bool JORM_AsyncIO_RecvOnChannel(const JORM_AsyncIOChannel& channel, std::span<uint8_t> buffer,
+                                JORM_AsyncIOCallBack callback) {
+    if (channel.socket == kInvalidSocket || !callback) return false;
+    return os::StartIo(
+        channel.place,
+        {.kind = Kind::Receive, .handle = channel.socket, .input = buffer, .callback = std::move(callback)});
+}
+
 bool JORM_AsyncIO_SendTo(JORM_SOCKET socket, std::span<const uint8_t> data, const JORM_ADDR_T& destination,
                          JORM_AsyncIOCallBack callback) {
     return Start({.kind = Kind::SendTo, .handle = socket, .output = data, .destination = destination},

@@ -7,11 +7,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "jorm/Address.h"
 #include "jorm/CompletionCallback.h"
 
 namespace quorvex {
+namespace os {
+class IoChannel;
+}  // namespace os
 
 // The error is 0 or the system's code. A receive that ends with neither error nor bytes met a closed peer.
 using JORM_AsyncIOCallBack = CompletionCallback;
@@ -38,6 +42,15 @@ bool JORM_AsyncIO_Accept(JORM_SOCKET listener, JORM_SOCKET prepared, JORM_ADDR_T
 // Sends leave in the order they were started, and complete when they are whole.
 bool JORM_AsyncIO_Send(JORM_SOCKET socket, std::span<const uint8_t> data, JORM_AsyncIOCallBack callback);
 bool JORM_AsyncIO_Recv(JORM_SOCKET socket, std::span<uint8_t> buffer, JORM_AsyncIOCallBack callback);
+// A bound socket and its place in the queue, found once for a link's many receives, which then start
+// without looking the socket up where the system lets them. It keeps neither the socket nor its queue.
+struct JORM_AsyncIOChannel {
+    JORM_SOCKET socket = kInvalidSocket;
+    std::weak_ptr<os::IoChannel> place;
+};
+JORM_AsyncIOChannel JORM_AsyncIO_FindChannel(JORM_SOCKET socket);
+bool JORM_AsyncIO_RecvOnChannel(const JORM_AsyncIOChannel& channel, std::span<uint8_t> buffer,
+                                JORM_AsyncIOCallBack callback);
 bool JORM_AsyncIO_SendTo(JORM_SOCKET socket, std::span<const uint8_t> data, const JORM_ADDR_T& destination,
                          JORM_AsyncIOCallBack callback);
 bool JORM_AsyncIO_RecvFrom(JORM_SOCKET socket, std::span<uint8_t> buffer, JORM_ADDR_T* sender,

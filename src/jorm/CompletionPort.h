@@ -43,4 +43,11 @@ std::shared_ptr<CompletionPort> CreateCompletionPort(uint32_t concurrency);
 // operation may have been moved from.
 bool StartIo(IoOperation&& operation);
 
+// What a bound handle has in its port, where the platform keeps that apart: a start there needs no
+// look-up of the handle, and fails once the handle is closed. Empty elsewhere, and for a handle not bound.
+class IoChannel;
+std::weak_ptr<IoChannel> FindChannel(JORM_SOCKET handle);
+// As StartIo, on the channel found for the operation's handle.
+bool StartIo(const std::weak_ptr<IoChannel>& channel, IoOperation&& operation);
+
 }  // namespace quorvex::os

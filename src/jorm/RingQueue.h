@@ -34,11 +34,17 @@ public:
 
     // Must not be empty. The place keeps what a move leaves behind, which for the usual items is nothing.
     Item TakeFront() {
-        Item item = std::move(m_slots[m_first]);
+        Item item = std::move(front());
+        pop_front();
+        return item;
+    }
+
+    // For an item whose parts go to different places, each moved from here once. Must not be empty.
+    Item& front() { return m_slots[m_first]; }
+    void pop_front() {
         --m_count;
         // An emptied queue starts again at its first places, whose memory the last items warmed.
         m_first = m_count == 0 ? 0 : (m_first + 1) & (m_slots.size() - 1);
-        return item;
     }
 
 private:

@@ -79,7 +79,7 @@ CallbackGate::Pass* CallbackGate::NewestBefore(uint64_t serial, const void* tag)
     return pass;
 }
 
-bool CallbackGate::Await(Pass& pass, std::unique_lock<std::mutex>& gateLock) {
+bool CallbackGate::Await(Pass& pass, std::unique_lock<LightMutex>& gateLock) {
     Pass::ThreadState& self = Pass::ThisThread();
     std::unique_lock waitsLock(WaitChain::Lock());
     if (WaitChain::ReachesFrom(pass.m_thread.node, self.node)) return false;

@@ -23,6 +23,8 @@
 #include <cstdint>
 #include <mutex>
 
+#include "jorm/LightMutex.h"
+
 namespace quorvex {
 
 class CallbackGate {
@@ -97,12 +99,12 @@ public:
 
 private:
     Pass* NewestBefore(uint64_t serial, const void* tag) const;
-    static bool Await(Pass& pass, std::unique_lock<std::mutex>& gateLock);
+    static bool Await(Pass& pass, std::unique_lock<LightMutex>& gateLock);
 
     // All that a pass touches, in 64 bytes.
     const Kind m_kind = Kind::Callback;
     bool m_closed = false;
-    mutable std::mutex m_mutex;
+    mutable LightMutex m_mutex;
     Pass* m_newest = nullptr;
     uint64_t m_lastSerial = 0;
 };

@@ -113,15 +113,8 @@ std::optional<BlockReader> BlockReader::HandOver(JORM_SOCKET socket) {
     return next;
 }
 
-std::optional<size_t> BlockReader::BlockSize(JORM_SOCKET socket) const {
-    const Bytes held = m_buffer.Held();
-    switch (m_framing) {
-    case Framing::Packets: return PacketSize(socket);
-    case Framing::PushPackets: return PushPacketSize(held, socket);
-    case Framing::Stream: break;
-    }
-    // Whatever one receive brings is a block.
-    return held.empty() ? m_buffer.Capacity() : held.size();
+std::optional<size_t> BlockReader::FramedBlockSize(JORM_SOCKET socket) const {
+    return m_framing == Framing::Packets ? PacketSize(socket) : PushPacketSize(m_buffer.Held(), socket);
 }
 
 BlockReader::Block BlockReader::Finish(size_t size) {

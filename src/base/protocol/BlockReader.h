@@ -98,7 +98,14 @@ private:
         bool m_out = false;
     };
 
-    std::optional<size_t> BlockSize(JORM_SOCKET socket) const;
+    // Inline for a stream, whose blocks pass here three times each.
+    std::optional<size_t> BlockSize(JORM_SOCKET socket) const {
+        if (m_framing != Framing::Stream) return FramedBlockSize(socket);
+        // Whatever one receive brings is a block.
+        const size_t held = m_buffer.Held().size();
+        return held == 0 ? m_buffer.Capacity() : held;
+    }
+    std::optional<size_t> FramedBlockSize(JORM_SOCKET socket) const;
     std::optional<size_t> PacketSize(JORM_SOCKET socket) const;
     Block Finish(size_t size);
     Block Abort(uint32_t error) { return {m_loans.Lend(m_buffer.Take(m_buffer.Held().size())), error}; }

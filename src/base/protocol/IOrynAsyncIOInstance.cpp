@@ -153,6 +153,7 @@ void IOrynAsyncIOInstance::BeginReceiving() {
     const auto lock = ReceiveLock();
     const PauseGate::Pass pass(m_gate);
     if (!pass) return m_reader->EndViews();
+    m_receiveChannel = JORM_AsyncIO_FindChannel(m_receiveSocket);
     PostReceive();
 }
 
@@ -174,7 +175,7 @@ void IOrynAsyncIOInstance::PostReceive() {
         self->OnReceived(error, count);
     };
     try {
-        if (!JORM_AsyncIO_Recv(m_receiveSocket, *room, done)) EndReception(ZAFO_ERR_SOCKET_CLOSED);
+        if (!JORM_AsyncIO_RecvOnChannel(m_receiveChannel, *room, done)) EndReception(ZAFO_ERR_SOCKET_CLOSED);
     } catch (const std::bad_alloc&) {
         // Without a receive pending, the link would fall silent and its owner never hear why.
         LogError("no memory to receive on the link");
@@ -184,8 +185,8 @@ void IOrynAsyncIOInstance::PostReceive() {
 
 // The receives follow one another, each started by the one before, so only a report of silence can run
 // beside one, and WatchSilence asserts that it runs only where this locks.
-std::unique_lock<std::mutex> IOrynAsyncIOInstance::ReceiveLock() {
-    return m_reportsSilence ? std::unique_lock(m_receiveLock) : std::unique_lock<std::mutex>();
+std::unique_lock<LightMutex> IOrynAsyncIOInstance::ReceiveLock() {
+    return m_reportsSilence ? std::unique_lock(m_receiveLock) : std::unique_lock<LightMutex>();
 }
 
 // One pass covers the blocks of a receive and the start of the next.

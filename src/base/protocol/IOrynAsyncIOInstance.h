@@ -2,6 +2,8 @@
 
 #include "base/protocol/BlockReader.h"
 #include "base/protocol/PrivateLink.h"
+#include "jorm/AsyncIO.h"
+#include "jorm/LightMutex.h"
 #include "jorm/Wait.h"
 
 namespace quorvex {
@@ -27,7 +29,7 @@ private:
     bool PostSend(ProtocolSocket& socket, Buffer bytes);
     void OnSent(size_t size);
 
-    std::unique_lock<std::mutex> ReceiveLock();
+    std::unique_lock<LightMutex> ReceiveLock();
     void BeginReceiving();
     void PostReceive();
     // Ends reception with error 41 when memory runs out, since no receive would be pending any more.
@@ -47,10 +49,11 @@ private:
     bool m_takesDatagrams = false;
     bool m_ended = false;
     Deadline m_silenceEnd{0};
-    // The socket of the receives, which only they use.
+    // The socket of the receives, which only they use, and its place in the queue.
     JORM_SOCKET m_receiveSocket = kInvalidSocket;
+    JORM_AsyncIOChannel m_receiveChannel;
     // Keeps a report of silence apart from the deliveries, on the links that report it.
-    std::mutex m_receiveLock;
+    LightMutex m_receiveLock;
     std::optional<BlockReader> m_reader;
 
     std::mutex m_sendLock;

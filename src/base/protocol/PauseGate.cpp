@@ -2,17 +2,18 @@
 
 namespace quorvex {
 
-PauseGate::Pass::Pass(PauseGate& gate) {
-    // The flag is read inside the pass, so a pause that sets it and then drains can't miss us.
-    for (bool heldLongEnough = false;;) {
-        m_pass.emplace(gate.m_deliveries);
-        if (!*m_pass || !gate.m_paused || heldLongEnough) return;
+// Outside the gate, so that the pause's drain does not wait for this delivery.
+void PauseGate::Pass::Hold(PauseGate& gate) {
+    bool heldLongEnough = false;
+    do {
         m_pass.reset();
-
-        std::unique_lock lock(gate.m_lock);
-        heldLongEnough = !gate.m_released.wait_for(lock, gate.m_holdLimit,
-                                                   [&] { return !gate.m_paused || gate.m_closed; });
-    }
+        {
+            std::unique_lock lock(gate.m_lock);
+            heldLongEnough = !gate.m_released.wait_for(lock, gate.m_holdLimit,
+                                                       [&] { return !gate.m_paused || gate.m_closed; });
+        }
+        m_pass.emplace(gate.m_deliveries);
+    } while (*m_pass && gate.m_paused && !heldLongEnough);
 }
 
 void PauseGate::Pause() {

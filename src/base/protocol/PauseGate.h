@@ -19,10 +19,15 @@ public:
     // owner never resumes it still trickles. False when the gate is closed.
     class Pass {
     public:
-        explicit Pass(PauseGate& gate);
+        // The flag is read inside the pass, so a pause that sets it and then drains can't miss us.
+        explicit Pass(PauseGate& gate) : m_pass(std::in_place, gate.m_deliveries) {
+            if (*m_pass && gate.m_paused) Hold(gate);
+        }
         explicit operator bool() const { return static_cast<bool>(*m_pass); }
 
     private:
+        void Hold(PauseGate& gate);
+
         std::optional<CallbackGate::Pass> m_pass;
     };
 

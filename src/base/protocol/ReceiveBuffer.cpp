@@ -33,7 +33,8 @@ bool ReceiveBuffer::GrowToward(size_t total) {
 MutableBytes ReceiveBuffer::Room(size_t total) {
     const Bytes held = Held();
     if (held.empty() || m_begin + total > m_capacity) {
-        std::memmove(m_bytes.get(), held.data(), held.size());
+        // Nearly always empty: a stream's block is handed on whole.
+        if (!held.empty()) std::memmove(m_bytes.get(), held.data(), held.size());
         m_begin = 0;
         m_end = held.size();
     }

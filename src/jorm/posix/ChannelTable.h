@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 
+#include "jorm/LightMutex.h"
 #include "jorm/posix/IoChannel.h"
 
 namespace quorvex::os {
@@ -40,7 +41,7 @@ private:
     using Slot = std::shared_ptr<IoChannel>;
 
     struct alignas(kCacheLine) SlotLock {
-        std::mutex mutex;
+        LightMutex mutex;
     };
 
     struct Place {
@@ -52,7 +53,7 @@ private:
     static size_t BlockStart(size_t block) { return block == 0 ? 0 : BlockSize(block); }
     static Place PlaceOf(int descriptor);
 
-    std::mutex& LockOf(int descriptor) {
+    LightMutex& LockOf(int descriptor) {
         return m_slotLocks[static_cast<size_t>(descriptor) % kSlotLocks].mutex;
     }
 

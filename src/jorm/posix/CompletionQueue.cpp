@@ -90,14 +90,14 @@ void CompletionQueue::Push(IoOperation& operation, std::weak_ptr<IoChannel>&& fi
     if (IsWaiting()) WakeWaiter();
 }
 
-CompletionQueue::Entry CompletionQueue::Pop(ReadyHandler onReady) {
+IoOperation CompletionQueue::Pop(ReadyHandler onReady, std::weak_ptr<IoChannel>& file) {
     t_workerOf = this;
     Role role = Role::Running;
     std::unique_lock lock(m_mutex);
     // One just back from epoll, with the lock held since, knows without the clock that it was not away long.
     for (bool backFromEpoll = false;;) {
         if (!m_entries.empty()) {
-            if (backFromEpoll || IsWaiting() || !EpollLeftTooLong()) return Take();
+            if (backFromEpoll || IsWaiting() || !EpollLeftTooLong()) return Take(file);
             // What is ready meanwhile queues behind these entries, for this worker to run too.
             WaitInEpoll(lock, role, onReady, kNoWait);
             backFromEpoll = true;
@@ -135,18 +135,21 @@ void CompletionQueue::CheckRules() const {
     assert(m_overdue <= m_pushed && m_taken <= m_pushed && m_entries.size() == m_pushed - m_taken);
 }
 
-CompletionQueue::Entry CompletionQueue::Take() {
-    Entry entry = m_entries.TakeFront();
+IoOperation CompletionQueue::Take(std::weak_ptr<IoChannel>& file) {
+    Entry& front = m_entries.front();
+    IoOperation operation = std::move(front.operation);
+    file = std::move(front.file);
+    m_entries.pop_front();
     ++m_taken;
     KeepWatch();
     CheckRules();
-    return entry;
+    return operation;
 }
 
 // The batch's completions are queued without waking anyone, and the caller takes them next. The waiter
 // hands each readiness on before it comes back, which takes no longer than receiving what is ready, so that
 // its return and its next entry cost one turn of the lock.
-void CompletionQueue::WaitInEpoll(std::unique_lock<std::mutex>& lock, Role& role, ReadyHandler onReady,
+void CompletionQueue::WaitInEpoll(std::unique_lock<LightMutex>& lock, Role& role, ReadyHandler onReady,
                                   int timeoutMs) {
     Become(role, Role::Waiting);
     ++m_epollSteps;
@@ -156,7 +159,7 @@ void CompletionQueue::WaitInEpoll(std::unique_lock<std::mutex>& lock, Role& role
     // Also when a handler throws: the waiter comes back whatever happens.
     struct ComingBack {
         CompletionQueue& queue;
-        std::unique_lock<std::mutex>& lock;
+        std::unique_lock<LightMutex>& lock;
         Role& role;
         ~ComingBack() {
             t_handingOnFor = nullptr;
@@ -226,7 +229,7 @@ bool CompletionQueue::RecentDescriptors::AddNew(std::span<const epoll_event> eve
 // Returns when the caller should take an entry or the waiting. It dozes only after a whole bound in which
 // the waiter stayed in epoll: while a stream keeps the waiter coming and going, being woken at each return
 // would cost more than looking once a bound.
-void CompletionQueue::StandBy(std::unique_lock<std::mutex>& lock, Role& role) {
+void CompletionQueue::StandBy(std::unique_lock<LightMutex>& lock, Role& role) {
     Become(role, Role::StandingBy);
     bool quiet = false;
     while (!IsOverdue()) {
@@ -253,7 +256,7 @@ void CompletionQueue::StandBy(std::unique_lock<std::mutex>& lock, Role& role) {
     Become(role, Role::Running);
 }
 
-void CompletionQueue::Idle(std::unique_lock<std::mutex>& lock, Role& role) {
+void CompletionQueue::Idle(std::unique_lock<LightMutex>& lock, Role& role) {
     Become(role, Role::Idle);
     ++m_idle;
     CheckRules();

@@ -40,6 +40,7 @@
 #include <span>
 
 #include "jorm/CompletionPort.h"
+#include "jorm/LightMutex.h"
 #include "jorm/RingQueue.h"
 #include "jorm/posix/QueueClock.h"
 
@@ -69,7 +70,13 @@ public:
     void Push(IoOperation& operation, std::weak_ptr<IoChannel>&& file = {});
     // A worker's next entry; calling it again ends the one before. Meanwhile the worker may wait in epoll
     // and hand each descriptor that becomes ready to `onReady`, with its events.
-    Entry Pop(ReadyHandler onReady);
+    Entry Pop(ReadyHandler onReady) {
+        Entry entry;
+        entry.operation = Pop(onReady, entry.file);
+        return entry;
+    }
+    // The same in the caller's places, where the operation moves from the queue once.
+    IoOperation Pop(ReadyHandler onReady, std::weak_ptr<IoChannel>& file);
 
     // How many workers have the role, Running aside. For tests.
     size_t WorkersIn(Role role) const;
@@ -105,12 +112,12 @@ private:
     // Where the lock is let go. Does nothing without assertions.
     void CheckRules() const;
 
-    Entry Take();
-    void WaitInEpoll(std::unique_lock<std::mutex>& lock, Role& role, ReadyHandler onReady, int timeoutMs);
+    IoOperation Take(std::weak_ptr<IoChannel>& file);
+    void WaitInEpoll(std::unique_lock<LightMutex>& lock, Role& role, ReadyHandler onReady, int timeoutMs);
     int TakeReadiness(std::span<epoll_event> events, int timeoutMs);
     int WaitForMore(std::span<epoll_event> events, int count);
-    void StandBy(std::unique_lock<std::mutex>& lock, Role& role);
-    void Idle(std::unique_lock<std::mutex>& lock, Role& role);
+    void StandBy(std::unique_lock<LightMutex>& lock, Role& role);
+    void Idle(std::unique_lock<LightMutex>& lock, Role& role);
     bool IsQuiet() const;
     bool IsOverdue() const { return m_taken < m_overdue; }
     bool EpollLeftTooLong() const;
@@ -125,7 +132,7 @@ private:
     const int m_waker;
     bool m_usable = false;
 
-    mutable std::mutex m_mutex;
+    mutable LightMutex m_mutex;
     // Every completion passes through it under the lock, which is no place to allocate.
     RingQueue<Entry> m_entries;
     uint64_t m_pushed = 0;
@@ -146,11 +153,11 @@ private:
 
     // Idle workers wait for a wake-up of their own, so that each one wakes exactly one. Those that are idle
     // are the ones not yet woken and the ones woken that have yet to choose their part.
-    std::condition_variable m_idleChanged;
+    std::condition_variable_any m_idleChanged;
     size_t m_idle = 0;
     size_t m_wakeUps = 0;
 
-    std::condition_variable m_standbyChanged;
+    std::condition_variable_any m_standbyChanged;
     bool m_standbyCalled = false;
     bool m_standbyDozing = false;
 };

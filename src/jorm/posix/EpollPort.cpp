@@ -39,12 +39,13 @@ public:
     }
 
     IoOperation Wait() override {
-        auto [operation, file] = m_queue->Pop(OnReady);
+        std::weak_ptr<IoChannel> file;
+        IoOperation operation = m_queue->Pop(OnReady, file);
         if (operation.kind == IoOperation::Kind::ReadFile || operation.kind == IoOperation::Kind::WriteFile) {
             operation.error = ECANCELED;
             if (const auto channel = file.lock()) channel->TransferFile(operation);
         }
-        return std::move(operation);
+        return operation;
     }
 
 private:
@@ -72,6 +73,17 @@ std::shared_ptr<CompletionPort> CreateCompletionPort(uint32_t /*concurrency*/) {
 bool StartIo(IoOperation&& operation) {
     const auto channel = ChannelTable::Instance().Find(Descriptor(operation.handle));
     if (channel) return channel->Start(operation);
+    errno = EBADF;
+    return false;
+}
+
+std::weak_ptr<IoChannel> FindChannel(JORM_SOCKET handle) {
+    return ChannelTable::Instance().Find(Descriptor(handle));
+}
+
+// A closed descriptor's channel is gone, or refuses: its number may be another channel's by now.
+bool StartIo(const std::weak_ptr<IoChannel>& channel, IoOperation&& operation) {
+    if (const auto held = channel.lock()) return held->Start(operation);
     errno = EBADF;
     return false;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 
+#include "jorm/LightMutex.h"
 #include "jorm/posix/CompletionQueue.h"
 
 namespace quorvex::os {
@@ -53,7 +54,7 @@ private:
     const bool m_isSocket;
     const bool m_isStream;
     const std::shared_ptr<CompletionQueue> m_queue;
-    std::mutex m_mutex;
+    LightMutex m_mutex;
     PendingList m_reads;
     PendingList m_writes;
     // The places of completed operations, kept for the next ones.

@@ -7,8 +7,8 @@ class SteadyClock final : public QueueClock {
 public:
     TimePoint Now() const override { return std::chrono::steady_clock::now(); }
 
-    bool WaitUntil(std::condition_variable& changed, std::unique_lock<std::mutex>& lock, TimePoint deadline,
-                   const std::function<bool()>& done) override {
+    bool WaitUntil(std::condition_variable_any& changed, std::unique_lock<LightMutex>& lock,
+                   TimePoint deadline, const std::function<bool()>& done) override {
         return changed.wait_until(lock, deadline, done);
     }
 };

@@ -7,6 +7,8 @@
 #include <memory>
 #include <mutex>
 
+#include "jorm/LightMutex.h"
+
 namespace quorvex::os {
 
 class QueueClock {
@@ -17,7 +19,7 @@ public:
     virtual TimePoint Now() const = 0;
     // Waits on `changed`, which is notified under the mutex of `lock`, until `done` holds or this clock
     // has reached `deadline`. Returns what `done` gave last.
-    virtual bool WaitUntil(std::condition_variable& changed, std::unique_lock<std::mutex>& lock,
+    virtual bool WaitUntil(std::condition_variable_any& changed, std::unique_lock<LightMutex>& lock,
                            TimePoint deadline, const std::function<bool()>& done) = 0;
 };
 

@@ -196,4 +196,15 @@ bool StartIo(IoOperation&& operation) {
     return false;
 }
 
+// A start finds the port by the handle: the system keeps what is pending.
+class IoChannel {};
+
+std::weak_ptr<IoChannel> FindChannel(JORM_SOCKET /*handle*/) {
+    return {};
+}
+
+bool StartIo(const std::weak_ptr<IoChannel>& /*channel*/, IoOperation&& operation) {
+    return StartIo(std::move(operation));
+}
+
 }  // namespace quorvex::os

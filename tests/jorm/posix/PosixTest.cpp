@@ -235,6 +235,31 @@ TEST(PosixAsyncIO, ReceivesOnALargeDescriptorCompleteInTheOrderTheyStarted) {
     JORM_AsyncIO_DestroyQueue(queue);
 }
 
+// A link finds its socket's channel once; a socket that has since taken the number is not the link's.
+TEST(PosixAsyncIO, AReceiveOnAClosedSocketsChannelNeverStartsOnTheSocketThatTookItsNumber) {
+    const JORM_HANDLE queue = JORM_AsyncIO_CreateQueueEx(1);
+    Link first;
+    ASSERT_TRUE(JORM_AsyncIO_BindIOHandleToQueue(first.client, queue));
+    const JORM_AsyncIOChannel gone = JORM_AsyncIO_FindChannel(first.client);
+    const int number = static_cast<int>(first.client.Get());
+    first.client.Close();
+
+    const Link second;
+    const Socket reused(dup2(static_cast<int>(second.client.Get()), number));
+    ASSERT_EQ(reused.Get(), number);
+    ASSERT_TRUE(JORM_AsyncIO_BindIOHandleToQueue(reused, queue));
+    Recorder<Buffer> received;
+    Buffer buffer(2);
+    const auto record = [&](uint32_t, uint32_t bytes) {
+        received.Add(Buffer(buffer.begin(), buffer.begin() + bytes));
+    };
+    EXPECT_FALSE(JORM_AsyncIO_RecvOnChannel(gone, buffer, record));
+    ASSERT_TRUE(JORM_AsyncIO_RecvOnChannel(JORM_AsyncIO_FindChannel(reused), buffer, record));
+    JORM_Send(second.server, Hex("0102"));
+    EXPECT_EQ(received.Next(), Hex("0102"));
+    JORM_AsyncIO_DestroyQueue(queue);
+}
+
 TEST(PosixTime, FollowsTheZonesDaylightSaving) {
     setenv("TZ", "AAA-1BBB,M3.5.0,M10.5.0/3", 1);
     const JORM_TIME_EXP_T winter = JORM_ExpTimeLocal(JORM_TimeFromSec(1357041600));  // 1 January, 12:00 UTC

@@ -27,8 +27,8 @@ public:
         return m_now;
     }
 
-    bool WaitUntil(std::condition_variable& changed, std::unique_lock<std::mutex>& lock, TimePoint deadline,
-                   const std::function<bool()>& done) override {
+    bool WaitUntil(std::condition_variable_any& changed, std::unique_lock<LightMutex>& lock,
+                   TimePoint deadline, const std::function<bool()>& done) override {
         Enrol(changed, *lock.mutex());
         for (;;) {
             if (done()) return true;
@@ -65,11 +65,11 @@ public:
 
 private:
     struct Waiter {
-        std::condition_variable* changed;
-        std::mutex* mutex;
+        std::condition_variable_any* changed;
+        LightMutex* mutex;
     };
 
-    void Enrol(std::condition_variable& changed, std::mutex& mutex) {
+    void Enrol(std::condition_variable_any& changed, LightMutex& mutex) {
         const std::lock_guard lock(m_mutex);
         for (const Waiter& waiter : m_waiters) {
             if (waiter.changed == &changed) return;
