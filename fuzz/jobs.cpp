@@ -15,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -73,9 +74,24 @@ void ZAFO_CALL OnT1(int32_t, uint32_t, const uint8_t* data, uint32_t length, voi
     if (data) const std::vector<uint8_t> copy(data, data + length);
 }
 
-void ZAFO_CALL OnResult(int32_t, uint32_t, uint32_t, const void* result, uint32_t length, void*) {
+// The search that was stopped last, which must give no result after its stop.
+std::atomic<int32_t> stoppedSearch = ZAFO_INVALID_HANDLE;
+
+// Each kind of search has its own record, with the picture right behind it.
+template <typename Result>
+void ZAFO_CALL OnResult(int32_t handle, uint32_t reserved, uint32_t, const void* result, uint32_t length,
+                        void*) {
+    fuzz::Check(handle != stoppedSearch, "no result comes after the stop");
+    fuzz::Check(reserved == 0 && result && length >= sizeof(Result), "a result holds its record");
+    Result record;
+    std::memcpy(&record, result, sizeof record);
     const auto* bytes = static_cast<const uint8_t*>(result);
-    if (bytes) const std::vector<uint8_t> copy(bytes, bytes + length);
+    fuzz::Check(record.dwSize == sizeof record, "the record's size is set");
+    fuzz::Check(length - sizeof record == record.dwPictureLength,
+                "the picture is all that follows the record");
+    fuzz::Check(record.pPicture == (record.dwPictureLength ? bytes + sizeof record : nullptr),
+                "the record points to its picture");
+    const std::vector<uint8_t> copy(bytes, bytes + length);
 }
 
 void ZAFO_CALL OnRemote(uint32_t type, const void* buffer, uint32_t length, void*) {
@@ -135,15 +151,39 @@ Job DvcsUpgrade(int32_t user) {
             [user, handle] { ZAFO_DVR_StopUpgrade(user, &param, handle); }};
 }
 
-Job Upgrade(int32_t user, uint8_t choice) {
-    if (choice % 4 == 3) return DvcsUpgrade(user);
-    // An alarm host is given seconds after its probe, which would be nearly all of an input's time.
-    const int32_t handle = [user] {
-        const FastPeriods fast(kUpgradePace);
-        return ZAFO_DVR_Upgrade(user, Firmware().c_str());
-    }();
-    return {handle, [handle] { return ZAFO_DVR_GetUpgradeState(handle) != kUpgradeRunning; },
+// The upgrade's state, step and progress are whatever the device reported, so only their reading is checked.
+Job UpgradeJob(int32_t handle) {
+    return {handle,
+            [handle] {
+                int32_t subStep = 0;
+                fuzz::Check(ZAFO_DVR_GetUpgradeStep(handle, &subStep) >= 0 || subStep == 0,
+                            "a step that can't be read leaves the sub-step alone");
+                ZAFO_DVR_GetUpgradeProgress(handle);
+                return ZAFO_DVR_GetUpgradeState(handle) != kUpgradeRunning;
+            },
             [handle] { ZAFO_DVR_CloseUpgradeHandle(handle); }};
+}
+
+// The choice picks the kind of upgrade and what the application gives with it.
+Job Upgrade(int32_t user, uint8_t choice) {
+    switch (choice % 8) {
+    case 1: return UpgradeJob(ZAFO_DVR_AdapterUpgrade(user, Firmware().c_str()));
+    case 2:
+    case 6: {
+        // A record of the wrong size is refused before the device hears of it.
+        const ZAFO_DVR_OPTICAL_UPGRADE_PARAM param{
+            .dwSize = choice % 8 == 2 ? uint32_t{sizeof param} : 0U, .byField4 = choice, .wField22 = choice};
+        return UpgradeJob(ZAFO_DVR_OpticalUpgrade(user, Firmware().c_str(), &param));
+    }
+    case 3:
+    case 7: return DvcsUpgrade(user);
+    case 5: return UpgradeJob(ZAFO_DVR_VcalibUpgrade(user, -choice, Firmware().c_str()));
+    default: {
+        // An alarm host is given seconds after its probe, which would be nearly all of an input's time.
+        const FastPeriods fast(kUpgradePace);
+        return UpgradeJob(ZAFO_DVR_Upgrade(user, Firmware().c_str()));
+    }
+    }
 }
 
 Job Serial(int32_t user, uint8_t choice) {
@@ -173,17 +213,44 @@ Job T1(int32_t user, uint8_t) {
             [handle] { ZAFO_DVR_StopTT1Test(handle); }};
 }
 
+// The choice picks the kind of search and what it compares with: a model, words, or neither.
+int32_t StartSearch(int32_t user, uint8_t choice) {
+    const uint32_t mode = choice / 4 % 3;
+    switch (choice % 4) {
+    case 0: {
+        const ZAFO_VCA_FACE_INQUIRE_COND cond{.dwField0 = choice};
+        return ZAFO_DVR_InquireFaceDBRecord(user, &cond, OnResult<ZAFO_VCA_FACE_INQUIRE_RESULT>, nullptr);
+    }
+    case 1: {
+        ZAFO_VCA_FACE_SEARCH_COND cond{.dwField0 = choice};
+        cond.struSubject.dwMode = mode;
+        return ZAFO_DVR_SearchFaceDB(user, &cond, OnResult<ZAFO_VCA_FACE_SEARCH_RESULT>, nullptr);
+    }
+    case 2: {
+        const ZAFO_VCA_SNAP_RECORD cond{};
+        return ZAFO_DVR_InquireSnapDBRecord(user, choice, &cond, OnResult<ZAFO_VCA_SNAP_INQUIRE_RESULT>,
+                                            nullptr);
+    }
+    default: {
+        ZAFO_VCA_SNAP_SEARCH_COND cond{};
+        cond.struSubject.dwMode = mode;
+        return ZAFO_DVR_SearchSnapDB(user, &cond, OnResult<ZAFO_VCA_SNAP_SEARCH_RESULT>, nullptr);
+    }
+    }
+}
+
 Job FaceSearch(int32_t user, uint8_t choice) {
-    static const ZAFO_VCA_FACE_SEARCH_COND face{};
-    static const ZAFO_VCA_FACE_INQUIRE_COND inquiry{};
-    const int32_t handle = choice % 2 ? ZAFO_DVR_SearchFaceDB(user, &face, OnResult, nullptr)
-                                      : ZAFO_DVR_InquireFaceDBRecord(user, &inquiry, OnResult, nullptr);
+    stoppedSearch = ZAFO_INVALID_HANDLE;
+    const int32_t handle = StartSearch(user, choice);
     return {handle,
             [handle] {
                 uint32_t progress = 0;
                 return !ZAFO_DVR_GetSearchFaceDBProgress(handle, &progress) || progress >= 100;
             },
-            [handle] { ZAFO_DVR_StopSearchDB(handle); }};
+            [handle] {
+                fuzz::Check(ZAFO_DVR_StopSearchDB(handle), "a search stops");
+                stoppedSearch = handle;
+            }};
 }
 
 // The records are taken as they come, into a buffer of the command's own size.
