@@ -7,6 +7,8 @@
 #include <quorvex/download.h>
 #include <quorvex/face.h>
 #include <quorvex/jobs.h>
+#include <quorvex/listen.h>
+#include <quorvex/login.h>
 #include <quorvex/playback.h>
 #include <quorvex/remote_config.h>
 #include <quorvex/serial.h>
@@ -19,10 +21,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "jorm/Period.h"
 #include "jorm/Time.h"
 #include "module/longcfg/RemoteCommands.h"
+#include "sim/device/Ciphers.h"
+#include "sim/device/Connection.h"
 #include "support/HostileDevice.h"
 
 using namespace quorvex;
@@ -36,6 +43,7 @@ constexpr int32_t kUpgradeRunning = 2;
 constexpr int32_t kT1Running = 2;
 constexpr int32_t kFormatRunning = 0;
 constexpr uint32_t kUpgradePace = 100;
+constexpr uint8_t kPushUpgrade = 4;
 
 // A job's handle, and whether it has ended by itself.
 struct Job {
@@ -328,6 +336,95 @@ Job StatusWord(int32_t user, uint8_t choice) {
     }
 }
 
+int32_t ZAFO_CALL AcceptDevice(int32_t, const ZAFO_DVR_PUSH_DEVICE_INFO*, ZAFO_DVR_PUSH_HEARTBEAT_PARAM*,
+                               void*) {
+    return 0;
+}
+
+uint16_t ListeningPort() {
+    static const uint16_t port = [] {
+        const uint16_t free = sim::FreePort();
+        ZAFO_DVR_SetRegisterCallBack(AcceptDevice, nullptr);
+        fuzz::Check(ZAFO_DVR_StartListen_V30(sim::kLoopback, free, nullptr, nullptr) != ZAFO_INVALID_HANDLE,
+                    "the listening server starts");
+        return free;
+    }();
+    return port;
+}
+
+// A device in push mode: it registered at the listening server and is reached only over that connection,
+// where it answers each request with the next of its replies. It is logged out at the end of the input, so
+// that the next one meets none.
+class RegisteredDevice {
+public:
+    explicit RegisteredDevice(std::vector<std::string> replies)
+        : m_link(sim::Socket::Connect({sim::kLoopback, ListeningPort()})) {
+        constexpr size_t kAnswerSize = 48;
+        const sim::Wire key = sim::Encipher(sim::RegistrationKey(), sim::Wire(16));
+        m_link.Send(sim::PushFrame({.command = sim::kLogin},
+                                   sim::Wire(152).Fill(8, 32, 'p').Put(40, key).Text(56, "PUSHED")));
+        const sim::Wire answer = m_link.Read(kAnswerSize);
+        fuzz::Check(answer.size() == kAnswerSize && answer.U8At(6) == sim::kStatusOk,
+                    "a registration is accepted");
+        m_user = static_cast<int32_t>(answer.U32At(24));
+        m_answering = std::thread([this, replies = std::move(replies)] {
+            for (size_t next = 0; m_link.ReadRequest(); ++next)
+                m_link.Reply(next < replies.size() ? sim::Wire(replies[next].data(), replies[next].size())
+                                                   : sim::Wire());
+        });
+    }
+    ~RegisteredDevice() {
+        ZAFO_DVR_Logout_V30(m_user);
+        m_answering.join();
+    }
+
+    int32_t User() const { return m_user; }
+
+private:
+    sim::Connection m_link;
+    int32_t m_user = ZAFO_INVALID_HANDLE;
+    std::thread m_answering;
+};
+
+std::vector<std::string> Pieces(std::string_view script) {
+    constexpr std::string_view kSeparator = "<next>";
+    std::vector<std::string> pieces;
+    for (size_t at = 0;;) {
+        const size_t end = script.find(kSeparator, at);
+        pieces.emplace_back(script.substr(at, end == std::string_view::npos ? end : end - at));
+        if (end == std::string_view::npos) return pieces;
+        at = end + kSeparator.size();
+    }
+}
+
+// An upgrade of a device in push mode, which says how much of the file it holds already and then calls back
+// for the rest. The script's pieces: the device's answer to the upgrade, its answer to the question of its
+// identity, and what it sends on the link that it opens, delivered as it says.
+void PushUpgrade(std::string_view script) {
+    constexpr uint32_t kUpgradeLink = 0x30b00;
+    std::vector<std::string> pieces = Pieces(script);
+    const std::string onLink = pieces.size() > 2 ? pieces[2] : std::string();
+    RegisteredDevice registered(std::move(pieces));
+    const int32_t handle = ZAFO_DVR_AdapterUpgrade(registered.User(), Firmware().c_str());
+    if (handle == ZAFO_INVALID_HANDLE) return;
+
+    sim::Connection link(sim::Socket::Connect({sim::kLoopback, ListeningPort()}));
+    link.Send(sim::PushFrame(
+        {.command = kUpgradeLink},
+        sim::Wire(8).U32(0, static_cast<uint32_t>(registered.User())).U16(4, static_cast<uint16_t>(handle))));
+    // Whether the device may resume, or must start over.
+    link.ReadRequest();
+    bool stopped = false;
+    fuzz::Delivery(onLink).Perform(link, [&] {
+        if (!std::exchange(stopped, true)) ZAFO_DVR_CloseUpgradeHandle(handle);
+    });
+    if (stopped) return;
+    const auto deadline = std::chrono::steady_clock::now() + kGrace;
+    while (ZAFO_DVR_GetUpgradeState(handle) == kUpgradeRunning && std::chrono::steady_clock::now() < deadline)
+        JORM_USleep(kPollPause);
+    ZAFO_DVR_CloseUpgradeHandle(handle);
+}
+
 using Start = Job (*)(int32_t user, uint8_t choice);
 constexpr Start kStarts[] = {Format,     Upgrade,      Serial,   Flow,      T1,
                              FaceSearch, RemoteConfig, Download, StatusWord};
@@ -357,6 +454,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Check(watching, "the exception callback is set");
     if (size < 2) return 0;
     lostHandle = ZAFO_INVALID_HANDLE;
+    // This one speaks over connections of its own.
+    if (kStarts[data[0] % std::size(kStarts)] == Upgrade && data[1] % 8 == kPushUpgrade) {
+        device.Play(nullptr, 0);
+        PushUpgrade(std::string_view(reinterpret_cast<const char*>(data + 2), size - 2));
+        return 0;
+    }
     device.Play(data + 2, size - 2);
     RunOut(device, kStarts[data[0] % std::size(kStarts)](device.User(), data[1]));
     return 0;
