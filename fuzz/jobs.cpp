@@ -64,16 +64,27 @@ bool Lost(int32_t handle) {
     return lostHandle == handle;
 }
 
+// The job of this input once it was stopped, which must call back no more. Jobs of several modules may have
+// the same handle, so it is forgotten before the next input.
+std::atomic<int32_t> stoppedJob = ZAFO_INVALID_HANDLE;
+
+void CheckRunning(int32_t handle) {
+    fuzz::Check(handle != stoppedJob, "no callback comes after the stop");
+}
+
 // The copies let the sanitizer see a length that reaches too far.
-void ZAFO_CALL OnSerial(int32_t, const char* data, uint32_t length, void*) {
+void ZAFO_CALL OnSerial(int32_t handle, const char* data, uint32_t length, void*) {
+    CheckRunning(handle);
     const std::vector<char> copy(data, data + length);
 }
 
-void ZAFO_CALL OnAlarmHostSerial(int32_t, int32_t, int32_t, const char* data, uint32_t length, void*) {
+void ZAFO_CALL OnAlarmHostSerial(int32_t handle, int32_t, int32_t, const char* data, uint32_t length, void*) {
+    CheckRunning(handle);
     const std::vector<char> copy(data, data + length);
 }
 
-void ZAFO_CALL OnFlow(int32_t, const ZAFO_DVR_NETWORK_FLOW_REPORT* report, void*) {
+void ZAFO_CALL OnFlow(int32_t handle, const ZAFO_DVR_NETWORK_FLOW_REPORT* report, void*) {
+    CheckRunning(handle);
     const ZAFO_DVR_NETWORK_FLOW_REPORT copy = *report;
     static_cast<void>(copy);
 }
@@ -82,14 +93,11 @@ void ZAFO_CALL OnT1(int32_t, uint32_t, const uint8_t* data, uint32_t length, voi
     if (data) const std::vector<uint8_t> copy(data, data + length);
 }
 
-// The search that was stopped last, which must give no result after its stop.
-std::atomic<int32_t> stoppedSearch = ZAFO_INVALID_HANDLE;
-
 // Each kind of search has its own record, with the picture right behind it.
 template <typename Result>
 void ZAFO_CALL OnResult(int32_t handle, uint32_t reserved, uint32_t, const void* result, uint32_t length,
                         void*) {
-    fuzz::Check(handle != stoppedSearch, "no result comes after the stop");
+    CheckRunning(handle);
     fuzz::Check(reserved == 0 && result && length >= sizeof(Result), "a result holds its record");
     Result record;
     std::memcpy(&record, result, sizeof record);
@@ -145,7 +153,9 @@ Job Format(int32_t user, uint8_t) {
 
 std::atomic<uint32_t> dvcsState = ZAFO_UPGRADE_RUNNING;
 
-void ZAFO_CALL OnDvcsProgress(int32_t, const ZAFO_DVR_DVCS_UPGRADE_PROGRESS* progress, uint32_t size, void*) {
+void ZAFO_CALL OnDvcsProgress(int32_t handle, const ZAFO_DVR_DVCS_UPGRADE_PROGRESS* progress, uint32_t size,
+                              void*) {
+    CheckRunning(handle);
     fuzz::Check(size == sizeof *progress, "the progress is one record");
     dvcsState = progress->dwState;
 }
@@ -248,17 +258,13 @@ int32_t StartSearch(int32_t user, uint8_t choice) {
 }
 
 Job FaceSearch(int32_t user, uint8_t choice) {
-    stoppedSearch = ZAFO_INVALID_HANDLE;
     const int32_t handle = StartSearch(user, choice);
     return {handle,
             [handle] {
                 uint32_t progress = 0;
                 return !ZAFO_DVR_GetSearchFaceDBProgress(handle, &progress) || progress >= 100;
             },
-            [handle] {
-                fuzz::Check(ZAFO_DVR_StopSearchDB(handle), "a search stops");
-                stoppedSearch = handle;
-            }};
+            [handle] { fuzz::Check(ZAFO_DVR_StopSearchDB(handle), "a search stops"); }};
 }
 
 // The records are taken as they come, into a buffer of the command's own size.
@@ -443,6 +449,7 @@ void RunOut(fuzz::HostileDevice& device, const Job& job) {
         JORM_USleep(kPollPause);
     }
     job.stop();
+    stoppedJob = job.handle;
 }
 
 }  // namespace
@@ -454,6 +461,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Check(watching, "the exception callback is set");
     if (size < 2) return 0;
     lostHandle = ZAFO_INVALID_HANDLE;
+    stoppedJob = ZAFO_INVALID_HANDLE;
     // This one speaks over connections of its own.
     if (kStarts[data[0] % std::size(kStarts)] == Upgrade && data[1] % 8 == kPushUpgrade) {
         device.Play(nullptr, 0);
