@@ -204,14 +204,32 @@ Job Upgrade(int32_t user, uint8_t choice) {
     }
 }
 
+void ZAFO_CALL OnAlgoDebug(int32_t handle, int32_t, const char* data, uint32_t length, void*) {
+    CheckRunning(handle);
+    const std::vector<char> copy(data, data + length);
+}
+
+// The choice picks the kind of channel, and how much the application sends on it at once: up to several
+// packets.
 Job Serial(int32_t user, uint8_t choice) {
-    if (choice % 2) {
-        const int32_t handle = ZAFO_DVR_AlarmHostSerialStart(user, 1, OnAlarmHostSerial, nullptr);
-        return {handle, [handle] { return Lost(handle); },
-                [handle] { ZAFO_DVR_AlarmHostSerialStop(handle); }};
+    constexpr size_t kSendStep = 300;
+    static const std::vector<char> data(UINT8_MAX / 4 * kSendStep, 'd');
+    const auto length = static_cast<uint32_t>(choice / 4 * kSendStep);
+    const auto job = [&](int32_t handle, auto send, ZAFO_BOOL(ZAFO_CALL * stop)(int32_t)) -> Job {
+        if (handle != ZAFO_INVALID_HANDLE && length > 0) send(handle, choice, data.data(), length);
+        return {handle, [handle] { return Lost(handle); }, [handle, stop] { stop(handle); }};
+    };
+    switch (choice % 4) {
+    case 1:
+        return job(ZAFO_DVR_AlarmHostSerialStart(user, 1, OnAlarmHostSerial, nullptr),
+                   ZAFO_DVR_AlarmHostSerialSend, ZAFO_DVR_AlarmHostSerialStop);
+    case 3:
+        return job(ZAFO_DVR_AlgoDebugStart(user, 1, OnAlgoDebug, nullptr), ZAFO_DVR_AlgoDebugSend,
+                   ZAFO_DVR_AlgoDebugStop);
+    default:
+        return job(ZAFO_DVR_SerialStart(user, 1 + choice % 4 / 2, OnSerial, nullptr), ZAFO_DVR_SerialSend,
+                   ZAFO_DVR_SerialStop);
     }
-    const int32_t handle = ZAFO_DVR_SerialStart(user, 2, OnSerial, nullptr);
-    return {handle, [handle] { return Lost(handle); }, [handle] { ZAFO_DVR_SerialStop(handle); }};
 }
 
 Job Flow(int32_t user, uint8_t) {
