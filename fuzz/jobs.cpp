@@ -1,8 +1,9 @@
 // What a device sends on the link of a job that runs in the background: a format, an upgrade (of a device or
 // of a video control system), a serial channel, a T1 or network-flow test, a face-database search, a remote
-// configuration or a download. The first byte picks the job; the rest is what the device sends, cut at each
-// "<next>" and delivered as it says (Delivery). A <stop> ends the job there; otherwise it runs until the
-// library lets go of the link or the job reports its end.
+// configuration or a download. The first byte picks the job, the second what the application asks of it;
+// the rest is what the device sends, cut at each "<next>" and delivered as it says (Delivery). A <stop> ends
+// the job there; otherwise it runs until the library lets go of the link or the job reports its end. One
+// upgrade meets a device in push mode, which answers over its registration and then opens the link itself.
 #include <quorvex/callbacks.h>
 #include <quorvex/download.h>
 #include <quorvex/face.h>
