@@ -40,6 +40,7 @@ namespace {
 constexpr uint32_t kPollPause = 1000;
 constexpr std::chrono::milliseconds kGrace(200);
 constexpr size_t kFirmwareSize = 1024;
+constexpr size_t kShortFirmwareSize = 16;
 constexpr int32_t kUpgradeRunning = 2;
 constexpr int32_t kT1Running = 2;
 constexpr int32_t kFormatRunning = 0;
@@ -132,13 +133,15 @@ std::filesystem::path Scratch(const char* name) {
     return folder / name;
 }
 
-const std::string& Firmware() {
-    static const std::string path = [] {
-        const std::filesystem::path file = Scratch("firmware");
-        std::ofstream(file, std::ios::binary) << std::string(kFirmwareSize, 'f');
+// Or one too short for an alarm host's head.
+const std::string& Firmware(bool whole = true) {
+    static const auto write = [](const char* name, size_t size) {
+        const std::filesystem::path file = Scratch(name);
+        std::ofstream(file, std::ios::binary) << std::string(size, 'f');
         return file.string();
-    }();
-    return path;
+    };
+    static const std::string paths[] = {write("firmware", kFirmwareSize), write("short", kShortFirmwareSize)};
+    return paths[whole ? 0 : 1];
 }
 
 Job Format(int32_t user, uint8_t) {
@@ -200,7 +203,7 @@ Job Upgrade(int32_t user, uint8_t choice) {
     default: {
         // An alarm host is given seconds after its probe, which would be nearly all of an input's time.
         const FastPeriods fast(kUpgradePace);
-        return UpgradeJob(ZAFO_DVR_Upgrade(user, Firmware().c_str()));
+        return UpgradeJob(ZAFO_DVR_Upgrade(user, Firmware(choice % 16 < 8).c_str()));
     }
     }
 }
