@@ -89,12 +89,14 @@ constexpr Control kControls[] = {
 
 // The position is a percentage, or says that the playback broke off.
 void CheckPosition(int32_t position) {
-    fuzz::Check(position == -1 || (position >= 0 && position <= 100) || position == ZAFO_PLAY_POSITION_FAILED,
+    fuzz::Check((position >= 0 && position <= 100) || position == ZAFO_PLAY_POSITION_FAILED,
                 "a position is a percentage");
 }
 
-// Keeps track of the direction, which a turn changes.
-void Apply(int32_t handle, const Control& control, uint8_t value, bool& reverse) {
+// Backwards or not; unknown after a turn, which a link that has ended lets pass without turning.
+using Direction = std::optional<bool>;
+
+void Apply(int32_t handle, const Control& control, uint8_t value, Direction& reverse) {
     const uint32_t word = value;
     const uint16_t volume = static_cast<uint16_t>(value * 257);
     // Byte by byte from the value: an invalid day or hour among them.
@@ -115,8 +117,8 @@ void Apply(int32_t handle, const Control& control, uint8_t value, bool& reverse)
     fuzz::Check(std::all_of(out.begin() + static_cast<ptrdiff_t>(control.out), out.end(),
                             [](uint8_t byte) { return byte == kGuard; }),
                 "a control writes only its output");
-    if (done && control.code == ZAFO_PLAY_TURN_FORWARD) reverse = false;
-    if (done && control.code == ZAFO_PLAY_TURN_REVERSE) reverse = true;
+    if (done && (control.code == ZAFO_PLAY_TURN_FORWARD || control.code == ZAFO_PLAY_TURN_REVERSE))
+        reverse.reset();
     if (done && control.code == ZAFO_PLAY_GET_POSITION) {
         int32_t position;
         std::memcpy(&position, out.data(), sizeof position);
@@ -125,7 +127,7 @@ void Apply(int32_t handle, const Control& control, uint8_t value, bool& reverse)
 }
 
 // The controls that are no code of ZAFO_DVR_PlayBackControl_V40 come after them.
-void Act(int32_t handle, uint8_t choice, uint8_t value, bool& reverse) {
+void Act(int32_t handle, uint8_t choice, uint8_t value, Direction& reverse) {
     constexpr size_t kOthers = 7;
     const size_t action = choice % (std::size(kControls) + kOthers);
     if (action < std::size(kControls)) return Apply(handle, kControls[action], value, reverse);
@@ -142,7 +144,7 @@ void Act(int32_t handle, uint8_t choice, uint8_t value, bool& reverse) {
 
 // The input always ends, and so must the playback, unless the caller stops it first. A device that hangs up
 // leaves the library a while to notice.
-void PlayOut(fuzz::HostileDevice& device, int32_t handle, bool reverse, bool labelled,
+void PlayOut(fuzz::HostileDevice& device, int32_t handle, Direction reverse, bool labelled,
              std::span<const uint8_t> controls) {
     using Clock = std::chrono::steady_clock;
     stoppedPlayback = ZAFO_INVALID_HANDLE;
@@ -153,7 +155,9 @@ void PlayOut(fuzz::HostileDevice& device, int32_t handle, bool reverse, bool lab
         Act(handle, controls[at], controls[at + 1], reverse);
     // Backwards, the end is at 0.
     const auto ended = [&](int32_t position) {
-        return position == (reverse ? 0 : 100) || position == ZAFO_PLAY_POSITION_FAILED;
+        if (position == ZAFO_PLAY_POSITION_FAILED) return true;
+        if (reverse) return position == (*reverse ? 0 : 100);
+        return device.Now().open == 0 && (position == 0 || position == 100);
     };
     std::optional<Clock::time_point> deadline;
     int32_t position = -1;
@@ -196,7 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto& device = fuzz::HostileDevice::Get();
     std::span input(data, size);
     const bool byTime = fuzz::TakeWord(input, "<time>");
-    bool reverse = fuzz::TakeWord(input, "<reverse>");
+    const bool reverse = fuzz::TakeWord(input, "<reverse>");
     const bool labelled = fuzz::TakeWord(input, "<label>");
     const std::span<const uint8_t> controls = TakeControls(input);
     device.Play(input.data(), input.size());
