@@ -443,10 +443,12 @@ void PushUpgrade(std::string_view script) {
     // Whether the device may resume, or must start over.
     link.ReadRequest();
     bool stopped = false;
-    fuzz::Delivery(onLink).Perform(link, [&] {
+    const fuzz::Delivery::Ending ending = fuzz::Delivery(onLink).Perform(link, [&] {
         if (!std::exchange(stopped, true)) ZAFO_DVR_CloseUpgradeHandle(handle);
     });
     if (stopped) return;
+    // So that no read waits for a time-out.
+    if (ending == fuzz::Delivery::Ending::Open) link.FinishSending();
     const auto deadline = std::chrono::steady_clock::now() + kGrace;
     while (ZAFO_DVR_GetUpgradeState(handle) == kUpgradeRunning && std::chrono::steady_clock::now() < deadline)
         JORM_USleep(kPollPause);
