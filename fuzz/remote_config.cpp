@@ -38,6 +38,12 @@ constexpr uint8_t kClosesByOtherName = 0x08;
 struct Watch {
     std::atomic<int32_t> handle = ZAFO_INVALID_HANDLE;
     std::atomic<bool> stopped = false;
+
+    // A callback may come before the start has returned the handle.
+    bool Names(int32_t session) const {
+        const int32_t known = handle;
+        return known == ZAFO_INVALID_HANDLE || known == session;
+    }
 };
 
 Watch& WatchOf(void* user) {
@@ -60,12 +66,12 @@ void ZAFO_CALL OnGeneral(uint32_t type, const void* buffer, uint32_t length, voi
 
 void ZAFO_CALL OnState(int32_t handle, uint32_t, void* user) {
     const Watch& watch = WatchOf(user);
-    fuzz::Check(handle == watch.handle, "a state names its session");
+    fuzz::Check(watch.Names(handle), "a state names its session");
 }
 
 void ZAFO_CALL OnGps(int32_t handle, uint32_t type, const void* buffer, uint32_t length, void* user) {
     const Watch& watch = WatchOf(user);
-    fuzz::Check(handle == watch.handle, "a position names its session");
+    fuzz::Check(watch.Names(handle), "a position names its session");
     if (type != ZAFO_GPS_RECORD) return fuzz::Check(!buffer && length == 0, "only a record has a buffer");
     fuzz::Check(buffer && length == sizeof(ZAFO_DVR_VEHICLE_GPS_INFO), "a record is whole");
     Read(buffer, length);
@@ -172,6 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t which = data[0] % (commands.size() + 4);
     const uint8_t options = data[1];
     const bool listed = which < commands.size();
+    // The fixed starts put nothing into the ring.
     const RemoteCommand& command = listed ? commands[which] : *FindRemoteCommand(ZAFO_REMOTE_RAID_SCAN);
 
     watch.handle = ZAFO_INVALID_HANDLE;
