@@ -364,29 +364,13 @@ Job StatusWord(int32_t user, uint8_t choice) {
     }
 }
 
-int32_t ZAFO_CALL AcceptDevice(int32_t, const ZAFO_DVR_PUSH_DEVICE_INFO*, ZAFO_DVR_PUSH_HEARTBEAT_PARAM*,
-                               void*) {
-    return 0;
-}
-
-uint16_t ListeningPort() {
-    static const uint16_t port = [] {
-        const uint16_t free = sim::FreePort();
-        ZAFO_DVR_SetRegisterCallBack(AcceptDevice, nullptr);
-        fuzz::Check(ZAFO_DVR_StartListen_V30(sim::kLoopback, free, nullptr, nullptr) != ZAFO_INVALID_HANDLE,
-                    "the listening server starts");
-        return free;
-    }();
-    return port;
-}
-
 // A device in push mode: it registered at the listening server and is reached only over that connection,
 // where it answers each request with the next of its replies. It is logged out at the end of the input, so
 // that the next one meets none.
 class RegisteredDevice {
 public:
     explicit RegisteredDevice(std::vector<std::string> replies)
-        : m_link(sim::Socket::Connect({sim::kLoopback, ListeningPort()})) {
+        : m_link(sim::Socket::Connect({sim::kLoopback, fuzz::ListeningPort()})) {
         constexpr size_t kAnswerSize = 48;
         const sim::Wire key = sim::Encipher(sim::RegistrationKey(), sim::Wire(16));
         m_link.Send(sim::PushFrame({.command = sim::kLogin},
@@ -436,7 +420,7 @@ void PushUpgrade(std::string_view script) {
     const int32_t handle = ZAFO_DVR_AdapterUpgrade(registered.User(), Firmware().c_str());
     if (handle == ZAFO_INVALID_HANDLE) return;
 
-    sim::Connection link(sim::Socket::Connect({sim::kLoopback, ListeningPort()}));
+    sim::Connection link(sim::Socket::Connect({sim::kLoopback, fuzz::ListeningPort()}));
     link.Send(sim::PushFrame(
         {.command = kUpgradeLink},
         sim::Wire(8).U32(0, static_cast<uint32_t>(registered.User())).U16(4, static_cast<uint16_t>(handle))));

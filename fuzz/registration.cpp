@@ -20,22 +20,6 @@ namespace {
 
 constexpr uint32_t kNoticeMark = 0xFEEDF00D;
 
-int32_t ZAFO_CALL Accept(int32_t, const ZAFO_DVR_PUSH_DEVICE_INFO*, ZAFO_DVR_PUSH_HEARTBEAT_PARAM*, void*) {
-    return 0;
-}
-
-uint16_t ListeningPort() {
-    static const uint16_t port = [] {
-        fuzz::HostileDevice::Get();
-        const uint16_t free = sim::FreePort();
-        ZAFO_DVR_SetRegisterCallBack(Accept, nullptr);
-        fuzz::Check(ZAFO_DVR_StartListen_V30(sim::kLoopback, free, nullptr, nullptr) != ZAFO_INVALID_HANDLE,
-                    "the listening server starts");
-        return free;
-    }();
-    return port;
-}
-
 sim::Wire Registration() {
     return sim::Wire(152)
         .Fill(8, 32, 'd')
@@ -104,7 +88,7 @@ bool PlayInput(Registered& device, std::string_view input) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static std::unique_ptr<Registered> kept;
     static size_t users = 0;
-    const uint16_t port = ListeningPort();
+    const uint16_t port = fuzz::ListeningPort();
     if (!kept) {
         users = GetUserCount();
         kept = std::make_unique<Registered>(port);

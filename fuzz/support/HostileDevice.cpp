@@ -1,6 +1,8 @@
 #include "support/HostileDevice.h"
 
+#include <quorvex/listen.h>
 #include <quorvex/login.h>
+#include <quorvex/push.h>
 #include <quorvex/sdk.h>
 
 #include <algorithm>
@@ -137,6 +139,27 @@ bool TakeWord(std::span<const uint8_t>& input, std::string_view word) {
 void StartLibrary() {
     Check(ZAFO_DVR_Init(), "the library starts");
     std::atexit([] { ZAFO_DVR_Cleanup(); });
+}
+
+namespace {
+
+int32_t ZAFO_CALL AcceptDevice(int32_t, const ZAFO_DVR_PUSH_DEVICE_INFO*, ZAFO_DVR_PUSH_HEARTBEAT_PARAM*,
+                               void*) {
+    return 0;
+}
+
+}  // namespace
+
+uint16_t ListeningPort() {
+    static const uint16_t port = [] {
+        HostileDevice::Get();
+        const uint16_t free = sim::FreePort();
+        ZAFO_DVR_SetRegisterCallBack(AcceptDevice, nullptr);
+        Check(ZAFO_DVR_StartListen_V30(sim::kLoopback, free, nullptr, nullptr) != ZAFO_INVALID_HANDLE,
+              "the listening server starts");
+        return free;
+    }();
+    return port;
 }
 
 void Check(bool holds, const char* promise) {

@@ -88,6 +88,9 @@ void StartLibrary();
 // that closes with its request unanswered, as most inputs of some targets end.
 void SpeedUpPeriods();
 
+// A listening server on loopback that takes every device that registers, started at the first call.
+uint16_t ListeningPort();
+
 // Makes a broken promise a finding.
 void Check(bool holds, const char* promise);
 
