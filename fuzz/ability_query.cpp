@@ -259,13 +259,20 @@ bool IsXmlOrEmpty(std::string_view text) {
     return text.empty() || static_cast<bool>(CXmlWrapper(text).Top());
 }
 
-// The text that each reply of the input carries, as the library reads it: up to its first zero byte.
+// The text of a reply as the library reads it: as long as its head says, up to its first zero byte.
+std::string_view TextOfReply(std::string_view sent) {
+    if (sent.size() < kReplyHeadSize) return {};
+    const size_t length = sim::Wire(sent.data(), kReplyHeadSize).U32At(0);
+    if (length < kReplyHeadSize) return {};
+    const std::string_view body = sent.substr(kReplyHeadSize, length - kReplyHeadSize);
+    return body.substr(0, body.find('\0'));
+}
+
 bool RepliesAreXml(std::string_view script) {
     for (size_t start = 0; start <= script.size();) {
         const size_t end = std::min(script.find(kSeparator, start), script.size());
-        const std::string sent = fuzz::Delivery(script.substr(start, end - start)).Bytes();
-        const std::string_view body = std::string_view(sent).substr(std::min(sent.size(), kReplyHeadSize));
-        if (!IsXmlOrEmpty(body.substr(0, body.find('\0')))) return false;
+        if (!IsXmlOrEmpty(TextOfReply(fuzz::Delivery(script.substr(start, end - start)).Bytes())))
+            return false;
         start = end + kSeparator.size();
     }
     return true;
