@@ -28,7 +28,7 @@ namespace {
 constexpr size_t kGuardSize = 64;
 constexpr uint8_t kGuard = 0xA5;
 constexpr size_t kReplyHeadSize = 16;
-// Room for the longest record and a few kilobytes more; zeros beyond it would only cost time.
+// Room for the longest answer, a compression ability of full tables; more zeros would only cost time.
 constexpr size_t kLongestReply = 256 * 1024;
 constexpr std::string_view kSeparator = "<next>";
 
