@@ -16,6 +16,7 @@
 #include <quorvex/matrix_control.h>
 #include <quorvex/matrix_scenes.h>
 #include <quorvex/matrix_systems.h>
+#include <quorvex/sdk.h>
 
 #include <algorithm>
 #include <array>
@@ -275,22 +276,29 @@ void DecoderStateItems(const Context& context) {
                                {ZAFO_CFG_GET_9115, sizeof(uint32_t)},
                                {ZAFO_CFG_GET_9116, sizeof(uint32_t)},
                                {ZAFO_CFG_GET_9117, sizeof(uint32_t)}};
-    constexpr size_t kRoom = 4;
+    constexpr size_t kWanted = 4;
     constexpr size_t kWord = sizeof(uint32_t);
-    constexpr size_t kOutputSize = kWord + kRoom * (sizeof(ZAFO_DVR_OUTPUT_STATE_V41) + kWord);
+    // Room for every entry of a status, with a word behind each.
+    constexpr size_t kRoom = kWord + std::size(ZAFO_DVR_MATRIX_DEVICE_STATUS_V41{}.struOutputs) *
+                                         (sizeof(ZAFO_DVR_OUTPUT_STATE_V41) + kWord);
+    constexpr uint8_t kAll = 0x80;
+    constexpr uint8_t kShort = 0x40;
     const Item& item = kItems[(context.key & 7) % std::size(kItems)];
+    const bool all = context.key & kAll;
+    const bool short_ = context.key & kShort;
     // Wanted numbers: near the first channel and the outputs' numbers, and any that the patches give.
-    Guarded<std::array<uint32_t, kRoom>> wanted;
-    for (size_t i = 0; i < kRoom; ++i)
+    Guarded<std::array<uint32_t, kWanted>> wanted;
+    for (size_t i = 0; i < kWanted; ++i)
         (*wanted.get())[i] = static_cast<uint32_t>(context.channel) + static_cast<uint32_t>(i) * 8;
     Patch(wanted, context);
-    Guarded<std::array<uint32_t, kRoom>> statuses;
-    Guarded<std::array<uint8_t, kOutputSize>> output;
-    const uint32_t count = context.key & 0x80 ? ZAFO_ALL_ITEMS : ((context.key >> 3) & 7) % (kRoom + 1);
-    const uint32_t room = (context.key & 0x40) ? kOutputSize / 2 : kOutputSize;
-    if (!ZAFO_DVR_GetDeviceConfig(context.user, item.command, count, wanted.get(), sizeof *wanted.get(),
-                                  statuses.get()->data(), output.get()->data(), room) ||
-        count != ZAFO_ALL_ITEMS)
+    const uint32_t count = all ? ZAFO_ALL_ITEMS : ((context.key >> 3) & 7) % kWanted + 1;
+    const size_t room = all ? (short_ ? kRoom / 8 : kRoom) : count * item.size - (short_ ? 1 : 0);
+    Guarded<std::array<uint32_t, kWanted>> statuses;
+    Guarded<std::array<uint8_t, kRoom>> output;
+    if (!ZAFO_DVR_GetDeviceConfig(context.user, item.command, count, all ? nullptr : wanted.get(),
+                                  all ? 0 : count * kWord, all ? nullptr : statuses.get()->data(),
+                                  output.get()->data(), static_cast<uint32_t>(room)) ||
+        !all)
         return;
     uint32_t listed = 0;
     std::memcpy(&listed, output.get()->data(), sizeof listed);
@@ -298,9 +306,13 @@ void DecoderStateItems(const Context& context) {
 }
 
 void SplitterProtocols(const Context& context) {
+    constexpr uint32_t kBuiltIn = 61;
     Guarded<ZAFO_DVR_PTZ_PROTOCOL_LIST> list;
-    if (ZAFO_DVR_GetPTZProtocol_Ex(context.user, context.key, list.get()))
+    if (ZAFO_DVR_GetPTZProtocol_Ex(context.user, context.key, list.get())) {
         Check(list.get()->dwCount <= ZAFO_MAX_PTZ_PROTOCOLS, "the protocols fit the list");
+    } else if (ZAFO_DVR_GetLastError() == ZAFO_ERR_SPLITTER_OFFLINE) {
+        Check(list.get()->dwCount == kBuiltIn, "an offline splitter gives the built-in protocols");
+    }
 }
 
 void ReadConfigFile(const Context& context) {
@@ -383,7 +395,10 @@ void WriteScene(const Context& context) {
           context.patches);
     Guarded<ZAFO_DVR_MATRIX_SCENE_CFG> scene;
     arrays.Lend(*scene.get());
+    const std::vector<uint8_t> before(scene.Bytes().begin(), scene.Bytes().end());
     ZAFO_DVR_MatrixSetSceneCfg(context.user, static_cast<uint32_t>(context.channel), scene.get());
+    Check(std::equal(before.begin(), before.end(), scene.Bytes().begin()),
+          "a set leaves the caller's scene as it was");
 }
 
 template <typename Item>
