@@ -144,7 +144,8 @@ bool WithoutRecord(const Context& context) {
     return (context.key & kNoRecord) != 0;
 }
 
-// Calls that take the user, perhaps a channel or number, and one record to fill or send.
+// Calls that take the user, perhaps a channel or number, and one record to fill or send. A record that was
+// read carries its own size.
 template <typename Record, typename Send>
 void WithRecord(const Context& context, Send send) {
     if constexpr (std::is_const_v<Record>) {
@@ -153,14 +154,17 @@ void WithRecord(const Context& context, Send send) {
     } else {
         Guarded<Record> record;
         Patch(record, context);
-        send(WithoutRecord(context) ? nullptr : record.get());
+        const bool read = send(WithoutRecord(context) ? nullptr : record.get());
+        if constexpr (requires { record.get()->dwSize; }) {
+            if (read) Check(record.get()->dwSize == sizeof(Record), "a record that was read is sized");
+        }
     }
 }
 
 template <typename Record>
 Call Record1(ZAFO_BOOL(ZAFO_CALL* call)(int32_t, Record*)) {
     return [call](const Context& context) {
-        WithRecord<Record>(context, [&](Record* record) { call(context.user, record); });
+        WithRecord<Record>(context, [&](Record* record) { return call(context.user, record); });
     };
 }
 
@@ -168,7 +172,7 @@ template <typename Key, typename Record>
 Call Record1(ZAFO_BOOL(ZAFO_CALL* call)(int32_t, Key, Record*)) {
     return [call](const Context& context) {
         const auto key = static_cast<Key>(context.channel);
-        WithRecord<Record>(context, [&](Record* record) { call(context.user, key, record); });
+        WithRecord<Record>(context, [&](Record* record) { return call(context.user, key, record); });
     };
 }
 
