@@ -60,12 +60,17 @@ struct DeviceChoice {
     bool wideChannels;
 };
 
+// The device byte: the version in bits 0 to 2, three features, the type in bits 6 and 7.
 DeviceChoice ChoiceOf(uint8_t byte) {
+    constexpr uint8_t kChoosesV41 = 0x08;
+    constexpr uint8_t kChoosesStatusCommands = 0x10;
+    constexpr uint8_t kChoosesWideChannels = 0x20;
+    constexpr int kTypeShift = 6;
     return {.version = kVersions[byte % std::size(kVersions)],
-            .type = kTypes[(byte >> 6) % std::size(kTypes)],
-            .knowsV41 = (byte & 0x08) != 0,
-            .statusCommands = (byte & 0x10) != 0,
-            .wideChannels = (byte & 0x20) != 0};
+            .type = kTypes[(byte >> kTypeShift) % std::size(kTypes)],
+            .knowsV41 = (byte & kChoosesV41) != 0,
+            .statusCommands = (byte & kChoosesStatusCommands) != 0,
+            .wideChannels = (byte & kChoosesWideChannels) != 0};
 }
 
 sim::Identity IdentityOf(const DeviceChoice& choice) {
@@ -227,13 +232,23 @@ void DisplayV41(const Context& context) {
     Check(display.get()->dwSize == sizeof(ZAFO_DVR_MATRIX_DISPLAY_CFG_V41), "the record is sized");
 }
 
+// A word that shows each byte of the key, so that a value that travels in part is told from one that does
+// not.
+uint32_t SpreadKey(const Context& context) {
+    constexpr uint32_t kEachByte = 0x01010101U;
+    return context.key * kEachByte;
+}
+
 void RemotePlayControl(const Context& context) {
+    constexpr uint8_t kNoResult = 0x80;
+    constexpr uint8_t kControls = 16;  // a few more than there are
+    const bool given = (context.key & kNoResult) == 0;
     Guarded<uint32_t> result;
     *result.get() = ~0U;
-    const uint32_t value = context.key * 0x01010101U;
-    const bool done = ZAFO_DVR_MatrixSetRemotePlayControl(context.user, context.channel, context.key % 16,
-                                                          value, context.key & 0x80 ? nullptr : result.get());
-    if (done && !(context.key & 0x80)) Check(*result.get() == value, "the control's value is handed back");
+    const uint32_t value = SpreadKey(context);
+    const bool done = ZAFO_DVR_MatrixSetRemotePlayControl(
+        context.user, context.channel, context.key % kControls, value, given ? result.get() : nullptr);
+    if (done && given) Check(*result.get() == value, "the control's value is handed back");
 }
 
 void PlaybackControl(const Context& context) {
@@ -257,7 +272,7 @@ void LoopEnables(const Context& context) {
 void ChannelCommands(const Context& context) {
     using Command = ZAFO_BOOL(ZAFO_CALL*)(int32_t, int32_t, uint32_t);
     constexpr Command kCommands[] = {ZAFO_DVR_DecCtrlDec, ZAFO_DVR_DecCtrlScreen, ZAFO_DVR_LogoSwitch};
-    const uint32_t value = context.key * 0x01010101U;
+    const uint32_t value = SpreadKey(context);
     switch (context.key % 7) {
     case 0: ZAFO_DVR_StopDecode(context.user, context.channel); break;
     case 1: ZAFO_DVR_MatrixStopDynamic(context.user, context.channel); break;
@@ -325,8 +340,9 @@ void ReadConfigFile(const Context& context) {
     Guarded<ZAFO_DVR_MATRIX_CONFIG_FILE_ID> file;
     Patch(file, context);
     uint32_t length = 0;
+    constexpr uint8_t kSmallRoom = 0x80;
     const bool sized = context.key % 2;
-    const uint32_t size = context.key & 0x80 ? kRoom / 16 : kRoom;
+    const uint32_t size = context.key & kSmallRoom ? kRoom / 16 : kRoom;
     if (ZAFO_DVR_MatrixGetConfigFile(context.user, file.get(), sized ? room.get()->data() : nullptr,
                                      sized ? size : 0, &length) &&
         sized)
