@@ -19,14 +19,13 @@
 
 #include "module/ability/xml/XmlWrapper.h"
 #include "support/Frames.h"
+#include "support/Guarded.h"
 #include "support/HostileDevice.h"
 
 using namespace quorvex;
 
 namespace {
 
-constexpr size_t kGuardSize = 64;
-constexpr uint8_t kGuard = 0xA5;
 constexpr size_t kReplyHeadSize = 16;
 // Room for the longest answer, a compression ability of full tables; more zeros would only cost time.
 constexpr size_t kLongestReply = 256 * 1024;
@@ -229,32 +228,6 @@ void SetParsing(bool parse) {
     fuzz::Check(ZAFO_DVR_SetSDKLocalConfig(&settings), "the local settings are taken");
 }
 
-// The caller's buffer, with bytes behind it that no call may write.
-class Guarded {
-public:
-    explicit Guarded(size_t size) : m_size(size), m_bytes(size + kGuardSize) {
-        std::fill(m_bytes.begin() + static_cast<ptrdiff_t>(size), m_bytes.end(), kGuard);
-    }
-    ~Guarded() {
-        fuzz::Check(std::all_of(m_bytes.begin() + static_cast<ptrdiff_t>(m_size), m_bytes.end(),
-                                [](uint8_t byte) { return byte == kGuard; }),
-                    "nothing is written beyond the caller's buffer");
-    }
-
-    uint8_t* data() { return m_bytes.data(); }
-    const uint8_t* data() const { return m_bytes.data(); }
-    size_t size() const { return m_size; }
-    std::span<const uint8_t> Contents() const { return std::span(m_bytes).first(m_size); }
-    std::string_view Text() const {
-        const char* begin = reinterpret_cast<const char*>(m_bytes.data());
-        return {begin, std::find(begin, begin + m_size, '\0')};
-    }
-
-private:
-    size_t m_size;
-    std::vector<uint8_t> m_bytes;
-};
-
 bool IsXmlOrEmpty(std::string_view text) {
     return text.empty() || static_cast<bool>(CXmlWrapper(text).Top());
 }
@@ -285,7 +258,7 @@ void CompleteFrames(sim::Connection& link, const std::string& sent) {
     if (completion && !completion->empty()) link.Send(*completion);
 }
 
-void CheckCounts(const Guarded& output) {
+void CheckCounts(const fuzz::GuardedBytes& output) {
     ZAFO_DVR_COMPRESSION_ABILITY ability;
     std::memcpy(&ability, output.data(), sizeof ability);
     fuzz::Check(ability.dwTableCount <= std::size(ability.struTables), "the tables fit the record");
@@ -294,9 +267,10 @@ void CheckCounts(const Guarded& output) {
     }
 }
 
-void CheckXmlAnswer(const Guarded& output, bool answered, bool parsed, uint32_t type, bool fromXml) {
+void CheckXmlAnswer(const fuzz::GuardedBytes& output, bool answered, bool parsed, uint32_t type,
+                    bool fromXml) {
     if (!answered) {
-        fuzz::Check(std::ranges::all_of(output.Contents(), [](uint8_t byte) { return byte == 0; }),
+        fuzz::Check(std::ranges::all_of(output.Bytes(), [](uint8_t byte) { return byte == 0; }),
                     "a refusal leaves the buffer zeroed");
         return;
     }
@@ -337,7 +311,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool fromXml = IsXmlOrEmpty(request.substr(0, request.find('\0'))) && RepliesAreXml(script);
 
     device.Play(reinterpret_cast<const uint8_t*>(script.data()), script.size(), CompleteFrames);
-    Guarded output(OutputSizeOf(kind, data[4]));
+    fuzz::GuardedBytes output(OutputSizeOf(kind, data[4]));
     const bool answered = ZAFO_DVR_GetDeviceAbility(
         device.User(), kind.type, request.empty() ? nullptr : request.data(),
         static_cast<uint32_t>(request.size()), output.data(), static_cast<uint32_t>(output.size()));

@@ -32,6 +32,7 @@
 using namespace quorvex;
 using fuzz::Check;
 using fuzz::Guarded;
+using fuzz::GuardedArray;
 
 namespace {
 
@@ -354,27 +355,6 @@ void WriteConfigFile(const Context& context) {
     const std::vector<uint8_t> data(context.patches.begin(), context.patches.end());
     ZAFO_DVR_MatrixSetConfigFile(context.user, &file, data.data(), static_cast<uint32_t>(data.size()));
 }
-
-template <typename Item>
-class GuardedArray {
-public:
-    explicit GuardedArray(size_t count) : m_count(count), m_bytes(count * sizeof(Item) + kGuardSize, kGuard) {
-        std::fill_n(m_bytes.begin(), count * sizeof(Item), uint8_t{0});
-    }
-    ~GuardedArray() {
-        Check(std::all_of(m_bytes.begin() + static_cast<ptrdiff_t>(m_count * sizeof(Item)), m_bytes.end(),
-                          [](uint8_t byte) { return byte == kGuard; }),
-              "nothing is written beyond the array");
-    }
-    Item* get() { return m_count ? reinterpret_cast<Item*>(m_bytes.data()) : nullptr; }
-    size_t Count() const { return m_count; }
-
-private:
-    static constexpr size_t kGuardSize = 64;
-    static constexpr uint8_t kGuard = 0x5A;
-    size_t m_count;
-    std::vector<uint8_t> m_bytes;
-};
 
 // A scene's three arrays, as many records as the key says the caller has.
 struct SceneArrays {

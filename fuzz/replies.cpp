@@ -35,59 +35,18 @@
 
 #include "base/protocol/Versions.h"
 #include "jorm/Time.h"
+#include "support/Guarded.h"
 #include "support/HostileDevice.h"
 
 using namespace quorvex;
 
 namespace {
 
-constexpr size_t kGuardSize = 64;
-constexpr uint8_t kGuard = 0xA5;
+using fuzz::Guarded;
+using fuzz::GuardedBytes;
+using fuzz::kHasSizeWord;
+using fuzz::SetSizeWord;
 constexpr size_t kFileRoom = 4096;
-
-// Bytes with more behind them that no call may write.
-class GuardedBytes {
-public:
-    explicit GuardedBytes(size_t size) : m_size(size), m_bytes(size + kGuardSize) {
-        std::fill(m_bytes.begin() + static_cast<ptrdiff_t>(size), m_bytes.end(), kGuard);
-    }
-    GuardedBytes(const GuardedBytes&) = delete;
-    GuardedBytes& operator=(const GuardedBytes&) = delete;
-    ~GuardedBytes() {
-        fuzz::Check(std::all_of(m_bytes.begin() + static_cast<ptrdiff_t>(m_size), m_bytes.end(),
-                                [](uint8_t byte) { return byte == kGuard; }),
-                    "nothing is written beyond what the caller gave");
-    }
-
-    uint8_t* data() { return m_bytes.data(); }
-    uint32_t size() const { return static_cast<uint32_t>(m_size); }
-
-private:
-    size_t m_size;
-    std::vector<uint8_t> m_bytes;
-};
-
-template <typename Record>
-constexpr bool kHasSizeWord = requires(Record record) {
-    record.dwSize;
-};
-
-template <typename Record>
-void SetSizeWord(uint8_t* bytes) {
-    if constexpr (kHasSizeWord<Record>) {
-        const auto size = static_cast<uint32_t>(sizeof(Record));
-        std::memcpy(bytes + offsetof(Record, dwSize), &size, sizeof size);
-    }
-}
-
-// A zeroed record with bytes behind it that no call may write.
-template <typename Record>
-class Guarded : public GuardedBytes {
-public:
-    Guarded() : GuardedBytes(sizeof(Record)) { SetSizeWord<Record>(data()); }
-
-    Record* get() { return reinterpret_cast<Record*>(data()); }
-};
 
 // What an input gives its call before the device answers: whom the call meets, and its keys and records.
 class Input {
