@@ -94,7 +94,7 @@ void CheckPosition(int32_t position) {
 }
 
 // Backwards or not; unknown after a turn, which a link that has ended lets pass without turning.
-using Direction = std::optional<bool>;
+enum class Direction { Forward, Backward, Unknown };
 
 void Apply(int32_t handle, const Control& control, uint8_t value, Direction& reverse) {
     const uint32_t word = value;
@@ -118,7 +118,7 @@ void Apply(int32_t handle, const Control& control, uint8_t value, Direction& rev
                             [](uint8_t byte) { return byte == kGuard; }),
                 "a control writes only its output");
     if (done && (control.code == ZAFO_PLAY_TURN_FORWARD || control.code == ZAFO_PLAY_TURN_REVERSE))
-        reverse.reset();
+        reverse = Direction::Unknown;
     if (done && control.code == ZAFO_PLAY_GET_POSITION) {
         int32_t position;
         std::memcpy(&position, out.data(), sizeof position);
@@ -156,7 +156,7 @@ void PlayOut(fuzz::HostileDevice& device, int32_t handle, Direction reverse, boo
     // Backwards, the end is at 0.
     const auto ended = [&](int32_t position) {
         if (position == ZAFO_PLAY_POSITION_FAILED) return true;
-        if (reverse) return position == (*reverse ? 0 : 100);
+        if (reverse != Direction::Unknown) return position == (reverse == Direction::Backward ? 0 : 100);
         return device.Now().open == 0 && (position == 0 || position == 100);
     };
     std::optional<Clock::time_point> deadline;
@@ -204,6 +204,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool labelled = fuzz::TakeWord(input, "<label>");
     const std::span<const uint8_t> controls = TakeControls(input);
     device.Play(input.data(), input.size());
-    PlayOut(device, Start(device.User(), byTime, reverse), reverse, labelled, controls);
+    PlayOut(device, Start(device.User(), byTime, reverse), reverse ? Direction::Backward : Direction::Forward,
+            labelled, controls);
     return 0;
 }
