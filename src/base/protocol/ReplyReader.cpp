@@ -35,10 +35,10 @@ uint32_t BodyLength(Bytes header, const RECV_BUF& reply) {
 // `early` holds what came with the header, and only a body for the caller's buffer has any.
 bool DoRealContentRecv(JORM_SOCKET socket, const LINK_PARAM& link, size_t length, RECV_BUF& reply,
                        const Deadline& deadline, const Event* stop, Bytes early = {}) {
-    // Most commands' replies have no body, which needs neither a read nor room.
+    // Most commands' replies have no body, which needs neither a read nor room (the result was cleared
+    // before the reply was read).
     if (length == 0) {
         reply.length = 0;
-        reply.allocated = Buffer();
         reply.whole = true;
         return true;
     }

@@ -10,7 +10,7 @@ std::optional<Device> Device::Find(int32_t userId) {
     std::shared_ptr<User> user = FindLoggedInUser(userId);
     if (!user) return Failure();
     if (user->IsLeaving()) return Fail(ZAFO_ERR_NOT_LOGGED_IN);
-    return Device(std::move(user));
+    return std::optional<Device>(std::in_place, std::move(user));
 }
 
 Device::Device(std::shared_ptr<User> user) : m_user(std::move(user)), m_login(m_user->Snap()) {}

@@ -86,13 +86,17 @@ int Send(JORM_SOCKET socket, std::span<const uint8_t> data, const JORM_ADDR_T* d
 }
 
 int Receive(JORM_SOCKET socket, std::span<uint8_t> buffer, JORM_ADDR_T* sender, Mode mode) {
-    SystemAddress system;
     // Asked only when wanted: a stream's every receive would pay for a copy nobody reads.
-    sockaddr* const from = sender ? system.Get() : nullptr;
-    socklen_t* const fromLength = sender ? &system.Length() : nullptr;
+    if (!sender) {
+        return static_cast<int>(Uninterrupted([&] {
+            return recvfrom(Descriptor(socket), buffer.data(), Countable(buffer.size()), FlagsOf(mode),
+                            nullptr, nullptr);
+        }));
+    }
+    SystemAddress system;
     const ssize_t count = Uninterrupted([&] {
-        return recvfrom(Descriptor(socket), buffer.data(), Countable(buffer.size()), FlagsOf(mode), from,
-                        fromLength);
+        return recvfrom(Descriptor(socket), buffer.data(), Countable(buffer.size()), FlagsOf(mode),
+                        system.Get(), &system.Length());
     });
     if (count >= 0) StoreIfWanted(system, sender);
     return static_cast<int>(count);
