@@ -24,9 +24,8 @@ bool IsIPv6(const LINK_PARAM& link) {
 }
 
 // In host order, and 0 on an IPv6 link.
-uint32_t LocalIPv4(const LINK_PARAM& link) {
+uint32_t LocalIPv4(const LINK_PARAM& link, const LocalAddresses& local) {
     if (IsIPv6(link)) return 0;
-    const LocalAddresses& local = GetLocalAddresses();
     if (local.IsValidIPSet()) return local.GetLocalIPv4Addr();
     return JORM_Ntohl(JORM_GetAddr4(link.localAddress).value_or(0));
 }
@@ -75,12 +74,13 @@ void WriteCommonPart(FixedHeader<Size>& header, const LINK_PARAM& link, uint32_t
 
 size_t WriteLoginHeader(std::span<uint8_t, kLongestRequestHeader> out, const LINK_PARAM& link,
                         uint32_t linkVersion, uint32_t command, size_t followingSize) {
-    GetLocalAddresses().GetLocalIP();
+    LocalAddresses& local = GetLocalAddresses();
+    local.GetLocalIP();
     FixedHeader<kLoginHeaderSize> header(out);
     WriteCommonPart(header, link, linkVersion, command, kLoginHeaderSize + followingSize, 0);
     header.U32(16, link.clientVersion);
-    header.LittleU32(24, LocalIPv4(link));
-    header.Put(28, GetLocalAddresses().GetLocalMac());
+    header.LittleU32(24, LocalIPv4(link, local));
+    header.Put(28, local.GetLocalMac());
     header.U8(34, !IsIPv6(link));
     return header.Length();
 }
@@ -90,11 +90,12 @@ size_t WriteRequestHeader(std::span<uint8_t, kLongestRequestHeader> out, const L
     const bool announcesFixedLength = link.facts.announcedLength != 0 && !IsIPv6(link);
     const size_t length =
         announcesFixedLength ? link.facts.announcedLength : kRequestHeaderSize + followingSize;
+    const LocalAddresses& local = GetLocalAddresses();
     FixedHeader<kRequestHeaderSize> header(out);
     WriteCommonPart(header, link, linkVersion, command, length, IsIPv6(link) ? 0 : link.requestFlag);
-    header.LittleU32(16, LocalIPv4(link));
+    header.LittleU32(16, LocalIPv4(link, local));
     header.U32(20, link.sessionId);
-    header.Put(24, GetLocalAddresses().GetLocalMac());
+    header.Put(24, local.GetLocalMac());
     return header.Length();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/usercontrol/User.h"
@@ -10,6 +11,16 @@ namespace quorvex {
 
 // With the errors of CheckUserIndex.
 std::shared_ptr<User> FindLoggedInUser(int32_t userId);
+
+// The same with what a call needs of the login's record, both taken under one lock (see User::tableCopy).
+struct FoundLogin {
+    std::shared_ptr<User> user;
+    RecordSnapshot record;
+};
+std::optional<FoundLogin> FindLoggedInLogin(int32_t userId);
+// Renews the table's copy after a change of the user's record, if the user is still in the table. Called
+// without the user's lock, which it takes after the table's.
+void RefreshSnapshot(const User& user);
 // In whatever state. Error 17 for an ID outside the table, 47 for a free one.
 std::shared_ptr<User> FindUser(int32_t userId);
 // In the order of their IDs.
