@@ -7,10 +7,10 @@
 namespace quorvex {
 
 std::optional<Device> Device::Find(int32_t userId) {
-    std::optional<FoundLogin> found = FindLoggedInLogin(userId);
+    std::optional<Device> found = FindLoggedInDevice(userId);
     if (!found) return Failure();
-    if (found->user->IsLeaving()) return Fail(ZAFO_ERR_NOT_LOGGED_IN);
-    return std::optional<Device>(std::in_place, std::move(found->user), found->record);
+    if (found->Login().IsLeaving()) return Fail(ZAFO_ERR_NOT_LOGGED_IN);
+    return found;
 }
 
 Device::Device(std::shared_ptr<User> user) : m_user(std::move(user)), m_login(m_user->Snap()) {}

@@ -59,15 +59,15 @@ std::shared_ptr<User> FindLoggedInUser(int32_t userId) {
     return user;
 }
 
-std::optional<FoundLogin> FindLoggedInLogin(int32_t userId) {
+std::optional<Device> FindLoggedInDevice(int32_t userId) {
     if (!IsInTable(userId)) return Fail(ZAFO_ERR_PARAMETER);
-    std::optional<FoundLogin> found;
+    std::optional<Device> found;
     {
         Table& table = GetTable();
         const std::lock_guard lock(table.lock);
         if (const std::shared_ptr<User>& user = table.users[userId]) found.emplace(user, user->tableCopy);
     }
-    if (!found || !found->user->IsLoggedIn()) return Fail(ZAFO_ERR_NOT_LOGGED_IN);
+    if (!found || !found->Login().IsLoggedIn()) return Fail(ZAFO_ERR_NOT_LOGGED_IN);
     return found;
 }
 

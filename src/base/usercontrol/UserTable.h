@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/usercontrol/Device.h"
 #include "base/usercontrol/User.h"
 
 namespace quorvex {
@@ -12,12 +13,9 @@ namespace quorvex {
 // With the errors of CheckUserIndex.
 std::shared_ptr<User> FindLoggedInUser(int32_t userId);
 
-// The same with what a call needs of the login's record, both taken under one lock (see User::tableCopy).
-struct FoundLogin {
-    std::shared_ptr<User> user;
-    RecordSnapshot record;
-};
-std::optional<FoundLogin> FindLoggedInLogin(int32_t userId);
+// The same as the device that a call works with, the user's record taken under the same lock (see
+// User::tableCopy).
+std::optional<Device> FindLoggedInDevice(int32_t userId);
 // Renews the table's copy after a change of the user's record, if the user is still in the table. Called
 // without the user's lock, which it takes after the table's.
 void RefreshSnapshot(const User& user);
