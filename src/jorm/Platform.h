@@ -86,6 +86,9 @@ struct PollEntry {
 };
 // False on failure, which includes an entry that is no open socket. A time-out is true with no result set.
 bool Poll(std::span<PollEntry> entries, uint32_t timeoutMs);
+// The same, but it may also end early with no result set (on a signal): for callers that keep a deadline of
+// their own, so that the clock is read only when the wait must go on.
+bool PollOnce(std::span<PollEntry> entries, uint32_t timeoutMs);
 
 // A handle that Poll finds readable from SignalWaker until ClearWaker. CloseSocket closes it.
 JORM_SOCKET OpenWaker();

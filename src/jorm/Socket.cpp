@@ -18,29 +18,27 @@ constexpr uint32_t kStopCheckMs = 50;
 thread_local JORM_SOCKET t_lastFullReceive = kInvalidSocket;
 
 bool Await(JORM_SOCKET socket, SocketReady what, const Deadline& deadline, const Event* stop) {
-    return WaitForSocket(socket, what, deadline.RemainingMs(), stop) == WaitResult::Ready;
+    return WaitForSocket(socket, what, deadline, stop) == WaitResult::Ready;
 }
 
-// As WaitForSocket, also giving what the last poll saw of the socket.
-WaitResult WaitAndSee(JORM_SOCKET socket, SocketReady what, uint32_t timeoutMs, const Event* stop,
+// As WaitForSocket, also giving what the last poll saw of the socket. The clock is read only for a poll
+// after one that saw nothing.
+WaitResult WaitAndSee(JORM_SOCKET socket, SocketReady what, const Deadline& deadline, const Event* stop,
                       os::PollEntry& seen) {
     const JORM_SOCKET waker = stop ? stop->PollHandle() : kInvalidSocket;
     const size_t count = waker == kInvalidSocket ? 1 : 2;
     const uint32_t longestPoll = stop && waker == kInvalidSocket ? kStopCheckMs : kWaitForever;
-    const Deadline deadline(timeoutMs);
-    // All of it is left before the first poll, which most often is the only one: the clock is read again
-    // only after a poll that saw nothing.
-    uint32_t leftMs = timeoutMs;
+    const bool reading = what == SocketReady::Readable;
+    uint32_t leftMs = deadline.NextWaitMs();
     do {
         if (stop && stop->IsSet()) return WaitResult::Stopped;
-        const bool reading = what == SocketReady::Readable;
         os::PollEntry entries[] = {{.socket = socket, .wantRead = reading, .wantWrite = !reading},
                                    {.socket = waker, .wantRead = true}};
-        if (!os::Poll({entries, count}, std::min(leftMs, longestPoll))) return WaitResult::Failed;
+        if (!os::PollOnce({entries, count}, std::min(leftMs, longestPoll))) return WaitResult::Failed;
         seen = entries[0];
         if (stop && stop->IsSet()) return WaitResult::Stopped;
         if (seen.readable || seen.writable || seen.failed) return WaitResult::Ready;
-        leftMs = deadline.RemainingMs();
+        leftMs = deadline.NextWaitMs();
     } while (leftMs > 0);
     return WaitResult::TimedOut;
 }
@@ -56,7 +54,8 @@ std::optional<int> ConnectError(JORM_SOCKET socket, const JORM_ADDR_T& address, 
         return JORM_GetLastError();
     }
     os::PollEntry seen;
-    const WaitResult waited = WaitAndSee(socket, SocketReady::Writable, timeoutMs, stop, seen);
+    const Deadline deadline(timeoutMs);
+    const WaitResult waited = WaitAndSee(socket, SocketReady::Writable, deadline, stop, seen);
     if (waited == WaitResult::Failed) {
         JORM_DebugPrint("JORM_ConnectWithTimeOut: wait failed, error %d", JORM_GetLastError());
         return JORM_GetLastError();
@@ -69,6 +68,26 @@ std::optional<int> ConnectError(JORM_SOCKET socket, const JORM_ADDR_T& address, 
     const int error = pending.value_or(JORM_GetLastError());
     JORM_DebugPrint("JORM_ConnectWithTimeOut: pending error %d", error);
     return error;
+}
+
+// After a first send of `count`, which found no room for all of the data.
+size_t SendTheRest(JORM_SOCKET socket, std::span<const uint8_t> data, int count, uint32_t timeoutMs,
+                   const Event* stop) {
+    std::optional<Deadline> deadline;
+    size_t sent = 0;
+    for (;;) {
+        if (count > 0) {
+            sent += count;
+        } else if (count == 0 || !SocketWouldBlock()) {
+            break;
+        } else {
+            if (!deadline) deadline.emplace(timeoutMs);
+            if (!Await(socket, SocketReady::Writable, *deadline, stop) || deadline->Expired()) break;
+        }
+        if (sent == data.size() || (stop && stop->IsSet())) break;
+        count = os::Send(socket, data.subspan(sent), nullptr, os::Mode::NoWait);
+    }
+    return sent;
 }
 
 bool Store(const std::optional<JORM_ADDR_T>& address, JORM_ADDR_T& target) {
@@ -103,8 +122,13 @@ void Socket::Close() {
 }
 
 WaitResult WaitForSocket(JORM_SOCKET socket, SocketReady what, uint32_t timeoutMs, const Event* stop) {
+    const Deadline deadline(timeoutMs);
+    return WaitForSocket(socket, what, deadline, stop);
+}
+
+WaitResult WaitForSocket(JORM_SOCKET socket, SocketReady what, const Deadline& deadline, const Event* stop) {
     os::PollEntry seen;
-    return WaitAndSee(socket, what, timeoutMs, stop, seen);
+    return WaitAndSee(socket, what, deadline, stop, seen);
 }
 
 int ReceiveIfReady(JORM_SOCKET socket, std::span<uint8_t> buffer) {
@@ -149,21 +173,12 @@ Socket JORM_Accept(JORM_SOCKET listener, JORM_ADDR_T* peer, uint32_t timeoutMs, 
 
 size_t JORM_SendWithTimeOut(JORM_SOCKET socket, std::span<const uint8_t> data, uint32_t timeoutMs,
                             const Event* stop) {
+    if (data.empty() || (stop && stop->IsSet())) return 0;
     // There nearly always is room, so the wait, and with it the clock, comes only after a send that found
     // none. Sends that find room take no time worth counting.
-    std::optional<Deadline> deadline;
-    size_t sent = 0;
-    while (sent < data.size() && !(stop && stop->IsSet())) {
-        const int count = os::Send(socket, data.subspan(sent), nullptr, os::Mode::NoWait);
-        if (count > 0) {
-            sent += count;
-            continue;
-        }
-        if (count == 0 || !SocketWouldBlock()) break;
-        if (!deadline) deadline.emplace(timeoutMs);
-        if (!Await(socket, SocketReady::Writable, *deadline, stop) || deadline->Expired()) break;
-    }
-    return sent;
+    const int first = os::Send(socket, data, nullptr, os::Mode::NoWait);
+    if (first > 0 && static_cast<size_t>(first) == data.size()) return data.size();
+    return SendTheRest(socket, data, first, timeoutMs, stop);
 }
 
 int JORM_RecvWithTimeOut(JORM_SOCKET socket, std::span<uint8_t> buffer, uint32_t timeoutMs,

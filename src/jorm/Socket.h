@@ -10,6 +10,7 @@
 
 namespace quorvex {
 
+class Deadline;
 class Event;
 
 // A non-blocking socket needs no switch around a connect with a time-out, and its transfers here wait
@@ -45,6 +46,9 @@ enum class WaitResult { Ready, TimedOut, Stopped, Failed };
 
 // A socket with an error or a closed peer is ready: the next transfer reports it. A set stop event wins.
 WaitResult WaitForSocket(JORM_SOCKET socket, SocketReady what, uint32_t timeoutMs,
+                         const Event* stop = nullptr);
+// The same for one of the waits that share a deadline (see Deadline::NextWaitMs).
+WaitResult WaitForSocket(JORM_SOCKET socket, SocketReady what, const Deadline& deadline,
                          const Event* stop = nullptr);
 // One receive that does not wait: below 0 with the would-block error when nothing has arrived.
 int ReceiveIfReady(JORM_SOCKET socket, std::span<uint8_t> buffer);

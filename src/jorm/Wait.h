@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <utility>
 
 #include "jorm/Types.h"
 
@@ -16,8 +17,7 @@ std::chrono::nanoseconds CoarseLag();
 class Deadline {
 public:
     explicit Deadline(uint32_t timeoutMs)
-        : m_unlimited(timeoutMs == kWaitForever),
-          m_end(Clock::now() + std::chrono::milliseconds(timeoutMs)) {}
+        : m_timeoutMs(timeoutMs), m_end(Clock::now() + std::chrono::milliseconds(timeoutMs)) {}
 
     // For a deadline that is set far more often than it is looked at. It ends no earlier than the one above
     // would, and at most a tick of the system later.
@@ -25,20 +25,26 @@ public:
 
     // Rounded up, so that a wait for this long never ends early.
     uint32_t RemainingMs() const {
-        if (m_unlimited) return kWaitForever;
+        if (m_timeoutMs == kWaitForever) return kWaitForever;
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_end - Clock::now()).count();
         return left > 0 ? static_cast<uint32_t>(left) : 0;
     }
 
     bool Expired() const { return RemainingMs() == 0; }
 
+    // For the next of the waits that share the deadline. The first, which comes as soon as the deadline is
+    // set, is given all of the time, so that one met at once never reads the clock again.
+    uint32_t NextWaitMs() const { return std::exchange(m_waited, true) ? RemainingMs() : m_timeoutMs; }
+    uint32_t TimeoutMs() const { return m_timeoutMs; }
+
 private:
     using Clock = std::chrono::steady_clock;
 
     Deadline(uint32_t timeoutMs, Clock::time_point start)
-        : m_unlimited(timeoutMs == kWaitForever), m_end(start + std::chrono::milliseconds(timeoutMs)) {}
+        : m_timeoutMs(timeoutMs), m_end(start + std::chrono::milliseconds(timeoutMs)) {}
 
-    bool m_unlimited;
+    uint32_t m_timeoutMs;
+    mutable bool m_waited = false;
     Clock::time_point m_end;
 };
 

@@ -174,6 +174,9 @@ TEST_F(CommandTest, LogsInAgainOnceForAllThreadsThatWereForgotten) {
     EXPECT_EQ(device.Count(sim::kLogin), 1u);
     EXPECT_EQ(GetDeviceFacts(user)->version, 0x040028C1u);
     EXPECT_EQ(GetDeviceFacts(user)->info.channelCount, 16);
+    // As the next call finds them with the user.
+    EXPECT_EQ(UserDevice().Facts().version, 0x040028C1u);
+    EXPECT_EQ(UserDevice().Facts().info.channelCount, 16);
 }
 
 // A call holds its login from its start, yet a new login made meanwhile by another call is what its later

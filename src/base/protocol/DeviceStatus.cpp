@@ -79,6 +79,8 @@ bool HasErrorOfItsOwn(uint32_t status) {
 }
 
 void ConvertCommandStatusToErrorCode(uint32_t status) {
+    // Nearly every reply's.
+    if (status == kStatusOk) return SetLastError(ZAFO_ERR_NONE);
     if (!HasErrorOfItsOwn(status)) return SetLastError(ErrorOfStatusWithoutCode(status));
     for (const StatusError& row : kStatusErrors) {
         if (row.status == status) return SetLastError(row.error);

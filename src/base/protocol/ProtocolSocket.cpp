@@ -172,11 +172,12 @@ bool ProtocolSocket::SendAll(Bytes bytes, const Event* stop) {
 bool ProtocolSocket::SendRequest(uint32_t command, Bytes body, const Event* stop) {
     // A small request is built here rather than on the heap; only one above the room takes a buffer.
     std::array<uint8_t, kRequestRoom> room;
-    ByteWriter wire(room);
-    WriteRequest(wire, m_param, m_linkVersion, command, body);
-    const bool sent = SendAll(wire.View(), stop);
+    const std::optional<size_t> size = WriteRequest(room, m_param, m_linkVersion, command, body);
+    Buffer large = size ? Buffer() : Request(command, body);
+    const bool sent = SendAll(size ? Bytes(room).first(*size) : Bytes(large), stop);
     // A login's request carries its credentials, and a setting's may carry a password.
-    Wipe(MutableBytes(room).first(std::min(wire.Size(), room.size())));
+    Wipe(MutableBytes(room).first(size.value_or(kLongestRequestHeader)));
+    Wipe(large);
     if (sent) return true;
     LogError(
         "[IOrynProtocolInstance::SendHeaderWithoutRecv]JORM_Send failed, sys_err=%d, cmd=%#x, this=%#x, "
@@ -219,6 +220,7 @@ bool ProtocolSocket::Exchange(uint32_t command, Bytes body, RECV_BUF& reply, con
 }
 
 bool ShellExecuteCommand(const LINK_PARAM& param, Bytes body, RECV_BUF& reply, const Event* stop) {
+    // The reply's receive clears it again, but a connect or a send may fail first.
     reply.ClearResult();
     ProtocolSocket socket(param);
     return socket.Open(stop) && socket.SendRequest(param.command, body, stop) &&

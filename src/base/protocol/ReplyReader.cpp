@@ -26,19 +26,23 @@ Deadline DeadlineOf(const RECV_BUF& reply) {
     return Deadline(reply.timeoutMs ? reply.timeoutMs : GetGlobalCtrl().GetRecvTimeOut());
 }
 
-// A total below the header's own size wraps around, and so counts as too large.
+// `total` as read big-endian from the start of a header of `headerSize`. A total below the header's own size
+// wraps around, and so counts as too large.
+uint32_t BodyLength(uint32_t total, size_t headerSize, const RECV_BUF& reply) {
+    return (reply.hostOrderLength ? JORM_Htonl(total) : total) - static_cast<uint32_t>(headerSize);
+}
+
 uint32_t BodyLength(Bytes header, const RECV_BUF& reply) {
-    const uint32_t total = ByteReader(header).U32();
-    return (reply.hostOrderLength ? JORM_Htonl(total) : total) - static_cast<uint32_t>(header.size());
+    return BodyLength(ByteReader(header).U32(), header.size(), reply);
 }
 
 // `early` holds what came with the header, and only a body for the caller's buffer has any.
 bool DoRealContentRecv(JORM_SOCKET socket, const LINK_PARAM& link, size_t length, RECV_BUF& reply,
                        const Deadline& deadline, const Event* stop, Bytes early = {}) {
-    // Most commands' replies have no body, which needs neither a read nor room.
+    // Most commands' replies have no body, which needs neither a read nor room (the result was cleared
+    // before the reply was read).
     if (length == 0) {
         reply.length = 0;
-        reply.allocated = Buffer();
         reply.whole = true;
         return true;
     }
@@ -99,9 +103,10 @@ std::optional<std::string_view> ReceiveHttpHeader(JORM_SOCKET socket, MutableByt
 // Takes the status and the value, and gives the length of the body that follows.
 std::optional<size_t> ReadReplyHeader(Bytes header, const LINK_PARAM& link, RECV_BUF& reply) {
     ByteReader reader(header);
+    const uint32_t total = reader.U32();
     reply.status = reader.At(8).U32();
     reply.value = reader.U32();
-    const size_t length = BodyLength(header, reply);
+    const size_t length = BodyLength(total, header.size(), reply);
     if (IsLoginCommand(link.command) && length > kMaxLoginReplySize) {
         LogError("[IOrynProtocolInstance::DoReplyRecv] DoRealContentRecv length=%zu, too long", length);
         return Fail(ZAFO_ERR_BUFFER_TOO_SMALL);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include "base/protocol/LinkParam.h"
-#include "jorm/bytes/ByteWriter.h"
+
+#include "jorm/bytes/Bytes.h"
 
 namespace quorvex {
 
@@ -13,8 +15,11 @@ inline constexpr size_t kRequestRoom = 1024;
 // The body behind the header that the link and the command call for: the push header, the login
 // header or the ordinary one, the latter two in their IPv4 or IPv6 form. The version word is given apart from
 // the link's, since a link's may change after it opened.
-void WriteRequest(ByteWriter& wire, const LINK_PARAM& link, uint32_t linkVersion, uint32_t command,
-                  Bytes body);
+//
+// Written into `room`, of at least kLongestRequestHeader bytes, with its size returned; nothing when it needs
+// more room, though the header may then be there.
+std::optional<size_t> WriteRequest(MutableBytes room, const LINK_PARAM& link, uint32_t linkVersion,
+                                   uint32_t command, Bytes body);
 Buffer BuildRequest(const LINK_PARAM& link, uint32_t linkVersion, uint32_t command, Bytes body);
 
 }  // namespace quorvex

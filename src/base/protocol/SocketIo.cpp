@@ -10,11 +10,11 @@ namespace quorvex {
 namespace {
 
 bool AwaitData(JORM_SOCKET socket, const Deadline& deadline, const Event* stop) {
-    const uint32_t timeoutMs = deadline.RemainingMs();
-    switch (WaitForSocket(socket, SocketReady::Readable, timeoutMs, stop)) {
+    switch (WaitForSocket(socket, SocketReady::Readable, deadline, stop)) {
     case WaitResult::Ready: return true;
     case WaitResult::TimedOut:
-        LogError("[DoRealRecvEx] select time out, timeout=%u, socket=%d", timeoutMs, LogId(socket));
+        LogError("[DoRealRecvEx] select time out, timeout=%u, socket=%d", deadline.TimeoutMs(),
+                 LogId(socket));
         return Fail(ZAFO_ERR_RECEIVE_TIMEOUT);
     case WaitResult::Failed:
         LogError("[DoRealRecvEx] select return -1, socket=%d, sys_err=%d", LogId(socket),

@@ -66,7 +66,8 @@ bool SendCommandUseHeartLink(const Device& device, DeviceCommand command, Bytes 
 }
 
 bool SimpleCommandToDvr(const Device& device, DeviceCommand command, Bytes body, CommandOptions options) {
-    return QueryDvr(device, command, body, options).has_value();
+    RECV_BUF reply{.timeoutMs = options.timeoutMs};
+    return SendCommandUseHeartLink(device, command, body, reply, options.requestFlag);
 }
 
 std::optional<size_t> SimpleCommandToDvr(const Device& device, DeviceCommand command, Bytes body,

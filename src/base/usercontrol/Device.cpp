@@ -7,13 +7,16 @@
 namespace quorvex {
 
 std::optional<Device> Device::Find(int32_t userId) {
-    std::shared_ptr<User> user = FindLoggedInUser(userId);
-    if (!user) return Failure();
-    if (user->IsLeaving()) return Fail(ZAFO_ERR_NOT_LOGGED_IN);
-    return Device(std::move(user));
+    std::optional<Device> found = FindLoggedInDevice(userId);
+    if (!found) return Failure();
+    if (found->Login().IsLeaving()) return Fail(ZAFO_ERR_NOT_LOGGED_IN);
+    return found;
 }
 
 Device::Device(std::shared_ptr<User> user) : m_user(std::move(user)), m_login(m_user->Snap()) {}
+
+Device::Device(std::shared_ptr<User> user, const RecordSnapshot& login)
+    : m_user(std::move(user)), m_login(login) {}
 
 LINK_PARAM Device::LinkParam(uint32_t command) const {
     if (m_user->RecordVersion() != m_login.version) return m_user->LinkParam(command);

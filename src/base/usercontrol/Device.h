@@ -19,6 +19,8 @@ public:
     static std::optional<Device> Find(int32_t userId);
 
     explicit Device(std::shared_ptr<User> user);
+    // With the record as it was taken with the user.
+    Device(std::shared_ptr<User> user, const RecordSnapshot& login);
 
     int32_t UserId() const;
     // As they were when the call began, so that the row and the conversions agree.

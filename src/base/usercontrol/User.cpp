@@ -1,5 +1,6 @@
 #include "base/usercontrol/User.h"
 
+#include "base/usercontrol/UserTable.h"
 #include "jorm/Wait.h"
 
 namespace quorvex {
@@ -54,9 +55,14 @@ void User::Read(const std::function<void(const LOGIN_RECORD&)>& look) const {
 }
 
 void User::Update(const std::function<void(LOGIN_RECORD&)>& change) {
-    const std::lock_guard lock(m_lock);
-    change(m_record);
-    m_recordVersion.fetch_add(1, std::memory_order_release);
+    {
+        const std::lock_guard lock(m_lock);
+        change(m_record);
+        m_recordVersion.fetch_add(1, std::memory_order_release);
+    }
+    // After the user's lock, which the table's comes before. A call that takes the older copy meanwhile finds
+    // its version behind and reads the record again.
+    RefreshSnapshot(*this);
 }
 
 void User::EndAsyncLogon(bool loggedIn, const std::function<void()>& report) {

@@ -59,6 +59,10 @@ public:
     // Also wipes the password, as a failed login does.
     void MarkGone();
 
+    // The record as of its last change, kept by the user table and read and written under its lock only, so
+    // that a call finds the user and the record with one lock.
+    RecordSnapshot tableCopy;
+
     // The keep-alive's notes.
     std::atomic<bool> keepAliveRunning = false;
     std::atomic<bool> keepAliveFailed = false;

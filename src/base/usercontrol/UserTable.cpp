@@ -59,6 +59,26 @@ std::shared_ptr<User> FindLoggedInUser(int32_t userId) {
     return user;
 }
 
+std::optional<Device> FindLoggedInDevice(int32_t userId) {
+    if (!IsInTable(userId)) return Fail(ZAFO_ERR_PARAMETER);
+    std::optional<Device> found;
+    {
+        Table& table = GetTable();
+        const std::lock_guard lock(table.lock);
+        if (const std::shared_ptr<User>& user = table.users[userId]) found.emplace(user, user->tableCopy);
+    }
+    if (!found || !found->Login().IsLoggedIn()) return Fail(ZAFO_ERR_NOT_LOGGED_IN);
+    return found;
+}
+
+void RefreshSnapshot(const User& user) {
+    Table& table = GetTable();
+    const std::lock_guard lock(table.lock);
+    if (const std::shared_ptr<User>& entry = table.users[user.Id()]; entry.get() == &user) {
+        entry->tableCopy = user.Snap();
+    }
+}
+
 std::shared_ptr<User> FindUser(int32_t userId) {
     if (!IsInTable(userId)) return Fail(ZAFO_ERR_PARAMETER);
     std::shared_ptr<User> user = UserAt(userId);
@@ -98,6 +118,7 @@ std::shared_ptr<User> EnterUser(const LOGIN_RECORD& record, User::State state) {
     }
     table.lastId = user->Id();
     table.users[user->Id()] = user;
+    user->tableCopy = user->Snap();
     ++table.total;
     LogDebug("[UserCtrlInstance::AddUser] m_nCurrentUserIndex=%d, i=%d, m_nTotalUserNum=%d", table.lastId,
              probes, table.total);

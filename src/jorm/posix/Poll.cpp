@@ -14,13 +14,26 @@ namespace {
 // A socket and a waker: the wait that every transfer makes must not allocate.
 constexpr size_t kUsualEntries = 2;
 
+int PollLimit(uint32_t timeoutMs) {
+    return timeoutMs == kWaitForever ? -1 : static_cast<int>(std::min<uint32_t>(timeoutMs, INT_MAX));
+}
+
+// False on failure; a signal leaves no event set.
+bool PollDescriptorsOnce(std::span<pollfd> descriptors, uint32_t timeoutMs) {
+    if (poll(descriptors.data(), descriptors.size(), PollLimit(timeoutMs)) >= 0) return true;
+    if (errno != EINTR) return false;
+    for (pollfd& descriptor : descriptors) {
+        descriptor.revents = 0;
+    }
+    return true;
+}
+
 bool PollDescriptors(std::span<pollfd> descriptors, uint32_t timeoutMs) {
     const Deadline deadline(timeoutMs);
     // The whole time is left for the first poll; the clock is read again only after a signal or a poll that
     // woke early.
     for (uint32_t left = timeoutMs;; left = deadline.RemainingMs()) {
-        const int limit = left == kWaitForever ? -1 : static_cast<int>(std::min<uint32_t>(left, INT_MAX));
-        const int ready = poll(descriptors.data(), descriptors.size(), limit);
+        const int ready = poll(descriptors.data(), descriptors.size(), PollLimit(left));
         if (ready > 0 || (ready == 0 && deadline.Expired())) return true;
         if (ready < 0 && errno != EINTR) return false;
     }
@@ -31,9 +44,8 @@ bool NotOpen() {
     return false;
 }
 
-}  // namespace
-
-bool Poll(std::span<PollEntry> entries, uint32_t timeoutMs) {
+template <typename Wait>
+bool PollEntries(std::span<PollEntry> entries, Wait wait) {
     pollfd usual[kUsualEntries];
     std::vector<pollfd> many(entries.size() > kUsualEntries ? entries.size() : 0);
     const std::span<pollfd> descriptors(many.empty() ? usual : many.data(), entries.size());
@@ -43,7 +55,7 @@ bool Poll(std::span<PollEntry> entries, uint32_t timeoutMs) {
         const int events = (entries[i].wantRead ? POLLIN : 0) | (entries[i].wantWrite ? POLLOUT : 0);
         descriptors[i] = {Descriptor(entries[i].socket), static_cast<short>(events), 0};
     }
-    if (!PollDescriptors(descriptors, timeoutMs)) return false;
+    if (!wait(descriptors)) return false;
     for (size_t i = 0; i < entries.size(); ++i) {
         const int events = descriptors[i].revents;
         if (events & POLLNVAL) return NotOpen();
@@ -52,6 +64,18 @@ bool Poll(std::span<PollEntry> entries, uint32_t timeoutMs) {
         entries[i].failed = events & (POLLERR | POLLHUP);
     }
     return true;
+}
+
+}  // namespace
+
+bool Poll(std::span<PollEntry> entries, uint32_t timeoutMs) {
+    return PollEntries(
+        entries, [&](std::span<pollfd> descriptors) { return PollDescriptors(descriptors, timeoutMs); });
+}
+
+bool PollOnce(std::span<PollEntry> entries, uint32_t timeoutMs) {
+    return PollEntries(
+        entries, [&](std::span<pollfd> descriptors) { return PollDescriptorsOnce(descriptors, timeoutMs); });
 }
 
 JORM_SOCKET OpenWaker() {

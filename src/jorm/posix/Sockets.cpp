@@ -76,23 +76,30 @@ JORM_SOCKET Accept(JORM_SOCKET listener, JORM_ADDR_T* peer) {
 }
 
 int Send(JORM_SOCKET socket, std::span<const uint8_t> data, const JORM_ADDR_T* destination, Mode mode) {
+    const int descriptor = Descriptor(socket);
+    const size_t size = Countable(data.size());
     const int flags = MSG_NOSIGNAL | FlagsOf(mode);
-    return static_cast<int>(Uninterrupted([&] {
-        if (!destination) return send(Descriptor(socket), data.data(), Countable(data.size()), flags);
-        SystemAddress system(*destination);
-        return sendto(Descriptor(socket), data.data(), Countable(data.size()), flags, system.Get(),
-                      system.Length());
-    }));
+    if (!destination) {
+        return static_cast<int>(Uninterrupted([=] { return send(descriptor, data.data(), size, flags); }));
+    }
+    SystemAddress system(*destination);
+    return static_cast<int>(Uninterrupted(
+        [&] { return sendto(descriptor, data.data(), size, flags, system.Get(), system.Length()); }));
 }
 
 int Receive(JORM_SOCKET socket, std::span<uint8_t> buffer, JORM_ADDR_T* sender, Mode mode) {
-    SystemAddress system;
     // Asked only when wanted: a stream's every receive would pay for a copy nobody reads.
-    sockaddr* const from = sender ? system.Get() : nullptr;
-    socklen_t* const fromLength = sender ? &system.Length() : nullptr;
+    if (!sender) {
+        const int descriptor = Descriptor(socket);
+        const size_t size = Countable(buffer.size());
+        const int flags = FlagsOf(mode);
+        return static_cast<int>(Uninterrupted(
+            [=] { return recvfrom(descriptor, buffer.data(), size, flags, nullptr, nullptr); }));
+    }
+    SystemAddress system;
     const ssize_t count = Uninterrupted([&] {
-        return recvfrom(Descriptor(socket), buffer.data(), Countable(buffer.size()), FlagsOf(mode), from,
-                        fromLength);
+        return recvfrom(Descriptor(socket), buffer.data(), Countable(buffer.size()), FlagsOf(mode),
+                        system.Get(), &system.Length());
     });
     if (count >= 0) StoreIfWanted(system, sender);
     return static_cast<int>(count);

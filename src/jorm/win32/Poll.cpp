@@ -88,6 +88,11 @@ bool Poll(std::span<PollEntry> entries, uint32_t timeoutMs) {
     return true;
 }
 
+// Its waits already look again for shut-downs, and so keep a deadline of their own.
+bool PollOnce(std::span<PollEntry> entries, uint32_t timeoutMs) {
+    return Poll(entries, timeoutMs);
+}
+
 // Only sockets can be selected, so a waker is one that sends datagrams to itself.
 JORM_SOCKET OpenWaker() {
     Socket waker = Socket::Udp(kFamilyIPv4);

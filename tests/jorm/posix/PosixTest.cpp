@@ -19,6 +19,7 @@
 #include "jorm/SocketOptions.h"
 #include "jorm/Thread.h"
 #include "jorm/Time.h"
+#include "jorm/Wait.h"
 #include "jorm/posix/Interfaces.h"
 #include "support/Hex.h"
 #include "support/Recorder.h"
@@ -91,6 +92,25 @@ TEST(PosixSockets, WaitsOutlastSignals) {
         JORM_Send(link.server, Hex("01"));
     });
     EXPECT_EQ(ReceiveExactly(link.client, 1), Hex("01"));
+    disturber.Join();
+    std::signal(SIGUSR1, previous);
+}
+
+TEST(PosixSockets, SignalsDoNotEndALimitedWaitEarly) {
+    const auto previous = std::signal(SIGUSR1, [](int) {});
+    const Link link;
+    Event done;
+    Thread disturber;
+    disturber.Start([&, waiter = pthread_self()] {
+        while (!done.Wait(1)) {
+            pthread_kill(waiter, SIGUSR1);
+        }
+    });
+    // Each signal ends one poll; the waits after it go by what is left of the time.
+    const Deadline deadline(kBriefMs * 5);
+    EXPECT_EQ(WaitForSocket(link.client, SocketReady::Readable, deadline), WaitResult::TimedOut);
+    EXPECT_TRUE(deadline.Expired());
+    done.Set();
     disturber.Join();
     std::signal(SIGUSR1, previous);
 }
