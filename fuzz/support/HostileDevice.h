@@ -3,6 +3,7 @@
 #include <quorvex/types.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 
 #include "sim/device/Device.h"
@@ -56,6 +57,8 @@ private:
 
     HostileDevice();
     void LogIn();
+    // Whether the library's keep-alive of the user could come during the next input.
+    bool KeepAliveNear() const;
     // Until the library has closed the connections of the last input.
     void Settle();
     void Answer(sim::Connection& link);
@@ -73,6 +76,8 @@ private:
     sim::Device m_device;
     sim::Server m_rawServer;
     int32_t m_user = ZAFO_INVALID_HANDLE;
+    std::chrono::steady_clock::time_point m_loggedIn;
+    bool m_renewedOnce = false;
     // A login of the input's own, answered with its bytes.
     std::atomic<bool> m_loginTouched = false;
 };
