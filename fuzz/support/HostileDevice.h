@@ -29,7 +29,8 @@ public:
     // The input is cut at each "<next>". Each connection gets one piece after its first request, delivered as
     // the piece describes (Delivery), then the epilogue, and then the end of the stream, so that no read
     // waits for a time-out. After an input that logged in, or ended the user, the user is logged out and in
-    // again first, so that no input meets what an earlier one left behind.
+    // again first, so that no input meets what an earlier one left behind; so too at the first input with
+    // bytes, and before the library's keep-alive of the user could come.
     void Play(const uint8_t* data, size_t size, Epilogue epilogue = {});
     // The device the library meets from the next Play on, which logs in again: an older one, say. A target
     // that plays several keeps track of which it asked for last and calls this only on a change.
