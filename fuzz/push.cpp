@@ -132,7 +132,9 @@ void SendDatagrams(std::string_view input, uint16_t port) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::HostileDevice::Get();  // for a user that requests can name
+    // For a user that requests can name, renewed before the library's keep-alive could meet an input: with
+    // no answer to it, that would fail in some inputs and not in others.
+    fuzz::HostileDevice::Get().Play(data, size);
     static LinkPair pair;
     static const uint16_t freePort = [] {
         ZAFO_DVR_SetPreviewResponseCallBack(Accept, nullptr);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "base/globalcontrol/LocalAddresses.h"
 #include "base/usercontrol/Device.h"
@@ -20,6 +21,10 @@ namespace {
 // How long the connections of an input may take to close after it, so that nothing of it meets the next one.
 constexpr std::chrono::seconds kSettling(2);
 constexpr uint32_t kPeriodSpeed = 5;
+// How often the library asks a logged-in device whether it is still there. A new login starts that clock
+// again, and an input must never meet the ask: it would take one of the input's pieces, at a time that no
+// input chooses. So the user is renewed well before it is due.
+constexpr std::chrono::seconds kKeepAlivePeriod(120);
 
 }  // namespace
 
@@ -46,6 +51,7 @@ void HostileDevice::LogIn() {
     // The device's own login, not the input's.
     m_device.Intercept(nullptr);
     m_user = ZAFO_DVR_Login_V30(m_device.Address(), Port(), sim::kUser, sim::kPassword, nullptr);
+    m_loggedIn = std::chrono::steady_clock::now();
     Check(m_user != ZAFO_INVALID_HANDLE, "the device's own login succeeds");
     m_device.Intercept([this](const sim::Request& request, sim::Connection& link) {
         if (request.command == sim::kLogin || request.command == sim::kEncipheredLogin) m_loginTouched = true;
@@ -68,7 +74,10 @@ void HostileDevice::Answer(sim::Connection& link) {
 }
 
 void HostileDevice::Play(const uint8_t* data, size_t size, Epilogue epilogue) {
-    const bool renew = m_loginTouched.exchange(false) || !Device::Find(m_user);
+    // The first input with bytes renews the user too: the empty one that the fuzzer runs first, where the
+    // login was made, counts for no input, and a renewal should reach nothing that a replay can't.
+    const bool first = size > 0 && !std::exchange(m_renewedOnce, true);
+    const bool renew = first || m_loginTouched.exchange(false) || !Device::Find(m_user) || KeepAliveNear();
     if (renew) ZAFO_DVR_Logout_V30(m_user);
     Settle();
     if (renew) LogIn();
@@ -79,6 +88,11 @@ void HostileDevice::Play(const uint8_t* data, size_t size, Epilogue epilogue) {
     m_epilogue = std::move(epilogue);
     ++m_generation;
     m_progress = {};
+}
+
+bool HostileDevice::KeepAliveNear() const {
+    const std::chrono::milliseconds due(Period(kKeepAlivePeriod));
+    return std::chrono::steady_clock::now() - m_loggedIn > due / 2;
 }
 
 void HostileDevice::Become(const sim::Identity& identity) {

@@ -3,6 +3,7 @@
 #include <quorvex/types.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 
 #include "sim/device/Device.h"
@@ -28,7 +29,8 @@ public:
     // The input is cut at each "<next>". Each connection gets one piece after its first request, delivered as
     // the piece describes (Delivery), then the epilogue, and then the end of the stream, so that no read
     // waits for a time-out. After an input that logged in, or ended the user, the user is logged out and in
-    // again first, so that no input meets what an earlier one left behind.
+    // again first, so that no input meets what an earlier one left behind; so too at the first input with
+    // bytes, and before the library's keep-alive of the user could come.
     void Play(const uint8_t* data, size_t size, Epilogue epilogue = {});
     // The device the library meets from the next Play on, which logs in again: an older one, say. A target
     // that plays several keeps track of which it asked for last and calls this only on a change.
@@ -56,6 +58,8 @@ private:
 
     HostileDevice();
     void LogIn();
+    // Whether the library's keep-alive of the user could come during the next input.
+    bool KeepAliveNear() const;
     // Until the library has closed the connections of the last input.
     void Settle();
     void Answer(sim::Connection& link);
@@ -73,6 +77,8 @@ private:
     sim::Device m_device;
     sim::Server m_rawServer;
     int32_t m_user = ZAFO_INVALID_HANDLE;
+    std::chrono::steady_clock::time_point m_loggedIn;
+    bool m_renewedOnce = false;
     // A login of the input's own, answered with its bytes.
     std::atomic<bool> m_loginTouched = false;
 };
