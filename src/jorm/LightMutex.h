@@ -13,6 +13,13 @@
 
 namespace quorvex {
 
+namespace os {
+// Sleeps while the word holds the value, unless woken first; it may also return for no reason. A wake after
+// a change of the word reaches a sleeper that saw the old value.
+void SleepWhile(const std::atomic<uint32_t>& word, uint32_t value);
+void WakeOne(std::atomic<uint32_t>& word);
+}  // namespace os
+
 class LightMutex {
 public:
     LightMutex() { Announce(); }
@@ -37,7 +44,7 @@ public:
 
     void unlock() {
         BeforeUnlock();
-        if (m_state.exchange(kFree, std::memory_order_release) == kHeldAndAwaited) m_state.notify_one();
+        if (m_state.exchange(kFree, std::memory_order_release) == kHeldAndAwaited) os::WakeOne(m_state);
         AfterUnlock();
     }
 
@@ -51,7 +58,7 @@ private:
     void LockHeld(uint32_t state) {
         if (state != kHeldAndAwaited) state = m_state.exchange(kHeldAndAwaited, std::memory_order_acquire);
         while (state != kFree) {
-            m_state.wait(kHeldAndAwaited, std::memory_order_relaxed);
+            os::SleepWhile(m_state, kHeldAndAwaited);
             state = m_state.exchange(kHeldAndAwaited, std::memory_order_acquire);
         }
     }
