@@ -24,9 +24,10 @@
 #include <mutex>
 
 #include "jorm/LightMutex.h"
-#include "jorm/WaitChain.h"
 
 namespace quorvex {
+
+struct WaitNode;
 
 class CallbackGate {
 public:
@@ -55,7 +56,7 @@ public:
         }
         Pass(const Pass&) = delete;
         Pass& operator=(const Pass&) = delete;
-        // Each pass is on every frame's way, so the usual one is made and ended here, in a few steps.
+        // Inline, since every received block passes a few gates.
         ~Pass() {
             if (m_serial == 0) return;
             Leave();
@@ -76,7 +77,7 @@ public:
         };
         static ThreadState& ThisThread();
 
-        // Both under the gate's lock.
+        // Under the gate's lock.
         void Enter() {
             m_serial = ++m_gate.m_lastSerial;
             m_older = m_gate.m_newest;
@@ -88,6 +89,7 @@ public:
                 ++m_thread.independent;
             }
         }
+        // Takes the gate's lock; only a pass that others wait for calls on to wake them.
         void Leave() {
             if (m_gate.m_kind == Kind::Callback) {
                 m_thread.innermost = m_outer;
