@@ -7,52 +7,24 @@
 
 namespace quorvex {
 
-struct CallbackGate::Pass::ThreadState {
-    Pass* innermost = nullptr;  // of a callback gate
-    int independent = 0;        // passes of independent gates
-    WaitNode& node = WaitChain::ThisThread();
-    ThreadState* nextWaiter = nullptr;  // for the same pass, guarded by the chain's lock
-};
-
 CallbackGate::Pass::ThreadState& CallbackGate::Pass::ThisThread() {
-    thread_local ThreadState state;
+    // Constant-initialised, so that reaching it needs no check of its own.
+    constinit thread_local ThreadState state;
+    if (!state.node) state.node = &WaitChain::ThisThread();
     return state;
 }
 
-CallbackGate::Pass::Pass(CallbackGate& gate, const void* tag, void (*onEntry)(const void* context),
-                         const void* context)
-    : m_gate(gate), m_tag(tag), m_thread(ThisThread()), m_outer(m_thread.innermost) {
-    const std::lock_guard lock(gate.m_mutex);
-    if (gate.m_closed) return;
-    m_serial = ++gate.m_lastSerial;
-    m_older = gate.m_newest;
-    gate.m_newest = this;
-    if (gate.m_kind == Kind::Callback) {
-        m_thread.innermost = this;
-    } else {
-        ++m_thread.independent;
-    }
-    if (onEntry) onEntry(context);
-}
-
-CallbackGate::Pass::~Pass() {
-    if (!*this) return;
-    if (m_gate.m_kind == Kind::Callback) {
-        m_thread.innermost = m_outer;
-    } else {
-        --m_thread.independent;
-    }
-
-    const std::lock_guard gateLock(m_gate.m_mutex);
+void CallbackGate::Pass::Unlink() {
     Pass** link = &m_gate.m_newest;
     while (*link != this)
         link = &(*link)->m_older;
     *link = m_older;
-    if (!m_waiters) return;
+}
 
+void CallbackGate::Pass::ReleaseWaiters() {
     const std::lock_guard waitsLock(WaitChain::Lock());
     for (ThreadState* waiter = m_waiters; waiter; waiter = waiter->nextWaiter)
-        waiter->node.waitsFor = nullptr;
+        waiter->node->waitsFor = nullptr;
     WaitChain::Released().notify_all();
 }
 
@@ -82,13 +54,13 @@ CallbackGate::Pass* CallbackGate::NewestBefore(uint64_t serial, const void* tag)
 bool CallbackGate::Await(Pass& pass, std::unique_lock<LightMutex>& gateLock) {
     Pass::ThreadState& self = Pass::ThisThread();
     std::unique_lock waitsLock(WaitChain::Lock());
-    if (WaitChain::ReachesFrom(pass.m_thread.node, self.node)) return false;
-    self.node.waitsFor = &pass.m_thread.node;
+    if (WaitChain::ReachesFrom(*pass.m_thread.node, *self.node)) return false;
+    self.node->waitsFor = pass.m_thread.node;
     self.nextWaiter = pass.m_waiters;
     pass.m_waiters = &self;
 
     gateLock.unlock();
-    WaitChain::Released().wait(waitsLock, [&] { return !self.node.waitsFor; });
+    WaitChain::Released().wait(waitsLock, [&] { return !self.node->waitsFor; });
     waitsLock.unlock();
     gateLock.lock();
     return true;

@@ -27,6 +27,8 @@
 
 namespace quorvex {
 
+struct WaitNode;
+
 class CallbackGate {
 public:
     // A thread inside an independent gate does not count as being in a callback (IsInCallback), so that it
@@ -41,17 +43,24 @@ public:
     class Pass {
     public:
         // The tag lets Drain wait for some of the passes only.
-        explicit Pass(CallbackGate& gate, const void* tag = nullptr) : Pass(gate, tag, nullptr, nullptr) {}
+        explicit Pass(CallbackGate& gate, const void* tag = nullptr) : Pass(gate, tag, [] {}) {}
         // `onEntry` runs under the gate's lock once the pass is granted, so that it reads what `Guard`
         // changes without a lock of its own.
         template <typename OnEntry>
         Pass(CallbackGate& gate, const void* tag, const OnEntry& onEntry)
-            : Pass(
-                  gate, tag, [](const void* context) { (*static_cast<const OnEntry*>(context))(); },
-                  &onEntry) {}
+            : m_gate(gate), m_tag(tag), m_thread(ThisThread()) {
+            const std::lock_guard lock(gate.m_mutex);
+            if (gate.m_closed) return;
+            Enter();
+            onEntry();
+        }
         Pass(const Pass&) = delete;
         Pass& operator=(const Pass&) = delete;
-        ~Pass();
+        // Inline, since every received block passes a few gates.
+        ~Pass() {
+            if (m_serial == 0) return;
+            Leave();
+        }
 
         explicit operator bool() const { return m_serial != 0; }
 
@@ -59,14 +68,50 @@ public:
         friend class CallbackGate;
         friend bool IsInCallback();
         friend bool CanJoinThreads();
-        struct ThreadState;
+
+        struct ThreadState {
+            Pass* innermost = nullptr;          // of a callback gate
+            int independent = 0;                // passes of independent gates
+            WaitNode* node = nullptr;           // taken at the first pass, for the drains that wait for it
+            ThreadState* nextWaiter = nullptr;  // for the same pass, guarded by the chain's lock
+        };
         static ThreadState& ThisThread();
-        Pass(CallbackGate& gate, const void* tag, void (*onEntry)(const void* context), const void* context);
+
+        // Under the gate's lock.
+        void Enter() {
+            m_serial = ++m_gate.m_lastSerial;
+            m_older = m_gate.m_newest;
+            m_gate.m_newest = this;
+            if (m_gate.m_kind == Kind::Callback) {
+                m_outer = m_thread.innermost;
+                m_thread.innermost = this;
+            } else {
+                ++m_thread.independent;
+            }
+        }
+        // Takes the gate's lock; only a pass that others wait for calls on to wake them.
+        void Leave() {
+            if (m_gate.m_kind == Kind::Callback) {
+                m_thread.innermost = m_outer;
+            } else {
+                --m_thread.independent;
+            }
+            const std::lock_guard lock(m_gate.m_mutex);
+            // The newest pass is nearly always the one that ends.
+            if (m_gate.m_newest == this) {
+                m_gate.m_newest = m_older;
+            } else {
+                Unlink();
+            }
+            if (m_waiters) ReleaseWaiters();
+        }
+        void Unlink();
+        void ReleaseWaiters();
 
         CallbackGate& m_gate;
         const void* const m_tag;
         ThreadState& m_thread;
-        Pass* const m_outer;  // on the same thread
+        Pass* m_outer = nullptr;  // on the same thread
         uint64_t m_serial = 0;
         Pass* m_older = nullptr;  // in the same gate
         ThreadState* m_waiters = nullptr;

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "base/baseengine/CallbackGate.h"
+#include "jorm/WaitChain.h"
+#include "support/Recorder.h"
+
+namespace quorvex::test {
+namespace {
+
+// A pass on a thread of its own, held until the test lets it end.
+class HeldPass {
+public:
+    HeldPass(CallbackGate& gate, const void* tag = nullptr)
+        : m_thread([this, &gate, tag] {
+              const CallbackGate::Pass pass(gate, tag);
+              m_entered.Open();
+              m_release.Wait();
+              m_ending = true;
+          }) {
+        EXPECT_TRUE(m_entered.Wait());
+    }
+    ~HeldPass() { End(); }
+
+    void End() {
+        m_release.Open();
+        if (m_thread.joinable()) m_thread.join();
+    }
+    bool IsEnding() const { return m_ending; }
+
+private:
+    Gate m_entered;
+    Gate m_release;
+    std::atomic<bool> m_ending = false;
+    std::thread m_thread;
+};
+
+bool WaitsNow(const WaitNode& node) {
+    const std::lock_guard lock(WaitChain::Lock());
+    return node.waitsFor != nullptr;
+}
+
+// The newest pass is the one that usually ends first; here the older one does, and the drain that starts then
+// must still find the newer one, and only that one.
+TEST(CallbackGate, ADrainFindsThePassesLeftAfterOneEndsOutOfOrder) {
+    struct Case {
+        const char* name;
+        const void* drainedTag;
+        bool waitsForNewer;
+    };
+    const int tag = 0;
+    const int otherTag = 0;
+    const Case cases[] = {
+        {"all passes", nullptr, true},
+        {"the newer one's tag", &tag, true},
+        {"a tag that neither carries", &otherTag, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        CallbackGate gate;
+        HeldPass older(gate, &tag);
+        HeldPass newer(gate, &tag);
+        older.End();
+
+        std::atomic<const WaitNode*> drainer = nullptr;
+        std::atomic<bool> sawNewerEnding = false;
+        std::thread drain([&] {
+            drainer = &WaitChain::ThisThread();
+            EXPECT_TRUE(gate.Drain(test.drainedTag));
+            sawNewerEnding = newer.IsEnding();
+        });
+        if (test.waitsForNewer) {
+            EXPECT_TRUE(Eventually([&] { return drainer && WaitsNow(*drainer); }));
+        } else {
+            drain.join();
+        }
+        newer.End();
+        if (drain.joinable()) drain.join();
+        EXPECT_EQ(sawNewerEnding, test.waitsForNewer);
+    }
+}
+
+}  // namespace
+}  // namespace quorvex::test
