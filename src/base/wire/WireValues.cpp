@@ -53,7 +53,7 @@ void PutText(std::span<char> field, std::string_view text) {
 template <typename Writer>
 void PutAddressText(std::span<char> field, size_t room, bool cleared, Writer write) {
     if (field.size() < room) {
-        std::array<char, kLongestAddressText> text;
+        std::array<char, kAddressTextRoom> text;
         return PutText(field, {text.data(), write(text.data())});
     }
     char* const end = write(field.data());
