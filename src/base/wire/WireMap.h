@@ -91,11 +91,10 @@ constexpr size_t LeafCount() {
 // A cheap view of one record's bytes. An access outside them fails the conversion with ZAFO_ERR_INTERNAL.
 class WireMap {
 public:
-    WireMap(MutableBytes bytes, WireState& state)
-        : m_bytes(bytes), m_state(&state), m_untraced(state.trace ? 0 : bytes.size()), m_isGet(state.isGet) {}
+    WireMap(MutableBytes bytes, WireState& state) : m_bytes(bytes), m_state(&state) {}
 
-    bool IsGet() const { return m_isGet; }
-    bool IsSet() const { return !m_isGet; }
+    bool IsGet() const { return m_state->isGet; }
+    bool IsSet() const { return !m_state->isGet; }
     bool TargetCleared() const { return m_state->targetCleared; }
     const DeviceFacts& Device() const { return m_state->device; }
 
@@ -277,19 +276,15 @@ private:
     }
     // Every field passes here, so the usual case is inline and the rest apart.
     MutableBytes Touch(size_t offset, size_t size, WireAccess::Kind kind, uint32_t expected = 0) {
-        if (IsUntraced(offset, size)) return {m_bytes.data() + offset, size};
+        if (Inside(offset, size) && !m_state->trace) return {m_bytes.data() + offset, size};
         return TouchTraced(offset, size, kind, expected);
     }
     MutableBytes TouchTraced(size_t offset, size_t size, WireAccess::Kind kind, uint32_t expected);
     // The bytes when they lie inside and no trace is kept, which a field may then take in one piece. Else
     // empty, and the field goes the way of Touch.
     MutableBytes Untraced(size_t offset, size_t size) const {
-        if (IsUntraced(offset, size)) return {m_bytes.data() + offset, size};
+        if (Inside(offset, size) && !m_state->trace) return {m_bytes.data() + offset, size};
         return {};
-    }
-    // Inside the record with no trace kept: one bound, which holds both.
-    bool IsUntraced(size_t offset, size_t size) const {
-        return offset <= m_untraced && size <= m_untraced - offset;
     }
 
     void Integers(size_t offset, MutableBytes field, size_t width, WireAccess::Kind kind = WireAccess::Exact);
@@ -326,10 +321,6 @@ private:
 
     MutableBytes m_bytes;  // a get never writes to them
     WireState* m_state;
-    // Held here rather than read through m_state: a field's bytes may alias anything, so what lies behind a
-    // pointer is read again after each of them.
-    size_t m_untraced;  // the size, or 0 while a trace is kept
-    bool m_isGet;
 };
 
 template <size_t Size>
