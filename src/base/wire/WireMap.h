@@ -241,7 +241,12 @@ public:
     // 16 bytes; likewise, with "::".
     void IPv6(size_t offset, std::span<char> text);
     // 20 bytes, usually in a slot of 24: the two in that order.
-    void Address(size_t offset, ZAFO_DVR_IPADDR& address, Octets order);
+    [[gnu::always_inline]] void Address(size_t offset, ZAFO_DVR_IPADDR& address, Octets order) {
+        // The usual get, a dozen times in some records: both texts at once, straight into the cleared fields.
+        const MutableBytes wire = Untraced(offset, kAddressSize);
+        if (IsGet() && TargetCleared() && !wire.empty()) return PutAddressTexts(wire.data(), address, order);
+        AddressApart(offset, address, order);
+    }
     // Slots of 24 bytes, back to back.
     void Addresses(size_t offset, std::span<ZAFO_DVR_IPADDR> addresses, Octets order);
 
@@ -286,6 +291,10 @@ private:
         if (Inside(offset, size) && !m_state->trace) return {m_bytes.data() + offset, size};
         return {};
     }
+
+    static constexpr size_t kAddressSize = 20;
+    static void PutAddressTexts(const uint8_t* wire, ZAFO_DVR_IPADDR& address, Octets order);
+    void AddressApart(size_t offset, ZAFO_DVR_IPADDR& address, Octets order);
 
     void Integers(size_t offset, MutableBytes field, size_t width, WireAccess::Kind kind = WireAccess::Exact);
     // A lone field of 16 or 32 bits, the most common of all, here where the map inlines it: a call to it cost
