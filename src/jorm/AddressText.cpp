@@ -110,39 +110,48 @@ public:
         StoreSlots(4, _mm_unpacklo_epi32(secondHalf, colons));
         StoreSlots(6, _mm_unpackhi_epi32(secondHalf, _mm_set_epi32(0, ':', 0, ':')));
         StoreSlots(kGroups, _mm_setzero_si128());
+    }
 
+    // Apart from the slots, so that they stay in registers.
+    struct Places {
+        __m128i from;  // 16 bits a group
+        __m128i starts;
+        int length;
+    };
+
+    static Places PlacesOf(__m128i address) {
         // A group drops a leading zero for each of 0x1000, 0x100 and 0x10 that it lies below. A true
         // comparison is -1, so their sum is minus what it drops.
         const __m128i dropped =
             _mm_add_epi16(_mm_add_epi16(Below(address, 0x1000), Below(address, 0x100)), Below(address, 0x10));
-        m_from = _mm_sub_epi16(_mm_setr_epi16(0, 8, 16, 24, 32, 40, 48, 56), dropped);
         // Each group's width with its colon, and their running sum.
         __m128i ends = _mm_add_epi16(_mm_setr_epi16(5, 5, 5, 5, 5, 5, 5, 4), dropped);
         ends = _mm_add_epi16(ends, _mm_slli_si128(ends, 2));
         ends = _mm_add_epi16(ends, _mm_slli_si128(ends, 4));
         ends = _mm_add_epi16(ends, _mm_slli_si128(ends, 8));
-        m_starts = _mm_slli_si128(ends, 2);
-        m_length = _mm_extract_epi16(ends, kGroups - 1);
+        return {.from = _mm_sub_epi16(_mm_setr_epi16(0, 8, 16, 24, 32, 40, 48, 56), dropped),
+                .starts = _mm_slli_si128(ends, 2),
+                .length = _mm_extract_epi16(ends, kGroups - 1)};
     }
 
     // All eight, as most addresses are written. A group's store reaches beyond it into the next one's place,
     // which the next store overwrites, and the last one's over the zeros behind it.
-    char* PutAll(char* out) const {
+    char* PutAll(char* out, const Places& places) const {
         // Spelt out, since a group's place in the vectors must be a constant.
         [&]<int... Group>(std::integer_sequence<int, Group...>) {
-            (std::memcpy(out + _mm_extract_epi16(m_starts, Group),
-                         m_slots.data() + _mm_extract_epi16(m_from, Group), kSlotSize),
+            (std::memcpy(out + _mm_extract_epi16(places.starts, Group),
+                         m_slots.data() + _mm_extract_epi16(places.from, Group), kSlotSize),
              ...);
         }
         (std::make_integer_sequence<int, kGroups>());
-        return out + m_length;
+        return out + places.length;
     }
 
     // Groups first to last, not counting last, each with its colon but the eighth. A store leaves nothing but
     // zeros beyond its group's text.
-    char* Put(char* out, size_t first, size_t last) const {
+    char* Put(char* out, const Places& places, size_t first, size_t last) const {
         std::array<uint16_t, kGroups> from;
-        std::memcpy(from.data(), &m_from, sizeof from);
+        std::memcpy(from.data(), &places.from, sizeof from);
         for (size_t group = first; group < last; ++group) {
             const size_t dropped = from[group] - kSlotSize * group;
             uint64_t slot;
@@ -176,9 +185,6 @@ private:
 
     // Behind the eighth, zeros for its store and the loads that start inside it.
     std::array<char, (kGroups + 2) * kSlotSize> m_slots;
-    __m128i m_from;  // 16 bits a group
-    __m128i m_starts;
-    int m_length;
 };
 
 struct Run {
@@ -211,17 +217,18 @@ char* PutIPv6(char* out, std::span<const uint8_t, kIPv6Size> bytes) {
     constexpr uint32_t kGap = ':' | ':' << kCharBits;
     if (zeros == kAllGroups) return PutStored(out, kGap, 2);
     // Most addresses have no two zero groups side by side.
-    if ((zeros & zeros >> 1) == 0) return HexGroups(address).PutAll(out);
+    if ((zeros & zeros >> 1) == 0) return HexGroups(address).PutAll(out, HexGroups::PlacesOf(address));
     const Run run = LongestZeroRun(zeros);
     if (EndsInIPv4(bytes, run)) {
         out = Put(out, run.length == 6 ? "::" : "::ffff:");
         return PutOctets(out, bytes.last<kIPv4Size>());
     }
     const HexGroups groups(address);
-    out = groups.Put(out, 0, run.start);
+    const HexGroups::Places places = HexGroups::PlacesOf(address);
+    out = groups.Put(out, places, 0, run.start);
     if (run.start == 0) *out++ = ':';
     *out++ = ':';
-    return groups.Put(out, run.start + run.length, kGroups);
+    return groups.Put(out, places, run.start + run.length, kGroups);
 }
 
 template <typename T>
