@@ -75,18 +75,19 @@ const char* JORM_GetAddrStringStatic(const JORM_ADDR_T& address);
 // The longest text of an address: eight groups of four digits and their colons.
 inline constexpr size_t kLongestAddressText = 39;
 
+// The room that the writers below need at `out`. They store several characters at once: the last number of an
+// IPv4 text may touch one beyond its longest text, and the last group of an IPv6 text eight from its start.
+inline constexpr size_t kIPv4TextRoom = 16;
+inline constexpr size_t kIPv6TextRoom = kLongestAddressText + 4;
+inline constexpr size_t kAddressTextRoom = kIPv6TextRoom;
+
 // An address's text, held in place.
 struct JORM_ADDR_TEXT {
-    std::array<char, kLongestAddressText> chars;
+    std::array<char, kAddressTextRoom> chars;
     size_t length = 0;
 
     std::string_view View() const { return {chars.data(), length}; }
 };
-
-// The room that the writers below need at `out`. They store several characters at once, and the last number
-// of an IPv4 text may touch one beyond its longest text.
-inline constexpr size_t kIPv4TextRoom = 16;
-inline constexpr size_t kIPv6TextRoom = kLongestAddressText;
 
 // Write an address's text at `out` and return its end. Beyond the end they store at most one character other
 // than zero, at the end itself; the rest of the room is zero where they stored and as it was elsewhere.

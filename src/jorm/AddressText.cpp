@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "jorm/Address.h"
 #include "jorm/Text.h"
@@ -88,99 +90,101 @@ unsigned ZeroGroups(__m128i address) {
     return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(zeroWords, zeroWords))) & kAllGroups;
 }
 
-// By a group's zero digits, first digit in bit 0: how many leading zeros it drops (a zero group keeps one),
-// and how far the text moves on with its colon.
-struct GroupShape {
-    std::array<uint8_t, 1U << kGroupDigits> skipped;
-    std::array<uint8_t, 1U << kGroupDigits> advance;
-};
-
-constexpr auto kGroupShape = [] {
-    GroupShape shape{};
-    for (unsigned zeros = 0; zeros < shape.skipped.size(); ++zeros) {
-        const auto skipped = static_cast<unsigned>(std::countr_zero(~zeros | 1U << (kGroupDigits - 1)));
-        shape.skipped[zeros] = static_cast<uint8_t>(skipped);
-        shape.advance[zeros] = static_cast<uint8_t>(kGroupDigits + 1 - skipped);
-    }
-    return shape;
-}();
-
-// The groups of an IPv6 address, whose 32 digits are worked out at once with SSE2, which every target has:
-// x86-64, and 32-bit Windows built for it.
+// The groups of an IPv6 address, worked out at once with SSE2, which every target has: x86-64, and 32-bit
+// Windows built for it. Each group's four digits lie in a slot of eight characters with its colon (the last
+// has none) and zeros. Beside them, for each group, where its text begins in the slots, past the leading
+// zeros that it drops (a zero group keeps one), and where it begins in the text of all eight. A group is then
+// one load from its slot and one store.
 class HexGroups {
 public:
-    HexGroups(__m128i address, unsigned zeros) : m_zeros(zeros) {
+    explicit HexGroups(__m128i address) {
         const __m128i lowNibbles = _mm_set1_epi8(0x0F);
         const __m128i high = _mm_and_si128(_mm_srli_epi16(address, kNibbleBits), lowNibbles);
         const __m128i low = _mm_and_si128(address, lowNibbles);
         // Each byte's two nibbles side by side, the high one first: the digits in the order they are written.
-        const __m128i firstHalf = _mm_unpacklo_epi8(high, low);
-        const __m128i secondHalf = _mm_unpackhi_epi8(high, low);
-        StoreDigits(firstHalf, 0);
-        StoreDigits(secondHalf, kDigitsPerHalf);
-        std::memset(m_digits.data() + kGroups * kGroupDigits, 0, kGroupDigits);
-        const __m128i zero = _mm_setzero_si128();
-        const auto firstZeros = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(firstHalf, zero)));
-        const auto secondZeros = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(secondHalf, zero)));
-        const uint32_t zeroDigits = firstZeros | secondZeros << kDigitsPerHalf;
-        m_zeroDigits = {zeroDigits & kEveryOtherNibble, zeroDigits >> kNibbleBits & kEveryOtherNibble};
+        const __m128i firstHalf = Characters(_mm_unpacklo_epi8(high, low));
+        const __m128i secondHalf = Characters(_mm_unpackhi_epi8(high, low));
+        const __m128i colons = _mm_set1_epi32(':');
+        StoreSlots(0, _mm_unpacklo_epi32(firstHalf, colons));
+        StoreSlots(2, _mm_unpackhi_epi32(firstHalf, colons));
+        StoreSlots(4, _mm_unpacklo_epi32(secondHalf, colons));
+        StoreSlots(6, _mm_unpackhi_epi32(secondHalf, _mm_set_epi32(0, ':', 0, ':')));
+        StoreSlots(kGroups, _mm_setzero_si128());
     }
 
-    bool IsZero(size_t group) const { return (m_zeros >> group & 1) != 0; }
+    // Apart from the slots, so that they stay in registers.
+    struct Places {
+        __m128i from;  // 16 bits a group
+        __m128i starts;
+        int length;
+    };
 
-    // Without leading zeros. Its store reaches into the next group's place or, for the last, over the zeros
-    // behind the digits; no group starts beyond the 36th character, so it stays within the longest text.
-    char* Put(char* out, size_t group) const {
-        const uint32_t zeroDigits = m_zeroDigits[group % 2] >> kCharBits * (group / 2) & kGroupMask;
-        std::memcpy(out, m_digits.data() + kGroupDigits * group + kGroupShape.skipped[zeroDigits],
-                    kGroupDigits);
-        return out + kGroupShape.advance[zeroDigits] - 1;
+    static Places PlacesOf(__m128i address) {
+        // A group drops a leading zero for each of 0x1000, 0x100 and 0x10 that it lies below. A true
+        // comparison is -1, so their sum is minus what it drops.
+        const __m128i dropped =
+            _mm_add_epi16(_mm_add_epi16(Below(address, 0x1000), Below(address, 0x100)), Below(address, 0x10));
+        // Each group's width with its colon, and their running sum.
+        __m128i ends = _mm_add_epi16(_mm_setr_epi16(5, 5, 5, 5, 5, 5, 5, 4), dropped);
+        ends = _mm_add_epi16(ends, _mm_slli_si128(ends, 2));
+        ends = _mm_add_epi16(ends, _mm_slli_si128(ends, 4));
+        ends = _mm_add_epi16(ends, _mm_slli_si128(ends, 8));
+        return {.from = _mm_sub_epi16(_mm_setr_epi16(0, 8, 16, 24, 32, 40, 48, 56), dropped),
+                .starts = _mm_slli_si128(ends, 2),
+                .length = _mm_extract_epi16(ends, kGroups - 1)};
     }
 
-    char* PutWithColon(char* out, size_t group) const {
-        out = Put(out, group);
-        *out = ':';
-        return out + 1;
+    // All eight, as most addresses are written. A group's store reaches beyond it into the next one's place,
+    // which the next store overwrites, and the last one's over the zeros behind it.
+    char* PutAll(char* out, const Places& places) const {
+        // Spelt out, since a group's place in the vectors must be a constant.
+        [&]<int... Group>(std::integer_sequence<int, Group...>) {
+            (std::memcpy(out + _mm_extract_epi16(places.starts, Group),
+                         m_slots.data() + _mm_extract_epi16(places.from, Group), kSlotSize),
+             ...);
+        }
+        (std::make_integer_sequence<int, kGroups>());
+        return out + places.length;
     }
 
-    // All eight, as most addresses are written: spelt out, so that each group's shifts are constants.
-    char* PutAll(char* out) const {
-        out = PutWithColon(out, 0);
-        out = PutWithColon(out, 1);
-        out = PutWithColon(out, 2);
-        out = PutWithColon(out, 3);
-        out = PutWithColon(out, 4);
-        out = PutWithColon(out, 5);
-        out = PutWithColon(out, 6);
-        return Put(out, 7);
-    }
-
-    // Groups first to last, not counting last.
-    char* Put(char* out, size_t first, size_t last) const {
+    // Groups first to last, not counting last, each with its colon but the eighth. A store leaves nothing but
+    // zeros beyond its group's text.
+    char* Put(char* out, const Places& places, size_t first, size_t last) const {
+        std::array<uint16_t, kGroups> from;
+        std::memcpy(from.data(), &places.from, sizeof from);
         for (size_t group = first; group < last; ++group) {
-            if (group > first) *out++ = ':';
-            out = Put(out, group);
+            const size_t dropped = from[group] - kSlotSize * group;
+            uint64_t slot;
+            std::memcpy(&slot, m_slots.data() + from[group], sizeof slot);
+            slot &= ~uint64_t{0} >> kCharBits * dropped;
+            std::memcpy(out, &slot, sizeof slot);
+            out += kGroupDigits + (group + 1 < kGroups) - dropped;
         }
         return out;
     }
 
 private:
-    static constexpr size_t kDigitsPerHalf = 16;
-    static constexpr uint32_t kGroupMask = 0xFF;
-    static constexpr uint32_t kEveryOtherNibble = 0x0F0F0F0F;
+    static constexpr size_t kSlotSize = 8;
 
-    void StoreDigits(__m128i nibbles, size_t at) {
+    static __m128i Characters(__m128i nibbles) {
         constexpr char kLetterStep = 'a' - '0' - 10;
         const __m128i letters =
             _mm_and_si128(_mm_cmpgt_epi8(nibbles, _mm_set1_epi8(9)), _mm_set1_epi8(kLetterStep));
-        const __m128i digits = _mm_add_epi8(_mm_add_epi8(nibbles, _mm_set1_epi8('0')), letters);
-        std::memcpy(m_digits.data() + at, &digits, sizeof digits);
+        return _mm_add_epi8(_mm_add_epi8(nibbles, _mm_set1_epi8('0')), letters);
+    }
+    // -1 where a group lies below `limit`, a power of 16: where its digits from there up are zero. A group's
+    // first byte is its high one, which is the low one of its 16 bits here.
+    static __m128i Below(__m128i address, unsigned limit) {
+        const auto digitsUp = static_cast<uint16_t>(~(limit - 1));
+        const auto asStored = static_cast<int16_t>(std::rotl(digitsUp, kCharBits));
+        return _mm_cmpeq_epi16(_mm_and_si128(address, _mm_set1_epi16(asStored)), _mm_setzero_si128());
+    }
+    void StoreSlots(size_t group, __m128i slots) {
+        std::memcpy(m_slots.data() + kSlotSize * group, &slots, sizeof slots);
     }
 
-    std::array<char, (kGroups + 1) * kGroupDigits> m_digits;  // and zeros for the last group's store
-    // Bit i of the group's byte for a zero digit i: the even groups' bytes, then the odd ones'.
-    std::array<uint32_t, 2> m_zeroDigits;
-    unsigned m_zeros;
+    // Behind the eighth, zeros for its store and the loads that start inside it.
+    std::array<char, (kGroups + 2) * kSlotSize> m_slots;
 };
 
 struct Run {
@@ -189,11 +193,11 @@ struct Run {
 };
 
 // Of equally long runs, the first.
-Run LongestZeroRun(const HexGroups& groups) {
+Run LongestZeroRun(unsigned zeros) {
     Run longest;
     size_t length = 0;
     for (size_t i = 0; i < kGroups; ++i) {
-        length = groups.IsZero(i) ? length + 1 : 0;
+        length = (zeros >> i & 1) != 0 ? length + 1 : 0;
         if (length > longest.length) longest = {i + 1 - length, length};
     }
     return longest;
@@ -212,17 +216,19 @@ char* PutIPv6(char* out, std::span<const uint8_t, kIPv6Size> bytes) {
     // An address that is not set, the commonest of all, needs no digits.
     constexpr uint32_t kGap = ':' | ':' << kCharBits;
     if (zeros == kAllGroups) return PutStored(out, kGap, 2);
-    const HexGroups groups(address, zeros);
     // Most addresses have no two zero groups side by side.
-    if ((zeros & zeros >> 1) == 0) return groups.PutAll(out);
-    const Run run = LongestZeroRun(groups);
+    if ((zeros & zeros >> 1) == 0) return HexGroups(address).PutAll(out, HexGroups::PlacesOf(address));
+    const Run run = LongestZeroRun(zeros);
     if (EndsInIPv4(bytes, run)) {
         out = Put(out, run.length == 6 ? "::" : "::ffff:");
         return PutOctets(out, bytes.last<kIPv4Size>());
     }
-    out = groups.Put(out, 0, run.start);
-    out = PutStored(out, kGap, 2);
-    return groups.Put(out, run.start + run.length, kGroups);
+    const HexGroups groups(address);
+    const HexGroups::Places places = HexGroups::PlacesOf(address);
+    out = groups.Put(out, places, 0, run.start);
+    if (run.start == 0) *out++ = ':';
+    *out++ = ':';
+    return groups.Put(out, places, run.start + run.length, kGroups);
 }
 
 template <typename T>

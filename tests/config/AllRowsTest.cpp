@@ -291,6 +291,38 @@ TEST_F(AllRows, GetDeliversTheRecordAndRefusesAWrongLength) {
     });
 }
 
+// A record that a get converts straight into the caller's room: its map fails nowhere but at the length word,
+// whatever the rest holds, and converts as it does through a room of its own (where the caller's is not
+// aligned); a wrong word leaves the caller's room as it was.
+TEST_F(AllRows, RecordsConvertedInPlaceFailOnlyAtTheirLengthWord) {
+    const DeviceFacts& newest = m_logins.front().facts;
+    constexpr uint32_t kSeeds = 200;
+    size_t rows = 0;
+    for (const ConfigTable* table : AllConfigTables()) {
+        for (const ConfigRow& row : table->rows) {
+            const Converter& map = row.record;
+            if (!map.FailsOnlyAtItsLengthWord()) continue;
+            SCOPED_TRACE("command " + std::to_string(row.get.command));
+            ++rows;
+            for (uint32_t seed = 0; seed < kSeeds; ++seed) {
+                const Wire bytes = Pattern(map.WireSize(), seed).U32(0, map.WireSize());
+                Wire inPlace(map.ClientSize(), kUntouched);
+                Wire apart(map.ClientSize() + 1, kUntouched);
+                ASSERT_OK(map.FromWire(bytes, inPlace, newest));
+                ASSERT_OK(map.FromWire(bytes, MutableBytes(apart).subspan(1), newest));
+                ASSERT_EQ(inPlace, apart.Slice(1)) << "seed " << seed;
+            }
+            for (const size_t length : {map.WireSize() + 1, map.WireSize() - 1, size_t{0}}) {
+                Wire room(map.ClientSize(), kUntouched);
+                EXPECT_FAILS(map.FromWire(Pattern(map.WireSize()).U32(0, length), room, newest),
+                             ZAFO_ERR_VERSION_MISMATCH);
+                EXPECT_EQ(room, Wire(map.ClientSize(), kUntouched));
+            }
+        }
+    }
+    EXPECT_EQ(rows, 3u);
+}
+
 TEST_F(AllRows, SetSendsTheRecordAndRefusesAShortOne) {
     ForEachRow(&ConfigRow::set, [&](const ConfigRow& row, const LoggedIn& login) {
         const RowCalls calls(row, login);

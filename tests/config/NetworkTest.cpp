@@ -1,6 +1,7 @@
 #include <quorvex/config/network.h>
 
 #include <atomic>
+#include <cstring>
 
 #include "support/ConfigCalls.h"
 #include "support/DeviceTest.h"
@@ -53,6 +54,17 @@ TEST_F(Network, ReadsAndWritesTheRecord) {
     cfg.dwField1696 = 9;
     ASSERT_OK(SetRecord(user, ZAFO_CFG_SET_NETWORK, cfg));
     EXPECT_EQ(device.LastRequest(0x110001).body, NetworkRecord().U32(388, 9));
+}
+
+// The record is converted straight into the caller's, which a failed get still leaves as it was.
+TEST_F(Network, FailedGetLeavesTheCallersRecordAsItWas) {
+    ZAFO_DVR_NET_CFG cfg;
+    std::memset(&cfg, 0xEE, sizeof cfg);
+    for (const uint32_t length : {491, 493, 0}) {
+        device.Reply(0x110000, NetworkRecord().U32(0, length));
+        EXPECT_FAILS(GetRecord(user, ZAFO_CFG_GET_NETWORK, cfg), ZAFO_ERR_VERSION_MISMATCH);
+        EXPECT_EQ(Wire(&cfg, sizeof cfg), Wire(sizeof cfg, 0xEE)) << length;
+    }
 }
 
 TEST_F(Network, FirstGenerationDeviceIsServedFromTwoOlderRecords) {

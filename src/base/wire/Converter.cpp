@@ -1,16 +1,23 @@
 #include "base/wire/Converter.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cstdint>
 
 #include "base/error/LastError.h"
 #include "base/usercontrol/DeviceFacts.h"
 #include "base/wire/Scratch.h"
+#include "jorm/bytes/ByteReader.h"
 
 namespace quorvex {
 namespace {
 
 bool Holds(size_t available, size_t count, size_t itemSize) {
     return itemSize == 0 || count <= available / itemSize;
+}
+
+bool IsAligned(const void* at, size_t alignment) {
+    return reinterpret_cast<uintptr_t>(at) % alignment == 0;
 }
 
 }  // namespace
@@ -42,6 +49,9 @@ bool Converter::ListFromWire(Bytes bytes, size_t count, MutableBytes records,
                              const DeviceFacts& device) const {
     if (!Holds(bytes.size(), count, m_wireSize)) return Fail(ZAFO_ERR_VERSION_MISMATCH);
     if (!Holds(records.size(), count, m_clientSize)) return Fail(ZAFO_ERR_PARAMETER);
+    if (m_failsOnlyAtLengthWord && IsAligned(records.data(), m_clientAlignment)) {
+        return ConvertInPlace(bytes, count, records, device);
+    }
 
     const Scratch scratch(count * m_clientSize);
     const MutableBytes converted = scratch.Bytes();
@@ -56,6 +66,25 @@ bool Converter::ListFromWire(Bytes bytes, size_t count, MutableBytes records,
     }
     CopyBytes(records, converted);
     return true;
+}
+
+// Spares a get the record's room and its copy, the largest part of converting a record of texts.
+bool Converter::ConvertInPlace(Bytes bytes, size_t count, MutableBytes records,
+                               const DeviceFacts& device) const {
+    for (size_t i = 0; i < count; ++i) {
+        if (ByteReader(bytes.subspan(i * m_wireSize)).U32() != m_wireSize)
+            return Fail(ZAFO_ERR_VERSION_MISMATCH);
+    }
+    if (m_target == Target::Cleared) ZeroBytes(records.first(count * m_clientSize));
+    WireState state{
+        .isGet = true, .device = device, .listLength = count, .targetCleared = m_target == Target::Cleared};
+    for (size_t i = 0; i < count; ++i) {
+        Run({const_cast<uint8_t*>(bytes.data()) + i * m_wireSize, m_wireSize}, state,
+            records.data() + i * m_clientSize);
+    }
+    // A map that fails elsewhere was declared wrongly: a fault of the library, which tests catch.
+    assert(state.error == ZAFO_ERR_NONE);
+    return state.error == ZAFO_ERR_NONE || Fail(state.error);
 }
 
 bool Converter::ListToWire(Bytes records, size_t count, Buffer& bytes, const DeviceFacts& device) const {

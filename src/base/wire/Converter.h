@@ -19,7 +19,10 @@ public:
 
     template <size_t Size, typename Record>
     Converter(RecordMap<Size, Record> map)
-        : m_wireSize(Size), m_clientSize(sizeof(Record)), m_map(reinterpret_cast<AnyMap>(map)) {
+        : m_wireSize(Size),
+          m_clientSize(sizeof(Record)),
+          m_clientAlignment(alignof(Record)),
+          m_map(reinterpret_cast<AnyMap>(map)) {
         m_run = [](AnyMap erased, MutableBytes bytes, WireState& state, void* record) {
             reinterpret_cast<RecordMap<Size, Record>>(erased)({bytes, state}, *static_cast<Record*>(record));
         };
@@ -31,6 +34,7 @@ public:
         Converter converter;
         converter.m_wireSize = Size;
         converter.m_clientSize = sizeof(Record);
+        converter.m_clientAlignment = alignof(Record);
         converter.m_run = [](AnyMap, MutableBytes bytes, WireState& state, void* record) {
             Map({bytes, state}, *static_cast<Record*>(record));
         };
@@ -47,6 +51,17 @@ public:
         converter.m_target = Target::AsCallerLeft;
         return converter;
     }
+
+    // The same map, for a record whose get fails only where its u32 length word differs from WireSize() (the
+    // first field of the map, with the usual rule): the word is looked at first, and the record converted
+    // straight into the caller's, which is then left untouched all the same. Only where that room is aligned
+    // for the record.
+    constexpr Converter FailingOnlyAtItsLengthWord() const {
+        Converter converter = *this;
+        converter.m_failsOnlyAtLengthWord = true;
+        return converter;
+    }
+    constexpr bool FailsOnlyAtItsLengthWord() const { return m_failsOnlyAtLengthWord; }
 
     // Fewer bytes than WireSize() are a version mismatch, and less room than ClientSize() a parameter error.
     // Whatever lies beyond either is left alone.
@@ -68,9 +83,13 @@ public:
 private:
     using AnyMap = void (*)();
 
+    bool ConvertInPlace(Bytes bytes, size_t count, MutableBytes records, const DeviceFacts& device) const;
+
     size_t m_wireSize = 0;
     size_t m_clientSize = 0;
+    size_t m_clientAlignment = 1;
     Target m_target = Target::Cleared;
+    bool m_failsOnlyAtLengthWord = false;
     AnyMap m_map = nullptr;
     void (*m_run)(AnyMap, MutableBytes, WireState&, void*) = nullptr;
 };

@@ -133,7 +133,7 @@ public:
     // Fields whose type picks the conversion: big-endian integers, the shared shapes, and arrays of these.
 
     template <std::integral Integer>
-    void At(size_t offset, Integer& field) {
+    [[gnu::always_inline]] void At(size_t offset, Integer& field) {
         if constexpr (sizeof field == sizeof(uint16_t) || sizeof field == sizeof(uint32_t)) {
             Word(offset, field);
         } else if constexpr (sizeof field == 1) {
@@ -155,7 +155,7 @@ public:
     void At(size_t offset, ZAFO_VCA_RECT_PAIR& pair);
 
     template <typename Element, size_t Count>
-    void At(size_t offset, Element (&array)[Count]) {
+    [[gnu::always_inline]] void At(size_t offset, Element (&array)[Count]) {
         using Leaf = std::remove_all_extents_t<Element>;
         if constexpr (std::integral<Leaf> && sizeof(Leaf) == 1) {
             Copy<sizeof array>(offset, &array);
@@ -241,7 +241,12 @@ public:
     // 16 bytes; likewise, with "::".
     void IPv6(size_t offset, std::span<char> text);
     // 20 bytes, usually in a slot of 24: the two in that order.
-    void Address(size_t offset, ZAFO_DVR_IPADDR& address, Octets order);
+    [[gnu::always_inline]] void Address(size_t offset, ZAFO_DVR_IPADDR& address, Octets order) {
+        // The usual get, a dozen times in some records: both texts at once, straight into the cleared fields.
+        const MutableBytes wire = Untraced(offset, kAddressSize);
+        if (IsGet() && TargetCleared() && !wire.empty()) return PutAddressTexts(wire.data(), address, order);
+        AddressApart(offset, address, order);
+    }
     // Slots of 24 bytes, back to back.
     void Addresses(size_t offset, std::span<ZAFO_DVR_IPADDR> addresses, Octets order);
 
@@ -287,10 +292,15 @@ private:
         return {};
     }
 
+    static constexpr size_t kAddressSize = 20;
+    static void PutAddressTexts(const uint8_t* wire, ZAFO_DVR_IPADDR& address, Octets order);
+    void AddressApart(size_t offset, ZAFO_DVR_IPADDR& address, Octets order);
+
     void Integers(size_t offset, MutableBytes field, size_t width, WireAccess::Kind kind = WireAccess::Exact);
-    // A lone field of 16 or 32 bits, the most common of all, here where the map can inline it.
+    // A lone field of 16 or 32 bits, the most common of all, here where the map inlines it: a call to it cost
+    // more than the field.
     template <std::integral Integer>
-    void Word(size_t offset, Integer& field) {
+    [[gnu::always_inline]] void Word(size_t offset, Integer& field) {
         using Unsigned = std::make_unsigned_t<Integer>;
         const MutableBytes bytes = Untraced(offset, sizeof field);
         // Traced or outside the record, the general way, which the usual case need not make room for.
@@ -307,7 +317,7 @@ private:
     // Bytes as they stand, as many as the field's type holds: a copy of a known size is a few moves, where
     // most of the general one went to finding out how to copy.
     template <size_t Count>
-    void Copy(size_t offset, void* field) {
+    [[gnu::always_inline]] void Copy(size_t offset, void* field) {
         const MutableBytes bytes = Untraced(offset, Count);
         if (bytes.empty()) return Integers(offset, MutableBytesAt(field, Count), 1);
         if (IsGet()) {

@@ -53,7 +53,7 @@ void PutText(std::span<char> field, std::string_view text) {
 template <typename Writer>
 void PutAddressText(std::span<char> field, size_t room, bool cleared, Writer write) {
     if (field.size() < room) {
-        std::array<char, kLongestAddressText> text;
+        std::array<char, kAddressTextRoom> text;
         return PutText(field, {text.data(), write(text.data())});
     }
     char* const end = write(field.data());
@@ -154,17 +154,17 @@ void WireMap::IPv6(size_t offset, std::span<char> text) {
     Raw(offset, bytes);
 }
 
-void WireMap::Address(size_t offset, ZAFO_DVR_IPADDR& address, Octets order) {
-    const MutableBytes wire = Untraced(offset, kIPv4Size + kIPv6Size);
-    if (IsSet() || !TargetCleared() || wire.empty()) {
-        IPv4(offset, address.sIPv4, order);
-        return IPv6(offset + kIPv4Size, address.sIPv6);
-    }
-    // The usual get, a dozen times in some records: both texts straight into the cleared fields, where only
-    // the character that a writer may leave at the end needs clearing.
+void WireMap::PutAddressTexts(const uint8_t* wire, ZAFO_DVR_IPADDR& address, Octets order) {
+    // Only the character that a writer may leave at the end needs clearing.
     static_assert(sizeof address.sIPv4 >= kIPv4TextRoom && sizeof address.sIPv6 > kIPv6TextRoom);
-    *JORM_PutIPv4Text(IPv4Number(wire.first(kIPv4Size), order), address.sIPv4) = 0;
-    *JORM_PutIPv6Text(wire.last<kIPv6Size>(), address.sIPv6) = 0;
+    static_assert(kAddressSize == kIPv4Size + kIPv6Size);
+    *JORM_PutIPv4Text(IPv4Number({wire, kIPv4Size}, order), address.sIPv4) = 0;
+    *JORM_PutIPv6Text(std::span<const uint8_t, kIPv6Size>(wire + kIPv4Size, kIPv6Size), address.sIPv6) = 0;
+}
+
+void WireMap::AddressApart(size_t offset, ZAFO_DVR_IPADDR& address, Octets order) {
+    IPv4(offset, address.sIPv4, order);
+    IPv6(offset + kIPv4Size, address.sIPv6);
 }
 
 void WireMap::Addresses(size_t offset, std::span<ZAFO_DVR_IPADDR> addresses, Octets order) {

@@ -213,6 +213,35 @@ TEST(PosixAddressText, AgreesWithTheSystemsForm) {
     }
 }
 
+// Every place of a zero run that the rules tell apart, each against the system's text, written both by the
+// runtime's formatter and straight into a field, as a record's slot is.
+TEST(PosixAddressText, ZeroRunsAgreeWithTheSystemsForm) {
+    const char* const cases[] = {
+        "00000000 00000000 00000000 00000000",  // all zero
+        "00000000 0000abcd 00010002 00030004",  // a run at the start
+        "20010db8 00000000 0000abcd 00010002",  // in the middle
+        "20010db8 abcd0001 00020000 00000000",  // at the end
+        "20010db8 00000000 00010000 00000001",  // two equal runs: the first is shortened
+        "00010000 00000001 00000000 00010000",  // a longer run after a shorter one
+        "20010db8 00000001 00010001 00010001",  // a lone zero group stays
+        "00000000 00000000 0000ffff c0a80101",  // IPv4-mapped
+        "00000000 00000000 00000000 c0a80101",  // IPv4-compatible
+        "00000000 00000000 0000fffe c0a80101",  // five zeros, not mapped
+        "00000000 00000000 00000000 00000001",  // the loopback
+        "000f00f0 0f00f000 00010010 01001000",  // groups of every width
+        "ffffffff ffffffff ffffffff ffffffff",  // the longest text
+    };
+    for (const char* hex : cases) {
+        const Buffer bytes = Hex(hex);
+        char expected[INET6_ADDRSTRLEN];
+        ASSERT_NE(inet_ntop(AF_INET6, bytes.data(), expected, sizeof expected), nullptr);
+        EXPECT_EQ(JORM_InetNtop(kFamilyIPv6, bytes), expected) << hex;
+        char field[128] = {};
+        char* const end = JORM_PutIPv6Text(std::span<const uint8_t, 16>(bytes.data(), 16), field);
+        EXPECT_EQ(std::string(field, static_cast<size_t>(end - field)), expected) << hex;
+    }
+}
+
 TEST(PosixAsyncIO, AnAcceptNeverOverwritesAReusedDescriptor) {
     Recorder<uint32_t> errors;
     const JORM_HANDLE queue = JORM_AsyncIO_CreateQueueEx(1);
