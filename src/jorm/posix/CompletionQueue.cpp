@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <new>
 #include <thread>
 #include <utility>
 
@@ -74,6 +75,7 @@ void CompletionQueue::Push(IoOperation& operation, std::weak_ptr<IoChannel>&& fi
     place.operation = std::move(operation);
     place.file = std::move(file);
     ++m_pushed;
+    m_queued.store(m_entries.size(), std::memory_order_release);
     if (own) {
         // The pusher runs it next, unless its callback blocks: then the standby sees it wait.
         if (m_standbyDozing) return WakeStandby();
@@ -90,19 +92,29 @@ void CompletionQueue::Push(IoOperation& operation, std::weak_ptr<IoChannel>&& fi
     if (IsWaiting()) WakeWaiter();
 }
 
-IoOperation CompletionQueue::Pop(ReadyHandler onReady, std::weak_ptr<IoChannel>& file) {
+// Only the waiter that hands on its readiness keeps, and only the first completion, where nothing older
+// is queued: what it keeps it runs next, as it would have taken it from the front of the queue.
+void CompletionQueue::Complete(IoOperation& operation) {
+    if (t_handingOnFor == this && m_keptPlace && m_queued.load(std::memory_order_acquire) == 0) {
+        *std::exchange(m_keptPlace, nullptr) = std::move(operation);
+        return;
+    }
+    Push(operation);
+}
+
+void CompletionQueue::Pop(ReadyHandler onReady, IoOperation& operation, std::weak_ptr<IoChannel>& file) {
     t_workerOf = this;
     Role role = Role::Running;
     std::unique_lock lock(m_mutex);
     // One just back from epoll, with the lock held since, knows without the clock that it was not away long.
     for (bool backFromEpoll = false;;) {
         if (!m_entries.empty()) {
-            if (backFromEpoll || IsWaiting() || !EpollLeftTooLong()) return Take(file);
+            if (backFromEpoll || IsWaiting() || !EpollLeftTooLong()) return Take(operation, file);
             // What is ready meanwhile queues behind these entries, for this worker to run too.
-            WaitInEpoll(lock, role, onReady, kNoWait);
+            if (WaitInEpoll(lock, role, onReady, kNoWait, operation)) return;
             backFromEpoll = true;
         } else if (!IsWaiting()) {
-            WaitInEpoll(lock, role, onReady, kWaitForever);
+            if (WaitInEpoll(lock, role, onReady, kWaitForever, operation)) return;
             backFromEpoll = true;
         } else if (!HasStandby()) {
             StandBy(lock, role);
@@ -133,55 +145,82 @@ void CompletionQueue::CheckRules() const {
     assert(!m_standbyDozing || (HasStandby() && IsWaiting()));
     assert(!m_standbyCalled || HasStandby());
     assert(m_overdue <= m_pushed && m_taken <= m_pushed && m_entries.size() == m_pushed - m_taken);
+    assert(m_queued.load(std::memory_order_relaxed) == m_entries.size());
+    // Only a waiter keeps a completion, and it has come back with it by now.
+    assert(IsWaiting() || !m_keptPlace);
 }
 
-IoOperation CompletionQueue::Take(std::weak_ptr<IoChannel>& file) {
+void CompletionQueue::Take(IoOperation& operation, std::weak_ptr<IoChannel>& file) {
     Entry& front = m_entries.front();
-    IoOperation operation = std::move(front.operation);
+    operation = std::move(front.operation);
     file = std::move(front.file);
     m_entries.pop_front();
     ++m_taken;
+    m_queued.store(m_entries.size(), std::memory_order_release);
     KeepWatch();
     CheckRules();
-    return operation;
 }
 
-// The batch's completions are queued without waking anyone, and the caller takes them next. The waiter
-// hands each readiness on before it comes back, which takes no longer than receiving what is ready, so that
-// its return and its next entry cost one turn of the lock.
-void CompletionQueue::WaitInEpoll(std::unique_lock<LightMutex>& lock, Role& role, ReadyHandler onReady,
-                                  int timeoutMs) {
+// The batch's completions are queued without waking anyone, and the caller takes them next; the first of
+// them, where nothing older is queued, goes straight to the caller's place. The waiter hands each
+// readiness on before it comes back, which takes no longer than receiving what is ready, so that its
+// return and its next entry cost one turn of the lock.
+bool CompletionQueue::WaitInEpoll(std::unique_lock<LightMutex>& lock, Role& role, ReadyHandler onReady,
+                                  int timeoutMs, IoOperation& kept) {
     Become(role, Role::Waiting);
     ++m_epollSteps;
+    m_keptPlace = &kept;
     KeepWatch();
     CheckRules();
     lock.unlock();
-    // Also when a handler throws: the waiter comes back whatever happens.
-    struct ComingBack {
-        CompletionQueue& queue;
-        std::unique_lock<LightMutex>& lock;
-        Role& role;
-        ~ComingBack() {
-            t_handingOnFor = nullptr;
-            lock.lock();
-            queue.Become(role, Role::Running);
-            ++queue.m_epollSteps;
-            queue.m_epollLeft = queue.m_clock->Now();
-            // Nobody waits in epoll now, which the standby has to watch.
-            if (queue.m_standbyDozing) queue.WakeStandby();
-            queue.CheckRules();
+    // Handing on takes no longer than the receives that it makes, so the wake's time serves for the return.
+    QueueClock::TimePoint woke{};
+    try {
+        epoll_event events[kReadyBatch];
+        const int count = TakeReadiness(events, timeoutMs, woke);
+        t_handingOnFor = this;
+        for (int i = 0; i < count; ++i) {
+            if (events[i].data.fd != m_waker) onReady(events[i].data.fd, events[i].events);
         }
-    } const comingBack{*this, lock, role};
-    epoll_event events[kReadyBatch];
-    const int count = TakeReadiness(events, timeoutMs);
-    t_handingOnFor = this;
-    for (int i = 0; i < count; ++i) {
-        if (events[i].data.fd != m_waker) onReady(events[i].data.fd, events[i].events);
+    } catch (...) {
+        // The waiter comes back whatever happens; the caller's place goes with the exception.
+        ComeBack(lock, role, woke, &kept);
+        throw;
     }
+    return ComeBack(lock, role, woke, nullptr);
 }
 
-// A batch of readiness, without the lock.
-int CompletionQueue::TakeReadiness(std::span<epoll_event> events, int timeoutMs) {
+// True where the waiter kept a completion, unless `requeue` is its place: then it joins the queue.
+bool CompletionQueue::ComeBack(std::unique_lock<LightMutex>& lock, Role& role, QueueClock::TimePoint woke,
+                               IoOperation* requeue) {
+    t_handingOnFor = nullptr;
+    lock.lock();
+    Become(role, Role::Running);
+    ++m_epollSteps;
+    m_epollLeft = woke != QueueClock::TimePoint{} ? woke : m_clock->Now();
+    bool kept = std::exchange(m_keptPlace, nullptr) == nullptr;
+    if (kept && requeue) {
+        kept = false;
+        try {
+            m_entries.Append().operation = std::move(*requeue);
+            ++m_pushed;
+            m_queued.store(m_entries.size(), std::memory_order_release);
+        } catch (const std::bad_alloc&) {
+            // As a close drops its cancellations where memory has run out.
+        }
+    }
+    // This worker takes on what it kept, and a free one must still see what comes.
+    if (kept || requeue) KeepWatch();
+    // Nobody waits in epoll now, which the standby has to watch.
+    if (m_standbyDozing) WakeStandby();
+    CheckRules();
+    return kept;
+}
+
+// A batch of readiness, without the lock, and the time of its wake where it read that; `woke` stays the
+// clock's epoch where it read none.
+int CompletionQueue::TakeReadiness(std::span<epoll_event> events, int timeoutMs,
+                                   QueueClock::TimePoint& woke) {
     const auto wait = [this](std::span<epoll_event> into, int waitMs) {
         return epoll_wait(m_epoll, into.data(), static_cast<int>(into.size()), waitMs);
     };
@@ -189,10 +228,14 @@ int CompletionQueue::TakeReadiness(std::span<epoll_event> events, int timeoutMs)
     // What came while this worker ran callbacks is a batch already.
     const int ready = wait(events, kNoWait);
     if (ready != 0) return ready;
-    const Clock::time_point blockedFrom = Clock::now();
+    const QueueClock::TimePoint blockedFrom = m_clock->Now();
     const int count = wait(events, timeoutMs);
-    if (count <= 0 || count >= kFewEvents || Clock::now() - blockedFrom >= kBatchWait) return count;
-    return WaitForMore(events, count);
+    woke = m_clock->Now();
+    if (count <= 0 || count >= kFewEvents || woke - blockedFrom >= kBatchWait) return count;
+    const int all = WaitForMore(events, count);
+    // A batch wait that slept left epoll later.
+    if (all != count) woke = {};
+    return all;
 }
 
 // Adds what comes within the batch wait to the `count` events taken.
