@@ -165,7 +165,8 @@ void IOrynAsyncIOInstance::PostReceive() {
     // Set for every receive, looked at once a time-out: a tick's precision is plenty.
     m_silenceEnd = Deadline::Coarse(m_recvTimeoutMs);
     const size_t capacity = m_reader->Capacity();
-    const std::optional<MutableBytes> room = m_reader->Room(m_receiveSocket);
+    const std::optional<MutableBytes> room =
+        m_reader->CutsStream() ? m_reader->StreamRoom() : m_reader->Room(m_receiveSocket);
     if (!room) {
         LogError("Failed to newarray RecvBuf!");
         return EndReception(LastError());
@@ -219,6 +220,10 @@ void IOrynAsyncIOInstance::TakeReceived(uint32_t systemError, size_t count) {
 
 // False when reception has ended. This link's logs don't name the socket.
 bool IOrynAsyncIOInstance::DeliverBlocks() {
+    if (m_reader->CutsStream()) {
+        const std::optional<Bytes> block = m_reader->TakeStreamBlock();
+        return !block || DeliverInPass(*block, ZAFO_ERR_NONE);
+    }
     while (const std::optional<BlockReader::Block> block = m_reader->Next(kInvalidSocket)) {
         if (block->error) {
             EndReception(block->error);
