@@ -1,6 +1,7 @@
 #include "jorm/posix/CompletionQueue.h"
 
 #include <sys/eventfd.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,6 +37,17 @@ constexpr uint32_t kMostBatchWaitsSkipped = 1024;
 thread_local const CompletionQueue* t_workerOf = nullptr;
 // The queue whose waiter this thread is while it hands on what its wait brought.
 thread_local const CompletionQueue* t_handingOnFor = nullptr;
+
+// epoll_wait itself, made without the C library's switching of asynchronous cancellation around it, which
+// costs more than the call's own instructions: nothing cancels the queue's workers.
+int WaitForEvents(int epoll, std::span<epoll_event> into, int waitMs) {
+#ifdef SYS_epoll_wait
+    return static_cast<int>(
+        syscall(SYS_epoll_wait, epoll, into.data(), static_cast<int>(into.size()), waitMs));
+#else
+    return epoll_wait(epoll, into.data(), static_cast<int>(into.size()), waitMs);
+#endif
+}
 
 // Whether a batch wait found readiness of descriptors that the first events lacked. One stream that keeps
 // coming, or one peer answering, only comes again: the wait saved nothing there, and a sender that fills
@@ -222,7 +234,7 @@ bool CompletionQueue::ComeBack(std::unique_lock<LightMutex>& lock, Role& role, Q
 int CompletionQueue::TakeReadiness(std::span<epoll_event> events, int timeoutMs,
                                    QueueClock::TimePoint& woke) {
     const auto wait = [this](std::span<epoll_event> into, int waitMs) {
-        return epoll_wait(m_epoll, into.data(), static_cast<int>(into.size()), waitMs);
+        return WaitForEvents(m_epoll, into, waitMs);
     };
     if (kBatchWait.count() == 0 || timeoutMs == kNoWait) return wait(events, timeoutMs);
     // What came while this worker ran callbacks is a batch already.
@@ -251,7 +263,7 @@ int CompletionQueue::WaitForMore(std::span<epoll_event> events, int count) {
     }
     std::this_thread::sleep_for(kBatchWait);
     const std::span<epoll_event> rest = events.subspan(static_cast<size_t>(count));
-    const int more = std::max(epoll_wait(m_epoll, rest.data(), static_cast<int>(rest.size()), kNoWait), 0);
+    const int more = std::max(WaitForEvents(m_epoll, rest, kNoWait), 0);
     const bool paid = BringsOthers(first, rest.first(static_cast<size_t>(more)));
     m_batchWaitsSkippedLast = paid ? 0 : std::min(2 * m_batchWaitsSkippedLast + 1, kMostBatchWaitsSkipped);
     m_batchWaitsToSkip = m_batchWaitsSkippedLast;
