@@ -83,11 +83,9 @@ void CompletionQueue::Push(IoOperation& operation, std::weak_ptr<IoChannel>&& fi
     } const checked{*this};
     // Every worker has to see a quit, even one that sends them all from its own callback.
     const bool own = t_workerOf == this && operation.kind != Kind::Quit;
-    Entry& place = m_entries.Append();
+    Entry& place = Enqueue();
     place.operation = std::move(operation);
     place.file = std::move(file);
-    ++m_pushed;
-    m_queued.store(m_entries.size(), std::memory_order_release);
     if (own) {
         // The pusher runs it next, unless its callback blocks: then the standby sees it wait.
         if (m_standbyDozing) return WakeStandby();
@@ -136,6 +134,14 @@ void CompletionQueue::Pop(ReadyHandler onReady, IoOperation& operation, std::wea
             backFromEpoll = false;
         }
     }
+}
+
+// Leaves the queue as it was when it throws for lack of memory.
+CompletionQueue::Entry& CompletionQueue::Enqueue() {
+    Entry& place = m_entries.Append();
+    ++m_pushed;
+    m_queued.store(m_entries.size(), std::memory_order_release);
+    return place;
 }
 
 size_t CompletionQueue::WorkersIn(Role role) const {
@@ -214,9 +220,7 @@ bool CompletionQueue::ComeBack(std::unique_lock<LightMutex>& lock, Role& role, Q
     if (kept && requeue) {
         kept = false;
         try {
-            m_entries.Append().operation = std::move(*requeue);
-            ++m_pushed;
-            m_queued.store(m_entries.size(), std::memory_order_release);
+            Enqueue().operation = std::move(*requeue);
         } catch (const std::bad_alloc&) {
             // As a close drops its cancellations where memory has run out.
         }

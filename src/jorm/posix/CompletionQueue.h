@@ -118,6 +118,8 @@ private:
     // Where the lock is let go. Does nothing without assertions.
     void CheckRules() const;
 
+    // The place at the back, counted, for an entry to be moved into.
+    Entry& Enqueue();
     void Take(IoOperation& operation, std::weak_ptr<IoChannel>& file);
     // True where the waiter kept a completion of its readiness in `kept`.
     bool WaitInEpoll(std::unique_lock<LightMutex>& lock, Role& role, ReadyHandler onReady, int timeoutMs,
