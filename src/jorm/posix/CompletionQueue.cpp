@@ -248,14 +248,11 @@ int CompletionQueue::TakeReadiness(std::span<epoll_event> events, int timeoutMs,
     const int count = wait(events, timeoutMs);
     woke = m_clock->Now();
     if (count <= 0 || count >= kFewEvents || woke - blockedFrom >= kBatchWait) return count;
-    const int all = WaitForMore(events, count);
-    // A batch wait that slept left epoll later.
-    if (all != count) woke = {};
-    return all;
+    return WaitForMore(events, count, woke);
 }
 
 // Adds what comes within the batch wait to the `count` events taken.
-int CompletionQueue::WaitForMore(std::span<epoll_event> events, int count) {
+int CompletionQueue::WaitForMore(std::span<epoll_event> events, int count, QueueClock::TimePoint& woke) {
     const std::span<const epoll_event> first = events.first(static_cast<size_t>(count));
     const auto isWaker = [this](const epoll_event& event) { return event.data.fd == m_waker; };
     // A queued entry waits for this worker.
@@ -265,6 +262,8 @@ int CompletionQueue::WaitForMore(std::span<epoll_event> events, int count) {
         --m_batchWaitsToSkip;
         return count;
     }
+    // It leaves epoll later than it woke.
+    woke = {};
     std::this_thread::sleep_for(kBatchWait);
     const std::span<epoll_event> rest = events.subspan(static_cast<size_t>(count));
     const int more = std::max(WaitForEvents(m_epoll, rest, kNoWait), 0);

@@ -127,7 +127,7 @@ private:
     bool ComeBack(std::unique_lock<LightMutex>& lock, Role& role, QueueClock::TimePoint woke,
                   IoOperation* requeue);
     int TakeReadiness(std::span<epoll_event> events, int timeoutMs, QueueClock::TimePoint& woke);
-    int WaitForMore(std::span<epoll_event> events, int count);
+    int WaitForMore(std::span<epoll_event> events, int count, QueueClock::TimePoint& woke);
     void StandBy(std::unique_lock<LightMutex>& lock, Role& role);
     void Idle(std::unique_lock<LightMutex>& lock, Role& role);
     bool IsQuiet() const;
