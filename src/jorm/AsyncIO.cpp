@@ -23,7 +23,8 @@ constexpr uint32_t kWorkerExitMs = 3000;
 constexpr int kQuitAttempts = 100;
 constexpr uint32_t kQuitRetryMs = 10;
 
-// The operation is taken straight into its place: each move of one costs some thirty instructions.
+// The operation is taken straight into its place: each move of one costs some thirty instructions. The
+// callback is called where it lies, without a job around it.
 void Serve(os::CompletionPort& port) {
     for (;;) {
         try {
@@ -32,7 +33,12 @@ void Serve(os::CompletionPort& port) {
             if (done.kind == Kind::Accept && done.error != 0) {
                 JORM_DebugPrint("JORM_AsyncIO_Accept: accept failed, error %u", done.error);
             }
-            RunGuarded([&] { done.callback(done.error, done.bytes); });
+            try {
+                done.callback(done.error, done.bytes);
+            } catch (...) {
+                // Reported, or let through, as every guarded job's; only then is a job built.
+                RunGuarded([] { throw; });
+            }
         } catch (const std::bad_alloc&) {
             // Memory ran out while the port advanced others: the worker waits again rather than end.
             JORM_DebugPrint("JORM_AsyncIO: out of memory while completing an operation");

@@ -3,6 +3,7 @@
 #include "jorm/File.h"
 #include "jorm/Loopback.h"
 #include "jorm/Thread.h"
+#include "jorm/Time.h"
 #include "support/Hex.h"
 #include "support/Recorder.h"
 #include "support/TempFolder.h"
@@ -262,6 +263,31 @@ TEST_F(AsyncIO, ACallbackThatBlocksLeavesWhatItStartedToOthers) {
     JORM_Send(second.server, Hex("02"));
     EXPECT_EQ(outcomes.Next(), Outcome(true, 0));
     EXPECT_EQ(secondBuffer, Hex("02"));
+}
+
+// The waiter runs what its own readiness completes itself, but never ahead of what was queued before: a
+// worker held longer than its look in epoll comes back to entries, looks there first, and then runs them.
+TEST_F(AsyncIO, WhatReadinessCompletesRunsAfterWhatWasQueuedBefore) {
+    const JORM_HANDLE single = JORM_AsyncIO_CreateQueueEx(1);
+    const Link link;
+    Recorder<std::string> order;
+    ASSERT_TRUE(JORM_AsyncIO_BindIOHandleToQueue(link.client, single));
+    ASSERT_TRUE(JORM_AsyncIO_Recv(link.client, buffer, [&](uint32_t, uint32_t) { order.Add("received"); }));
+    const auto holding = std::make_shared<Event>();
+    const auto release = std::make_shared<Event>();
+    ASSERT_TRUE(JORM_AsyncIO_PostQueuedCompleteStatus(single, 0, 0, [holding, release](uint32_t, uint32_t) {
+        holding->Set();
+        release->Wait(kLongMs);
+    }));
+    ASSERT_TRUE(holding->Wait(kLongMs));
+    ASSERT_TRUE(JORM_AsyncIO_PostQueuedCompleteStatus(single, 0, 0,
+                                                      [&](uint32_t, uint32_t) { order.Add("posted"); }));
+    JORM_Send(link.server, Hex("010203"));
+    JORM_Sleep(kBriefMs);
+    release->Set();
+    EXPECT_EQ(order.Next(), "posted");
+    EXPECT_EQ(order.Next(), "received");
+    EXPECT_TRUE(JORM_AsyncIO_DestroyQueue(single));
 }
 
 TEST_F(AsyncIO, ACallbackMayDestroyItsQueueWhichReleasesWhatIsPending) {

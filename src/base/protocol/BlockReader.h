@@ -61,6 +61,22 @@ public:
     void Commit(size_t count) { m_buffer.Commit(count); }
     size_t Capacity() const { return m_buffer.Capacity(); }
 
+    // A stream's block is whatever one receive brought, so a reader that reads ahead in one needs none of
+    // the framing's steps: the two below do for it what Next and Room do, for each block of a live view.
+    bool CutsStream() const { return m_framing == Framing::Stream && m_reading == Reading::Ahead; }
+    // All that is held, as one block; none when nothing is. Only where CutsStream.
+    std::optional<Bytes> TakeStreamBlock() {
+        const size_t held = m_buffer.Held().size();
+        if (held == 0) return std::nullopt;
+        return m_loans.Lend(m_buffer.Take(held));
+    }
+    // Where the next bytes go. Only where CutsStream: a block never outgrows the buffer there.
+    MutableBytes StreamRoom() {
+        m_loans.End();
+        const size_t held = m_buffer.Held().size();
+        return m_buffer.Room(held == 0 ? m_buffer.Capacity() : held);
+    }
+
     // Drops the whole blocks held and gives the start of an incomplete one to an exact reader of the
     // same framing, which takes over the socket. The views given out end first, though their memory stays
     // as it is until the next refill. None for a malformed block.

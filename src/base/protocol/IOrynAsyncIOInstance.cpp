@@ -100,9 +100,9 @@ bool IOrynAsyncIOInstance::PostSend(ProtocolSocket& socket, Buffer bytes) {
     const std::lock_guard lock(m_sendLock);
     if (m_unsentBytes >= kMaxUnsentBytes) return Fail(ZAFO_ERR_SEND);
     // A failure shows on the receiving side, which is where the owner listens.
-    const auto done = [self = Shared(this), owned](uint32_t, uint32_t) { self->OnSent(owned->size()); };
+    auto done = [self = Shared(this), owned](uint32_t, uint32_t) { self->OnSent(owned->size()); };
     socket.NoteUnansweredSend();
-    if (!JORM_AsyncIO_Send(socket.Handle(), *owned, done)) {
+    if (!JORM_AsyncIO_Send(socket.Handle(), *owned, std::move(done))) {
         LogError("JORM_AsyncIO_Send failed! SysError:%d", JORM_GetLastError());
         return Fail(ZAFO_ERR_SEND);
     }
@@ -142,11 +142,11 @@ void IOrynAsyncIOInstance::CallBackContrl(bool resume) {
     if (!resume || !m_reception.compare_exchange_strong(ready, Reception::Started)) return;
 
     // Begun on a worker, so that even a failure to begin never calls back on the owner's thread.
-    const auto begin = [self = Shared(this)](uint32_t, uint32_t) {
+    auto begin = [self = Shared(this)](uint32_t, uint32_t) {
         self->BeginReceiving();
         if (self->m_reportsSilence) self->WatchSilence();
     };
-    JORM_AsyncIO_PostQueuedCompleteStatus(GetAsyncIOQueue(), 0, 0, begin);
+    JORM_AsyncIO_PostQueuedCompleteStatus(GetAsyncIOQueue(), 0, 0, std::move(begin));
 }
 
 void IOrynAsyncIOInstance::BeginReceiving() {
@@ -165,17 +165,19 @@ void IOrynAsyncIOInstance::PostReceive() {
     // Set for every receive, looked at once a time-out: a tick's precision is plenty.
     m_silenceEnd = Deadline::Coarse(m_recvTimeoutMs);
     const size_t capacity = m_reader->Capacity();
-    const std::optional<MutableBytes> room = m_reader->Room(m_receiveSocket);
+    const std::optional<MutableBytes> room =
+        m_reader->CutsStream() ? m_reader->StreamRoom() : m_reader->Room(m_receiveSocket);
     if (!room) {
         LogError("Failed to newarray RecvBuf!");
         return EndReception(LastError());
     }
     if (m_reader->Capacity() != capacity) LogGrowth(m_reader->Capacity());
-    const auto done = [self = Shared(this)](uint32_t error, uint32_t count) {
-        self->OnReceived(error, count);
-    };
+    // Moved in, so that the link's count changes once for each receive.
+    auto done = [self = Shared(this)](uint32_t error, uint32_t count) { self->OnReceived(error, count); };
     try {
-        if (!JORM_AsyncIO_RecvOnChannel(m_receiveChannel, *room, done)) EndReception(ZAFO_ERR_SOCKET_CLOSED);
+        if (!JORM_AsyncIO_RecvOnChannel(m_receiveChannel, *room, std::move(done))) {
+            EndReception(ZAFO_ERR_SOCKET_CLOSED);
+        }
     } catch (const std::bad_alloc&) {
         // Without a receive pending, the link would fall silent and its owner never hear why.
         LogError("no memory to receive on the link");
@@ -219,6 +221,10 @@ void IOrynAsyncIOInstance::TakeReceived(uint32_t systemError, size_t count) {
 
 // False when reception has ended. This link's logs don't name the socket.
 bool IOrynAsyncIOInstance::DeliverBlocks() {
+    if (m_reader->CutsStream()) {
+        const std::optional<Bytes> block = m_reader->TakeStreamBlock();
+        return !block || DeliverInPass(*block, ZAFO_ERR_NONE);
+    }
     while (const std::optional<BlockReader::Block> block = m_reader->Next(kInvalidSocket)) {
         if (block->error) {
             EndReception(block->error);

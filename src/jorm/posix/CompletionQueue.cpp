@@ -1,10 +1,12 @@
 #include "jorm/posix/CompletionQueue.h"
 
 #include <sys/eventfd.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cassert>
+#include <new>
 #include <thread>
 #include <utility>
 
@@ -35,6 +37,17 @@ constexpr uint32_t kMostBatchWaitsSkipped = 1024;
 thread_local const CompletionQueue* t_workerOf = nullptr;
 // The queue whose waiter this thread is while it hands on what its wait brought.
 thread_local const CompletionQueue* t_handingOnFor = nullptr;
+
+// epoll_wait itself, made without the C library's switching of asynchronous cancellation around it, which
+// costs more than the call's own instructions: nothing cancels the queue's workers.
+int WaitForEvents(int epoll, std::span<epoll_event> into, int waitMs) {
+#ifdef SYS_epoll_wait
+    return static_cast<int>(
+        syscall(SYS_epoll_wait, epoll, into.data(), static_cast<int>(into.size()), waitMs));
+#else
+    return epoll_wait(epoll, into.data(), static_cast<int>(into.size()), waitMs);
+#endif
+}
 
 // Whether a batch wait found readiness of descriptors that the first events lacked. One stream that keeps
 // coming, or one peer answering, only comes again: the wait saved nothing there, and a sender that fills
@@ -70,10 +83,9 @@ void CompletionQueue::Push(IoOperation& operation, std::weak_ptr<IoChannel>&& fi
     } const checked{*this};
     // Every worker has to see a quit, even one that sends them all from its own callback.
     const bool own = t_workerOf == this && operation.kind != Kind::Quit;
-    Entry& place = m_entries.Append();
+    Entry& place = Enqueue();
     place.operation = std::move(operation);
     place.file = std::move(file);
-    ++m_pushed;
     if (own) {
         // The pusher runs it next, unless its callback blocks: then the standby sees it wait.
         if (m_standbyDozing) return WakeStandby();
@@ -90,19 +102,29 @@ void CompletionQueue::Push(IoOperation& operation, std::weak_ptr<IoChannel>&& fi
     if (IsWaiting()) WakeWaiter();
 }
 
-IoOperation CompletionQueue::Pop(ReadyHandler onReady, std::weak_ptr<IoChannel>& file) {
+// Only the waiter that hands on its readiness keeps, and only the first completion, where nothing older
+// is queued: what it keeps it runs next, as it would have taken it from the front of the queue.
+void CompletionQueue::Complete(IoOperation& operation) {
+    if (t_handingOnFor == this && m_keptPlace && m_queued.load(std::memory_order_acquire) == 0) {
+        *std::exchange(m_keptPlace, nullptr) = std::move(operation);
+        return;
+    }
+    Push(operation);
+}
+
+void CompletionQueue::Pop(ReadyHandler onReady, IoOperation& operation, std::weak_ptr<IoChannel>& file) {
     t_workerOf = this;
     Role role = Role::Running;
     std::unique_lock lock(m_mutex);
     // One just back from epoll, with the lock held since, knows without the clock that it was not away long.
     for (bool backFromEpoll = false;;) {
         if (!m_entries.empty()) {
-            if (backFromEpoll || IsWaiting() || !EpollLeftTooLong()) return Take(file);
+            if (backFromEpoll || IsWaiting() || !EpollLeftTooLong()) return Take(operation, file);
             // What is ready meanwhile queues behind these entries, for this worker to run too.
-            WaitInEpoll(lock, role, onReady, kNoWait);
+            if (WaitInEpoll(lock, role, onReady, kNoWait, operation)) return;
             backFromEpoll = true;
         } else if (!IsWaiting()) {
-            WaitInEpoll(lock, role, onReady, kWaitForever);
+            if (WaitInEpoll(lock, role, onReady, kWaitForever, operation)) return;
             backFromEpoll = true;
         } else if (!HasStandby()) {
             StandBy(lock, role);
@@ -112,6 +134,14 @@ IoOperation CompletionQueue::Pop(ReadyHandler onReady, std::weak_ptr<IoChannel>&
             backFromEpoll = false;
         }
     }
+}
+
+// Leaves the queue as it was when it throws for lack of memory.
+CompletionQueue::Entry& CompletionQueue::Enqueue() {
+    Entry& place = m_entries.Append();
+    ++m_pushed;
+    m_queued.store(m_entries.size(), std::memory_order_release);
+    return place;
 }
 
 size_t CompletionQueue::WorkersIn(Role role) const {
@@ -133,70 +163,96 @@ void CompletionQueue::CheckRules() const {
     assert(!m_standbyDozing || (HasStandby() && IsWaiting()));
     assert(!m_standbyCalled || HasStandby());
     assert(m_overdue <= m_pushed && m_taken <= m_pushed && m_entries.size() == m_pushed - m_taken);
+    assert(m_queued.load(std::memory_order_relaxed) == m_entries.size());
+    // Only a waiter keeps a completion, and it has come back with it by now.
+    assert(IsWaiting() || !m_keptPlace);
 }
 
-IoOperation CompletionQueue::Take(std::weak_ptr<IoChannel>& file) {
+void CompletionQueue::Take(IoOperation& operation, std::weak_ptr<IoChannel>& file) {
     Entry& front = m_entries.front();
-    IoOperation operation = std::move(front.operation);
+    operation = std::move(front.operation);
     file = std::move(front.file);
     m_entries.pop_front();
     ++m_taken;
+    m_queued.store(m_entries.size(), std::memory_order_release);
     KeepWatch();
     CheckRules();
-    return operation;
 }
 
-// The batch's completions are queued without waking anyone, and the caller takes them next. The waiter
-// hands each readiness on before it comes back, which takes no longer than receiving what is ready, so that
-// its return and its next entry cost one turn of the lock.
-void CompletionQueue::WaitInEpoll(std::unique_lock<LightMutex>& lock, Role& role, ReadyHandler onReady,
-                                  int timeoutMs) {
+// The batch's completions are queued without waking anyone, and the caller takes them next; the first of
+// them, where nothing older is queued, goes straight to the caller's place. The waiter hands each
+// readiness on before it comes back, which takes no longer than receiving what is ready, so that its
+// return and its next entry cost one turn of the lock.
+bool CompletionQueue::WaitInEpoll(std::unique_lock<LightMutex>& lock, Role& role, ReadyHandler onReady,
+                                  int timeoutMs, IoOperation& kept) {
     Become(role, Role::Waiting);
     ++m_epollSteps;
+    m_keptPlace = &kept;
     KeepWatch();
     CheckRules();
     lock.unlock();
-    // Also when a handler throws: the waiter comes back whatever happens.
-    struct ComingBack {
-        CompletionQueue& queue;
-        std::unique_lock<LightMutex>& lock;
-        Role& role;
-        ~ComingBack() {
-            t_handingOnFor = nullptr;
-            lock.lock();
-            queue.Become(role, Role::Running);
-            ++queue.m_epollSteps;
-            queue.m_epollLeft = queue.m_clock->Now();
-            // Nobody waits in epoll now, which the standby has to watch.
-            if (queue.m_standbyDozing) queue.WakeStandby();
-            queue.CheckRules();
+    // Handing on takes no longer than the receives that it makes, so the wake's time serves for the return.
+    QueueClock::TimePoint woke{};
+    try {
+        epoll_event events[kReadyBatch];
+        const int count = TakeReadiness(events, timeoutMs, woke);
+        t_handingOnFor = this;
+        for (int i = 0; i < count; ++i) {
+            if (events[i].data.fd != m_waker) onReady(events[i].data.fd, events[i].events);
         }
-    } const comingBack{*this, lock, role};
-    epoll_event events[kReadyBatch];
-    const int count = TakeReadiness(events, timeoutMs);
-    t_handingOnFor = this;
-    for (int i = 0; i < count; ++i) {
-        if (events[i].data.fd != m_waker) onReady(events[i].data.fd, events[i].events);
+    } catch (...) {
+        // The waiter comes back whatever happens; the caller's place goes with the exception.
+        ComeBack(lock, role, woke, &kept);
+        throw;
     }
+    return ComeBack(lock, role, woke, nullptr);
 }
 
-// A batch of readiness, without the lock.
-int CompletionQueue::TakeReadiness(std::span<epoll_event> events, int timeoutMs) {
+// True where the waiter kept a completion, unless `requeue` is its place: then it joins the queue.
+bool CompletionQueue::ComeBack(std::unique_lock<LightMutex>& lock, Role& role, QueueClock::TimePoint woke,
+                               IoOperation* requeue) {
+    t_handingOnFor = nullptr;
+    lock.lock();
+    Become(role, Role::Running);
+    ++m_epollSteps;
+    m_epollLeft = woke != QueueClock::TimePoint{} ? woke : m_clock->Now();
+    bool kept = std::exchange(m_keptPlace, nullptr) == nullptr;
+    if (kept && requeue) {
+        kept = false;
+        try {
+            Enqueue().operation = std::move(*requeue);
+        } catch (const std::bad_alloc&) {
+            // As a close drops its cancellations where memory has run out.
+        }
+    }
+    // This worker takes on what it kept, and a free one must still see what comes.
+    if (kept || requeue) KeepWatch();
+    // Nobody waits in epoll now, which the standby has to watch.
+    if (m_standbyDozing) WakeStandby();
+    CheckRules();
+    return kept;
+}
+
+// A batch of readiness, without the lock, and the time of its wake where it read that; `woke` stays the
+// clock's epoch where it read none.
+int CompletionQueue::TakeReadiness(std::span<epoll_event> events, int timeoutMs,
+                                   QueueClock::TimePoint& woke) {
     const auto wait = [this](std::span<epoll_event> into, int waitMs) {
-        return epoll_wait(m_epoll, into.data(), static_cast<int>(into.size()), waitMs);
+        return WaitForEvents(m_epoll, into, waitMs);
     };
     if (kBatchWait.count() == 0 || timeoutMs == kNoWait) return wait(events, timeoutMs);
     // What came while this worker ran callbacks is a batch already.
     const int ready = wait(events, kNoWait);
     if (ready != 0) return ready;
-    const Clock::time_point blockedFrom = Clock::now();
+    const QueueClock::TimePoint blockedFrom = m_clock->Now();
     const int count = wait(events, timeoutMs);
-    if (count <= 0 || count >= kFewEvents || Clock::now() - blockedFrom >= kBatchWait) return count;
-    return WaitForMore(events, count);
+    woke = m_clock->Now();
+    if (count <= 0 || count >= kFewEvents || woke - blockedFrom >= kBatchWait) return count;
+    return WaitForMore(events, count, woke);
 }
 
 // Adds what comes within the batch wait to the `count` events taken.
-int CompletionQueue::WaitForMore(std::span<epoll_event> events, int count) {
+int CompletionQueue::WaitForMore(std::span<epoll_event> events, int count, QueueClock::TimePoint& woke) {
     const std::span<const epoll_event> first = events.first(static_cast<size_t>(count));
     const auto isWaker = [this](const epoll_event& event) { return event.data.fd == m_waker; };
     // A queued entry waits for this worker.
@@ -206,9 +262,11 @@ int CompletionQueue::WaitForMore(std::span<epoll_event> events, int count) {
         --m_batchWaitsToSkip;
         return count;
     }
+    // It leaves epoll later than it woke.
+    woke = {};
     std::this_thread::sleep_for(kBatchWait);
     const std::span<epoll_event> rest = events.subspan(static_cast<size_t>(count));
-    const int more = std::max(epoll_wait(m_epoll, rest.data(), static_cast<int>(rest.size()), kNoWait), 0);
+    const int more = std::max(WaitForEvents(m_epoll, rest, kNoWait), 0);
     const bool paid = BringsOthers(first, rest.first(static_cast<size_t>(more)));
     m_batchWaitsSkippedLast = paid ? 0 : std::min(2 * m_batchWaitsSkippedLast + 1, kMostBatchWaitsSkipped);
     m_batchWaitsToSkip = m_batchWaitsSkippedLast;

@@ -21,6 +21,10 @@
 //
 // The bounds follow the queue's clock, which a test may replace with its own.
 //
+// A completion that the waiter's own readiness brings, while nothing older is queued, is the waiter's to run
+// as soon as it is back: it never enters the queue, which it would only leave again at once for the same
+// worker. The rest of the batch is queued as every other entry.
+//
 // A wait that blocked and brought only a few events, while events come more often than the batch wait
 // (a setting of at most 1 ms), waits that long once more before the batch runs, and takes what came
 // meanwhile with it: many streams then cost one wake-up for several frames rather than one for each. It
@@ -33,6 +37,7 @@
 #include <sys/epoll.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -68,22 +73,23 @@ public:
     void Push(Entry&& entry) { Push(entry.operation, std::move(entry.file)); }
     // Takes the operation, unless it throws for lack of memory: then it leaves both as they were.
     void Push(IoOperation& operation, std::weak_ptr<IoChannel>&& file = {});
+    // A socket's completed operation, taken as Push takes it; the waiter that hands on the readiness that
+    // completed it may keep it for itself.
+    void Complete(IoOperation& operation);
     // A worker's next entry; calling it again ends the one before. Meanwhile the worker may wait in epoll
     // and hand each descriptor that becomes ready to `onReady`, with its events.
     Entry Pop(ReadyHandler onReady) {
         Entry entry;
-        entry.operation = Pop(onReady, entry.file);
+        Pop(onReady, entry.operation, entry.file);
         return entry;
     }
-    // The same in the caller's places, where the operation moves from the queue once.
-    IoOperation Pop(ReadyHandler onReady, std::weak_ptr<IoChannel>& file);
+    // The same in the caller's places, which must be empty; the operation moves there once.
+    void Pop(ReadyHandler onReady, IoOperation& operation, std::weak_ptr<IoChannel>& file);
 
     // How many workers have the role, Running aside. For tests.
     size_t WorkersIn(Role role) const;
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     // The last descriptors that came alone or in few at a wait. A few streams that keep coming bring
     // many bytes at each readiness, and a batch wait for them would only stall their senders.
     class RecentDescriptors {
@@ -112,10 +118,16 @@ private:
     // Where the lock is let go. Does nothing without assertions.
     void CheckRules() const;
 
-    IoOperation Take(std::weak_ptr<IoChannel>& file);
-    void WaitInEpoll(std::unique_lock<LightMutex>& lock, Role& role, ReadyHandler onReady, int timeoutMs);
-    int TakeReadiness(std::span<epoll_event> events, int timeoutMs);
-    int WaitForMore(std::span<epoll_event> events, int count);
+    // The place at the back, counted, for an entry to be moved into.
+    Entry& Enqueue();
+    void Take(IoOperation& operation, std::weak_ptr<IoChannel>& file);
+    // True where the waiter kept a completion of its readiness in `kept`.
+    bool WaitInEpoll(std::unique_lock<LightMutex>& lock, Role& role, ReadyHandler onReady, int timeoutMs,
+                     IoOperation& kept);
+    bool ComeBack(std::unique_lock<LightMutex>& lock, Role& role, QueueClock::TimePoint woke,
+                  IoOperation* requeue);
+    int TakeReadiness(std::span<epoll_event> events, int timeoutMs, QueueClock::TimePoint& woke);
+    int WaitForMore(std::span<epoll_event> events, int count, QueueClock::TimePoint& woke);
     void StandBy(std::unique_lock<LightMutex>& lock, Role& role);
     void Idle(std::unique_lock<LightMutex>& lock, Role& role);
     bool IsQuiet() const;
@@ -135,6 +147,8 @@ private:
     mutable LightMutex m_mutex;
     // Every completion passes through it under the lock, which is no place to allocate.
     RingQueue<Entry> m_entries;
+    // The entries' count, also for the waiter that hands on its readiness without the lock.
+    std::atomic<size_t> m_queued = 0;
     uint64_t m_pushed = 0;
     uint64_t m_taken = 0;
     // Entries pushed before this count have waited a whole bound.
@@ -148,6 +162,8 @@ private:
     QueueClock::TimePoint m_epollLeft;
     // Batch waits still to skip. Only the waiter uses it, and the lock passes it from one waiter to the next.
     uint32_t m_batchWaitsToSkip = 0;
+    // Where the waiter keeps a completion of its readiness; null once it has one, or when it keeps none.
+    IoOperation* m_keptPlace = nullptr;
     uint32_t m_batchWaitsSkippedLast = 0;
     RecentDescriptors m_recentlyFew;
 

@@ -39,8 +39,9 @@ public:
     }
 
     IoOperation Wait() override {
+        IoOperation operation;
         std::weak_ptr<IoChannel> file;
-        IoOperation operation = m_queue->Pop(OnReady, file);
+        m_queue->Pop(OnReady, operation, file);
         if (operation.kind == IoOperation::Kind::ReadFile || operation.kind == IoOperation::Kind::WriteFile) {
             operation.error = ECANCELED;
             if (const auto channel = file.lock()) channel->TransferFile(operation);

@@ -18,9 +18,6 @@ namespace {
 
 using Kind = IoOperation::Kind;
 
-// One for a receive and one for a send; a burst of operations leaves no more places behind than that.
-constexpr size_t kSparePlaces = 2;
-
 // The open sockets that were offered to an accept. A ticket tells one from a later socket with its number.
 struct PreparedSockets {
     std::mutex mutex;
@@ -81,10 +78,10 @@ bool IoChannel::Start(IoOperation& operation) {
         m_queue->Push(operation, weak_from_this());
         return true;
     }
-    PendingList& list = kind == Kind::Send || kind == Kind::SendTo ? m_writes : m_reads;
-    Queue(list, operation, prepared);
+    PendingQueue& queue = kind == Kind::Send || kind == Kind::SendTo ? m_writes : m_reads;
+    Queue(queue, operation, prepared);
     // Readiness is edge-triggered, so an edge that came while nothing was pending will not come again.
-    if (list.size() == 1 && (kind != Kind::Receive || m_mayHaveInput)) AdvanceOrWatchAgain(list);
+    if (queue.size() == 1 && (kind != Kind::Receive || m_mayHaveInput)) AdvanceOrWatchAgain(queue);
     return true;
 }
 
@@ -120,26 +117,26 @@ void IoChannel::Close() {
     // Closing would not do it while a forked child still has the descriptor.
     if (m_isSocket) epoll_ctl(m_queue->Epoll(), EPOLL_CTL_DEL, m_descriptor, nullptr);
     // Called while sockets are destroyed, so a lack of memory drops the cancellations instead of throwing.
-    for (PendingList* list : {&m_reads, &m_writes}) {
-        while (!list->empty()) {
-            Pending& first = list->front();
+    for (PendingQueue* queue : {&m_reads, &m_writes}) {
+        while (!queue->empty()) {
+            Pending& first = queue->front();
             if (!first.done) first.operation.error = ECANCELED;
             first.done = true;
             try {
-                CompleteFirst(*list);
+                CompleteFirst(*queue);
             } catch (const std::bad_alloc&) {
-                list->pop_front();
+                queue->PopFront();
             }
         }
     }
 }
 
-// An operation that is done stays at the head of its list until its completion is queued. Where the queue
+// An operation that is done stays at the head of its queue until its completion is queued. Where the queue
 // finds no memory for it, watching the descriptor anew brings its readiness back, which is there for any
 // socket that can be written to, and with it another try.
-void IoChannel::AdvanceOrWatchAgain(PendingList& list) {
+void IoChannel::AdvanceOrWatchAgain(PendingQueue& queue) {
     try {
-        Advance(list);
+        Advance(queue);
     } catch (const std::bad_alloc&) {
         epoll_event event{.events = kWatchedEvents, .data = {}};
         event.data.fd = m_descriptor;
@@ -147,16 +144,16 @@ void IoChannel::AdvanceOrWatchAgain(PendingList& list) {
     }
 }
 
-void IoChannel::Advance(PendingList& list) {
-    while (!list.empty()) {
-        Pending& first = list.front();
+void IoChannel::Advance(PendingQueue& queue) {
+    while (!queue.empty()) {
+        Pending& first = queue.front();
         if (!first.done) {
             const int error = Attempt(first);
             if (error == EAGAIN) return;
             first.operation.error = error;
             first.done = true;
         }
-        CompleteFirst(list);
+        CompleteFirst(queue);
     }
 }
 
@@ -203,29 +200,38 @@ int IoChannel::AttemptAccept(Pending& pending) {
     return error;
 }
 
-// A stream starts a receive for each block, so the place of the last one is taken again rather than
-// allocated anew. The operation moves straight to its place, once.
-void IoChannel::Queue(PendingList& list, IoOperation& operation, uint64_t preparedTicket) {
-    if (m_spare.empty()) {
-        list.push_back({std::move(operation), preparedTicket});
-        return;
-    }
-    list.splice(list.end(), m_spare, m_spare.begin());
-    Pending& place = list.back();
+// The operation moves straight to its place, once.
+void IoChannel::Queue(PendingQueue& queue, IoOperation& operation, uint64_t preparedTicket) {
+    Pending& place = queue.Append();
     place.operation = std::move(operation);
     place.preparedTicket = preparedTicket;
     place.done = false;
 }
 
-// Leaves the list only once its completion is queued: the queue leaves the operation in its place when it
-// throws. A place kept for later has been moved from, and holds no callback.
-void IoChannel::CompleteFirst(PendingList& list) {
-    m_queue->Push(list.front().operation);
-    if (m_spare.size() < kSparePlaces) {
-        m_spare.splice(m_spare.end(), list, list.begin());
-    } else {
-        list.pop_front();
+// Leaves the queue only once its completion is queued: the queue leaves the operation in its place when it
+// throws.
+void IoChannel::CompleteFirst(PendingQueue& queue) {
+    m_queue->Complete(queue.front().operation);
+    queue.PopFront();
+}
+
+IoChannel::Pending& IoChannel::PendingQueue::Append() {
+    if (m_count == 0) {
+        m_count = 1;
+        return m_first;
     }
+    Pending& place = m_behind.emplace_back();
+    ++m_count;
+    return place;
+}
+
+// The first's operation has been moved from, so nothing with a callback is destroyed here, unless a close
+// drops it for lack of memory.
+void IoChannel::PendingQueue::PopFront() {
+    --m_count;
+    if (m_behind.empty()) return;
+    m_first = std::move(m_behind.front());
+    m_behind.pop_front();
 }
 
 }  // namespace quorvex::os

@@ -39,26 +39,44 @@ private:
         // Done, but the queue had no memory for its completion yet.
         bool done = false;
     };
-    using PendingList = std::list<Pending>;
 
-    void Queue(PendingList& list, IoOperation& operation, uint64_t preparedTicket);
-    void AdvanceOrWatchAgain(PendingList& list);
-    void Advance(PendingList& list);
+    // The operations of one direction, first in, first out. A stream has one receive pending at a time,
+    // each started by the completion of the one before, so the first stands in a place of its own, which
+    // each next one takes again; only those behind it take a node.
+    class PendingQueue {
+    public:
+        bool empty() const { return m_count == 0; }
+        size_t size() const { return m_count; }
+        // Must not be empty.
+        Pending& front() { return m_first; }
+        // The place for one more, as it was left. Leaves the queue as it was when it throws for lack of
+        // memory.
+        Pending& Append();
+        // The first, once its operation has been moved from, or where it is dropped.
+        void PopFront();
+
+    private:
+        Pending m_first;
+        std::list<Pending> m_behind;
+        size_t m_count = 0;
+    };
+
+    void Queue(PendingQueue& queue, IoOperation& operation, uint64_t preparedTicket);
+    void AdvanceOrWatchAgain(PendingQueue& queue);
+    void Advance(PendingQueue& queue);
     // Each returns 0 when the operation is complete, else the error; EAGAIN leaves it pending.
     int Attempt(Pending& pending);
     int AttemptSend(IoOperation& operation);
     int AttemptAccept(Pending& pending);
-    void CompleteFirst(PendingList& list);
+    void CompleteFirst(PendingQueue& queue);
 
     const int m_descriptor;
     const bool m_isSocket;
     const bool m_isStream;
     const std::shared_ptr<CompletionQueue> m_queue;
     LightMutex m_mutex;
-    PendingList m_reads;
-    PendingList m_writes;
-    // The places of completed operations, kept for the next ones.
-    PendingList m_spare;
+    PendingQueue m_reads;
+    PendingQueue m_writes;
     bool m_closed = false;
     // False once a stream's receive has found nothing more, until the next readiness: a receive started
     // meanwhile waits for it rather than ask the system in vain. Once the peer has ended the stream, that
