@@ -3,6 +3,8 @@
 #include <quorvex/preview.h>
 #include <sys/epoll.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -289,8 +291,14 @@ private:
     // When a wait that blocked brought a few events while they come often, what comes within the batch
     // wait joins them.
     int TakeReadiness(std::span<epoll_event> events) const {
+        // As the library's workers wait: without the C library's switching of cancellation around it.
         const auto wait = [this](std::span<epoll_event> into, int waitMs) {
+#ifdef SYS_epoll_wait
+            return static_cast<int>(
+                syscall(SYS_epoll_wait, m_epoll, into.data(), static_cast<int>(into.size()), waitMs));
+#else
             return epoll_wait(m_epoll, into.data(), static_cast<int>(into.size()), waitMs);
+#endif
         };
         if (kBatchWait.count() == 0) return wait(events, -1);
         if (const int ready = wait(events, 0); ready != 0) return ready;
