@@ -12,6 +12,7 @@
 #include "base/protocol/RequestHeader.h"
 #include "base/protocol/SocketIo.h"
 #include "base/sdklog/SdkLog.h"
+#include "jorm/Event.h"
 #include "jorm/Period.h"
 #include "jorm/SocketOptions.h"
 #include "jorm/crypto/Wipe.h"
@@ -49,17 +50,18 @@ ProtocolSocket::~ProtocolSocket() {
 
 bool ProtocolSocket::Open(const Event* stop) {
     if (m_param.type > LinkType::Rtp) return Fail(ZAFO_ERR_PARAMETER);
-    if (m_param.connectWaitMs == 0) m_param.connectWaitMs = GetGlobalCtrl().GetConnectTime();
+    const GlobalCtrl& global = GetGlobalCtrl();
+    if (m_param.connectWaitMs == 0) m_param.connectWaitMs = global.GetConnectTime();
     // Read once: the application may change the choice meanwhile, and a bind decided apart from the address
     // it binds to could bind to none.
     const bool bind = GetLocalAddresses().IsValidIPSet();
     if (bind && m_param.localAddress.family == kFamilyAny) {
         m_param.localAddress = ChosenLocalAddress(m_param.deviceAddress.family);
     }
-    return CreateSocket() && (m_param.type == LinkType::Multicast ? JoinGroup() : Connect(bind, stop));
+    return CreateSocket(global) && (m_param.type == LinkType::Multicast ? JoinGroup() : Connect(bind, stop));
 }
 
-bool ProtocolSocket::CreateSocket() {
+bool ProtocolSocket::CreateSocket(const GlobalCtrl& global) {
     const JORM_ADDR_T& device = m_param.deviceAddress;
     const bool tcp = m_param.type == LinkType::Tcp;
     // Every wait here polls, so a connect needs no switch of the mode, and a long link's reads want it.
@@ -75,7 +77,7 @@ bool ProtocolSocket::CreateSocket() {
     }
     JORM_SetReuseAddr(m_socket, true);
     if (tcp) {
-        JORM_SetNoDelay(m_socket, !GetGlobalCtrl().GetNetworkEnvironment());
+        JORM_SetNoDelay(m_socket, !global.GetNetworkEnvironment());
         JORM_LingerOn(m_socket, 0);
     }
     return true;
@@ -161,6 +163,14 @@ size_t ProtocolSocket::Send(Bytes bytes, uint32_t timeoutMs, const Event* stop) 
 
 bool ProtocolSocket::SendAll(Bytes bytes, const Event* stop) {
     NoteUnansweredSend();
+    if (bytes.empty()) return true;
+    if (stop && stop->IsSet()) return Fail(ZAFO_ERR_SEND);
+    // There nearly always is room for all of it, and only a wait needs the time-out.
+    const int first = SendIfRoom(m_socket, bytes);
+    if (first > 0 && static_cast<size_t>(first) == bytes.size()) return true;
+    const size_t firstRound = SendTheRest(m_socket, bytes, first, GetGlobalCtrl().GetLongTimeOut(), stop);
+    if (firstRound == 0) return Fail(ZAFO_ERR_SEND);
+    bytes = bytes.subspan(firstRound);
     while (!bytes.empty()) {
         const size_t sent = JORM_SendWithTimeOut(m_socket, bytes, GetGlobalCtrl().GetLongTimeOut(), stop);
         if (sent == 0) return Fail(ZAFO_ERR_SEND);
@@ -220,11 +230,7 @@ bool ProtocolSocket::Exchange(uint32_t command, Bytes body, RECV_BUF& reply, con
 }
 
 bool ShellExecuteCommand(const LINK_PARAM& param, Bytes body, RECV_BUF& reply, const Event* stop) {
-    // The reply's receive clears it again, but a connect or a send may fail first.
-    reply.ClearResult();
-    ProtocolSocket socket(param);
-    return socket.Open(stop) && socket.SendRequest(param.command, body, stop) &&
-           socket.ReceiveLastReply(reply, stop);
+    return ShellExecuteCommand([&] { return param; }, body, reply, stop);
 }
 
 }  // namespace quorvex

@@ -28,9 +28,10 @@ bool SendOverRegistrationLink(const LOGIN_RECORD& login, uint32_t command, Bytes
     return true;
 }
 
-LINK_PARAM ShortLink(const Device& device, DeviceCommand command) {
+LINK_PARAM ShortLink(const Device& device, DeviceCommand command, uint8_t requestFlag = 0) {
     LINK_PARAM link = device.LinkParam(command.code);
     link.facts = command.ForLink();
+    link.requestFlag = requestFlag;
     return link;
 }
 
@@ -58,9 +59,7 @@ bool SendCommandUseHeartLink(const Device& device, DeviceCommand command, Bytes 
 
     User& user = device.Login();
     const auto exchange = [&] {
-        LINK_PARAM link = ShortLink(device, command);
-        link.requestFlag = requestFlag;
-        return ShellExecuteCommand(link, body, reply);
+        return ShellExecuteCommand([&] { return ShortLink(device, command, requestFlag); }, body, reply);
     };
     return RetryAfterRelogon(user, reply, exchange);
 }
