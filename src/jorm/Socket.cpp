@@ -21,10 +21,10 @@ bool Await(JORM_SOCKET socket, SocketReady what, const Deadline& deadline, const
     return WaitForSocket(socket, what, deadline, stop) == WaitResult::Ready;
 }
 
-// A wait that nothing but the time ends, as a command's on its own connection: one entry, and no looks at a
-// stop.
-[[gnu::noinline]] WaitResult WaitAlone(JORM_SOCKET socket, bool reading, const Deadline& deadline,
-                                       os::PollEntry& seen) {
+// A wait that nothing but the time ends, as a command's on its own connection: one entry, no looks at a stop,
+// and the poll in place.
+[[gnu::noinline, gnu::flatten]] WaitResult WaitAlone(JORM_SOCKET socket, bool reading,
+                                                     const Deadline& deadline, os::PollEntry& seen) {
     uint32_t leftMs = deadline.NextWaitMs();
     do {
         seen = {.socket = socket, .wantRead = reading, .wantWrite = !reading};
@@ -242,7 +242,8 @@ bool JORM_SetNonBlock(JORM_SOCKET socket, bool nonBlocking) {
     return JORM_IoCtl(socket, SocketControl::SetNonBlocking, argument);
 }
 
-bool JORM_GetSocketAddr(JORM_SOCKET socket, JORM_ADDR_T* local, JORM_ADDR_T* peer) {
+// Flattened: every connection asks for its local address.
+[[gnu::flatten]] bool JORM_GetSocketAddr(JORM_SOCKET socket, JORM_ADDR_T* local, JORM_ADDR_T* peer) {
     if (!local && !peer) return false;
     return (!peer || Store(os::PeerAddress(socket), *peer)) &&
            (!local || Store(os::LocalAddress(socket), *local));

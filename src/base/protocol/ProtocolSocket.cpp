@@ -43,7 +43,9 @@ JORM_ADDR_T GroupInterface(const LINK_PARAM& param) {
 ProtocolSocket::ProtocolSocket(const LINK_PARAM& param, Socket adopted)
     : m_socket(std::move(adopted)), m_param(param), m_linkVersion(param.linkVersion) {}
 
-ProtocolSocket::~ProtocolSocket() {
+// Every command ends here. Flattened, as the steps that send and receive are: their layers cost more in
+// calls than in work.
+[[gnu::flatten]] ProtocolSocket::~ProtocolSocket() {
     ShutDown();
     if (m_unanswered) std::this_thread::sleep_for(std::chrono::milliseconds(Period(kCloseGrace)));
 }
@@ -179,7 +181,8 @@ bool ProtocolSocket::SendAll(Bytes bytes, const Event* stop) {
     return true;
 }
 
-bool ProtocolSocket::SendRequest(uint32_t command, Bytes body, const Event* stop) {
+// Flattened: the header, the send and their layers become one function.
+[[gnu::flatten]] bool ProtocolSocket::SendRequest(uint32_t command, Bytes body, const Event* stop) {
     // A small request is built here rather than on the heap; only one above the room takes a buffer.
     std::array<uint8_t, kRequestRoom> room;
     const std::optional<size_t> size = WriteRequest(room, m_param, m_linkVersion, command, body);

@@ -136,7 +136,10 @@ bool ReplyBodyRecv(JORM_SOCKET socket, const LINK_PARAM& link, size_t length, RE
 
 }  // namespace
 
-bool DoReplyRecv(JORM_SOCKET socket, const LINK_PARAM& link, RECV_BUF& reply, const Event* stop) {
+// Flattened, as every reply is read through here: the waits and receives beneath cost more in calls than
+// in work.
+[[gnu::flatten]] bool DoReplyRecv(JORM_SOCKET socket, const LINK_PARAM& link, RECV_BUF& reply,
+                                  const Event* stop) {
     const Deadline deadline = DeadlineOf(reply);
     uint8_t header[kReplyHeaderSize];
     if (!DoRealRecvEx(socket, header, deadline, stop)) return Failure();
@@ -144,7 +147,8 @@ bool DoReplyRecv(JORM_SOCKET socket, const LINK_PARAM& link, RECV_BUF& reply, co
     return length && ReplyBodyRecv(socket, link, *length, reply, deadline, stop);
 }
 
-bool DoLastReplyRecv(JORM_SOCKET socket, const LINK_PARAM& link, RECV_BUF& reply, const Event* stop) {
+[[gnu::flatten]] bool DoLastReplyRecv(JORM_SOCKET socket, const LINK_PARAM& link, RECV_BUF& reply,
+                                      const Event* stop) {
     // A login's length is judged before any of its body is read.
     if (!reply.buffer.data() || IsLoginCommand(link.command)) return DoReplyRecv(socket, link, reply, stop);
     const Deadline deadline = DeadlineOf(reply);
