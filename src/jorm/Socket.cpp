@@ -36,9 +36,9 @@ bool Await(JORM_SOCKET socket, SocketReady what, const Deadline& deadline, const
 }
 
 // As WaitForSocket with a stop, also giving what the last poll saw of the socket. The clock is read only for
-// a poll after one that saw nothing.
-WaitResult WaitAndSee(JORM_SOCKET socket, SocketReady what, const Deadline& deadline, const Event* stop,
-                      os::PollEntry& seen) {
+// a poll after one that saw nothing. Not inlined: the waits of a command have no stop.
+[[gnu::noinline]] WaitResult WaitAndSee(JORM_SOCKET socket, SocketReady what, const Deadline& deadline,
+                                        const Event* stop, os::PollEntry& seen) {
     const JORM_SOCKET waker = stop ? stop->PollHandle() : kInvalidSocket;
     const size_t count = waker == kInvalidSocket ? 1 : 2;
     const uint32_t longestPoll = stop && waker == kInvalidSocket ? kStopCheckMs : kWaitForever;
@@ -87,8 +87,9 @@ std::optional<int> ConnectError(JORM_SOCKET socket, const JORM_ADDR_T& address, 
 
 }  // namespace
 
-size_t SendTheRest(JORM_SOCKET socket, std::span<const uint8_t> data, int count, uint32_t timeoutMs,
-                   const Event* stop) {
+// Not inlined: nearly every send finds room for all of it.
+[[gnu::noinline]] size_t SendTheRest(JORM_SOCKET socket, std::span<const uint8_t> data, int count,
+                                     uint32_t timeoutMs, const Event* stop) {
     std::optional<Deadline> deadline;
     size_t sent = 0;
     for (;;) {

@@ -23,7 +23,8 @@ namespace {
 // Closing resets the connection, so bytes that no reply has confirmed get this long to leave.
 constexpr std::chrono::milliseconds kCloseGrace(5);
 
-JORM_ADDR_T ChosenLocalAddress(int family) {
+// This and the helpers below are kept out of the flat paths of commands, which seldom need them.
+[[gnu::noinline]] JORM_ADDR_T ChosenLocalAddress(int family) {
     const LocalAddresses& local = GetLocalAddresses();
     if (family == kFamilyIPv6) return JORM_MakeAddr6(local.GetLocalIPv6Addr(), 0);
     return JORM_MakeAddr(kFamilyIPv4, local.GetLocalIPv4Text(), 0).value_or(JORM_ADDR_T{});
@@ -34,8 +35,13 @@ JORM_ADDR_T AnyAddressLike(const JORM_ADDR_T& address) {
 }
 
 // A link with its own thread leaves the choice of the interface to the system.
-JORM_ADDR_T GroupInterface(const LINK_PARAM& param) {
+[[gnu::noinline]] JORM_ADDR_T GroupInterface(const LINK_PARAM& param) {
     return LinkKindOf(param) == LinkKind::AsyncIO ? param.localAddress : AnyAddressLike(param.localAddress);
+}
+
+// For log lines.
+[[gnu::noinline]] std::string AddressText(const JORM_ADDR_T& address) {
+    return JORM_GetAddrString(address);
 }
 
 }  // namespace
@@ -43,9 +49,7 @@ JORM_ADDR_T GroupInterface(const LINK_PARAM& param) {
 ProtocolSocket::ProtocolSocket(const LINK_PARAM& param, Socket adopted)
     : m_socket(std::move(adopted)), m_param(param), m_linkVersion(param.linkVersion) {}
 
-// Every command ends here. Flattened, as the steps that send and receive are: their layers cost more in
-// calls than in work.
-[[gnu::flatten]] ProtocolSocket::~ProtocolSocket() {
+ProtocolSocket::~ProtocolSocket() {
     ShutDown();
     if (m_unanswered) std::this_thread::sleep_for(std::chrono::milliseconds(Period(kCloseGrace)));
 }
@@ -73,7 +77,7 @@ bool ProtocolSocket::CreateSocket(const GlobalCtrl& global) {
         LogError(
             "[IOrynProtocolInstance::CreateSocket]this=%#x, [%s:%d] CreateSocket FAILED, sock_family=%d, "
             "protocol=%d, sys_err=%d",
-            LogId(this), JORM_GetAddrString(device).c_str(), JORM_GetAddrPort(device), device.family,
+            LogId(this), AddressText(device).c_str(), JORM_GetAddrPort(device), device.family,
             static_cast<int>(m_param.type), JORM_GetLastError());
         return Fail(ZAFO_ERR_CREATE_SOCKET);
     }
@@ -99,20 +103,20 @@ bool ProtocolSocket::Connect(bool bind, const Event* stop) {
         LogError(
             "[IOrynProtocolInstance::DoRealConnect] connect %s:%d FAILED, socket=%d, this=%#x, cmd=%#x, "
             "sys_err=%d",
-            JORM_GetAddrString(device).c_str(), JORM_GetAddrPort(device), LogId(Handle()), LogId(this),
+            AddressText(device).c_str(), JORM_GetAddrPort(device), LogId(Handle()), LogId(this),
             m_param.command, JORM_GetLastError());
         return Fail(ZAFO_ERR_CONNECT);
     }
     if (!bind) JORM_GetSocketAddr(m_socket, &m_param.localAddress, nullptr);
     if (m_param.command != kCommandKeepAlive && IsLogged(LogLevel::Info)) {
         LogInfo("[IOrynProtocolInstance::DoRealConnect] connect %s:%d OK, socket=%d, this=%#x, cmd=%#x",
-                JORM_GetAddrString(device).c_str(), JORM_GetAddrPort(device), LogId(Handle()), LogId(this),
+                AddressText(device).c_str(), JORM_GetAddrPort(device), LogId(Handle()), LogId(this),
                 m_param.command);
     }
     return true;
 }
 
-bool ProtocolSocket::JoinGroup() {
+[[gnu::noinline]] bool ProtocolSocket::JoinGroup() {
     // A socket bound to a unicast address would not see the group's datagrams.
     const JORM_ADDR_T any = AnyAddressLike(m_param.localAddress);
     const std::string anyText = JORM_GetAddrString(any);
@@ -181,8 +185,7 @@ bool ProtocolSocket::SendAll(Bytes bytes, const Event* stop) {
     return true;
 }
 
-// Flattened: the header, the send and their layers become one function.
-[[gnu::flatten]] bool ProtocolSocket::SendRequest(uint32_t command, Bytes body, const Event* stop) {
+bool ProtocolSocket::SendRequest(uint32_t command, Bytes body, const Event* stop) {
     // A small request is built here rather than on the heap; only one above the room takes a buffer.
     std::array<uint8_t, kRequestRoom> room;
     const std::optional<size_t> size = WriteRequest(room, m_param, m_linkVersion, command, body);

@@ -37,18 +37,10 @@ uint32_t BodyLength(Bytes header, const RECV_BUF& reply) {
     return BodyLength(ByteReader(header).U32(), header.size(), reply);
 }
 
-// A body of `length` above 0; `early` holds what came with the header, and only a body for the caller's
-// buffer has any.
-bool ReceiveBody(JORM_SOCKET socket, const LINK_PARAM& link, size_t length, RECV_BUF& reply,
-                 const Deadline& deadline, const Event* stop, Bytes early) {
-    const size_t limit = ReplyAllocationLimit(link.facts.replies);
-    if (reply.buffer.data()) {
-        const std::optional<MutableBytes> room = reply.Reserve(length, limit);
-        if (!room) return false;
-        const size_t copied = CopyBytes(*room, early.first(std::min(early.size(), length)));
-        reply.whole = DoRealRecvEx(socket, room->subspan(copied), deadline, stop);
-        return reply.whole;
-    }
+// A body without room given for it, allocated as it arrives. Not inlined into the flat reading of replies,
+// whose bodies nearly all go to the caller's buffer or are empty.
+[[gnu::noinline]] bool ReceiveAllocated(JORM_SOCKET socket, size_t length, size_t limit, RECV_BUF& reply,
+                                        const Deadline& deadline, const Event* stop) {
     reply.length = length;
     if (length > limit) {
         LogError(
@@ -61,6 +53,19 @@ bool ReceiveBody(JORM_SOCKET socket, const LINK_PARAM& link, size_t length, RECV
     ReceiveBuffer body;
     reply.whole = ReceiveHeld(socket, body, length, deadline, stop);
     reply.allocated = reply.whole ? Buffer(body.Held().begin(), body.Held().end()) : Buffer();
+    return reply.whole;
+}
+
+// A body of `length` above 0; `early` holds what came with the header, and only a body for the caller's
+// buffer has any.
+bool ReceiveBody(JORM_SOCKET socket, const LINK_PARAM& link, size_t length, RECV_BUF& reply,
+                 const Deadline& deadline, const Event* stop, Bytes early) {
+    const size_t limit = ReplyAllocationLimit(link.facts.replies);
+    if (!reply.buffer.data()) return ReceiveAllocated(socket, length, limit, reply, deadline, stop);
+    const std::optional<MutableBytes> room = reply.Reserve(length, limit);
+    if (!room) return false;
+    const size_t copied = CopyBytes(*room, early.first(std::min(early.size(), length)));
+    reply.whole = DoRealRecvEx(socket, room->subspan(copied), deadline, stop);
     return reply.whole;
 }
 
@@ -136,10 +141,7 @@ bool ReplyBodyRecv(JORM_SOCKET socket, const LINK_PARAM& link, size_t length, RE
 
 }  // namespace
 
-// Flattened, as every reply is read through here: the waits and receives beneath cost more in calls than
-// in work.
-[[gnu::flatten]] bool DoReplyRecv(JORM_SOCKET socket, const LINK_PARAM& link, RECV_BUF& reply,
-                                  const Event* stop) {
+bool DoReplyRecv(JORM_SOCKET socket, const LINK_PARAM& link, RECV_BUF& reply, const Event* stop) {
     const Deadline deadline = DeadlineOf(reply);
     uint8_t header[kReplyHeaderSize];
     if (!DoRealRecvEx(socket, header, deadline, stop)) return Failure();
@@ -147,8 +149,7 @@ bool ReplyBodyRecv(JORM_SOCKET socket, const LINK_PARAM& link, size_t length, RE
     return length && ReplyBodyRecv(socket, link, *length, reply, deadline, stop);
 }
 
-[[gnu::flatten]] bool DoLastReplyRecv(JORM_SOCKET socket, const LINK_PARAM& link, RECV_BUF& reply,
-                                      const Event* stop) {
+bool DoLastReplyRecv(JORM_SOCKET socket, const LINK_PARAM& link, RECV_BUF& reply, const Event* stop) {
     // A login's length is judged before any of its body is read.
     if (!reply.buffer.data() || IsLoginCommand(link.command)) return DoReplyRecv(socket, link, reply, stop);
     const Deadline deadline = DeadlineOf(reply);
