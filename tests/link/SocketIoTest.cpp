@@ -49,7 +49,9 @@ TEST_F(SocketReceives, AStopWinsOverBytesThatFollowAFullReceive) {
 
 // The first send of a request takes what the socket has room for; the rest must follow in order, and a stop
 // set before it sends nothing.
-TEST_F(SocketReceives, ASendLargerThanTheSocketsRoomArrivesWholeAndAStopSendsNothing) {
+using ProtocolSends = NetworkTest;
+
+TEST_F(ProtocolSends, ASendLargerThanTheSocketsRoomArrivesWholeAndAStopSendsNothing) {
     Link link;
     const Buffer flood = Flood();
     ProtocolSocket sender(LINK_PARAM{}, std::move(link.client));
