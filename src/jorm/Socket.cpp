@@ -21,10 +21,24 @@ bool Await(JORM_SOCKET socket, SocketReady what, const Deadline& deadline, const
     return WaitForSocket(socket, what, deadline, stop) == WaitResult::Ready;
 }
 
-// As WaitForSocket, also giving what the last poll saw of the socket. The clock is read only for a poll
-// after one that saw nothing.
-WaitResult WaitAndSee(JORM_SOCKET socket, SocketReady what, const Deadline& deadline, const Event* stop,
-                      os::PollEntry& seen) {
+// A wait that nothing but the time ends, as a command's on its own connection: one entry, no looks at a stop,
+// and the poll in place.
+[[gnu::noinline, gnu::flatten]] WaitResult WaitAlone(JORM_SOCKET socket, bool reading,
+                                                     const Deadline& deadline, os::PollEntry& seen) {
+    uint32_t leftMs = deadline.NextWaitMs();
+    do {
+        seen = {.socket = socket, .wantRead = reading, .wantWrite = !reading};
+        if (!os::PollOnce({&seen, 1}, leftMs)) return WaitResult::Failed;
+        if (seen.readable || seen.writable || seen.failed) return WaitResult::Ready;
+        leftMs = deadline.NextWaitMs();
+    } while (leftMs > 0);
+    return WaitResult::TimedOut;
+}
+
+// As WaitForSocket with a stop, also giving what the last poll saw of the socket. The clock is read only for
+// a poll after one that saw nothing. Not inlined: the waits of a command have no stop.
+[[gnu::noinline]] WaitResult WaitAndSee(JORM_SOCKET socket, SocketReady what, const Deadline& deadline,
+                                        const Event* stop, os::PollEntry& seen) {
     const JORM_SOCKET waker = stop ? stop->PollHandle() : kInvalidSocket;
     const size_t count = waker == kInvalidSocket ? 1 : 2;
     const uint32_t longestPoll = stop && waker == kInvalidSocket ? kStopCheckMs : kWaitForever;
@@ -55,7 +69,8 @@ std::optional<int> ConnectError(JORM_SOCKET socket, const JORM_ADDR_T& address, 
     }
     os::PollEntry seen;
     const Deadline deadline(timeoutMs);
-    const WaitResult waited = WaitAndSee(socket, SocketReady::Writable, deadline, stop, seen);
+    const WaitResult waited = stop ? WaitAndSee(socket, SocketReady::Writable, deadline, stop, seen)
+                                   : WaitAlone(socket, false, deadline, seen);
     if (waited == WaitResult::Failed) {
         JORM_DebugPrint("JORM_ConnectWithTimeOut: wait failed, error %d", JORM_GetLastError());
         return JORM_GetLastError();
@@ -70,9 +85,11 @@ std::optional<int> ConnectError(JORM_SOCKET socket, const JORM_ADDR_T& address, 
     return error;
 }
 
-// After a first send of `count`, which found no room for all of the data.
-size_t SendTheRest(JORM_SOCKET socket, std::span<const uint8_t> data, int count, uint32_t timeoutMs,
-                   const Event* stop) {
+}  // namespace
+
+// Not inlined: nearly every send finds room for all of it.
+[[gnu::noinline]] size_t SendTheRest(JORM_SOCKET socket, std::span<const uint8_t> data, int count,
+                                     uint32_t timeoutMs, const Event* stop) {
     std::optional<Deadline> deadline;
     size_t sent = 0;
     for (;;) {
@@ -89,6 +106,8 @@ size_t SendTheRest(JORM_SOCKET socket, std::span<const uint8_t> data, int count,
     }
     return sent;
 }
+
+namespace {
 
 bool Store(const std::optional<JORM_ADDR_T>& address, JORM_ADDR_T& target) {
     if (address) target = *address;
@@ -128,7 +147,12 @@ WaitResult WaitForSocket(JORM_SOCKET socket, SocketReady what, uint32_t timeoutM
 
 WaitResult WaitForSocket(JORM_SOCKET socket, SocketReady what, const Deadline& deadline, const Event* stop) {
     os::PollEntry seen;
+    if (!stop) return WaitAlone(socket, what == SocketReady::Readable, deadline, seen);
     return WaitAndSee(socket, what, deadline, stop, seen);
+}
+
+int SendIfRoom(JORM_SOCKET socket, std::span<const uint8_t> data) {
+    return os::Send(socket, data, nullptr, os::Mode::NoWait);
 }
 
 int ReceiveIfReady(JORM_SOCKET socket, std::span<uint8_t> buffer) {
@@ -176,7 +200,7 @@ size_t JORM_SendWithTimeOut(JORM_SOCKET socket, std::span<const uint8_t> data, u
     if (data.empty() || (stop && stop->IsSet())) return 0;
     // There nearly always is room, so the wait, and with it the clock, comes only after a send that found
     // none. Sends that find room take no time worth counting.
-    const int first = os::Send(socket, data, nullptr, os::Mode::NoWait);
+    const int first = SendIfRoom(socket, data);
     if (first > 0 && static_cast<size_t>(first) == data.size()) return data.size();
     return SendTheRest(socket, data, first, timeoutMs, stop);
 }
@@ -219,7 +243,8 @@ bool JORM_SetNonBlock(JORM_SOCKET socket, bool nonBlocking) {
     return JORM_IoCtl(socket, SocketControl::SetNonBlocking, argument);
 }
 
-bool JORM_GetSocketAddr(JORM_SOCKET socket, JORM_ADDR_T* local, JORM_ADDR_T* peer) {
+// Flattened: every connection asks for its local address.
+[[gnu::flatten]] bool JORM_GetSocketAddr(JORM_SOCKET socket, JORM_ADDR_T* local, JORM_ADDR_T* peer) {
     if (!local && !peer) return false;
     return (!peer || Store(os::PeerAddress(socket), *peer)) &&
            (!local || Store(os::LocalAddress(socket), *local));

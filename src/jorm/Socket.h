@@ -50,6 +50,12 @@ WaitResult WaitForSocket(JORM_SOCKET socket, SocketReady what, uint32_t timeoutM
 // The same for one of the waits that share a deadline (see Deadline::NextWaitMs).
 WaitResult WaitForSocket(JORM_SOCKET socket, SocketReady what, const Deadline& deadline,
                          const Event* stop = nullptr);
+// One send that does not wait: below 0 with the would-block error when there is no room.
+int SendIfRoom(JORM_SOCKET socket, std::span<const uint8_t> data);
+// What JORM_SendWithTimeOut does after its first send, which gave `count` (see SendIfRoom): the count of
+// all bytes sent.
+size_t SendTheRest(JORM_SOCKET socket, std::span<const uint8_t> data, int count, uint32_t timeoutMs,
+                   const Event* stop = nullptr);
 // One receive that does not wait: below 0 with the would-block error when nothing has arrived.
 int ReceiveIfReady(JORM_SOCKET socket, std::span<uint8_t> buffer);
 // Notes, for this thread, that a receive from the socket filled its buffer, so that more may be waiting.

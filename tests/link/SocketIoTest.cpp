@@ -1,4 +1,5 @@
 #include "base/error/LastError.h"
+#include "base/protocol/ProtocolSocket.h"
 #include "base/protocol/SocketIo.h"
 #include "jorm/Event.h"
 #include "jorm/Loopback.h"
@@ -44,6 +45,29 @@ TEST_F(SocketReceives, AStopWinsOverBytesThatFollowAFullReceive) {
     stop.Set();
     EXPECT_FALSE(DoRealRecvEx(link.client, part, deadline, &stop));
     EXPECT_EQ(LastError(), ZAFO_ERR_RECEIVE);
+}
+
+// The first send of a request takes what the socket has room for; the rest must follow in order, and a stop
+// set before it sends nothing.
+using ProtocolSends = NetworkTest;
+
+TEST_F(ProtocolSends, ASendLargerThanTheSocketsRoomArrivesWholeAndAStopSendsNothing) {
+    Link link;
+    const Buffer flood = Flood();
+    ProtocolSocket sender(LINK_PARAM{}, std::move(link.client));
+    Thread reader;
+    Buffer received;
+    reader.Start([&] { received = ReceiveExactly(link.server, flood.size()); });
+    EXPECT_TRUE(sender.SendAll(flood));
+    reader.Join();
+    EXPECT_TRUE(received == flood);
+
+    Event stop;
+    stop.Set();
+    EXPECT_FALSE(sender.SendAll(Hex("01"), &stop));
+    EXPECT_EQ(LastError(), ZAFO_ERR_SEND);
+    uint8_t byte[1];
+    EXPECT_EQ(JORM_RecvWithTimeOut(link.server, byte, kBriefMs), -1);
 }
 
 }  // namespace

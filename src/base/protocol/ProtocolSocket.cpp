@@ -12,6 +12,7 @@
 #include "base/protocol/RequestHeader.h"
 #include "base/protocol/SocketIo.h"
 #include "base/sdklog/SdkLog.h"
+#include "jorm/Event.h"
 #include "jorm/Period.h"
 #include "jorm/SocketOptions.h"
 #include "jorm/crypto/Wipe.h"
@@ -22,7 +23,8 @@ namespace {
 // Closing resets the connection, so bytes that no reply has confirmed get this long to leave.
 constexpr std::chrono::milliseconds kCloseGrace(5);
 
-JORM_ADDR_T ChosenLocalAddress(int family) {
+// This and the helpers below are kept out of the flat paths of commands, which seldom need them.
+[[gnu::noinline]] JORM_ADDR_T ChosenLocalAddress(int family) {
     const LocalAddresses& local = GetLocalAddresses();
     if (family == kFamilyIPv6) return JORM_MakeAddr6(local.GetLocalIPv6Addr(), 0);
     return JORM_MakeAddr(kFamilyIPv4, local.GetLocalIPv4Text(), 0).value_or(JORM_ADDR_T{});
@@ -33,8 +35,13 @@ JORM_ADDR_T AnyAddressLike(const JORM_ADDR_T& address) {
 }
 
 // A link with its own thread leaves the choice of the interface to the system.
-JORM_ADDR_T GroupInterface(const LINK_PARAM& param) {
+[[gnu::noinline]] JORM_ADDR_T GroupInterface(const LINK_PARAM& param) {
     return LinkKindOf(param) == LinkKind::AsyncIO ? param.localAddress : AnyAddressLike(param.localAddress);
+}
+
+// For log lines.
+[[gnu::noinline]] std::string AddressText(const JORM_ADDR_T& address) {
+    return JORM_GetAddrString(address);
 }
 
 }  // namespace
@@ -49,17 +56,18 @@ ProtocolSocket::~ProtocolSocket() {
 
 bool ProtocolSocket::Open(const Event* stop) {
     if (m_param.type > LinkType::Rtp) return Fail(ZAFO_ERR_PARAMETER);
-    if (m_param.connectWaitMs == 0) m_param.connectWaitMs = GetGlobalCtrl().GetConnectTime();
+    const GlobalCtrl& global = GetGlobalCtrl();
+    if (m_param.connectWaitMs == 0) m_param.connectWaitMs = global.GetConnectTime();
     // Read once: the application may change the choice meanwhile, and a bind decided apart from the address
     // it binds to could bind to none.
     const bool bind = GetLocalAddresses().IsValidIPSet();
     if (bind && m_param.localAddress.family == kFamilyAny) {
         m_param.localAddress = ChosenLocalAddress(m_param.deviceAddress.family);
     }
-    return CreateSocket() && (m_param.type == LinkType::Multicast ? JoinGroup() : Connect(bind, stop));
+    return CreateSocket(global) && (m_param.type == LinkType::Multicast ? JoinGroup() : Connect(bind, stop));
 }
 
-bool ProtocolSocket::CreateSocket() {
+bool ProtocolSocket::CreateSocket(const GlobalCtrl& global) {
     const JORM_ADDR_T& device = m_param.deviceAddress;
     const bool tcp = m_param.type == LinkType::Tcp;
     // Every wait here polls, so a connect needs no switch of the mode, and a long link's reads want it.
@@ -69,13 +77,13 @@ bool ProtocolSocket::CreateSocket() {
         LogError(
             "[IOrynProtocolInstance::CreateSocket]this=%#x, [%s:%d] CreateSocket FAILED, sock_family=%d, "
             "protocol=%d, sys_err=%d",
-            LogId(this), JORM_GetAddrString(device).c_str(), JORM_GetAddrPort(device), device.family,
+            LogId(this), AddressText(device).c_str(), JORM_GetAddrPort(device), device.family,
             static_cast<int>(m_param.type), JORM_GetLastError());
         return Fail(ZAFO_ERR_CREATE_SOCKET);
     }
     JORM_SetReuseAddr(m_socket, true);
     if (tcp) {
-        JORM_SetNoDelay(m_socket, !GetGlobalCtrl().GetNetworkEnvironment());
+        JORM_SetNoDelay(m_socket, !global.GetNetworkEnvironment());
         JORM_LingerOn(m_socket, 0);
     }
     return true;
@@ -95,20 +103,20 @@ bool ProtocolSocket::Connect(bool bind, const Event* stop) {
         LogError(
             "[IOrynProtocolInstance::DoRealConnect] connect %s:%d FAILED, socket=%d, this=%#x, cmd=%#x, "
             "sys_err=%d",
-            JORM_GetAddrString(device).c_str(), JORM_GetAddrPort(device), LogId(Handle()), LogId(this),
+            AddressText(device).c_str(), JORM_GetAddrPort(device), LogId(Handle()), LogId(this),
             m_param.command, JORM_GetLastError());
         return Fail(ZAFO_ERR_CONNECT);
     }
     if (!bind) JORM_GetSocketAddr(m_socket, &m_param.localAddress, nullptr);
     if (m_param.command != kCommandKeepAlive && IsLogged(LogLevel::Info)) {
         LogInfo("[IOrynProtocolInstance::DoRealConnect] connect %s:%d OK, socket=%d, this=%#x, cmd=%#x",
-                JORM_GetAddrString(device).c_str(), JORM_GetAddrPort(device), LogId(Handle()), LogId(this),
+                AddressText(device).c_str(), JORM_GetAddrPort(device), LogId(Handle()), LogId(this),
                 m_param.command);
     }
     return true;
 }
 
-bool ProtocolSocket::JoinGroup() {
+[[gnu::noinline]] bool ProtocolSocket::JoinGroup() {
     // A socket bound to a unicast address would not see the group's datagrams.
     const JORM_ADDR_T any = AnyAddressLike(m_param.localAddress);
     const std::string anyText = JORM_GetAddrString(any);
@@ -161,6 +169,14 @@ size_t ProtocolSocket::Send(Bytes bytes, uint32_t timeoutMs, const Event* stop) 
 
 bool ProtocolSocket::SendAll(Bytes bytes, const Event* stop) {
     NoteUnansweredSend();
+    if (bytes.empty()) return true;
+    if (stop && stop->IsSet()) return Fail(ZAFO_ERR_SEND);
+    // There nearly always is room for all of it, and only a wait needs the time-out.
+    const int first = SendIfRoom(m_socket, bytes);
+    if (first > 0 && static_cast<size_t>(first) == bytes.size()) return true;
+    const size_t firstRound = SendTheRest(m_socket, bytes, first, GetGlobalCtrl().GetLongTimeOut(), stop);
+    if (firstRound == 0) return Fail(ZAFO_ERR_SEND);
+    bytes = bytes.subspan(firstRound);
     while (!bytes.empty()) {
         const size_t sent = JORM_SendWithTimeOut(m_socket, bytes, GetGlobalCtrl().GetLongTimeOut(), stop);
         if (sent == 0) return Fail(ZAFO_ERR_SEND);
@@ -220,11 +236,7 @@ bool ProtocolSocket::Exchange(uint32_t command, Bytes body, RECV_BUF& reply, con
 }
 
 bool ShellExecuteCommand(const LINK_PARAM& param, Bytes body, RECV_BUF& reply, const Event* stop) {
-    // The reply's receive clears it again, but a connect or a send may fail first.
-    reply.ClearResult();
-    ProtocolSocket socket(param);
-    return socket.Open(stop) && socket.SendRequest(param.command, body, stop) &&
-           socket.ReceiveLastReply(reply, stop);
+    return ShellExecuteCommand([&] { return param; }, body, reply, stop);
 }
 
 }  // namespace quorvex

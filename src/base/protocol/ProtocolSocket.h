@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <concepts>
 
 #include "base/protocol/LinkParam.h"
 #include "base/protocol/Reply.h"
@@ -8,11 +9,17 @@
 
 namespace quorvex {
 
+class GlobalCtrl;
+
 // A socket that speaks the private protocol on the calling thread. A short connection is just this;
 // the long links add receiving in the background. Setting `stop` interrupts the wait that it was given to.
 class ProtocolSocket {
 public:
     explicit ProtocolSocket(const LINK_PARAM& param, Socket adopted = {});
+    // With the parameters that `makeParam` returns made in place, as a short connection's, rather than
+    // copied.
+    template <std::invocable MakeParam>
+    explicit ProtocolSocket(MakeParam makeParam) : m_param(makeParam()), m_linkVersion(m_param.linkVersion) {}
     ProtocolSocket(const ProtocolSocket&) = delete;
     ProtocolSocket& operator=(const ProtocolSocket&) = delete;
     ~ProtocolSocket();
@@ -50,7 +57,7 @@ private:
     using ReplyRecv = bool (*)(JORM_SOCKET, const LINK_PARAM&, RECV_BUF&, const Event*);
 
     bool ReceiveReplyBy(ReplyRecv receive, RECV_BUF& reply, const Event* stop);
-    bool CreateSocket();
+    bool CreateSocket(const GlobalCtrl& global);
     bool Connect(bool bind, const Event* stop);
     bool JoinGroup();
 
@@ -65,5 +72,15 @@ private:
 
 // One command on a connection of its own.
 bool ShellExecuteCommand(const LINK_PARAM& param, Bytes body, RECV_BUF& reply, const Event* stop = nullptr);
+
+// The same, for the link that `makeParam` returns.
+template <std::invocable MakeParam>
+bool ShellExecuteCommand(MakeParam makeParam, Bytes body, RECV_BUF& reply, const Event* stop = nullptr) {
+    // The reply's receive clears it again, but a connect or a send may fail first.
+    reply.ClearResult();
+    ProtocolSocket socket(makeParam);
+    return socket.Open(stop) && socket.SendRequest(socket.Param().command, body, stop) &&
+           socket.ReceiveLastReply(reply, stop);
+}
 
 }  // namespace quorvex

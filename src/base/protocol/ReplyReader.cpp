@@ -1,6 +1,7 @@
 #include "base/protocol/ReplyReader.h"
 
 #include <charconv>
+#include <cstring>
 
 #include "base/error/LastError.h"
 #include "base/globalcontrol/GlobalCtrl.h"
@@ -36,24 +37,10 @@ uint32_t BodyLength(Bytes header, const RECV_BUF& reply) {
     return BodyLength(ByteReader(header).U32(), header.size(), reply);
 }
 
-// `early` holds what came with the header, and only a body for the caller's buffer has any.
-bool DoRealContentRecv(JORM_SOCKET socket, const LINK_PARAM& link, size_t length, RECV_BUF& reply,
-                       const Deadline& deadline, const Event* stop, Bytes early = {}) {
-    // Most commands' replies have no body, which needs neither a read nor room (the result was cleared
-    // before the reply was read).
-    if (length == 0) {
-        reply.length = 0;
-        reply.whole = true;
-        return true;
-    }
-    const size_t limit = ReplyAllocationLimit(link.facts.replies);
-    if (reply.buffer.data()) {
-        const std::optional<MutableBytes> room = reply.Reserve(length, limit);
-        if (!room) return false;
-        const size_t copied = CopyBytes(*room, early.first(std::min(early.size(), length)));
-        reply.whole = DoRealRecvEx(socket, room->subspan(copied), deadline, stop);
-        return reply.whole;
-    }
+// A body without room given for it, allocated as it arrives. Not inlined into the flat reading of replies,
+// whose bodies nearly all go to the caller's buffer or are empty.
+[[gnu::noinline]] bool ReceiveAllocated(JORM_SOCKET socket, size_t length, size_t limit, RECV_BUF& reply,
+                                        const Deadline& deadline, const Event* stop) {
     reply.length = length;
     if (length > limit) {
         LogError(
@@ -67,6 +54,31 @@ bool DoRealContentRecv(JORM_SOCKET socket, const LINK_PARAM& link, size_t length
     reply.whole = ReceiveHeld(socket, body, length, deadline, stop);
     reply.allocated = reply.whole ? Buffer(body.Held().begin(), body.Held().end()) : Buffer();
     return reply.whole;
+}
+
+// A body of `length` above 0; `early` holds what came with the header, and only a body for the caller's
+// buffer has any.
+bool ReceiveBody(JORM_SOCKET socket, const LINK_PARAM& link, size_t length, RECV_BUF& reply,
+                 const Deadline& deadline, const Event* stop, Bytes early) {
+    const size_t limit = ReplyAllocationLimit(link.facts.replies);
+    if (!reply.buffer.data()) return ReceiveAllocated(socket, length, limit, reply, deadline, stop);
+    const std::optional<MutableBytes> room = reply.Reserve(length, limit);
+    if (!room) return false;
+    const size_t copied = CopyBytes(*room, early.first(std::min(early.size(), length)));
+    reply.whole = DoRealRecvEx(socket, room->subspan(copied), deadline, stop);
+    return reply.whole;
+}
+
+bool DoRealContentRecv(JORM_SOCKET socket, const LINK_PARAM& link, size_t length, RECV_BUF& reply,
+                       const Deadline& deadline, const Event* stop, Bytes early = {}) {
+    // Most commands' replies have no body, which needs neither a read nor room (the result was cleared
+    // before the reply was read), and is settled without a call.
+    if (length == 0) {
+        reply.length = 0;
+        reply.whole = true;
+        return true;
+    }
+    return ReceiveBody(socket, link, length, reply, deadline, stop, early);
 }
 
 std::optional<size_t> ContentLength(std::string_view header) {
@@ -100,13 +112,18 @@ std::optional<std::string_view> ReceiveHttpHeader(JORM_SOCKET socket, MutableByt
     return Fail(ZAFO_ERR_DDNS_INTERNAL);
 }
 
+uint32_t BigEndianAt(std::span<const uint8_t, kReplyHeaderSize> header, size_t offset) {
+    uint32_t word;
+    std::memcpy(&word, header.data() + offset, sizeof word);
+    return JORM_Ntohl(word);
+}
+
 // Takes the status and the value, and gives the length of the body that follows.
-std::optional<size_t> ReadReplyHeader(Bytes header, const LINK_PARAM& link, RECV_BUF& reply) {
-    ByteReader reader(header);
-    const uint32_t total = reader.U32();
-    reply.status = reader.At(8).U32();
-    reply.value = reader.U32();
-    const size_t length = BodyLength(total, header.size(), reply);
+std::optional<size_t> ReadReplyHeader(std::span<const uint8_t, kReplyHeaderSize> header,
+                                      const LINK_PARAM& link, RECV_BUF& reply) {
+    reply.status = BigEndianAt(header, 8);
+    reply.value = BigEndianAt(header, 12);
+    const size_t length = BodyLength(BigEndianAt(header, 0), header.size(), reply);
     if (IsLoginCommand(link.command) && length > kMaxLoginReplySize) {
         LogError("[IOrynProtocolInstance::DoReplyRecv] DoRealContentRecv length=%zu, too long", length);
         return Fail(ZAFO_ERR_BUFFER_TOO_SMALL);
@@ -145,7 +162,7 @@ bool DoLastReplyRecv(JORM_SOCKET socket, const LINK_PARAM& link, RECV_BUF& reply
         if (!count) return Failure();
         held += *count;
     }
-    const std::optional<size_t> length = ReadReplyHeader(room.first(kReplyHeaderSize), link, reply);
+    const std::optional<size_t> length = ReadReplyHeader(room.first<kReplyHeaderSize>(), link, reply);
     const Bytes early = room.first(held).subspan(kReplyHeaderSize);
     return length && ReplyBodyRecv(socket, link, *length, reply, deadline, stop, early);
 }

@@ -72,8 +72,11 @@ void WriteCommonPart(FixedHeader<Size>& header, const LINK_PARAM& link, uint32_t
     header.U32(12, command);
 }
 
-size_t WriteLoginHeader(std::span<uint8_t, kLongestRequestHeader> out, const LINK_PARAM& link,
-                        uint32_t linkVersion, uint32_t command, size_t followingSize) {
+// Not inlined, nor are the push header and a request too long for the room: the sends of commands, which are
+// built flat, seldom need them.
+[[gnu::noinline]] size_t WriteLoginHeader(std::span<uint8_t, kLongestRequestHeader> out,
+                                          const LINK_PARAM& link, uint32_t linkVersion, uint32_t command,
+                                          size_t followingSize) {
     LocalAddresses& local = GetLocalAddresses();
     local.GetLocalIP();
     FixedHeader<kLoginHeaderSize> header(out);
@@ -99,14 +102,17 @@ size_t WriteRequestHeader(std::span<uint8_t, kLongestRequestHeader> out, const L
     return header.Length();
 }
 
+[[gnu::noinline]] size_t WritePushHeader(std::span<uint8_t, kLongestRequestHeader> out, uint32_t command,
+                                         size_t bodySize) {
+    const auto length = static_cast<uint32_t>(bodySize);
+    return CopyBytes(out,
+                     BuildPushHeader({.flags = kPushRequestFlags, .command = command, .bodyLength = length}));
+}
+
 // Returns the header's size, its IPv6 address included.
 size_t WriteHeader(std::span<uint8_t, kLongestRequestHeader> out, const LINK_PARAM& link,
                    uint32_t linkVersion, uint32_t command, size_t bodySize) {
-    if (link.pushHeader) {
-        const auto length = static_cast<uint32_t>(bodySize);
-        return CopyBytes(
-            out, BuildPushHeader({.flags = kPushRequestFlags, .command = command, .bodyLength = length}));
-    }
+    if (link.pushHeader) return WritePushHeader(out, command, bodySize);
     const bool ipv6 = IsIPv6(link);
     const size_t followingSize = (ipv6 ? sizeof(IPv6Bytes) : 0) + bodySize;
     const size_t size = IsLoginCommand(command)
@@ -126,7 +132,8 @@ std::optional<size_t> WriteRequest(MutableBytes room, const LINK_PARAM& link, ui
     return headerSize + CopyBytes(room.subspan(headerSize), body);
 }
 
-Buffer BuildRequest(const LINK_PARAM& link, uint32_t linkVersion, uint32_t command, Bytes body) {
+[[gnu::noinline]] Buffer BuildRequest(const LINK_PARAM& link, uint32_t linkVersion, uint32_t command,
+                                      Bytes body) {
     std::array<uint8_t, kLongestRequestHeader> header;
     const size_t headerSize = WriteHeader(header, link, linkVersion, command, body.size());
     Buffer request(headerSize + body.size());

@@ -16,7 +16,9 @@ namespace {
 // A reply header without its length word.
 constexpr size_t kFileVerdictSize = 12;
 
-bool SendOverRegistrationLink(const LOGIN_RECORD& login, uint32_t command, Bytes body, RECV_BUF& reply) {
+// Not inlined into the flat path of a command on its own connection.
+[[gnu::noinline]] bool SendOverRegistrationLink(const LOGIN_RECORD& login, uint32_t command, Bytes body,
+                                                RECV_BUF& reply) {
     if (!login.carrier) return Fail(ZAFO_ERR_CALL_ORDER);
     reply.ClearResult();
     if (!login.carrier->SendCommandUseHeartLink(login.cmsHandle, command, body, reply)) {
@@ -28,9 +30,10 @@ bool SendOverRegistrationLink(const LOGIN_RECORD& login, uint32_t command, Bytes
     return true;
 }
 
-LINK_PARAM ShortLink(const Device& device, DeviceCommand command) {
+LINK_PARAM ShortLink(const Device& device, DeviceCommand command, uint8_t requestFlag = 0) {
     LINK_PARAM link = device.LinkParam(command.code);
     link.facts = command.ForLink();
+    link.requestFlag = requestFlag;
     return link;
 }
 
@@ -58,14 +61,16 @@ bool SendCommandUseHeartLink(const Device& device, DeviceCommand command, Bytes 
 
     User& user = device.Login();
     const auto exchange = [&] {
-        LINK_PARAM link = ShortLink(device, command);
-        link.requestFlag = requestFlag;
-        return ShellExecuteCommand(link, body, reply);
+        return ShellExecuteCommand([&] { return ShortLink(device, command, requestFlag); }, body, reply);
     };
     return RetryAfterRelogon(user, reply, exchange);
 }
 
-bool SimpleCommandToDvr(const Device& device, DeviceCommand command, Bytes body, CommandOptions options) {
+// The two forms that nearly every command takes are flattened: the layers between the export and the system
+// cost more in calls than in work. What is seldom needed (a login again, a push-mode device, the logging of
+// addresses, a send that finds no room) is kept out of line beneath them.
+[[gnu::flatten]] bool SimpleCommandToDvr(const Device& device, DeviceCommand command, Bytes body,
+                                         CommandOptions options) {
     RECV_BUF reply{.timeoutMs = options.timeoutMs};
     return SendCommandUseHeartLink(device, command, body, reply, options.requestFlag);
 }
@@ -75,9 +80,9 @@ std::optional<size_t> SimpleCommandToDvr(const Device& device, DeviceCommand com
     return SimpleCommandToDvr(device, command, body, reply, nullptr, options);
 }
 
-std::optional<size_t> SimpleCommandToDvr(const Device& device, DeviceCommand command, Bytes body,
-                                         MutableBytes reply, uint32_t* returnedLength,
-                                         CommandOptions options) {
+[[gnu::flatten]] std::optional<size_t> SimpleCommandToDvr(const Device& device, DeviceCommand command,
+                                                          Bytes body, MutableBytes reply,
+                                                          uint32_t* returnedLength, CommandOptions options) {
     RECV_BUF received{.timeoutMs = options.timeoutMs, .buffer = reply};
     const bool answered = SendCommandUseHeartLink(device, command, body, received, options.requestFlag);
     // Without a buffer the body was discarded.

@@ -7,9 +7,12 @@
 namespace quorvex {
 
 std::optional<Device> Device::Find(int32_t userId) {
+    // One object on every path, which is then built in the caller's place rather than moved there.
     std::optional<Device> found = FindLoggedInDevice(userId);
-    if (!found) return Failure();
-    if (found->Login().IsLeaving()) return Fail(ZAFO_ERR_NOT_LOGGED_IN);
+    if (found && found->Login().IsLeaving()) {
+        found.reset();
+        SetLastError(ZAFO_ERR_NOT_LOGGED_IN);
+    }
     return found;
 }
 

@@ -141,7 +141,8 @@ bool ReLogonDevice(User& user, const Event* stop) {
     return reply.has_value();
 }
 
-bool RelogonToRetry(User& user, const RECV_BUF& reply, int relogons, const Event* stop) {
+// Not inlined: the flat paths of commands would take in the whole login.
+[[gnu::noinline]] bool RelogonToRetry(User& user, const RECV_BUF& reply, int relogons, const Event* stop) {
     if (reply.status != kStatusLoginForgotten) return Failure();
     if (relogons == kMaxRelogons) return Fail(ZAFO_ERR_NO_SUCH_USER);
     return ReLogonDevice(user, stop);

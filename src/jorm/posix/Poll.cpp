@@ -66,6 +66,23 @@ bool PollEntries(std::span<PollEntry> entries, Wait wait) {
     return true;
 }
 
+// The usual wait, for one socket: no loops over entries.
+bool PollOne(PollEntry& entry, uint32_t timeoutMs) {
+    if (entry.socket < 0) return NotOpen();
+    const short events = static_cast<short>((entry.wantRead ? POLLIN : 0) | (entry.wantWrite ? POLLOUT : 0));
+    pollfd descriptor{Descriptor(entry.socket), events, 0};
+    if (poll(&descriptor, 1, PollLimit(timeoutMs)) < 0) {
+        if (errno != EINTR) return false;
+        descriptor.revents = 0;
+    }
+    const int seen = descriptor.revents;
+    if (seen & POLLNVAL) return NotOpen();
+    entry.readable = seen & POLLIN;
+    entry.writable = seen & POLLOUT;
+    entry.failed = seen & (POLLERR | POLLHUP);
+    return true;
+}
+
 }  // namespace
 
 bool Poll(std::span<PollEntry> entries, uint32_t timeoutMs) {
@@ -74,6 +91,7 @@ bool Poll(std::span<PollEntry> entries, uint32_t timeoutMs) {
 }
 
 bool PollOnce(std::span<PollEntry> entries, uint32_t timeoutMs) {
+    if (entries.size() == 1) return PollOne(entries[0], timeoutMs);
     return PollEntries(
         entries, [&](std::span<pollfd> descriptors) { return PollDescriptorsOnce(descriptors, timeoutMs); });
 }

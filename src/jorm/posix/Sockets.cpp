@@ -54,6 +54,25 @@ void StoreIfWanted(const SystemAddress& address, JORM_ADDR_T* target) {
     if (target) *target = address.Portable().value_or(JORM_ADDR_T{});
 }
 
+// Apart from the transfers without an address, which a stream makes, so that those need no room for one.
+[[gnu::noinline]] int SendTo(int descriptor, std::span<const uint8_t> data, const JORM_ADDR_T& destination,
+                             int flags) {
+    SystemAddress system(destination);
+    return static_cast<int>(Uninterrupted([&] {
+        return sendto(descriptor, data.data(), Countable(data.size()), flags, system.Get(), system.Length());
+    }));
+}
+
+[[gnu::noinline]] int ReceiveFrom(int descriptor, std::span<uint8_t> buffer, JORM_ADDR_T& sender, int flags) {
+    SystemAddress system;
+    const ssize_t count = Uninterrupted([&] {
+        return recvfrom(descriptor, buffer.data(), Countable(buffer.size()), flags, system.Get(),
+                        &system.Length());
+    });
+    if (count >= 0) StoreIfWanted(system, &sender);
+    return static_cast<int>(count);
+}
+
 }  // namespace
 
 bool CloseSocket(JORM_SOCKET socket) {
@@ -77,32 +96,20 @@ JORM_SOCKET Accept(JORM_SOCKET listener, JORM_ADDR_T* peer) {
 
 int Send(JORM_SOCKET socket, std::span<const uint8_t> data, const JORM_ADDR_T* destination, Mode mode) {
     const int descriptor = Descriptor(socket);
-    const size_t size = Countable(data.size());
     const int flags = MSG_NOSIGNAL | FlagsOf(mode);
-    if (!destination) {
-        return static_cast<int>(Uninterrupted([=] { return send(descriptor, data.data(), size, flags); }));
-    }
-    SystemAddress system(*destination);
-    return static_cast<int>(Uninterrupted(
-        [&] { return sendto(descriptor, data.data(), size, flags, system.Get(), system.Length()); }));
+    if (destination) return SendTo(descriptor, data, *destination, flags);
+    const size_t size = Countable(data.size());
+    return static_cast<int>(Uninterrupted([=] { return send(descriptor, data.data(), size, flags); }));
 }
 
 int Receive(JORM_SOCKET socket, std::span<uint8_t> buffer, JORM_ADDR_T* sender, Mode mode) {
+    const int descriptor = Descriptor(socket);
+    const int flags = FlagsOf(mode);
     // Asked only when wanted: a stream's every receive would pay for a copy nobody reads.
-    if (!sender) {
-        const int descriptor = Descriptor(socket);
-        const size_t size = Countable(buffer.size());
-        const int flags = FlagsOf(mode);
-        return static_cast<int>(Uninterrupted(
-            [=] { return recvfrom(descriptor, buffer.data(), size, flags, nullptr, nullptr); }));
-    }
-    SystemAddress system;
-    const ssize_t count = Uninterrupted([&] {
-        return recvfrom(Descriptor(socket), buffer.data(), Countable(buffer.size()), FlagsOf(mode),
-                        system.Get(), &system.Length());
-    });
-    if (count >= 0) StoreIfWanted(system, sender);
-    return static_cast<int>(count);
+    if (sender) return ReceiveFrom(descriptor, buffer, *sender, flags);
+    const size_t size = Countable(buffer.size());
+    return static_cast<int>(
+        Uninterrupted([=] { return recvfrom(descriptor, buffer.data(), size, flags, nullptr, nullptr); }));
 }
 
 std::optional<JORM_ADDR_T> LocalAddress(JORM_SOCKET socket) {
