@@ -105,9 +105,12 @@ void CompletionQueue::Push(IoOperation& operation, std::weak_ptr<IoChannel>&& fi
 // Only the waiter that hands on its readiness keeps, and only the first completion, where nothing older
 // is queued: what it keeps it runs next, as it would have taken it from the front of the queue.
 void CompletionQueue::Complete(IoOperation& operation) {
-    if (t_handingOnFor == this && m_keptPlace && m_queued.load(std::memory_order_acquire) == 0) {
-        *std::exchange(m_keptPlace, nullptr) = std::move(operation);
-        return;
+    if (t_handingOnFor == this && m_queued.load(std::memory_order_acquire) == 0) {
+        if (IoOperation* const place = m_keptPlace.load(std::memory_order_relaxed)) {
+            m_keptPlace.store(nullptr, std::memory_order_relaxed);
+            *place = std::move(operation);
+            return;
+        }
     }
     Push(operation);
 }
@@ -165,7 +168,7 @@ void CompletionQueue::CheckRules() const {
     assert(m_overdue <= m_pushed && m_taken <= m_pushed && m_entries.size() == m_pushed - m_taken);
     assert(m_queued.load(std::memory_order_relaxed) == m_entries.size());
     // Only a waiter keeps a completion, and it has come back with it by now.
-    assert(IsWaiting() || !m_keptPlace);
+    assert(IsWaiting() || !m_keptPlace.load(std::memory_order_relaxed));
 }
 
 void CompletionQueue::Take(IoOperation& operation, std::weak_ptr<IoChannel>& file) {
@@ -187,7 +190,7 @@ bool CompletionQueue::WaitInEpoll(std::unique_lock<LightMutex>& lock, Role& role
                                   int timeoutMs, IoOperation& kept) {
     Become(role, Role::Waiting);
     ++m_epollSteps;
-    m_keptPlace = &kept;
+    m_keptPlace.store(&kept, std::memory_order_relaxed);
     KeepWatch();
     CheckRules();
     lock.unlock();
@@ -216,7 +219,7 @@ bool CompletionQueue::ComeBack(std::unique_lock<LightMutex>& lock, Role& role, Q
     Become(role, Role::Running);
     ++m_epollSteps;
     m_epollLeft = woke != QueueClock::TimePoint{} ? woke : m_clock->Now();
-    bool kept = std::exchange(m_keptPlace, nullptr) == nullptr;
+    bool kept = m_keptPlace.exchange(nullptr, std::memory_order_relaxed) == nullptr;
     if (kept && requeue) {
         kept = false;
         try {

@@ -163,7 +163,8 @@ private:
     // Batch waits still to skip. Only the waiter uses it, and the lock passes it from one waiter to the next.
     uint32_t m_batchWaitsToSkip = 0;
     // Where the waiter keeps a completion of its readiness; null once it has one, or when it keeps none.
-    IoOperation* m_keptPlace = nullptr;
+    // The waiter alone changes it, handing on without the lock, while others check the rules under it.
+    std::atomic<IoOperation*> m_keptPlace = nullptr;
     uint32_t m_batchWaitsSkippedLast = 0;
     RecentDescriptors m_recentlyFew;
 
