@@ -201,7 +201,9 @@ TEST_F(Handler, NetworkAnswersLoseTheirLayoutAfterTheHead) {
     for (const auto& [answer, compacted] : std::vector<std::pair<std::string, std::string>>{
              {" <c d='1'/>\r\n\t</a>", "<c d='1'/></a>"},
              {"\n  <c\td = 'x y'>\n 1 \n</c>\n<e/> </a>", "<c\td = 'x y'>1</c><e/></a>"},
-             {"<c>My  Camera</c>", "<c>My  Camera</c>"}}) {
+             {"<c>My  Camera</c>", "<c>My  Camera</c>"},
+             // A '<' and a blank are text, which must not become a tag.
+             {"<c>1 <\n/c>\n</c></a>", "<c>1<\n/c></c></a>"}}) {
         EXPECT_EQ(
             AbilityGetAbility(device, {.type = 2, .deviceAnswer = head + answer, .outputSize = 200}).text,
             head + compacted);

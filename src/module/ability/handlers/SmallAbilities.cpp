@@ -19,7 +19,8 @@ bool IsMarkupEdge(char c) {
 }
 
 // Drops the white space after the head that only lays the markup out. A run between two words (a tag's name
-// and an attribute, or the words of a text) stays, since removing it would change the document.
+// and an attribute, or the words of a text) stays, since removing it would change the document; so does one
+// behind a '<', which starts no markup there and would start some without it.
 std::string WithoutLayout(std::string_view text, size_t head) {
     std::string kept(text.substr(0, head));
     for (size_t at = kept.size(); at < text.size();) {
@@ -32,7 +33,8 @@ std::string WithoutLayout(std::string_view text, size_t head) {
             ++end;
         const bool betweenWords = !kept.empty() && !IsWhiteSpace(kept.back()) && !IsMarkupEdge(kept.back()) &&
                                   end < text.size() && !IsMarkupEdge(text[end]);
-        if (betweenWords) kept += text.substr(at, end - at);
+        const bool behindBareOpening = !kept.empty() && kept.back() == '<';
+        if (betweenWords || behindBareOpening) kept += text.substr(at, end - at);
         at = end;
     }
     return kept;
