@@ -79,9 +79,14 @@ char* PutOctets(char* out, uint32_t address) {
     return PutOctet(out, static_cast<uint8_t>(address)) - 1;
 }
 
+// a.b.c.d from bytes that lie in the order the indices give. Each is loaded alone, which costs less than
+// shifting it out of a word.
+template <size_t A, size_t B, size_t C, size_t D>
 char* PutOctets(char* out, std::span<const uint8_t, kIPv4Size> octets) {
-    return PutOctets(out, uint32_t{octets[0]} << 3 * kCharBits | uint32_t{octets[1]} << 2 * kCharBits |
-                              uint32_t{octets[2]} << kCharBits | octets[3]);
+    out = PutOctet(out, octets[A]);
+    out = PutOctet(out, octets[B]);
+    out = PutOctet(out, octets[C]);
+    return PutOctet(out, octets[D]) - 1;
 }
 
 // Bit i for a zero group i.
@@ -119,32 +124,32 @@ public:
         int length;
     };
 
+    // Where each group's text begins in the slots, past the leading zeros that it drops.
+    static __m128i FromOf(__m128i address) { return _mm_sub_epi16(SlotStarts(), Dropped(address)); }
+
     static Places PlacesOf(__m128i address) {
-        // A group drops a leading zero for each of 0x1000, 0x100 and 0x10 that it lies below. A true
-        // comparison is -1, so their sum is minus what it drops.
-        const __m128i dropped =
-            _mm_add_epi16(_mm_add_epi16(Below(address, 0x1000), Below(address, 0x100)), Below(address, 0x10));
+        const __m128i dropped = Dropped(address);
         // Each group's width with its colon, and their running sum.
         __m128i ends = _mm_add_epi16(_mm_setr_epi16(5, 5, 5, 5, 5, 5, 5, 4), dropped);
         ends = _mm_add_epi16(ends, _mm_slli_si128(ends, 2));
         ends = _mm_add_epi16(ends, _mm_slli_si128(ends, 4));
         ends = _mm_add_epi16(ends, _mm_slli_si128(ends, 8));
-        return {.from = _mm_sub_epi16(_mm_setr_epi16(0, 8, 16, 24, 32, 40, 48, 56), dropped),
+        return {.from = _mm_sub_epi16(SlotStarts(), dropped),
                 .starts = _mm_slli_si128(ends, 2),
                 .length = _mm_extract_epi16(ends, kGroups - 1)};
     }
 
-    // All eight, as most addresses are written. A group's store reaches beyond it into the next one's place,
-    // which the next store overwrites, and the last one's over the zeros behind it.
-    char* PutAll(char* out, const Places& places) const {
-        // Spelt out, since a group's place in the vectors must be a constant.
+    // All eight, as most addresses are written, each group stored where the one before ends. Its end follows
+    // from where it was read, so that no running sum of the widths is needed. A group's store reaches beyond
+    // it into the next one's place, which the next store overwrites, and the last one's over the zeros behind
+    // it.
+    char* PutAll(char* out, __m128i from) const {
+        // Spelt out, since a group's place in the vector must be a constant.
         [&]<int... Group>(std::integer_sequence<int, Group...>) {
-            (std::memcpy(out + _mm_extract_epi16(places.starts, Group),
-                         m_slots.data() + _mm_extract_epi16(places.from, Group), kSlotSize),
-             ...);
+            ((out = PutGroup(out, Group, _mm_extract_epi16(from, Group))), ...);
         }
         (std::make_integer_sequence<int, kGroups>());
-        return out + places.length;
+        return out - 1;  // the eighth has no colon
     }
 
     // Groups first to last, not counting last, each with its colon but the eighth. A store leaves nothing but
@@ -165,6 +170,20 @@ public:
 
 private:
     static constexpr size_t kSlotSize = 8;
+    static constexpr size_t kGroupWidth = kGroupDigits + 1;  // with its colon
+    static __m128i SlotStarts() { return _mm_setr_epi16(0, 8, 16, 24, 32, 40, 48, 56); }
+
+    // Minus the leading zeros that each group drops. A group drops one for each of 0x1000, 0x100 and 0x10
+    // that it lies below, and a true comparison is -1.
+    static __m128i Dropped(__m128i address) {
+        return _mm_add_epi16(_mm_add_epi16(Below(address, 0x1000), Below(address, 0x100)),
+                             Below(address, 0x10));
+    }
+    // A group's text, from its slot past its dropped zeros, and its end: its width less what it drops.
+    char* PutGroup(char* out, size_t group, size_t from) const {
+        std::memcpy(out, m_slots.data() + from, kSlotSize);
+        return out + (kSlotSize * group + kGroupWidth) - from;
+    }
 
     static __m128i Characters(__m128i nibbles) {
         constexpr char kLetterStep = 'a' - '0' - 10;
@@ -217,11 +236,11 @@ char* PutIPv6(char* out, std::span<const uint8_t, kIPv6Size> bytes) {
     constexpr uint32_t kGap = ':' | ':' << kCharBits;
     if (zeros == kAllGroups) return PutStored(out, kGap, 2);
     // Most addresses have no two zero groups side by side.
-    if ((zeros & zeros >> 1) == 0) return HexGroups(address).PutAll(out, HexGroups::PlacesOf(address));
+    if ((zeros & zeros >> 1) == 0) return HexGroups(address).PutAll(out, HexGroups::FromOf(address));
     const Run run = LongestZeroRun(zeros);
     if (EndsInIPv4(bytes, run)) {
         out = Put(out, run.length == 6 ? "::" : "::ffff:");
-        return PutOctets(out, bytes.last<kIPv4Size>());
+        return PutOctets<0, 1, 2, 3>(out, bytes.last<kIPv4Size>());
     }
     const HexGroups groups(address);
     const HexGroups::Places places = HexGroups::PlacesOf(address);
@@ -284,7 +303,11 @@ bool ParseIPv6(std::string_view text, ByteList& bytes) {
 }  // namespace
 
 char* JORM_PutIPv4Text(std::span<const uint8_t, kIPv4Size> address, char* out) {
-    return PutOctets(out, address);
+    return PutOctets<0, 1, 2, 3>(out, address);
+}
+
+char* JORM_PutReversedIPv4Text(std::span<const uint8_t, kIPv4Size> address, char* out) {
+    return PutOctets<3, 2, 1, 0>(out, address);
 }
 
 char* JORM_PutIPv4Text(uint32_t address, char* out) {

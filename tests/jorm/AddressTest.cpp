@@ -118,6 +118,8 @@ TEST(AddressText, WritersMatchTheGeneralFormatter) {
         for (size_t at = 0; at + 4 <= bytes.size(); at += 4) {
             const auto octets = bytes.subspan(at, 4);
             EXPECT_EQ(Written<4>(JORM_PutIPv4Text, octets, kIPv4TextRoom), ReferenceIPv4(octets));
+            const Buffer reversed(octets.rbegin(), octets.rend());
+            EXPECT_EQ(Written<4>(JORM_PutReversedIPv4Text, reversed, kIPv4TextRoom), ReferenceIPv4(octets));
         }
     };
     for (const char* hex : edges) {

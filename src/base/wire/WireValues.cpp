@@ -158,7 +158,9 @@ void WireMap::PutAddressTexts(const uint8_t* wire, ZAFO_DVR_IPADDR& address, Oct
     // Only the character that a writer may leave at the end needs clearing.
     static_assert(sizeof address.sIPv4 >= kIPv4TextRoom && sizeof address.sIPv6 > kIPv6TextRoom);
     static_assert(kAddressSize == kIPv4Size + kIPv6Size);
-    *JORM_PutIPv4Text(IPv4Number({wire, kIPv4Size}, order), address.sIPv4) = 0;
+    const std::span<const uint8_t, kIPv4Size> octets(wire, kIPv4Size);
+    *(order == Octets::Reversed ? JORM_PutReversedIPv4Text(octets, address.sIPv4)
+                                : JORM_PutIPv4Text(octets, address.sIPv4)) = 0;
     *JORM_PutIPv6Text(std::span<const uint8_t, kIPv6Size>(wire + kIPv4Size, kIPv6Size), address.sIPv6) = 0;
 }
 
