@@ -96,6 +96,7 @@ char* JORM_PutIPv4Text(std::span<const uint8_t, 4> address, char* out);
 char* JORM_PutReversedIPv4Text(std::span<const uint8_t, 4> address, char* out);
 // a.b.c.d from the number a << 24 | b << 16 | c << 8 | d.
 char* JORM_PutIPv4Text(uint32_t address, char* out);
+// This one stores a zero at the end, so that the text is terminated.
 char* JORM_PutIPv6Text(std::span<const uint8_t, 16> address, char* out);
 
 // Empty for an unknown family or too few bytes.

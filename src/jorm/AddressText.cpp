@@ -92,7 +92,8 @@ char* PutOctets(char* out, std::span<const uint8_t, kIPv4Size> octets) {
 // Bit i for a zero group i.
 unsigned ZeroGroups(__m128i address) {
     const __m128i zeroWords = _mm_cmpeq_epi16(address, _mm_setzero_si128());
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(zeroWords, zeroWords))) & kAllGroups;
+    // Packed beside zeros, so that the mask has no bits above the eighth.
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(zeroWords, _mm_setzero_si128())));
 }
 
 // The groups of an IPv6 address, worked out at once with SSE2, which every target has: x86-64, and 32-bit
@@ -144,12 +145,15 @@ public:
     // it into the next one's place, which the next store overwrites, and the last one's over the zeros behind
     // it.
     char* PutAll(char* out, __m128i from) const {
+        // Group g's text begins at out + the sum over i < g of (8i + 5 - from[i]): the constant part is
+        // the store's displacement, and `base` takes off what each group was read from.
+        char* base = out;
         // Spelt out, since a group's place in the vector must be a constant.
         [&]<int... Group>(std::integer_sequence<int, Group...>) {
-            ((out = PutGroup(out, Group, _mm_extract_epi16(from, Group))), ...);
+            ((base = PutGroup(base, Group, _mm_extract_epi16(from, Group))), ...);
         }
         (std::make_integer_sequence<int, kGroups>());
-        return out - 1;  // the eighth has no colon
+        return base + GroupsStart(kGroups) - 1;  // the eighth has no colon
     }
 
     // Groups first to last, not counting last, each with its colon but the eighth. A store leaves nothing but
@@ -179,10 +183,15 @@ private:
         return _mm_add_epi16(_mm_add_epi16(Below(address, 0x1000), Below(address, 0x100)),
                              Below(address, 0x10));
     }
-    // A group's text, from its slot past its dropped zeros, and its end: its width less what it drops.
-    char* PutGroup(char* out, size_t group, size_t from) const {
-        std::memcpy(out, m_slots.data() + from, kSlotSize);
-        return out + (kSlotSize * group + kGroupWidth) - from;
+    // Where group `group` would begin if every group before it kept all its digits and was read from the
+    // start of its slot.
+    static constexpr size_t GroupsStart(size_t group) {
+        return group * kGroupWidth + kSlotSize * (group * (group - 1) / 2);
+    }
+    // A group's text, from its slot past its dropped zeros, and the base for the next.
+    char* PutGroup(char* base, size_t group, size_t from) const {
+        std::memcpy(base + GroupsStart(group), m_slots.data() + from, kSlotSize);
+        return base - from;
     }
 
     static __m128i Characters(__m128i nibbles) {
@@ -228,6 +237,27 @@ bool EndsInIPv4(std::span<const uint8_t, kIPv6Size> bytes, const Run& run) {
                                                   bytes[kMappedMark + 1] == 0xFF));
 }
 
+// An address with a run of two zero groups or more, which is shortened to "::". Apart, so that the usual
+// address needs none of the registers that this one takes. The usual ways leave a zero at the end with their
+// last store; this one stores it.
+[[gnu::noinline]] char* PutShortened(char* out, std::span<const uint8_t, kIPv6Size> bytes, __m128i address,
+                                     unsigned zeros) {
+    const Run run = LongestZeroRun(zeros);
+    if (EndsInIPv4(bytes, run)) {
+        out = PutOctets<0, 1, 2, 3>(Put(out, run.length == 6 ? "::" : "::ffff:"), bytes.last<kIPv4Size>());
+        *out = 0;
+        return out;
+    }
+    const HexGroups groups(address);
+    const HexGroups::Places places = HexGroups::PlacesOf(address);
+    out = groups.Put(out, places, 0, run.start);
+    if (run.start == 0) *out++ = ':';
+    *out++ = ':';
+    out = groups.Put(out, places, run.start + run.length, kGroups);
+    *out = 0;
+    return out;
+}
+
 char* PutIPv6(char* out, std::span<const uint8_t, kIPv6Size> bytes) {
     __m128i address;
     std::memcpy(&address, bytes.data(), sizeof address);
@@ -237,17 +267,7 @@ char* PutIPv6(char* out, std::span<const uint8_t, kIPv6Size> bytes) {
     if (zeros == kAllGroups) return PutStored(out, kGap, 2);
     // Most addresses have no two zero groups side by side.
     if ((zeros & zeros >> 1) == 0) return HexGroups(address).PutAll(out, HexGroups::FromOf(address));
-    const Run run = LongestZeroRun(zeros);
-    if (EndsInIPv4(bytes, run)) {
-        out = Put(out, run.length == 6 ? "::" : "::ffff:");
-        return PutOctets<0, 1, 2, 3>(out, bytes.last<kIPv4Size>());
-    }
-    const HexGroups groups(address);
-    const HexGroups::Places places = HexGroups::PlacesOf(address);
-    out = groups.Put(out, places, 0, run.start);
-    if (run.start == 0) *out++ = ':';
-    *out++ = ':';
-    return groups.Put(out, places, run.start + run.length, kGroups);
+    return PutShortened(out, bytes, address, zeros);
 }
 
 template <typename T>

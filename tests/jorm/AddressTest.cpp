@@ -114,6 +114,9 @@ TEST(AddressText, WritersMatchTheGeneralFormatter) {
     };
     const auto check = [](std::span<const uint8_t> bytes) {
         EXPECT_EQ(Written<16>(JORM_PutIPv6Text, bytes, kIPv6TextRoom), ReferenceIPv6(bytes)) << ToHex(bytes);
+        std::array<char, kIPv6TextRoom> room;
+        room.fill('x');
+        EXPECT_EQ(*JORM_PutIPv6Text(bytes.first<16>(), room.data()), 0) << "unterminated " << ToHex(bytes);
         EXPECT_EQ(JORM_InetNtop(kFamilyIPv6, bytes), ReferenceIPv6(bytes));
         for (size_t at = 0; at + 4 <= bytes.size(); at += 4) {
             const auto octets = bytes.subspan(at, 4);

@@ -161,7 +161,8 @@ void WireMap::PutAddressTexts(const uint8_t* wire, ZAFO_DVR_IPADDR& address, Oct
     const std::span<const uint8_t, kIPv4Size> octets(wire, kIPv4Size);
     *(order == Octets::Reversed ? JORM_PutReversedIPv4Text(octets, address.sIPv4)
                                 : JORM_PutIPv4Text(octets, address.sIPv4)) = 0;
-    *JORM_PutIPv6Text(std::span<const uint8_t, kIPv6Size>(wire + kIPv4Size, kIPv6Size), address.sIPv6) = 0;
+    // It ends its text with a zero itself, which lets this be its last step.
+    JORM_PutIPv6Text(std::span<const uint8_t, kIPv6Size>(wire + kIPv4Size, kIPv6Size), address.sIPv6);
 }
 
 void WireMap::AddressApart(size_t offset, ZAFO_DVR_IPADDR& address, Octets order) {
