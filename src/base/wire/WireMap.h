@@ -325,12 +325,8 @@ private:
             std::memcpy(&field, &word, sizeof word);
             return;
         }
-        const MutableBytes bytes = Untraced(offset, sizeof field);
-        // Traced or outside the record, the general way, which the usual case need not make room for.
-        if (bytes.empty()) return Apart().Integers(offset, MutableBytesOf(field), sizeof field);
-        std::memcpy(&word, IsGet() ? bytes.data() : static_cast<const void*>(&field), sizeof word);
-        word = Swapped(word);
-        std::memcpy(IsGet() ? static_cast<void*>(&field) : bytes.data(), &word, sizeof word);
+        // A set, traced, or outside the record: the general way, which the usual case need not make room for.
+        Apart().Integers(offset, MutableBytesOf(field), sizeof field);
     }
     template <std::unsigned_integral Unsigned>
     static Unsigned Swapped(Unsigned word) {
@@ -348,13 +344,7 @@ private:
             std::memcpy(field, m_bytes.data() + offset, Count);
             return;
         }
-        const MutableBytes bytes = Untraced(offset, Count);
-        if (bytes.empty()) return Apart().Integers(offset, MutableBytesAt(field, Count), 1);
-        if (IsGet()) {
-            std::memcpy(field, bytes.data(), Count);
-        } else {
-            std::memcpy(bytes.data(), field, Count);
-        }
+        Apart().Integers(offset, MutableBytesAt(field, Count), 1);
     }
     bool Length(size_t width, const HeadRule& rule);
     bool RefuseHead(uint32_t error, uint32_t found, const HeadRule& rule);
