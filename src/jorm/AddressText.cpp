@@ -52,7 +52,7 @@ struct DottedOctet {
     uint32_t width;
 };
 
-constexpr auto kDottedOctets = [] {
+constexpr std::array<DottedOctet, 256> OctetTable(bool dotted) {
     std::array<DottedOctet, 256> table{};
     for (unsigned value = 0; value < table.size(); ++value) {
         uint32_t characters = 0;
@@ -61,22 +61,27 @@ constexpr auto kDottedOctets = [] {
             if (value >= divisor || divisor == 1)
                 characters |= ('0' + value / divisor % 10) << kCharBits * width++;
         }
-        table[value] = {characters | uint32_t{'.'} << kCharBits * width, width + 1};
+        table[value] = dotted ? DottedOctet{characters | uint32_t{'.'} << kCharBits * width, width + 1}
+                              : DottedOctet{characters, width};
     }
     return table;
-}();
+}
 
-char* PutOctet(char* out, uint8_t octet) {
-    const DottedOctet& dotted = kDottedOctets[octet];
+constexpr auto kDottedOctets = OctetTable(true);
+// The last number's, without the dot: its store then leaves a zero at the end, which ends the text.
+constexpr auto kLastOctets = OctetTable(false);
+
+char* PutOctet(char* out, uint8_t octet, const std::array<DottedOctet, 256>& table = kDottedOctets) {
+    const DottedOctet& dotted = table[octet];
     return PutStored(out, dotted.characters, dotted.width);
 }
 
-// a.b.c.d from a << 24 | b << 16 | c << 8 | d. The last number's dot lies beyond the end.
+// a.b.c.d from a << 24 | b << 16 | c << 8 | d.
 char* PutOctets(char* out, uint32_t address) {
     out = PutOctet(out, static_cast<uint8_t>(address >> 3 * kCharBits));
     out = PutOctet(out, static_cast<uint8_t>(address >> 2 * kCharBits));
     out = PutOctet(out, static_cast<uint8_t>(address >> kCharBits));
-    return PutOctet(out, static_cast<uint8_t>(address)) - 1;
+    return PutOctet(out, static_cast<uint8_t>(address), kLastOctets);
 }
 
 // a.b.c.d from bytes that lie in the order the indices give. Each is loaded alone, which costs less than
@@ -86,7 +91,7 @@ char* PutOctets(char* out, std::span<const uint8_t, kIPv4Size> octets) {
     out = PutOctet(out, octets[A]);
     out = PutOctet(out, octets[B]);
     out = PutOctet(out, octets[C]);
-    return PutOctet(out, octets[D]) - 1;
+    return PutOctet(out, octets[D], kLastOctets);
 }
 
 // Bit i for a zero group i.
@@ -244,9 +249,7 @@ bool EndsInIPv4(std::span<const uint8_t, kIPv6Size> bytes, const Run& run) {
                                      unsigned zeros) {
     const Run run = LongestZeroRun(zeros);
     if (EndsInIPv4(bytes, run)) {
-        out = PutOctets<0, 1, 2, 3>(Put(out, run.length == 6 ? "::" : "::ffff:"), bytes.last<kIPv4Size>());
-        *out = 0;
-        return out;
+        return PutOctets<0, 1, 2, 3>(Put(out, run.length == 6 ? "::" : "::ffff:"), bytes.last<kIPv4Size>());
     }
     const HexGroups groups(address);
     const HexGroups::Places places = HexGroups::PlacesOf(address);

@@ -254,7 +254,9 @@ public:
     [[gnu::always_inline]] void Address(size_t offset, ZAFO_DVR_IPADDR& address, Octets order) {
         // The usual get, a dozen times in some records: both texts at once, straight into the cleared fields.
         if (Within(m_textsGetSize, offset, kAddressSize))
-            return PutAddressTexts(m_bytes.data() + offset, address, order);
+            return order == Octets::Reversed
+                       ? PutAddressTexts<Octets::Reversed>(m_bytes.data() + offset, address)
+                       : PutAddressTexts<Octets::Network>(m_bytes.data() + offset, address);
         Apart().AddressApart(offset, address, order);
     }
     // Slots of 24 bytes, back to back.
@@ -308,7 +310,9 @@ private:
     }
 
     static constexpr size_t kAddressSize = 20;
-    static void PutAddressTexts(const uint8_t* wire, ZAFO_DVR_IPADDR& address, Octets order);
+    // One for each order, which a map knows where it names it.
+    template <Octets Order>
+    static void PutAddressTexts(const uint8_t* wire, ZAFO_DVR_IPADDR& address);
     void AddressApart(size_t offset, ZAFO_DVR_IPADDR& address, Octets order);
 
     void Integers(size_t offset, MutableBytes field, size_t width, WireAccess::Kind kind = WireAccess::Exact);
