@@ -89,9 +89,11 @@ struct JORM_ADDR_TEXT {
     std::string_view View() const { return {chars.data(), length}; }
 };
 
-// Write an address's text at `out` and return its end. Beyond the end they store at most one character other
-// than zero, at the end itself; the rest of the room is zero where they stored and as it was elsewhere.
+// Write an address's text at `out` and return its end, where they store a zero that ends the text. Beyond
+// it the room is zero where they stored and as it was elsewhere.
 char* JORM_PutIPv4Text(std::span<const uint8_t, 4> address, char* out);
+// a.b.c.d from the bytes d, c, b, a.
+char* JORM_PutReversedIPv4Text(std::span<const uint8_t, 4> address, char* out);
 // a.b.c.d from the number a << 24 | b << 16 | c << 8 | d.
 char* JORM_PutIPv4Text(uint32_t address, char* out);
 char* JORM_PutIPv6Text(std::span<const uint8_t, 16> address, char* out);

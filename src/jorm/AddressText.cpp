@@ -52,7 +52,7 @@ struct DottedOctet {
     uint32_t width;
 };
 
-constexpr auto kDottedOctets = [] {
+constexpr std::array<DottedOctet, 256> OctetTable(bool dotted) {
     std::array<DottedOctet, 256> table{};
     for (unsigned value = 0; value < table.size(); ++value) {
         uint32_t characters = 0;
@@ -61,33 +61,44 @@ constexpr auto kDottedOctets = [] {
             if (value >= divisor || divisor == 1)
                 characters |= ('0' + value / divisor % 10) << kCharBits * width++;
         }
-        table[value] = {characters | uint32_t{'.'} << kCharBits * width, width + 1};
+        table[value] = dotted ? DottedOctet{characters | uint32_t{'.'} << kCharBits * width, width + 1}
+                              : DottedOctet{characters, width};
     }
     return table;
-}();
+}
 
-char* PutOctet(char* out, uint8_t octet) {
-    const DottedOctet& dotted = kDottedOctets[octet];
+constexpr auto kDottedOctets = OctetTable(true);
+// The last number's, without the dot: its store then leaves a zero at the end, which ends the text.
+constexpr auto kLastOctets = OctetTable(false);
+
+char* PutOctet(char* out, uint8_t octet, const std::array<DottedOctet, 256>& table = kDottedOctets) {
+    const DottedOctet& dotted = table[octet];
     return PutStored(out, dotted.characters, dotted.width);
 }
 
-// a.b.c.d from a << 24 | b << 16 | c << 8 | d. The last number's dot lies beyond the end.
+// a.b.c.d from a << 24 | b << 16 | c << 8 | d.
 char* PutOctets(char* out, uint32_t address) {
     out = PutOctet(out, static_cast<uint8_t>(address >> 3 * kCharBits));
     out = PutOctet(out, static_cast<uint8_t>(address >> 2 * kCharBits));
     out = PutOctet(out, static_cast<uint8_t>(address >> kCharBits));
-    return PutOctet(out, static_cast<uint8_t>(address)) - 1;
+    return PutOctet(out, static_cast<uint8_t>(address), kLastOctets);
 }
 
+// a.b.c.d from bytes that lie in the order the indices give. Each is loaded alone, which costs less than
+// shifting it out of a word.
+template <size_t A, size_t B, size_t C, size_t D>
 char* PutOctets(char* out, std::span<const uint8_t, kIPv4Size> octets) {
-    return PutOctets(out, uint32_t{octets[0]} << 3 * kCharBits | uint32_t{octets[1]} << 2 * kCharBits |
-                              uint32_t{octets[2]} << kCharBits | octets[3]);
+    out = PutOctet(out, octets[A]);
+    out = PutOctet(out, octets[B]);
+    out = PutOctet(out, octets[C]);
+    return PutOctet(out, octets[D], kLastOctets);
 }
 
 // Bit i for a zero group i.
 unsigned ZeroGroups(__m128i address) {
     const __m128i zeroWords = _mm_cmpeq_epi16(address, _mm_setzero_si128());
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(zeroWords, zeroWords))) & kAllGroups;
+    // Packed beside zeros, so that the mask has no bits above the eighth.
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(zeroWords, _mm_setzero_si128())));
 }
 
 // The groups of an IPv6 address, worked out at once with SSE2, which every target has: x86-64, and 32-bit
@@ -119,32 +130,35 @@ public:
         int length;
     };
 
+    // Where each group's text begins in the slots, past the leading zeros that it drops.
+    static __m128i FromOf(__m128i address) { return _mm_sub_epi16(SlotStarts(), Dropped(address)); }
+
     static Places PlacesOf(__m128i address) {
-        // A group drops a leading zero for each of 0x1000, 0x100 and 0x10 that it lies below. A true
-        // comparison is -1, so their sum is minus what it drops.
-        const __m128i dropped =
-            _mm_add_epi16(_mm_add_epi16(Below(address, 0x1000), Below(address, 0x100)), Below(address, 0x10));
+        const __m128i dropped = Dropped(address);
         // Each group's width with its colon, and their running sum.
         __m128i ends = _mm_add_epi16(_mm_setr_epi16(5, 5, 5, 5, 5, 5, 5, 4), dropped);
         ends = _mm_add_epi16(ends, _mm_slli_si128(ends, 2));
         ends = _mm_add_epi16(ends, _mm_slli_si128(ends, 4));
         ends = _mm_add_epi16(ends, _mm_slli_si128(ends, 8));
-        return {.from = _mm_sub_epi16(_mm_setr_epi16(0, 8, 16, 24, 32, 40, 48, 56), dropped),
+        return {.from = _mm_sub_epi16(SlotStarts(), dropped),
                 .starts = _mm_slli_si128(ends, 2),
                 .length = _mm_extract_epi16(ends, kGroups - 1)};
     }
 
-    // All eight, as most addresses are written. A group's store reaches beyond it into the next one's place,
-    // which the next store overwrites, and the last one's over the zeros behind it.
-    char* PutAll(char* out, const Places& places) const {
-        // Spelt out, since a group's place in the vectors must be a constant.
+    // All eight, as most addresses are written, each group stored where the one before ends. Its end follows
+    // from where it was read, so that no running sum of the widths is needed. A group's store reaches beyond
+    // it into the next one's place, which the next store overwrites, and the last one's over the zeros behind
+    // it.
+    char* PutAll(char* out, __m128i from) const {
+        // Group g's text begins at out + the sum over i < g of (8i + 5 - from[i]): the constant part is
+        // the store's displacement, and `base` takes off what each group was read from.
+        char* base = out;
+        // Spelt out, since a group's place in the vector must be a constant.
         [&]<int... Group>(std::integer_sequence<int, Group...>) {
-            (std::memcpy(out + _mm_extract_epi16(places.starts, Group),
-                         m_slots.data() + _mm_extract_epi16(places.from, Group), kSlotSize),
-             ...);
+            ((base = PutGroup(base, Group, _mm_extract_epi16(from, Group))), ...);
         }
         (std::make_integer_sequence<int, kGroups>());
-        return out + places.length;
+        return base + GroupsStart(kGroups) - 1;  // the eighth has no colon
     }
 
     // Groups first to last, not counting last, each with its colon but the eighth. A store leaves nothing but
@@ -165,6 +179,25 @@ public:
 
 private:
     static constexpr size_t kSlotSize = 8;
+    static constexpr size_t kGroupWidth = kGroupDigits + 1;  // with its colon
+    static __m128i SlotStarts() { return _mm_setr_epi16(0, 8, 16, 24, 32, 40, 48, 56); }
+
+    // Minus the leading zeros that each group drops. A group drops one for each of 0x1000, 0x100 and 0x10
+    // that it lies below, and a true comparison is -1.
+    static __m128i Dropped(__m128i address) {
+        return _mm_add_epi16(_mm_add_epi16(Below(address, 0x1000), Below(address, 0x100)),
+                             Below(address, 0x10));
+    }
+    // Where group `group` would begin if every group before it kept all its digits and was read from the
+    // start of its slot.
+    static constexpr size_t GroupsStart(size_t group) {
+        return group * kGroupWidth + kSlotSize * (group * (group - 1) / 2);
+    }
+    // A group's text, from its slot past its dropped zeros, and the base for the next.
+    char* PutGroup(char* base, size_t group, size_t from) const {
+        std::memcpy(base + GroupsStart(group), m_slots.data() + from, kSlotSize);
+        return base - from;
+    }
 
     static __m128i Characters(__m128i nibbles) {
         constexpr char kLetterStep = 'a' - '0' - 10;
@@ -209,6 +242,25 @@ bool EndsInIPv4(std::span<const uint8_t, kIPv6Size> bytes, const Run& run) {
                                                   bytes[kMappedMark + 1] == 0xFF));
 }
 
+// An address with a run of two zero groups or more, which is shortened to "::". Apart, so that the usual
+// address needs none of the registers that this one takes. The usual ways leave a zero at the end with their
+// last store; this one stores it.
+[[gnu::noinline]] char* PutShortened(char* out, std::span<const uint8_t, kIPv6Size> bytes, __m128i address,
+                                     unsigned zeros) {
+    const Run run = LongestZeroRun(zeros);
+    if (EndsInIPv4(bytes, run)) {
+        return PutOctets<0, 1, 2, 3>(Put(out, run.length == 6 ? "::" : "::ffff:"), bytes.last<kIPv4Size>());
+    }
+    const HexGroups groups(address);
+    const HexGroups::Places places = HexGroups::PlacesOf(address);
+    out = groups.Put(out, places, 0, run.start);
+    if (run.start == 0) *out++ = ':';
+    *out++ = ':';
+    out = groups.Put(out, places, run.start + run.length, kGroups);
+    *out = 0;
+    return out;
+}
+
 char* PutIPv6(char* out, std::span<const uint8_t, kIPv6Size> bytes) {
     __m128i address;
     std::memcpy(&address, bytes.data(), sizeof address);
@@ -217,18 +269,8 @@ char* PutIPv6(char* out, std::span<const uint8_t, kIPv6Size> bytes) {
     constexpr uint32_t kGap = ':' | ':' << kCharBits;
     if (zeros == kAllGroups) return PutStored(out, kGap, 2);
     // Most addresses have no two zero groups side by side.
-    if ((zeros & zeros >> 1) == 0) return HexGroups(address).PutAll(out, HexGroups::PlacesOf(address));
-    const Run run = LongestZeroRun(zeros);
-    if (EndsInIPv4(bytes, run)) {
-        out = Put(out, run.length == 6 ? "::" : "::ffff:");
-        return PutOctets(out, bytes.last<kIPv4Size>());
-    }
-    const HexGroups groups(address);
-    const HexGroups::Places places = HexGroups::PlacesOf(address);
-    out = groups.Put(out, places, 0, run.start);
-    if (run.start == 0) *out++ = ':';
-    *out++ = ':';
-    return groups.Put(out, places, run.start + run.length, kGroups);
+    if ((zeros & zeros >> 1) == 0) return HexGroups(address).PutAll(out, HexGroups::FromOf(address));
+    return PutShortened(out, bytes, address, zeros);
 }
 
 template <typename T>
@@ -284,7 +326,11 @@ bool ParseIPv6(std::string_view text, ByteList& bytes) {
 }  // namespace
 
 char* JORM_PutIPv4Text(std::span<const uint8_t, kIPv4Size> address, char* out) {
-    return PutOctets(out, address);
+    return PutOctets<0, 1, 2, 3>(out, address);
+}
+
+char* JORM_PutReversedIPv4Text(std::span<const uint8_t, kIPv4Size> address, char* out) {
+    return PutOctets<3, 2, 1, 0>(out, address);
 }
 
 char* JORM_PutIPv4Text(uint32_t address, char* out) {

@@ -76,8 +76,8 @@ std::string ReferenceIPv6(std::span<const uint8_t> bytes) {
     return join(0, start) + "::" + join(start + length, groups.size());
 }
 
-// What a writer stored at `out`. Beyond its text it may leave one character at the end itself, then zeros,
-// and nothing beyond its room.
+// What a writer stored at `out`. It ends its text with a zero, may leave zeros beyond, and nothing beyond its
+// room.
 template <size_t Size>
 std::string Written(char* (*writer)(std::span<const uint8_t, Size>, char*), std::span<const uint8_t> bytes,
                     size_t room) {
@@ -85,6 +85,7 @@ std::string Written(char* (*writer)(std::span<const uint8_t, Size>, char*), std:
     std::string buffer(room + 8, kUntouched);
     const auto length = static_cast<size_t>(writer(bytes.first<Size>(), buffer.data()) - buffer.data());
     EXPECT_LE(length, room) << ToHex(bytes);
+    EXPECT_EQ(buffer[length], 0) << "unterminated " << ToHex(bytes);
     for (size_t i = length + 1; i < buffer.size(); ++i) {
         EXPECT_TRUE(buffer[i] == kUntouched || (buffer[i] == 0 && i < room)) << i << " of " << ToHex(bytes);
     }
@@ -118,6 +119,8 @@ TEST(AddressText, WritersMatchTheGeneralFormatter) {
         for (size_t at = 0; at + 4 <= bytes.size(); at += 4) {
             const auto octets = bytes.subspan(at, 4);
             EXPECT_EQ(Written<4>(JORM_PutIPv4Text, octets, kIPv4TextRoom), ReferenceIPv4(octets));
+            const Buffer reversed(octets.rbegin(), octets.rend());
+            EXPECT_EQ(Written<4>(JORM_PutReversedIPv4Text, reversed, kIPv4TextRoom), ReferenceIPv4(octets));
         }
     };
     for (const char* hex : edges) {

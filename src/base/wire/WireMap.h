@@ -91,7 +91,17 @@ constexpr size_t LeafCount() {
 // A cheap view of one record's bytes. An access outside them fails the conversion with ZAFO_ERR_INTERNAL.
 class WireMap {
 public:
-    WireMap(MutableBytes bytes, WireState& state) : m_bytes(bytes), m_state(&state) {}
+    WireMap(MutableBytes bytes, WireState& state)
+        : m_bytes(bytes),
+          m_state(&state),
+          m_plainGetSize(state.isGet && !state.trace ? bytes.size() : 0),
+          m_textsGetSize(m_plainGetSize != 0 && state.targetCleared ? bytes.size() : 0) {}
+    // A stretch of `whole`, which it lies inside.
+    WireMap(MutableBytes bytes, const WireMap& whole)
+        : m_bytes(bytes),
+          m_state(whole.m_state),
+          m_plainGetSize(whole.m_plainGetSize != 0 ? bytes.size() : 0),
+          m_textsGetSize(whole.m_textsGetSize != 0 ? bytes.size() : 0) {}
 
     bool IsGet() const { return m_state->isGet; }
     bool IsSet() const { return !m_state->isGet; }
@@ -112,19 +122,19 @@ public:
     // A u32 length on the wire against the record's dwSize.
     template <typename Record>
     bool SizeWord(Record& record, const HeadRule& rule = {}) {
-        const bool clientOk = ClientSize(record, rule);
-        return WireLength(rule) && clientOk;
+        const bool clientOk = Apart().ClientSize(record, rule);
+        return Apart().WireLength(rule) && clientOk;
     }
     // A u16 length, a version byte and a reserved byte on the wire, against the record's dwSize.
     template <typename Record>
     bool LengthHead(Record& record, const HeadRule& rule = {}) {
-        const bool clientOk = ClientSize(record, rule);
-        return WireLengthHead(rule) && clientOk;
+        const bool clientOk = Apart().ClientSize(record, rule);
+        return Apart().WireLengthHead(rule) && clientOk;
     }
     // The halves of these, for a record with a head on one side only.
     template <typename Record>
     bool ClientSize(Record& record, const HeadRule& rule = {}) {
-        return ClientSize(record.dwSize, sizeof record, rule);
+        return Apart().ClientSize(record.dwSize, sizeof record, rule);
     }
     bool ClientSize(uint32_t& word, size_t size, const HeadRule& rule = {});
     bool WireLength(const HeadRule& rule = {});
@@ -139,7 +149,7 @@ public:
         } else if constexpr (sizeof field == 1) {
             Copy<1>(offset, &field);
         } else {
-            Integers(offset, MutableBytesOf(field), sizeof field);
+            Apart().Integers(offset, MutableBytesOf(field), sizeof field);
         }
     }
     void At(size_t offset, ZAFO_DVR_TIME_WORDS& time);
@@ -160,7 +170,7 @@ public:
         if constexpr (std::integral<Leaf> && sizeof(Leaf) == 1) {
             Copy<sizeof array>(offset, &array);
         } else if constexpr (std::integral<Leaf>) {
-            Integers(offset, MutableBytesOf(array), sizeof(Leaf));
+            Apart().Integers(offset, MutableBytesOf(array), sizeof(Leaf));
         } else {
             constexpr size_t kStride = ShapeSize(static_cast<Leaf*>(nullptr)) * LeafCount<Element>();
             for (size_t i = 0; i < Count; ++i) {
@@ -189,7 +199,7 @@ public:
     void Raw(size_t offset, Field& field) {
         Copy<sizeof field>(offset, &field);
     }
-    void Raw(size_t offset, MutableBytes field) { Integers(offset, field, 1); }
+    void Raw(size_t offset, MutableBytes field) { Apart().Integers(offset, field, 1); }
     // Up to the terminator, and at most `limit` characters.
     void Text(size_t offset, std::span<char> text, size_t limit = std::numeric_limits<size_t>::max());
     // A secret that travels XOR-scrambled.
@@ -209,13 +219,13 @@ public:
     template <std::integral WireInteger, typename Field, typename ToClient, typename ToDevice>
     void Translate(size_t offset, Field& field, ToClient toClient, ToDevice toDevice) {
         WireInteger value = IsGet() ? WireInteger{} : static_cast<WireInteger>(toDevice(field));
-        Integers(offset, MutableBytesOf(value), sizeof value, WireAccess::Translated);
+        Apart().Integers(offset, MutableBytesOf(value), sizeof value, WireAccess::Translated);
         if (IsGet()) field = static_cast<Field>(toClient(value));
     }
     // A set writes the value; a get passes over it.
     template <std::integral WireInteger>
     void Constant(size_t offset, std::type_identity_t<WireInteger> value) {
-        if (IsSet()) Integers(offset, MutableBytesOf(value), sizeof value, WireAccess::Translated);
+        if (IsSet()) Apart().Integers(offset, MutableBytesOf(value), sizeof value, WireAccess::Translated);
     }
     // An integer that the device shows as 0 when it means `fallback`.
     template <std::integral Field>
@@ -243,9 +253,11 @@ public:
     // 20 bytes, usually in a slot of 24: the two in that order.
     [[gnu::always_inline]] void Address(size_t offset, ZAFO_DVR_IPADDR& address, Octets order) {
         // The usual get, a dozen times in some records: both texts at once, straight into the cleared fields.
-        const MutableBytes wire = Untraced(offset, kAddressSize);
-        if (IsGet() && TargetCleared() && !wire.empty()) return PutAddressTexts(wire.data(), address, order);
-        AddressApart(offset, address, order);
+        if (Within(m_textsGetSize, offset, kAddressSize))
+            return order == Octets::Reversed
+                       ? PutAddressTexts<Octets::Reversed>(m_bytes.data() + offset, address)
+                       : PutAddressTexts<Octets::Network>(m_bytes.data() + offset, address);
+        Apart().AddressApart(offset, address, order);
     }
     // Slots of 24 bytes, back to back.
     void Addresses(size_t offset, std::span<ZAFO_DVR_IPADDR> addresses, Octets order);
@@ -258,11 +270,15 @@ public:
     // A stretch of this record, with offsets of its own.
     template <size_t Size>
     OnWire<Size> Part(size_t offset) {
-        return OnWire<Size>(Inside(offset, Size) ? m_bytes.subspan(offset, Size) : Slice(offset, Size),
-                            *m_state);
+        if (!Inside(offset, Size)) return OnWire<Size>(Apart().Slice(offset, Size), *m_state);
+        return OnWire<Size>(m_bytes.subspan(offset, Size), *this);
     }
 
 private:
+    // A copy for the steps made apart, so that they never take this map's address: its view of the bytes can
+    // then stay in registers, where the record's stores, which may alias anything in memory, leave it alone.
+    WireMap Apart() const { return *this; }
+
     template <typename Shape>
     static constexpr size_t ShapeSize(Shape*) {
         return sizeof(Shape);
@@ -276,13 +292,14 @@ private:
 
     // Both are empty, with the conversion failed, when the bytes lie outside the record.
     MutableBytes Slice(size_t offset, size_t size);
-    bool Inside(size_t offset, size_t size) const {
-        return offset <= m_bytes.size() && size <= m_bytes.size() - offset;
+    bool Inside(size_t offset, size_t size) const { return Within(m_bytes.size(), offset, size); }
+    static bool Within(size_t whole, size_t offset, size_t size) {
+        return offset <= whole && size <= whole - offset;
     }
     // Every field passes here, so the usual case is inline and the rest apart.
     MutableBytes Touch(size_t offset, size_t size, WireAccess::Kind kind, uint32_t expected = 0) {
         if (Inside(offset, size) && !m_state->trace) return {m_bytes.data() + offset, size};
-        return TouchTraced(offset, size, kind, expected);
+        return Apart().TouchTraced(offset, size, kind, expected);
     }
     MutableBytes TouchTraced(size_t offset, size_t size, WireAccess::Kind kind, uint32_t expected);
     // The bytes when they lie inside and no trace is kept, which a field may then take in one piece. Else
@@ -293,7 +310,9 @@ private:
     }
 
     static constexpr size_t kAddressSize = 20;
-    static void PutAddressTexts(const uint8_t* wire, ZAFO_DVR_IPADDR& address, Octets order);
+    // One for each order, which a map knows where it names it.
+    template <Octets Order>
+    static void PutAddressTexts(const uint8_t* wire, ZAFO_DVR_IPADDR& address);
     void AddressApart(size_t offset, ZAFO_DVR_IPADDR& address, Octets order);
 
     void Integers(size_t offset, MutableBytes field, size_t width, WireAccess::Kind kind = WireAccess::Exact);
@@ -302,35 +321,45 @@ private:
     template <std::integral Integer>
     [[gnu::always_inline]] void Word(size_t offset, Integer& field) {
         using Unsigned = std::make_unsigned_t<Integer>;
-        const MutableBytes bytes = Untraced(offset, sizeof field);
-        // Traced or outside the record, the general way, which the usual case need not make room for.
-        if (bytes.empty()) return Integers(offset, MutableBytesOf(field), sizeof field);
         Unsigned word;
-        std::memcpy(&word, IsGet() ? bytes.data() : static_cast<const void*>(&field), sizeof word);
-        if constexpr (sizeof word == sizeof(uint32_t)) {
-            word = JORM_Htonl(word);
-        } else {
-            word = JORM_Htons(word);
+        // The usual get: one look at the bounds, which also says whether it is one.
+        if (Within(m_plainGetSize, offset, sizeof field)) {
+            std::memcpy(&word, m_bytes.data() + offset, sizeof word);
+            word = Swapped(word);
+            std::memcpy(&field, &word, sizeof word);
+            return;
         }
-        std::memcpy(IsGet() ? static_cast<void*>(&field) : bytes.data(), &word, sizeof word);
+        // A set, traced, or outside the record: the general way, which the usual case need not make room for.
+        Apart().Integers(offset, MutableBytesOf(field), sizeof field);
+    }
+    template <std::unsigned_integral Unsigned>
+    static Unsigned Swapped(Unsigned word) {
+        if constexpr (sizeof word == sizeof(uint32_t)) {
+            return JORM_Htonl(word);
+        } else {
+            return JORM_Htons(word);
+        }
     }
     // Bytes as they stand, as many as the field's type holds: a copy of a known size is a few moves, where
     // most of the general one went to finding out how to copy.
     template <size_t Count>
     [[gnu::always_inline]] void Copy(size_t offset, void* field) {
-        const MutableBytes bytes = Untraced(offset, Count);
-        if (bytes.empty()) return Integers(offset, MutableBytesAt(field, Count), 1);
-        if (IsGet()) {
-            std::memcpy(field, bytes.data(), Count);
-        } else {
-            std::memcpy(bytes.data(), field, Count);
+        if (Within(m_plainGetSize, offset, Count)) {
+            std::memcpy(field, m_bytes.data() + offset, Count);
+            return;
         }
+        Apart().Integers(offset, MutableBytesAt(field, Count), 1);
     }
     bool Length(size_t width, const HeadRule& rule);
     bool RefuseHead(uint32_t error, uint32_t found, const HeadRule& rule);
 
     MutableBytes m_bytes;  // a get never writes to them
     WireState* m_state;
+    // The size of the bytes for a get that keeps no trace, and for one into a cleared record; else 0. Held
+    // here, where the map keeps them in registers: behind the state they were read again after every store
+    // into the record.
+    size_t m_plainGetSize;
+    size_t m_textsGetSize;
 };
 
 template <size_t Size>

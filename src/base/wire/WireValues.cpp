@@ -154,13 +154,20 @@ void WireMap::IPv6(size_t offset, std::span<char> text) {
     Raw(offset, bytes);
 }
 
-void WireMap::PutAddressTexts(const uint8_t* wire, ZAFO_DVR_IPADDR& address, Octets order) {
+template <Octets Order>
+void WireMap::PutAddressTexts(const uint8_t* wire, ZAFO_DVR_IPADDR& address) {
     // Only the character that a writer may leave at the end needs clearing.
     static_assert(sizeof address.sIPv4 >= kIPv4TextRoom && sizeof address.sIPv6 > kIPv6TextRoom);
     static_assert(kAddressSize == kIPv4Size + kIPv6Size);
-    *JORM_PutIPv4Text(IPv4Number({wire, kIPv4Size}, order), address.sIPv4) = 0;
-    *JORM_PutIPv6Text(std::span<const uint8_t, kIPv6Size>(wire + kIPv4Size, kIPv6Size), address.sIPv6) = 0;
+    const std::span<const uint8_t, kIPv4Size> octets(wire, kIPv4Size);
+    // Both writers end their texts with a zero themselves.
+    Order == Octets::Reversed ? JORM_PutReversedIPv4Text(octets, address.sIPv4)
+                              : JORM_PutIPv4Text(octets, address.sIPv4);
+    JORM_PutIPv6Text(std::span<const uint8_t, kIPv6Size>(wire + kIPv4Size, kIPv6Size), address.sIPv6);
 }
+
+template void WireMap::PutAddressTexts<Octets::Network>(const uint8_t*, ZAFO_DVR_IPADDR&);
+template void WireMap::PutAddressTexts<Octets::Reversed>(const uint8_t*, ZAFO_DVR_IPADDR&);
 
 void WireMap::AddressApart(size_t offset, ZAFO_DVR_IPADDR& address, Octets order) {
     IPv4(offset, address.sIPv4, order);
