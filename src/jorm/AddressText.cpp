@@ -57,9 +57,10 @@ constexpr std::array<DottedOctet, 256> OctetTable(bool dotted) {
     for (unsigned value = 0; value < table.size(); ++value) {
         uint32_t characters = 0;
         unsigned width = 0;
-        for (const unsigned divisor : {100U, 10U, 1U}) {
-            if (value >= divisor || divisor == 1)
-                characters |= ('0' + value / divisor % 10) << kCharBits * width++;
+        const std::array<unsigned, 3> digits = {value / 100, value / 10 % 10, value % 10};
+        const size_t first = value >= 100 ? 0 : value >= 10 ? 1 : 2;
+        for (size_t digit = first; digit < digits.size(); ++digit) {
+            characters |= ('0' + digits[digit]) << kCharBits * width++;
         }
         table[value] = dotted ? DottedOctet{characters | uint32_t{'.'} << kCharBits * width, width + 1}
                               : DottedOctet{characters, width};
@@ -151,14 +152,15 @@ public:
     // it.
     char* PutAll(char* out, __m128i from) const {
         // Group g's text begins at out + the sum over i < g of (8i + 5 - from[i]): the constant part is
-        // the store's displacement, and `base` takes off what each group was read from.
-        char* base = out;
+        // the store's displacement, and `base` takes off what each group was read from. An address as a
+        // number, since it lies far before `out`.
+        auto base = reinterpret_cast<uintptr_t>(out);
         // Spelt out, since a group's place in the vector must be a constant.
         [&]<int... Group>(std::integer_sequence<int, Group...>) {
             ((base = PutGroup(base, Group, _mm_extract_epi16(from, Group))), ...);
         }
         (std::make_integer_sequence<int, kGroups>());
-        return base + GroupsStart(kGroups) - 1;  // the eighth has no colon
+        return reinterpret_cast<char*>(base + GroupsStart(kGroups) - 1);  // the eighth has no colon
     }
 
     // Groups first to last, not counting last, each with its colon but the eighth. A store leaves nothing but
@@ -194,8 +196,8 @@ private:
         return group * kGroupWidth + kSlotSize * (group * (group - 1) / 2);
     }
     // A group's text, from its slot past its dropped zeros, and the base for the next.
-    char* PutGroup(char* base, size_t group, size_t from) const {
-        std::memcpy(base + GroupsStart(group), m_slots.data() + from, kSlotSize);
+    uintptr_t PutGroup(uintptr_t base, size_t group, size_t from) const {
+        std::memcpy(reinterpret_cast<char*>(base + GroupsStart(group)), m_slots.data() + from, kSlotSize);
         return base - from;
     }
 
