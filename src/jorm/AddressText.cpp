@@ -104,9 +104,9 @@ unsigned ZeroGroups(__m128i address) {
 
 // The groups of an IPv6 address, worked out at once with SSE2, which every target has: x86-64, and 32-bit
 // Windows built for it. Each group's four digits lie in a slot of eight characters with its colon (the last
-// has none) and zeros. Beside them, for each group, where its text begins in the slots, past the leading
-// zeros that it drops (a zero group keeps one), and where it begins in the text of all eight. A group is then
-// one load from its slot and one store.
+// has none) and zeros. For each group, where its text begins in the slots, past the leading zeros that it
+// drops (a zero group keeps one), is worked out apart (FromOf). A group is then one load from its slot and
+// one store.
 class HexGroups {
 public:
     explicit HexGroups(__m128i address) {
@@ -124,27 +124,8 @@ public:
         StoreSlots(kGroups, _mm_setzero_si128());
     }
 
-    // Apart from the slots, so that they stay in registers.
-    struct Places {
-        __m128i from;  // 16 bits a group
-        __m128i starts;
-        int length;
-    };
-
     // Where each group's text begins in the slots, past the leading zeros that it drops.
     static __m128i FromOf(__m128i address) { return _mm_sub_epi16(SlotStarts(), Dropped(address)); }
-
-    static Places PlacesOf(__m128i address) {
-        const __m128i dropped = Dropped(address);
-        // Each group's width with its colon, and their running sum.
-        __m128i ends = _mm_add_epi16(_mm_setr_epi16(5, 5, 5, 5, 5, 5, 5, 4), dropped);
-        ends = _mm_add_epi16(ends, _mm_slli_si128(ends, 2));
-        ends = _mm_add_epi16(ends, _mm_slli_si128(ends, 4));
-        ends = _mm_add_epi16(ends, _mm_slli_si128(ends, 8));
-        return {.from = _mm_sub_epi16(SlotStarts(), dropped),
-                .starts = _mm_slli_si128(ends, 2),
-                .length = _mm_extract_epi16(ends, kGroups - 1)};
-    }
 
     // All eight, as most addresses are written, each group stored where the one before ends. Its end follows
     // from where it was read, so that no running sum of the widths is needed. A group's store reaches beyond
@@ -165,9 +146,9 @@ public:
 
     // Groups first to last, not counting last, each with its colon but the eighth. A store leaves nothing but
     // zeros beyond its group's text.
-    char* Put(char* out, const Places& places, size_t first, size_t last) const {
+    char* Put(char* out, __m128i groupsFrom, size_t first, size_t last) const {
         std::array<uint16_t, kGroups> from;
-        std::memcpy(from.data(), &places.from, sizeof from);
+        std::memcpy(from.data(), &groupsFrom, sizeof from);
         for (size_t group = first; group < last; ++group) {
             const size_t dropped = from[group] - kSlotSize * group;
             uint64_t slot;
@@ -254,11 +235,11 @@ bool EndsInIPv4(std::span<const uint8_t, kIPv6Size> bytes, const Run& run) {
         return PutOctets<0, 1, 2, 3>(Put(out, run.length == 6 ? "::" : "::ffff:"), bytes.last<kIPv4Size>());
     }
     const HexGroups groups(address);
-    const HexGroups::Places places = HexGroups::PlacesOf(address);
-    out = groups.Put(out, places, 0, run.start);
+    const __m128i from = HexGroups::FromOf(address);
+    out = groups.Put(out, from, 0, run.start);
     if (run.start == 0) *out++ = ':';
     *out++ = ':';
-    out = groups.Put(out, places, run.start + run.length, kGroups);
+    out = groups.Put(out, from, run.start + run.length, kGroups);
     *out = 0;
     return out;
 }
