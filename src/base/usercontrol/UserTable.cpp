@@ -7,12 +7,14 @@
 #include "base/usercontrol/KeepAlive.h"
 #include "base/usercontrol/LoginsInFlight.h"
 #include "base/usercontrol/UserCtrl.h"
+#include "jorm/LightMutex.h"
 
 namespace quorvex {
 namespace {
 
 struct Table {
-    std::mutex lock;
+    // Every device call takes it once to find its user, for a few instructions of work.
+    LightMutex lock;
     std::array<std::shared_ptr<User>, kMaxUsers> users;
     int32_t total = 0;
     int32_t lastId = -1;

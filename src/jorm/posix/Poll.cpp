@@ -6,6 +6,7 @@
 
 #include "jorm/Platform.h"
 #include "jorm/Wait.h"
+#include "jorm/posix/PlainCalls.h"
 #include "jorm/posix/Posix.h"
 
 namespace quorvex::os {
@@ -20,7 +21,7 @@ int PollLimit(uint32_t timeoutMs) {
 
 // False on failure; a signal leaves no event set.
 bool PollDescriptorsOnce(std::span<pollfd> descriptors, uint32_t timeoutMs) {
-    if (poll(descriptors.data(), descriptors.size(), PollLimit(timeoutMs)) >= 0) return true;
+    if (PlainPoll(descriptors.data(), descriptors.size(), PollLimit(timeoutMs)) >= 0) return true;
     if (errno != EINTR) return false;
     for (pollfd& descriptor : descriptors) {
         descriptor.revents = 0;
@@ -33,7 +34,7 @@ bool PollDescriptors(std::span<pollfd> descriptors, uint32_t timeoutMs) {
     // The whole time is left for the first poll; the clock is read again only after a signal or a poll that
     // woke early.
     for (uint32_t left = timeoutMs;; left = deadline.RemainingMs()) {
-        const int ready = poll(descriptors.data(), descriptors.size(), PollLimit(left));
+        const int ready = PlainPoll(descriptors.data(), descriptors.size(), PollLimit(left));
         if (ready > 0 || (ready == 0 && deadline.Expired())) return true;
         if (ready < 0 && errno != EINTR) return false;
     }
@@ -71,7 +72,7 @@ bool PollOne(PollEntry& entry, uint32_t timeoutMs) {
     if (entry.socket < 0) return NotOpen();
     const short events = static_cast<short>((entry.wantRead ? POLLIN : 0) | (entry.wantWrite ? POLLOUT : 0));
     pollfd descriptor{Descriptor(entry.socket), events, 0};
-    if (poll(&descriptor, 1, PollLimit(timeoutMs)) < 0) {
+    if (PlainPoll(&descriptor, 1, PollLimit(timeoutMs)) < 0) {
         if (errno != EINTR) return false;
         descriptor.revents = 0;
     }

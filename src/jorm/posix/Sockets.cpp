@@ -5,6 +5,7 @@
 
 #include "jorm/Platform.h"
 #include "jorm/Socket.h"
+#include "jorm/posix/PlainCalls.h"
 #include "jorm/posix/Posix.h"
 
 namespace quorvex {
@@ -59,15 +60,16 @@ void StoreIfWanted(const SystemAddress& address, JORM_ADDR_T* target) {
                              int flags) {
     SystemAddress system(destination);
     return static_cast<int>(Uninterrupted([&] {
-        return sendto(descriptor, data.data(), Countable(data.size()), flags, system.Get(), system.Length());
+        return PlainSendTo(descriptor, data.data(), Countable(data.size()), flags, system.Get(),
+                           system.Length());
     }));
 }
 
 [[gnu::noinline]] int ReceiveFrom(int descriptor, std::span<uint8_t> buffer, JORM_ADDR_T& sender, int flags) {
     SystemAddress system;
     const ssize_t count = Uninterrupted([&] {
-        return recvfrom(descriptor, buffer.data(), Countable(buffer.size()), flags, system.Get(),
-                        &system.Length());
+        return PlainReceiveFrom(descriptor, buffer.data(), Countable(buffer.size()), flags, system.Get(),
+                                &system.Length());
     });
     if (count >= 0) StoreIfWanted(system, &sender);
     return static_cast<int>(count);
@@ -81,7 +83,7 @@ bool CloseSocket(JORM_SOCKET socket) {
 
 ConnectResult StartConnect(JORM_SOCKET socket, const JORM_ADDR_T& address) {
     SystemAddress system(address);
-    if (connect(Descriptor(socket), system.Get(), system.Length()) == 0) return ConnectResult::Connected;
+    if (PlainConnect(Descriptor(socket), system.Get(), system.Length()) == 0) return ConnectResult::Connected;
     // An interrupted connect goes on in the background too.
     return errno == EINPROGRESS || errno == EINTR ? ConnectResult::InProgress : ConnectResult::Failed;
 }
@@ -99,7 +101,8 @@ int Send(JORM_SOCKET socket, std::span<const uint8_t> data, const JORM_ADDR_T* d
     const int flags = MSG_NOSIGNAL | FlagsOf(mode);
     if (destination) return SendTo(descriptor, data, *destination, flags);
     const size_t size = Countable(data.size());
-    return static_cast<int>(Uninterrupted([=] { return send(descriptor, data.data(), size, flags); }));
+    return static_cast<int>(
+        Uninterrupted([=] { return PlainSendTo(descriptor, data.data(), size, flags, nullptr, 0); }));
 }
 
 int Receive(JORM_SOCKET socket, std::span<uint8_t> buffer, JORM_ADDR_T* sender, Mode mode) {
@@ -108,8 +111,8 @@ int Receive(JORM_SOCKET socket, std::span<uint8_t> buffer, JORM_ADDR_T* sender, 
     // Asked only when wanted: a stream's every receive would pay for a copy nobody reads.
     if (sender) return ReceiveFrom(descriptor, buffer, *sender, flags);
     const size_t size = Countable(buffer.size());
-    return static_cast<int>(
-        Uninterrupted([=] { return recvfrom(descriptor, buffer.data(), size, flags, nullptr, nullptr); }));
+    return static_cast<int>(Uninterrupted(
+        [=] { return PlainReceiveFrom(descriptor, buffer.data(), size, flags, nullptr, nullptr); }));
 }
 
 std::optional<JORM_ADDR_T> LocalAddress(JORM_SOCKET socket) {
