@@ -19,6 +19,7 @@
 #include "NativeSockets.h"
 #include "TuningSettings.h"
 #include "jorm/bytes/KernelMemory.h"
+#include "jorm/posix/PlainCalls.h"
 #include "sim/device/Device.h"
 #include "support/Bench.h"
 
@@ -182,6 +183,12 @@ private:
     std::vector<int32_t> m_handles;
 };
 
+// Into a buffer of the library's size, as the library receives: the system's own call, without the C
+// library's switching of cancellation around it.
+ssize_t Receive(int handle, uint8_t* buffer) {
+    return os::PlainReceiveFrom(handle, buffer, kReceiveBufferSize, 0, nullptr, nullptr);
+}
+
 // A socket connected to the port, with the receive buffer that the library gives a stream; -1 on failure.
 int BareSocket(uint16_t port) {
     const sockaddr_in address{
@@ -224,7 +231,7 @@ private:
     void Read(uint16_t port, size_t stream) {
         const KernelBytes buffer = AllocateKernelBytes(kReceiveBufferSize);
         const int handle = BareSocket(port);
-        for (ssize_t count; handle >= 0 && (count = recv(handle, buffer.get(), kReceiveBufferSize, 0)) > 0;) {
+        for (ssize_t count; handle >= 0 && (count = Receive(handle, buffer.get())) > 0;) {
             Received(stream, static_cast<size_t>(count));
         }
         close(handle);
@@ -315,7 +322,7 @@ private:
         const bool endSeen = (events & (EPOLLRDHUP | EPOLLHUP)) != 0;
         ssize_t count = 0;
         do {
-            count = recv(stream.handle, stream.buffer.get(), kReceiveBufferSize, 0);
+            count = Receive(stream.handle, stream.buffer.get());
             if (count > 0) Received(stream.index, static_cast<size_t>(count));
         } while (count == static_cast<ssize_t>(kReceiveBufferSize) || (count > 0 && endSeen));
         if (count != 0 || stream.ended) return false;

@@ -25,6 +25,24 @@ void SetOptions(SOCKET handle) {
 
 }  // namespace
 
+bool BareExchange(uint16_t port, std::span<const uint8_t> request, std::span<uint8_t> reply) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const SOCKET handle = socket(AF_INET, SOCK_STREAM, 0);
+    // Closing by reset, as the library does, leaves no connections waiting to expire.
+    const linger reset{.l_onoff = 1, .l_linger = 0};
+    setsockopt(handle, SOL_SOCKET, SO_LINGER, reinterpret_cast<const char*>(&reset), sizeof reset);
+    const int requestSize = static_cast<int>(request.size());
+    const int replySize = static_cast<int>(reply.size());
+    const bool done = connect(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                      send(handle, reinterpret_cast<const char*>(request.data()), requestSize, 0) > 0 &&
+                      recv(handle, reinterpret_cast<char*>(reply.data()), replySize, 0) == replySize;
+    closesocket(handle);
+    return done;
+}
+
 bool BareExchangeWithLibraryCalls(uint16_t port, std::span<const uint8_t> request, std::span<uint8_t> reply) {
     sockaddr_in address{};
     address.sin_family = AF_INET;

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "jorm/posix/PlainCalls.h"
 #include "support/BareExchange.h"
 
 namespace quorvex::bench {
@@ -15,9 +16,16 @@ namespace {
 constexpr int kConnectWaitMs = 3000;
 constexpr int kReplyWaitMs = 5000;
 
+// Both exchanges make their transfers and waits as the library does, as the system's own calls, without the
+// C library's switching of cancellation around each.
+using os::PlainConnect;
+using os::PlainPoll;
+using os::PlainReceiveFrom;
+using os::PlainSendTo;
+
 bool WaitFor(int handle, short events, int waitMs) {
     pollfd entry{.fd = handle, .events = events, .revents = 0};
-    return poll(&entry, 1, waitMs) == 1;
+    return PlainPoll(&entry, 1, waitMs) == 1;
 }
 
 void SetOptions(int handle) {
@@ -30,6 +38,21 @@ void SetOptions(int handle) {
 
 }  // namespace
 
+bool BareExchange(uint16_t port, std::span<const uint8_t> request, std::span<uint8_t> reply) {
+    const sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const int handle = socket(AF_INET, SOCK_STREAM, 0);
+    // Closing by reset, as the library does, leaves no connections waiting to expire.
+    const linger reset{.l_onoff = 1, .l_linger = 0};
+    setsockopt(handle, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    const bool done =
+        PlainConnect(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        PlainSendTo(handle, request.data(), request.size(), 0, nullptr, 0) > 0 &&
+        PlainReceiveFrom(handle, reply.data(), reply.size(), 0, nullptr, nullptr) == std::ssize(reply);
+    close(handle);
+    return done;
+}
+
 bool BareExchangeWithLibraryCalls(uint16_t port, std::span<const uint8_t> request, std::span<uint8_t> reply) {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     const int handle = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -38,12 +61,13 @@ bool BareExchangeWithLibraryCalls(uint16_t port, std::span<const uint8_t> reques
     sockaddr_in6 local{};
     socklen_t localLength = sizeof local;
     const bool done =
-        (connect(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
+        (PlainConnect(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
          (errno == EINPROGRESS && WaitFor(handle, POLLOUT, kConnectWaitMs))) &&
         getsockname(handle, reinterpret_cast<sockaddr*>(&local), &localLength) == 0 &&
-        send(handle, request.data(), request.size(), MSG_DONTWAIT | MSG_NOSIGNAL) == std::ssize(request) &&
+        PlainSendTo(handle, request.data(), request.size(), MSG_DONTWAIT | MSG_NOSIGNAL, nullptr, 0) ==
+            std::ssize(request) &&
         WaitFor(handle, POLLIN, kReplyWaitMs) &&
-        recv(handle, reply.data(), reply.size(), 0) == std::ssize(reply);
+        PlainReceiveFrom(handle, reply.data(), reply.size(), 0, nullptr, nullptr) == std::ssize(reply);
     shutdown(handle, SHUT_RDWR);
     close(handle);
     return done;
