@@ -50,7 +50,7 @@ void CNetVODSession::OnHead(ByteReader payload) {
 }
 
 void CNetVODSession::OnData(Bytes data) {
-    LogInfo("[%d] vod recv data[%zu]", Handle(), data.size());
+    if (IsLogged(LogLevel::Info)) LogInfo("[%d] vod recv data[%zu]", Handle(), data.size());
     if (!m_output.SaveLent(data) && IsDownload(m_type)) return BreakOff(ZAFO_ERR_WRITE_FILE);
     Feed(data);
     // Counted first, since the callback may seek.
@@ -64,6 +64,7 @@ void CNetVODSession::OnViewsEnd() {
 }
 
 void CNetVODSession::Feed(Bytes block) {
+    if (!m_player.MayPlay()) return;
     m_player.InputData(block,
                        [this] { return m_seekWanted || m_repositionings > 0 || m_state == State::Paused; });
 }
