@@ -52,7 +52,8 @@ void CNetVODSession::OnHead(ByteReader payload) {
 void CNetVODSession::OnData(Bytes data) {
     if (IsLogged(LogLevel::Info)) LogInfo("[%d] vod recv data[%zu]", Handle(), data.size());
     if (!m_output.SaveLent(data) && IsDownload(m_type)) return BreakOff(ZAFO_ERR_WRITE_FILE);
-    Feed(data);
+    // A download never has a player.
+    if (m_player.MayPlay()) Feed(data);
     // Counted first, since the callback may seek.
     m_progress.CountData(data.size());
     m_output.Deliver(ZAFO_STREAM_DATA, data);
@@ -64,7 +65,6 @@ void CNetVODSession::OnViewsEnd() {
 }
 
 void CNetVODSession::Feed(Bytes block) {
-    if (!m_player.MayPlay()) return;
     m_player.InputData(block,
                        [this] { return m_seekWanted || m_repositionings > 0 || m_state == State::Paused; });
 }
