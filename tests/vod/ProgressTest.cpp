@@ -63,7 +63,7 @@ TEST(ProgressTest, CountsFromTheBaseAndTheDevicesPosition) {
         size_t index = 0;
         for (const Step& step : each.steps) {
             switch (step.what) {
-            case Step::Head: progress.CountHead(step.value, 0, 0); break;
+            case Step::Head: progress.CountHead(static_cast<size_t>(step.value), 0, 0); break;
             case Step::Data: progress.CountData(static_cast<size_t>(step.value)); break;
             case Step::Position: progress.SetPosition(step.value); break;
             case Step::Rebase: progress.Rebase(static_cast<uint32_t>(step.value)); break;
