@@ -1,5 +1,6 @@
 #include <quorvex/playback.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -19,6 +20,8 @@ constexpr size_t kBlocks = 4000;
 constexpr size_t kReceiveBufferSize = 256 << 10;  // the library's
 // Fine enough that noticing the end adds little to a round of some 50 ms, where a millisecond added 1 %.
 constexpr auto kPollInterval = std::chrono::microseconds(100);
+// Each look is a context switch, which the receiving thread may pay for: far from the end, fewer.
+constexpr auto kLongestPoll = std::chrono::milliseconds(1);
 
 void SendRecording(sim::Connection& link) {
     static const sim::Wire frame = sim::Packet(sim::Words({20}) + sim::Pattern(kBlockSize));
@@ -30,8 +33,15 @@ void SendRecording(sim::Connection& link) {
 void Download(int32_t user, const std::string& path) {
     const int32_t handle = ZAFO_DVR_GetFileByName(user, "recording", path.c_str());
     Require(handle >= 0, "the start");
-    while (ZAFO_DVR_GetDownloadPos(handle) < 100)
-        std::this_thread::sleep_for(kPollInterval);
+    // Looks come at the finest pace once the pace so far puts the end near.
+    using std::chrono::nanoseconds;
+    const auto start = std::chrono::steady_clock::now();
+    for (int percent; (percent = ZAFO_DVR_GetDownloadPos(handle)) < 100;) {
+        const nanoseconds elapsed = std::chrono::steady_clock::now() - start;
+        const nanoseconds left =
+            percent > 0 ? elapsed * (100 - percent) / percent : nanoseconds(kPollInterval);
+        std::this_thread::sleep_for(std::clamp<nanoseconds>(left / 4, kPollInterval, kLongestPoll));
+    }
     Require(ZAFO_DVR_GetDownloadPos(handle) == 100 && ZAFO_DVR_StopGetFile(handle), "the download");
 }
 
@@ -78,7 +88,7 @@ const Benchmark kDownload("download", [] {
             .unit = "MB/s",
             .figure = kMegabytes / seconds[0],
             .baseline = kMegabytes / seconds[1],
-            .atLeast = 0.9});
+            .atLeast = 0.95});
     Report({.what = "a second bare receive-and-write, against the first",
             .unit = "MB/s",
             .figure = kMegabytes / seconds[2],

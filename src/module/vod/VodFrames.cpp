@@ -50,9 +50,10 @@ void CNetVODSession::OnHead(ByteReader payload) {
 }
 
 void CNetVODSession::OnData(Bytes data) {
-    LogInfo("[%d] vod recv data[%zu]", Handle(), data.size());
+    if (IsLogged(LogLevel::Info)) LogInfo("[%d] vod recv data[%zu]", Handle(), data.size());
     if (!m_output.SaveLent(data) && IsDownload(m_type)) return BreakOff(ZAFO_ERR_WRITE_FILE);
-    Feed(data);
+    // A download never has a player.
+    if (m_player.MayPlay()) Feed(data);
     // Counted first, since the callback may seek.
     m_progress.CountData(data.size());
     m_output.Deliver(ZAFO_STREAM_DATA, data);

@@ -204,10 +204,11 @@ void VodOutput::DeliverHead() {
     }
 }
 
+// The looks first, so that a download without callbacks doesn't make each call's arguments for nothing.
 void VodOutput::Deliver(uint32_t dataType, Bytes data) {
     const auto size = static_cast<uint32_t>(data.size());
-    m_first(m_session.Handle(), dataType, data.data(), size);
-    m_second(m_session.Handle(), dataType, data.data(), size);
+    if (m_first.IsSet()) m_first(m_session.Handle(), dataType, data.data(), size);
+    if (m_second.IsSet()) m_second(m_session.Handle(), dataType, data.data(), size);
 }
 
 }  // namespace quorvex

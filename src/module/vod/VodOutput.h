@@ -6,6 +6,7 @@
 
 #include "base/baseengine/BaseSession.h"
 #include "base/baseengine/CallbackSlot.h"
+#include "jorm/LightMutex.h"
 #include "jorm/bytes/KernelMemory.h"
 #include "module/player/SaveFile.h"
 
@@ -69,7 +70,8 @@ private:
     bool WasGiven(Slot which, const Given& given);
 
     CBaseSession& m_session;
-    std::mutex m_lock;
+    // Taken for each frame.
+    LightMutex m_lock;
     Buffer m_head;
     uint64_t m_heads = 0;  // kept so far
     Given m_given[2];

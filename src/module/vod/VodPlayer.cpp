@@ -80,6 +80,8 @@ void VodPlayer::Close() {
 }
 
 std::shared_ptr<IPlayerInterface> VodPlayer::Get() const {
+    // Without a window there is never a player, and a download asks for each frame.
+    if (!m_window) return nullptr;
     const std::lock_guard lock(m_lock);
     return m_player;
 }

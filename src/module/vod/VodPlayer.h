@@ -21,6 +21,7 @@ public:
     // The same, with error 12 for none.
     std::shared_ptr<IPlayerInterface> Require() const;
 
+    bool MayPlay() const { return m_window != nullptr; }
     // Offers the block to a full player for up to 40 s, or until it is no longer wanted.
     void InputData(Bytes block, const std::function<bool()>& giveUp);
     // False when there is nothing to wait for.

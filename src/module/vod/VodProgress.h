@@ -1,6 +1,7 @@
 // How far a playback has come. Any thread may call it.
 #pragma once
 
+#include <atomic>
 #include <mutex>
 
 #include "module/vod/VodRequest.h"
@@ -23,7 +24,8 @@ public:
     void SetTotalSize(uint64_t size);
 
     void CountHead(size_t size, uint32_t totalTime, uint32_t totalFrames);
-    void CountData(size_t size);
+    // Without the lock: it comes with every frame.
+    void CountData(size_t size) { m_counted.fetch_add(size, std::memory_order_relaxed); }
     // The device's own word on where it is.
     void SetPosition(uint64_t position);
     // Counts on from a percentage, as after a seek.
@@ -34,12 +36,19 @@ public:
     uint32_t Percent(int32_t owner) const;
 
 private:
+    uint64_t BytesSinceBase(uint64_t counted) const { return counted - m_baseMark; }  // by name
+    uint64_t PlayLength(uint64_t counted) const { return counted - m_playMark; }      // by time
+    uint64_t Counted() const { return m_counted.load(std::memory_order_relaxed); }
+
     const VodType m_type;
     mutable std::mutex m_lock;
     Totals m_totals;
     uint32_t m_basePercent = 0;
-    uint64_t m_bytesSinceBase = 0;  // by name
-    uint64_t m_nTimePlayLen = 0;    // by time
+    // Stream bytes so far, and what it stood at when each count was 0 (differences hold across a wrap). The
+    // marks change under the lock; a frame counted meanwhile lands wholly before or after the change.
+    std::atomic<uint64_t> m_counted = 0;
+    uint64_t m_baseMark = 0;
+    uint64_t m_playMark = 0;
 };
 
 }  // namespace quorvex
