@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "NativeSockets.h"
 #include "jorm/File.h"
 #include "jorm/bytes/KernelMemory.h"
 #include "sim/device/Device.h"
@@ -22,6 +23,33 @@ constexpr size_t kReceiveBufferSize = 256 << 10;  // the library's
 constexpr auto kPollInterval = std::chrono::microseconds(100);
 // Each look is a context switch, which the receiving thread may pay for: far from the end, fewer.
 constexpr auto kLongestPoll = std::chrono::milliseconds(1);
+
+// The best a receiver can do: a receive that blocks until bytes come, with nothing between it and the
+// socket, where a socket that doesn't block would make a wait and a second receive whenever it runs dry.
+class BlockingSocket {
+public:
+    explicit BlockingSocket(uint16_t port) : m_handle(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        Require(connect(m_handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0,
+                "connecting the bare side");
+    }
+    BlockingSocket(const BlockingSocket&) = delete;
+    BlockingSocket& operator=(const BlockingSocket&) = delete;
+    ~BlockingSocket() { sim::native::Close(m_handle); }
+
+    // 0 at the end or on failure.
+    size_t Receive(std::span<uint8_t> buffer) const {
+        const auto count = recv(m_handle, reinterpret_cast<char*>(buffer.data()),
+                                static_cast<sim::native::Length>(buffer.size()), 0);
+        return count > 0 ? static_cast<size_t>(count) : 0;
+    }
+
+private:
+    const sim::native::Handle m_handle;
+};
 
 void SendRecording(sim::Connection& link) {
     static const sim::Wire frame = sim::Packet(sim::Words({20}) + sim::Pattern(kBlockSize));
@@ -71,14 +99,14 @@ const Benchmark kDownload("download", [] {
     // A buffer of the library's size and placement, and each receive written as it comes.
     KernelBuffer buffer(kReceiveBufferSize);
     const auto bare = [&] {
-        sim::Socket socket = sim::Socket::Connect({sim::kLoopback, listener.Port()});
+        const BlockingSocket socket(listener.Port());
         const std::jthread sender([&] {
             sim::Connection link(std::move(*listener.Accept(sim::kForever)));
             SendRecording(link);
         });
         File file = File::Create(path);
-        for (std::optional<size_t> count; (count = socket.ReceiveInto(buffer)) && *count > 0;)
-            file.Write({buffer.data(), *count});
+        for (size_t count; (count = socket.Receive(buffer)) > 0;)
+            file.Write({buffer.data(), count});
     };
     // The bare side twice: how far apart two runs of one side come on this machine.
     const Measure measures[] = {fresh([&] { Download(user, path); }), fresh(bare), fresh(bare)};
