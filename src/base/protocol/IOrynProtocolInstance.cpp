@@ -140,9 +140,13 @@ IOrynProtocolInstance::Turn IOrynProtocolInstance::TakeTurn(JORM_SOCKET socket, 
                                                             std::optional<Deadline>& silenceEnd) {
     const PauseGate::Pass pass(m_gate);
     if (!pass) return Turn::Ended;
-    if (!silenceEnd) silenceEnd.emplace(m_recvTimeoutMs);
     const std::optional<BlockReader::Block> block = ReadBlock(socket);
-    if (!block && !silenceEnd->Expired()) return Turn::NothingYet;
+    if (!block) {
+        // Silence is timed from the first read that found nothing: a stream that keeps coming never reads
+        // the clock.
+        if (!silenceEnd) silenceEnd.emplace(m_recvTimeoutMs);
+        if (!silenceEnd->Expired()) return Turn::NothingYet;
+    }
     silenceEnd.reset();
     // The failure that our own stop causes is no news to the owner.
     if (m_stop.IsSet()) return Turn::Ended;

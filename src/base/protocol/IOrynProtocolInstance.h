@@ -3,6 +3,7 @@
 #include "base/baseengine/Closers.h"
 #include "base/protocol/BlockReader.h"
 #include "base/protocol/PrivateLink.h"
+#include "jorm/LightMutex.h"
 #include "jorm/Thread.h"
 #include "jorm/Wait.h"
 
@@ -34,8 +35,9 @@ private:
     bool AbandonPacket(BlockReader& reader, JORM_SOCKET socket);
 
     std::mutex m_sendLock;
-    // Held by whoever reads the socket, so that the receive thread can't take a command's reply.
-    std::mutex m_readLock;
+    // Held by whoever reads the socket, so that the receive thread can't take a command's reply. The thread
+    // takes it for each block.
+    LightMutex m_readLock;
     std::optional<BlockReader> m_reader;
     Thread m_thread;
 };
