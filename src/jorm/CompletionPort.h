@@ -49,5 +49,9 @@ class IoChannel;
 std::weak_ptr<IoChannel> FindChannel(JORM_SOCKET handle);
 // As StartIo, on the channel found for the operation's handle.
 bool StartIo(const std::weak_ptr<IoChannel>& channel, IoOperation&& operation);
+// A receive that starts again after each completion, into the room that the receiver gives back. The
+// operation has no callback; the receiver is taken only after true.
+bool StartContinualReceive(const std::weak_ptr<IoChannel>& channel, IoOperation&& operation,
+                           std::shared_ptr<JORM_AsyncIOReceiver>& receiver);
 
 }  // namespace quorvex::os

@@ -1,4 +1,6 @@
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -108,6 +110,14 @@ int Receive(JORM_SOCKET socket, std::span<uint8_t> buffer, JORM_ADDR_T* sender, 
     // Asked only when wanted: a stream's every receive would pay for a copy nobody reads.
     if (sender) return ReceiveFrom(descriptor, buffer, *sender, flags);
     const size_t size = Countable(buffer.size());
+#ifdef SYS_recvfrom
+    // One that can't block is made without the C library's switching of asynchronous cancellation around
+    // it, which costs more than the call's own instructions: there is no wait to cancel.
+    if (mode == Mode::NoWait) {
+        return static_cast<int>(Uninterrupted(
+            [=] { return syscall(SYS_recvfrom, descriptor, buffer.data(), size, flags, nullptr, nullptr); }));
+    }
+#endif
     return static_cast<int>(
         Uninterrupted([=] { return recvfrom(descriptor, buffer.data(), size, flags, nullptr, nullptr); }));
 }
