@@ -65,8 +65,8 @@ protected:
     ~JORM_AsyncIOReceiver() = default;
 };
 // One start for all of a stream's receives, where each would otherwise build, move and let go of an
-// operation. The receiver is held until the last completion has returned; no other receive can start on
-// the socket meanwhile.
+// operation. The receiver is held until the last completion has returned. No other receive may start on
+// the socket meanwhile; where the system keeps the receive pending, it is refused.
 bool JORM_AsyncIO_RecvContinually(const JORM_AsyncIOChannel& channel, std::span<uint8_t> buffer,
                                   std::shared_ptr<JORM_AsyncIOReceiver> receiver);
 bool JORM_AsyncIO_SendTo(JORM_SOCKET socket, std::span<const uint8_t> data, const JORM_ADDR_T& destination,

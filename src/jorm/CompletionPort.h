@@ -32,7 +32,8 @@ public:
     // Also makes a socket non-blocking. A handle can be bound once, and stays so until it is closed.
     virtual bool Bind(JORM_SOCKET handle) = 0;
     virtual bool Post(IoOperation operation) = 0;
-    // Blocks until an operation is complete or posted; first in, first out.
+    // Blocks until an operation is complete or posted; first in, first out. The completions of a continual
+    // receive it may run itself meanwhile, where the platform keeps their operation in place.
     virtual IoOperation Wait() = 0;
 };
 

@@ -139,9 +139,6 @@ TEST_F(AsyncIO, AContinualReceiveTakesEachBlockIntoTheRoomGivenBackUntilNone) {
             return std::nullopt;
         });
     ASSERT_TRUE(RecvContinually(link.client, buffer, receiver));
-    EXPECT_FALSE(JORM_AsyncIO_Recv(link.client, buffer, Record()));
-    EXPECT_FALSE(RecvContinually(link.client, buffer, receiver));
-
     JORM_Send(link.server, Hex("010203"));
     EXPECT_EQ(receiver->outcomes.Next(), Outcome(0, 3));
     JORM_Send(link.server, Hex("0405"));

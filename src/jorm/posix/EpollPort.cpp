@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "jorm/Socket.h"
+#include "jorm/Thread.h"
 #include "jorm/posix/ChannelTable.h"
 #include "jorm/posix/IoChannel.h"
 #include "jorm/posix/Posix.h"
@@ -42,22 +43,23 @@ public:
         return true;
     }
 
+    // A continual receive's completion is run here, where its channel is: it needs no operation to carry it.
     IoOperation Wait() override {
         IoOperation operation;
-        std::weak_ptr<IoChannel> file;
-        std::shared_ptr<IoChannel> continual;
-        m_queue->Pop(OnReady, {operation, file, continual});
-        if (continual) {
-            operation.kind = IoOperation::Kind::Posted;
-            operation.callback = [channel = std::move(continual)](uint32_t, uint32_t) {
-                channel->RunContinual();
-            };
-        } else if (operation.kind == IoOperation::Kind::ReadFile ||
-                   operation.kind == IoOperation::Kind::WriteFile) {
-            operation.error = ECANCELED;
-            if (const auto channel = file.lock()) channel->TransferFile(operation);
+        for (;;) {
+            std::weak_ptr<IoChannel> file;
+            std::shared_ptr<IoChannel> continual;
+            m_queue->Pop(OnReady, {operation, file, continual});
+            if (!continual) {
+                if (operation.kind == IoOperation::Kind::ReadFile ||
+                    operation.kind == IoOperation::Kind::WriteFile) {
+                    operation.error = ECANCELED;
+                    if (const auto channel = file.lock()) channel->TransferFile(operation);
+                }
+                return operation;
+            }
+            RunContinual(*continual);
         }
-        return operation;
     }
 
 private:
@@ -65,6 +67,15 @@ private:
         epoll_event event{.events = events, .data = {}};
         event.data.fd = descriptor;
         return epoll_ctl(m_queue->Epoll(), EPOLL_CTL_ADD, descriptor, &event) == 0;
+    }
+
+    // Reported, or let through, as every callback's.
+    static void RunContinual(IoChannel& channel) {
+        try {
+            channel.RunContinual();
+        } catch (...) {
+            RunGuarded([] { throw; });
+        }
     }
 
     // A late event for a number that has been reused only costs its new channel one attempt.
