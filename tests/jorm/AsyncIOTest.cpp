@@ -273,6 +273,39 @@ TEST_F(AsyncIO, EveryOperationCompletesOnceWhileLinksComeAndGo) {
     EXPECT_EQ(outcomes.Count(), std::size(threads) * kRounds);
 }
 
+// The closes race with the completions and their next receives: each continual receive ends once, with an
+// error, after which its receiver is neither called nor held.
+TEST_F(AsyncIO, EveryContinualReceiveEndsOnceWhileLinksComeAndGo) {
+    constexpr size_t kRounds = 50;
+    std::atomic<size_t> ended = 0;
+    Thread threads[4];
+    for (Thread& thread : threads) {
+        thread.Start([&] {
+            for (size_t round = 0; round < kRounds; ++round) {
+                Link link;
+                EXPECT_TRUE(Bind(link.client));
+                const auto target = std::make_shared<Buffer>(1);
+                const auto receiver = std::make_shared<ContinualReceiver>([&, target](Outcome outcome) {
+                    if (outcome.first != 0) ++ended;
+                    return ContinualReceiver::Room(*target);
+                });
+                EXPECT_TRUE(RecvContinually(link.client, *target, receiver));
+                JORM_Send(link.server, Hex("5a5a"));
+                link.client.Close();
+                EXPECT_TRUE(Eventually([&] { return receiver.use_count() == 1; }));
+                const std::vector<Outcome> all = receiver->outcomes.All();
+                ASSERT_FALSE(all.empty());
+                EXPECT_NE(all.back().first, 0u);
+                EXPECT_TRUE(
+                    std::all_of(all.begin(), all.end() - 1, [](Outcome o) { return o == Outcome(0, 1); }));
+            }
+        });
+    }
+    for (Thread& thread : threads)
+        thread.Join();
+    EXPECT_EQ(ended, std::size(threads) * kRounds);
+}
+
 // A queue's destruction closes its channels while some of their sockets are closed on another thread, and
 // the next sockets take those numbers at once: each must work on another queue, and no receive of the old
 // channels may take its bytes.
