@@ -176,9 +176,10 @@ std::optional<MutableBytes> IOrynAsyncIOInstance::NextRoom() {
     }
     // Set for every receive, looked at once a time-out: a tick's precision is plenty.
     m_silenceEnd = Deadline::Coarse(m_recvTimeoutMs);
+    // A stream's room is always there, in a buffer that never grows.
+    if (m_reader->CutsStream()) return m_reader->StreamRoom();
     const size_t capacity = m_reader->Capacity();
-    const std::optional<MutableBytes> room =
-        m_reader->CutsStream() ? m_reader->StreamRoom() : m_reader->Room(m_receiveSocket);
+    const std::optional<MutableBytes> room = m_reader->Room(m_receiveSocket);
     if (!room) {
         LogError("Failed to newarray RecvBuf!");
         EndReception(LastError());
