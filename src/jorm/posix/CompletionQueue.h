@@ -23,7 +23,8 @@
 //
 // A completion that the waiter's own readiness brings, while nothing older is queued, is the waiter's to run
 // as soon as it is back: it never enters the queue, which it would only leave again at once for the same
-// worker. The rest of the batch is queued as every other entry.
+// worker. The rest of the batch is queued as every other entry. A continual receive's completion is only a
+// hold on its channel, where its operation stays, and passes these rules as any other completion does.
 //
 // A wait that blocked and brought only a few events, while events come more often than the batch wait
 // (a setting of at most 1 ms), waits that long once more before the batch runs, and takes what came

@@ -17,7 +17,8 @@ constexpr uint32_t kWatchedEvents = EPOLLIN | EPOLLOUT | EPOLLRDHUP | EPOLLET;
 
 // A descriptor is only ever used under its channel's lock and before Close, so its number can be reused as
 // soon as Close returns. Operations leave by being moved, never destroyed under the lock: a callback may
-// own the very socket.
+// own the very socket. A continual receive stays in place from one completion to the next; while one is
+// handed on, a close leaves it to the worker that runs it, which ends it with an error.
 class IoChannel : public std::enable_shared_from_this<IoChannel> {
 public:
     IoChannel(int descriptor, bool isSocket, std::shared_ptr<CompletionQueue> queue);
