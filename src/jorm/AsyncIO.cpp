@@ -201,6 +201,13 @@ bool JORM_AsyncIO_RecvOnChannel(const JORM_AsyncIOChannel& channel, std::span<ui
         {.kind = Kind::Receive, .handle = channel.socket, .input = buffer, .callback = std::move(callback)});
 }
 
+bool JORM_AsyncIO_RecvContinually(const JORM_AsyncIOChannel& channel, std::span<uint8_t> buffer,
+                                  std::shared_ptr<JORM_AsyncIOReceiver> receiver) {
+    if (channel.socket == kInvalidSocket || !receiver) return false;
+    return os::StartContinualReceive(
+        channel.place, {.kind = Kind::Receive, .handle = channel.socket, .input = buffer}, receiver);
+}
+
 bool JORM_AsyncIO_SendTo(JORM_SOCKET socket, std::span<const uint8_t> data, const JORM_ADDR_T& destination,
                          JORM_AsyncIOCallBack callback) {
     return Start({.kind = Kind::SendTo, .handle = socket, .output = data, .destination = destination},

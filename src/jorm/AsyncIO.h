@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 
 #include "jorm/Address.h"
 #include "jorm/CompletionCallback.h"
@@ -51,6 +53,22 @@ struct JORM_AsyncIOChannel {
 JORM_AsyncIOChannel JORM_AsyncIO_FindChannel(JORM_SOCKET socket);
 bool JORM_AsyncIO_RecvOnChannel(const JORM_AsyncIOChannel& channel, std::span<uint8_t> buffer,
                                 JORM_AsyncIOCallBack callback);
+// What a receive that stays pending hands its completions to, one at a time, each on a queue's worker. It
+// gives back the room of the next receive, which then starts in the same place, or none to end it. A
+// completion with an error is the last one, whatever it gives back; a close completes the receive with one,
+// also where a room was given back after the close.
+class JORM_AsyncIOReceiver {
+public:
+    virtual std::optional<std::span<uint8_t>> OnReceived(uint32_t error, uint32_t bytes) = 0;
+
+protected:
+    ~JORM_AsyncIOReceiver() = default;
+};
+// One start for all of a stream's receives, where each would otherwise build, move and let go of an
+// operation. The receiver is held until the last completion has returned. No other receive may start on
+// the socket meanwhile; where the system keeps the receive pending, it is refused.
+bool JORM_AsyncIO_RecvContinually(const JORM_AsyncIOChannel& channel, std::span<uint8_t> buffer,
+                                  std::shared_ptr<JORM_AsyncIOReceiver> receiver);
 bool JORM_AsyncIO_SendTo(JORM_SOCKET socket, std::span<const uint8_t> data, const JORM_ADDR_T& destination,
                          JORM_AsyncIOCallBack callback);
 bool JORM_AsyncIO_RecvFrom(JORM_SOCKET socket, std::span<uint8_t> buffer, JORM_ADDR_T* sender,

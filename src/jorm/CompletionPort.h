@@ -32,7 +32,8 @@ public:
     // Also makes a socket non-blocking. A handle can be bound once, and stays so until it is closed.
     virtual bool Bind(JORM_SOCKET handle) = 0;
     virtual bool Post(IoOperation operation) = 0;
-    // Blocks until an operation is complete or posted; first in, first out.
+    // Blocks until an operation is complete or posted; first in, first out. The completions of a continual
+    // receive it may run itself meanwhile, where the platform keeps their operation in place.
     virtual IoOperation Wait() = 0;
 };
 
@@ -49,5 +50,9 @@ class IoChannel;
 std::weak_ptr<IoChannel> FindChannel(JORM_SOCKET handle);
 // As StartIo, on the channel found for the operation's handle.
 bool StartIo(const std::weak_ptr<IoChannel>& channel, IoOperation&& operation);
+// A receive that starts again after each completion, into the room that the receiver gives back. The
+// operation has no callback; the receiver is taken only after true.
+bool StartContinualReceive(const std::weak_ptr<IoChannel>& channel, IoOperation&& operation,
+                           std::shared_ptr<JORM_AsyncIOReceiver>& receiver);
 
 }  // namespace quorvex::os

@@ -106,6 +106,91 @@ TEST_F(AsyncIO, ClosingCompletesWhatIsPendingWithAnError) {
     EXPECT_NE(outcomes.Next().first, 0u);
 }
 
+// Records each completion, and gives back what `next` chooses for it.
+class ContinualReceiver final : public JORM_AsyncIOReceiver {
+public:
+    using Room = std::optional<std::span<uint8_t>>;
+    explicit ContinualReceiver(std::function<Room(Outcome)> chooser) : next(std::move(chooser)) {}
+
+    Room OnReceived(uint32_t error, uint32_t bytes) override {
+        EXPECT_TRUE(IsLibraryThread());
+        outcomes.Add({error, bytes});
+        return next({error, bytes});
+    }
+
+    std::function<Room(Outcome)> next;
+    Recorder<Outcome> outcomes;
+};
+
+bool RecvContinually(JORM_SOCKET socket, std::span<uint8_t> buffer,
+                     const std::shared_ptr<ContinualReceiver>& receiver) {
+    return JORM_AsyncIO_RecvContinually(JORM_AsyncIO_FindChannel(socket), buffer, receiver);
+}
+
+// Each block lands in the room given back for it, and nothing is received once no room is given: the next
+// bytes wait for a receive of their own, which only then may start.
+TEST_F(AsyncIO, AContinualReceiveTakesEachBlockIntoTheRoomGivenBackUntilNone) {
+    Link link;
+    ASSERT_TRUE(Bind(link.client));
+    Buffer second(2);
+    const auto receiver =
+        std::make_shared<ContinualReceiver>([&](Outcome outcome) -> ContinualReceiver::Room {
+            if (outcome.second == 3) return second;
+            return std::nullopt;
+        });
+    ASSERT_TRUE(RecvContinually(link.client, buffer, receiver));
+    JORM_Send(link.server, Hex("010203"));
+    EXPECT_EQ(receiver->outcomes.Next(), Outcome(0, 3));
+    JORM_Send(link.server, Hex("0405"));
+    EXPECT_EQ(receiver->outcomes.Next(), Outcome(0, 2));
+    EXPECT_EQ(buffer, Hex("010203"));
+    EXPECT_EQ(second, Hex("0405"));
+    EXPECT_TRUE(Eventually([&] { return receiver.use_count() == 1; }));
+
+    JORM_Send(link.server, Hex("06"));
+    ASSERT_TRUE(JORM_AsyncIO_Recv(link.client, buffer, Record()));
+    EXPECT_EQ(outcomes.Next(), Outcome(0, 1));
+    EXPECT_EQ(receiver->outcomes.Count(), 2u);
+}
+
+// A close ends the receive with an error, also where the receiver closes the socket itself and still gives
+// back a room; an error ends it whatever the receiver gives back.
+TEST_F(AsyncIO, AContinualReceiveEndsWithAnErrorAtTheClose) {
+    for (const bool closedInside : {false, true}) {
+        SCOPED_TRACE(closedInside ? "closed by the receiver" : "closed beside it");
+        Link link;
+        ASSERT_TRUE(Bind(link.client));
+        const auto receiver = std::make_shared<ContinualReceiver>([&](Outcome outcome) {
+            if (closedInside && outcome.first == 0) link.client.Close();
+            return ContinualReceiver::Room(buffer);
+        });
+        ASSERT_TRUE(RecvContinually(link.client, buffer, receiver));
+        if (closedInside) {
+            JORM_Send(link.server, Hex("01"));
+            EXPECT_EQ(receiver->outcomes.Next(), Outcome(0, 1));
+        } else {
+            link.client.Close();
+        }
+        EXPECT_NE(receiver->outcomes.Next().first, 0u);
+        EXPECT_TRUE(Eventually([&] { return receiver.use_count() == 1; }));
+        EXPECT_EQ(receiver->outcomes.Count(), closedInside ? 2u : 1u);
+    }
+}
+
+// What a continual receive holds, here the very socket that it waits on, is let go when its queue goes.
+TEST_F(AsyncIO, AQueueThatGoesLetsGoOfItsContinualReceives) {
+    const JORM_HANDLE dying = JORM_AsyncIO_CreateQueueEx(1);
+    auto link = std::make_shared<Link>();
+    const std::weak_ptr<Link> watched = link;
+    ASSERT_TRUE(JORM_AsyncIO_BindIOHandleToQueue(link->client, dying));
+    ASSERT_TRUE(RecvContinually(link->client, buffer, std::make_shared<ContinualReceiver>([link](Outcome) {
+                                    return ContinualReceiver::Room(std::nullopt);
+                                })));
+    link.reset();
+    EXPECT_TRUE(JORM_AsyncIO_DestroyQueue(dying));
+    EXPECT_TRUE(Eventually([&] { return watched.expired(); }));
+}
+
 TEST_F(AsyncIO, RefusedStartsNeverCallBack) {
     const Link link;
     EXPECT_FALSE(JORM_AsyncIO_BindIOHandleToQueue(link.client, &buffer));
@@ -186,6 +271,39 @@ TEST_F(AsyncIO, EveryOperationCompletesOnceWhileLinksComeAndGo) {
     outcomes.WaitForCount(std::size(threads) * kRounds);
     JORM_AsyncIO_DestroyQueue(queue);
     EXPECT_EQ(outcomes.Count(), std::size(threads) * kRounds);
+}
+
+// The closes race with the completions and their next receives: each continual receive ends once, with an
+// error, after which its receiver is neither called nor held.
+TEST_F(AsyncIO, EveryContinualReceiveEndsOnceWhileLinksComeAndGo) {
+    constexpr size_t kRounds = 50;
+    std::atomic<size_t> ended = 0;
+    Thread threads[4];
+    for (Thread& thread : threads) {
+        thread.Start([&] {
+            for (size_t round = 0; round < kRounds; ++round) {
+                Link link;
+                EXPECT_TRUE(Bind(link.client));
+                const auto target = std::make_shared<Buffer>(1);
+                const auto receiver = std::make_shared<ContinualReceiver>([&, target](Outcome outcome) {
+                    if (outcome.first != 0) ++ended;
+                    return ContinualReceiver::Room(*target);
+                });
+                EXPECT_TRUE(RecvContinually(link.client, *target, receiver));
+                JORM_Send(link.server, Hex("5a5a"));
+                link.client.Close();
+                EXPECT_TRUE(Eventually([&] { return receiver.use_count() == 1; }));
+                const std::vector<Outcome> all = receiver->outcomes.All();
+                ASSERT_FALSE(all.empty());
+                EXPECT_NE(all.back().first, 0u);
+                EXPECT_TRUE(
+                    std::all_of(all.begin(), all.end() - 1, [](Outcome o) { return o == Outcome(0, 1); }));
+            }
+        });
+    }
+    for (Thread& thread : threads)
+        thread.Join();
+    EXPECT_EQ(ended, std::size(threads) * kRounds);
 }
 
 // A queue's destruction closes its channels while some of their sockets are closed on another thread, and

@@ -153,29 +153,12 @@ void IOrynAsyncIOInstance::BeginReceiving() {
     const auto lock = ReceiveLock();
     const PauseGate::Pass pass(m_gate);
     if (!pass) return m_reader->EndViews();
-    m_receiveChannel = JORM_AsyncIO_FindChannel(m_receiveSocket);
-    PostReceive();
-}
-
-// Called with a pass of the gate: the close waits for it before it lets the socket go, so the socket that
-// reception began with is open while the stop is not set, and needs neither the socket's lock nor a
-// reference.
-void IOrynAsyncIOInstance::PostReceive() {
-    if (m_stop.IsSet()) return m_reader->EndViews();
-    // Set for every receive, looked at once a time-out: a tick's precision is plenty.
-    m_silenceEnd = Deadline::Coarse(m_recvTimeoutMs);
-    const size_t capacity = m_reader->Capacity();
-    const std::optional<MutableBytes> room =
-        m_reader->CutsStream() ? m_reader->StreamRoom() : m_reader->Room(m_receiveSocket);
-    if (!room) {
-        LogError("Failed to newarray RecvBuf!");
-        return EndReception(LastError());
-    }
-    if (m_reader->Capacity() != capacity) LogGrowth(m_reader->Capacity());
-    // Moved in, so that the link's count changes once for each receive.
-    auto done = [self = Shared(this)](uint32_t error, uint32_t count) { self->OnReceived(error, count); };
+    const std::optional<MutableBytes> room = NextRoom();
+    if (!room) return;
     try {
-        if (!JORM_AsyncIO_RecvOnChannel(m_receiveChannel, *room, std::move(done))) {
+        // The receive stays pending from one block to the next, and holds the link until it ends.
+        const JORM_AsyncIOChannel channel = JORM_AsyncIO_FindChannel(m_receiveSocket);
+        if (!JORM_AsyncIO_RecvContinually(channel, *room, Shared(static_cast<JORM_AsyncIOReceiver*>(this)))) {
             EndReception(ZAFO_ERR_SOCKET_CLOSED);
         }
     } catch (const std::bad_alloc&) {
@@ -185,38 +168,67 @@ void IOrynAsyncIOInstance::PostReceive() {
     }
 }
 
+// Called with a pass of the gate, which a close waits for before it lets the socket go.
+std::optional<MutableBytes> IOrynAsyncIOInstance::NextRoom() {
+    if (m_stop.IsSet()) {
+        m_reader->EndViews();
+        return std::nullopt;
+    }
+    // Set for every receive, looked at once a time-out: a tick's precision is plenty.
+    m_silenceEnd = Deadline::Coarse(m_recvTimeoutMs);
+    // A stream's room is always there, in a buffer that never grows.
+    if (m_reader->CutsStream()) return m_reader->StreamRoom();
+    const size_t capacity = m_reader->Capacity();
+    const std::optional<MutableBytes> room = m_reader->Room(m_receiveSocket);
+    if (!room) {
+        LogError("Failed to newarray RecvBuf!");
+        EndReception(LastError());
+        return std::nullopt;
+    }
+    if (m_reader->Capacity() != capacity) LogGrowth(m_reader->Capacity());
+    return room;
+}
+
 // The receives follow one another, each started by the one before, so only a report of silence can run
 // beside one, and WatchSilence asserts that it runs only where this locks.
 std::unique_lock<LightMutex> IOrynAsyncIOInstance::ReceiveLock() {
     return m_reportsSilence ? std::unique_lock(m_receiveLock) : std::unique_lock<LightMutex>();
 }
 
-// One pass covers the blocks of a receive and the start of the next.
-void IOrynAsyncIOInstance::OnReceived(uint32_t systemError, size_t count) {
+// One pass covers the blocks of a receive and the choice of the next one's room. A socket closed meanwhile
+// completes that receive with an error, which ends reception as a failed start did.
+std::optional<MutableBytes> IOrynAsyncIOInstance::OnReceived(uint32_t systemError, uint32_t count) {
     const auto lock = ReceiveLock();
     const PauseGate::Pass pass(m_gate);
-    if (!pass) return m_reader->EndViews();
+    if (!pass) {
+        m_reader->EndViews();
+        return std::nullopt;
+    }
     try {
-        TakeReceived(systemError, count);
+        return TakeReceived(systemError, count);
     } catch (const std::bad_alloc&) {
         LogError("no memory to handle what the link received");
         EndReception(ZAFO_ERR_OUT_OF_RESOURCES);
+        return std::nullopt;
     }
 }
 
-void IOrynAsyncIOInstance::TakeReceived(uint32_t systemError, size_t count) {
+std::optional<MutableBytes> IOrynAsyncIOInstance::TakeReceived(uint32_t systemError, size_t count) {
     if (systemError != 0) {
         LogDebug("sokcet error[%u]!", systemError);
-        return EndReception(ZAFO_ERR_SOCKET_CLOSED);
+        EndReception(ZAFO_ERR_SOCKET_CLOSED);
+        return std::nullopt;
     }
     // Anyone can send an empty datagram, and it is not the end of anything.
-    if (count == 0 && m_takesDatagrams) return PostReceive();
+    if (count == 0 && m_takesDatagrams) return NextRoom();
     if (count == 0) {
         LogDebug("recv error!");
-        return EndReception(ZAFO_ERR_RECEIVE);
+        EndReception(ZAFO_ERR_RECEIVE);
+        return std::nullopt;
     }
     m_reader->Commit(count);
-    if (DeliverBlocks()) PostReceive();
+    if (!DeliverBlocks()) return std::nullopt;
+    return NextRoom();
 }
 
 // False when reception has ended. This link's logs don't name the socket.

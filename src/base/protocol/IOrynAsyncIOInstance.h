@@ -12,7 +12,7 @@ namespace quorvex {
 // Its sends are queued and never wait. It can't be paused, and takes a command with a reply only before
 // it is resumed. The callback gets error 9 when the peer closes or sends a bad length and 73 for a socket
 // error, after which nothing more is received; it gets 10 for silence only when the link's facts ask.
-class IOrynAsyncIOInstance final : public PrivateLink {
+class IOrynAsyncIOInstance final : public PrivateLink, private JORM_AsyncIOReceiver {
 public:
     bool SendCommandWithRecv(uint32_t command, Bytes body, RECV_BUF& reply) override;
     bool SendHeaderWithoutRecv(uint32_t command, Bytes body) override;
@@ -31,10 +31,11 @@ private:
 
     std::unique_lock<LightMutex> ReceiveLock();
     void BeginReceiving();
-    void PostReceive();
+    // Where the next receive goes; none once reception has ended.
+    std::optional<MutableBytes> NextRoom();
     // Ends reception with error 41 when memory runs out, since no receive would be pending any more.
-    void OnReceived(uint32_t systemError, size_t count);
-    void TakeReceived(uint32_t systemError, size_t count);
+    std::optional<MutableBytes> OnReceived(uint32_t systemError, uint32_t count) override;
+    std::optional<MutableBytes> TakeReceived(uint32_t systemError, size_t count);
     bool DeliverBlocks();
     void EndReception(uint32_t error);
     void WatchSilence();
@@ -49,9 +50,8 @@ private:
     bool m_takesDatagrams = false;
     bool m_ended = false;
     Deadline m_silenceEnd{0};
-    // The socket of the receives, which only they use, and its place in the queue.
+    // The socket of the receives, which only they use.
     JORM_SOCKET m_receiveSocket = kInvalidSocket;
-    JORM_AsyncIOChannel m_receiveChannel;
     // Keeps a report of silence apart from the deliveries, on the links that report it.
     LightMutex m_receiveLock;
     std::optional<BlockReader> m_reader;

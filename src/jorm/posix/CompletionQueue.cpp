@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "TuningSettings.h"
+#include "jorm/posix/IoChannel.h"
 
 namespace quorvex::os {
 namespace {
@@ -76,16 +77,22 @@ CompletionQueue::~CompletionQueue() {
 }
 
 void CompletionQueue::Push(IoOperation& operation, std::weak_ptr<IoChannel>&& file) {
+    Queue(operation.kind == Kind::Quit, [&](Entry& place) {
+        place.operation = std::move(operation);
+        place.file = std::move(file);
+    });
+}
+
+template <typename Place>
+void CompletionQueue::Queue(bool isQuit, Place place) {
     const std::lock_guard lock(m_mutex);
     struct Checked {
         const CompletionQueue& queue;
         ~Checked() { queue.CheckRules(); }
     } const checked{*this};
     // Every worker has to see a quit, even one that sends them all from its own callback.
-    const bool own = t_workerOf == this && operation.kind != Kind::Quit;
-    Entry& place = Enqueue();
-    place.operation = std::move(operation);
-    place.file = std::move(file);
+    const bool own = t_workerOf == this && !isQuit;
+    place(Enqueue());
     if (own) {
         // The pusher runs it next, unless its callback blocks: then the standby sees it wait.
         if (m_standbyDozing) return WakeStandby();
@@ -105,29 +112,41 @@ void CompletionQueue::Push(IoOperation& operation, std::weak_ptr<IoChannel>&& fi
 // Only the waiter that hands on its readiness keeps, and only the first completion, where nothing older
 // is queued: what it keeps it runs next, as it would have taken it from the front of the queue.
 void CompletionQueue::Complete(IoOperation& operation) {
-    if (t_handingOnFor == this && m_queued.load(std::memory_order_acquire) == 0) {
-        if (IoOperation* const place = m_keptPlace.load(std::memory_order_relaxed)) {
-            m_keptPlace.store(nullptr, std::memory_order_relaxed);
-            *place = std::move(operation);
-            return;
-        }
+    if (const Places* const place = KeptPlace()) {
+        place->operation = std::move(operation);
+        return;
     }
     Push(operation);
 }
 
-void CompletionQueue::Pop(ReadyHandler onReady, IoOperation& operation, std::weak_ptr<IoChannel>& file) {
+void CompletionQueue::CompleteContinual(IoChannel& channel, std::shared_ptr<IoChannel>* held) {
+    if (const Places* const place = KeptPlace()) {
+        place->continual = held && *held ? std::move(*held) : channel.shared_from_this();
+        return;
+    }
+    Queue(false, [&](Entry& place) { place.continual = channel.shared_from_this(); });
+}
+
+const CompletionQueue::Places* CompletionQueue::KeptPlace() {
+    if (t_handingOnFor != this || m_queued.load(std::memory_order_acquire) != 0) return nullptr;
+    const Places* const place = m_keptPlace.load(std::memory_order_relaxed);
+    if (place) m_keptPlace.store(nullptr, std::memory_order_relaxed);
+    return place;
+}
+
+void CompletionQueue::Pop(ReadyHandler onReady, const Places& places) {
     t_workerOf = this;
     Role role = Role::Running;
     std::unique_lock lock(m_mutex);
     // One just back from epoll, with the lock held since, knows without the clock that it was not away long.
     for (bool backFromEpoll = false;;) {
         if (!m_entries.empty()) {
-            if (backFromEpoll || IsWaiting() || !EpollLeftTooLong()) return Take(operation, file);
+            if (backFromEpoll || IsWaiting() || !EpollLeftTooLong()) return Take(places);
             // What is ready meanwhile queues behind these entries, for this worker to run too.
-            if (WaitInEpoll(lock, role, onReady, kNoWait, operation)) return;
+            if (WaitInEpoll(lock, role, onReady, kNoWait, places)) return;
             backFromEpoll = true;
         } else if (!IsWaiting()) {
-            if (WaitInEpoll(lock, role, onReady, kWaitForever, operation)) return;
+            if (WaitInEpoll(lock, role, onReady, kWaitForever, places)) return;
             backFromEpoll = true;
         } else if (!HasStandby()) {
             StandBy(lock, role);
@@ -145,6 +164,16 @@ CompletionQueue::Entry& CompletionQueue::Enqueue() {
     ++m_pushed;
     m_queued.store(m_entries.size(), std::memory_order_release);
     return place;
+}
+
+// One at a time, since what an entry holds may close sockets, and their channels complete what they had.
+void CompletionQueue::DropAll() {
+    for (;;) {
+        Entry dropped;
+        const std::lock_guard lock(m_mutex);
+        if (m_entries.empty()) return;
+        Take({dropped.operation, dropped.file, dropped.continual});
+    }
 }
 
 size_t CompletionQueue::WorkersIn(Role role) const {
@@ -171,10 +200,14 @@ void CompletionQueue::CheckRules() const {
     assert(IsWaiting() || !m_keptPlace.load(std::memory_order_relaxed));
 }
 
-void CompletionQueue::Take(IoOperation& operation, std::weak_ptr<IoChannel>& file) {
+void CompletionQueue::Take(const Places& places) {
     Entry& front = m_entries.front();
-    operation = std::move(front.operation);
-    file = std::move(front.file);
+    if (front.continual) {
+        places.continual = std::move(front.continual);
+    } else {
+        places.operation = std::move(front.operation);
+        places.file = std::move(front.file);
+    }
     m_entries.pop_front();
     ++m_taken;
     m_queued.store(m_entries.size(), std::memory_order_release);
@@ -187,7 +220,7 @@ void CompletionQueue::Take(IoOperation& operation, std::weak_ptr<IoChannel>& fil
 // readiness on before it comes back, which takes no longer than receiving what is ready, so that its
 // return and its next entry cost one turn of the lock.
 bool CompletionQueue::WaitInEpoll(std::unique_lock<LightMutex>& lock, Role& role, ReadyHandler onReady,
-                                  int timeoutMs, IoOperation& kept) {
+                                  int timeoutMs, const Places& kept) {
     Become(role, Role::Waiting);
     ++m_epollSteps;
     m_keptPlace.store(&kept, std::memory_order_relaxed);
@@ -213,7 +246,7 @@ bool CompletionQueue::WaitInEpoll(std::unique_lock<LightMutex>& lock, Role& role
 
 // True where the waiter kept a completion, unless `requeue` is its place: then it joins the queue.
 bool CompletionQueue::ComeBack(std::unique_lock<LightMutex>& lock, Role& role, QueueClock::TimePoint woke,
-                               IoOperation* requeue) {
+                               const Places* requeue) {
     t_handingOnFor = nullptr;
     lock.lock();
     Become(role, Role::Running);
@@ -223,7 +256,12 @@ bool CompletionQueue::ComeBack(std::unique_lock<LightMutex>& lock, Role& role, Q
     if (kept && requeue) {
         kept = false;
         try {
-            Enqueue().operation = std::move(*requeue);
+            Entry& place = Enqueue();
+            if (requeue->continual) {
+                place.continual = std::move(requeue->continual);
+            } else {
+                place.operation = std::move(requeue->operation);
+            }
         } catch (const std::bad_alloc&) {
             // As a close drops its cancellations where memory has run out.
         }

@@ -23,7 +23,8 @@
 //
 // A completion that the waiter's own readiness brings, while nothing older is queued, is the waiter's to run
 // as soon as it is back: it never enters the queue, which it would only leave again at once for the same
-// worker. The rest of the batch is queued as every other entry.
+// worker. The rest of the batch is queued as every other entry. A continual receive's completion is only a
+// hold on its channel, where its operation stays, and passes these rules as any other completion does.
 //
 // A wait that blocked and brought only a few events, while events come more often than the batch wait
 // (a setting of at most 1 ms), waits that long once more before the batch runs, and takes what came
@@ -59,6 +60,14 @@ public:
         IoOperation operation;
         // Files have no readiness, so their operations are queued undone and the worker carries them out.
         std::weak_ptr<IoChannel> file;
+        // A continual receive's completion, in place of the operation, which stays in its channel.
+        std::shared_ptr<IoChannel> continual;
+    };
+    // Where a worker takes its next entry, each part moved there once.
+    struct Places {
+        IoOperation& operation;
+        std::weak_ptr<IoChannel>& file;
+        std::shared_ptr<IoChannel>& continual;
     };
     using ReadyHandler = void (*)(int descriptor, uint32_t events);
     enum class Role { Running, Waiting, StandingBy, Idle, Count };
@@ -70,21 +79,30 @@ public:
     bool IsUsable() const { return m_usable; }
     int Epoll() const { return m_epoll; }
     // Leaves the entry as it was when it throws for lack of memory.
-    void Push(Entry&& entry) { Push(entry.operation, std::move(entry.file)); }
+    void Push(Entry&& entry) {
+        if (entry.continual) return CompleteContinual(*entry.continual, &entry.continual);
+        Push(entry.operation, std::move(entry.file));
+    }
     // Takes the operation, unless it throws for lack of memory: then it leaves both as they were.
     void Push(IoOperation& operation, std::weak_ptr<IoChannel>&& file = {});
     // A socket's completed operation, taken as Push takes it; the waiter that hands on the readiness that
     // completed it may keep it for itself.
     void Complete(IoOperation& operation);
+    // The same for a continual receive: only a hold on its channel is queued. The waiter keeps `held`, where
+    // given, which no other thread can then let go of while the channel's lock is held.
+    void CompleteContinual(IoChannel& channel, std::shared_ptr<IoChannel>* held = nullptr);
     // A worker's next entry; calling it again ends the one before. Meanwhile the worker may wait in epoll
     // and hand each descriptor that becomes ready to `onReady`, with its events.
     Entry Pop(ReadyHandler onReady) {
         Entry entry;
-        Pop(onReady, entry.operation, entry.file);
+        Pop(onReady, {entry.operation, entry.file, entry.continual});
         return entry;
     }
-    // The same in the caller's places, which must be empty; the operation moves there once.
-    void Pop(ReadyHandler onReady, IoOperation& operation, std::weak_ptr<IoChannel>& file);
+    // The same in the caller's places, which must be empty.
+    void Pop(ReadyHandler onReady, const Places& places);
+
+    // Lets go of what is queued without calling back, once no worker is left to take it.
+    void DropAll();
 
     // How many workers have the role, Running aside. For tests.
     size_t WorkersIn(Role role) const;
@@ -120,12 +138,17 @@ private:
 
     // The place at the back, counted, for an entry to be moved into.
     Entry& Enqueue();
-    void Take(IoOperation& operation, std::weak_ptr<IoChannel>& file);
+    // Queues what `place` puts into the entry, and wakes whom it must.
+    template <typename Place>
+    void Queue(bool isQuit, Place place);
+    void Take(const Places& places);
     // True where the waiter kept a completion of its readiness in `kept`.
     bool WaitInEpoll(std::unique_lock<LightMutex>& lock, Role& role, ReadyHandler onReady, int timeoutMs,
-                     IoOperation& kept);
+                     const Places& kept);
     bool ComeBack(std::unique_lock<LightMutex>& lock, Role& role, QueueClock::TimePoint woke,
-                  IoOperation* requeue);
+                  const Places* requeue);
+    // The waiter's place for what it keeps, once, and only where nothing older is queued.
+    const Places* KeptPlace();
     int TakeReadiness(std::span<epoll_event> events, int timeoutMs, QueueClock::TimePoint& woke);
     int WaitForMore(std::span<epoll_event> events, int count, QueueClock::TimePoint& woke);
     void StandBy(std::unique_lock<LightMutex>& lock, Role& role);
@@ -164,7 +187,7 @@ private:
     uint32_t m_batchWaitsToSkip = 0;
     // Where the waiter keeps a completion of its readiness; null once it has one, or when it keeps none.
     // The waiter alone changes it, handing on without the lock, while others check the rules under it.
-    std::atomic<IoOperation*> m_keptPlace = nullptr;
+    std::atomic<const Places*> m_keptPlace = nullptr;
     uint32_t m_batchWaitsSkippedLast = 0;
     RecentDescriptors m_recentlyFew;
 

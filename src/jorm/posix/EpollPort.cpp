@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "jorm/Socket.h"
+#include "jorm/Thread.h"
 #include "jorm/posix/ChannelTable.h"
 #include "jorm/posix/IoChannel.h"
 #include "jorm/posix/Posix.h"
@@ -16,7 +17,11 @@ namespace {
 
 class EpollPort final : public CompletionPort {
 public:
-    ~EpollPort() override { ChannelTable::Instance().CloseAllOf(*m_queue); }
+    // What is left may hold channels, which hold the queue.
+    ~EpollPort() override {
+        ChannelTable::Instance().CloseAllOf(*m_queue);
+        m_queue->DropAll();
+    }
 
     bool IsUsable() const { return m_queue->IsUsable(); }
 
@@ -38,15 +43,23 @@ public:
         return true;
     }
 
+    // A continual receive's completion is run here, where its channel is: it needs no operation to carry it.
     IoOperation Wait() override {
         IoOperation operation;
-        std::weak_ptr<IoChannel> file;
-        m_queue->Pop(OnReady, operation, file);
-        if (operation.kind == IoOperation::Kind::ReadFile || operation.kind == IoOperation::Kind::WriteFile) {
-            operation.error = ECANCELED;
-            if (const auto channel = file.lock()) channel->TransferFile(operation);
+        for (;;) {
+            std::weak_ptr<IoChannel> file;
+            std::shared_ptr<IoChannel> continual;
+            m_queue->Pop(OnReady, {operation, file, continual});
+            if (!continual) {
+                if (operation.kind == IoOperation::Kind::ReadFile ||
+                    operation.kind == IoOperation::Kind::WriteFile) {
+                    operation.error = ECANCELED;
+                    if (const auto channel = file.lock()) channel->TransferFile(operation);
+                }
+                return operation;
+            }
+            RunContinual(*continual);
         }
-        return operation;
     }
 
 private:
@@ -56,9 +69,18 @@ private:
         return epoll_ctl(m_queue->Epoll(), EPOLL_CTL_ADD, descriptor, &event) == 0;
     }
 
+    // Reported, or let through, as every callback's.
+    static void RunContinual(IoChannel& channel) {
+        try {
+            channel.RunContinual();
+        } catch (...) {
+            RunGuarded([] { throw; });
+        }
+    }
+
     // A late event for a number that has been reused only costs its new channel one attempt.
     static void OnReady(int descriptor, uint32_t events) {
-        if (const auto channel = ChannelTable::Instance().Find(descriptor)) channel->OnReady(events);
+        if (auto channel = ChannelTable::Instance().Find(descriptor)) channel->OnReady(events, channel);
     }
 
     const std::shared_ptr<CompletionQueue> m_queue = std::make_shared<CompletionQueue>();
@@ -85,6 +107,13 @@ std::weak_ptr<IoChannel> FindChannel(JORM_SOCKET handle) {
 // A closed descriptor's channel is gone, or refuses: its number may be another channel's by now.
 bool StartIo(const std::weak_ptr<IoChannel>& channel, IoOperation&& operation) {
     if (const auto held = channel.lock()) return held->Start(operation);
+    errno = EBADF;
+    return false;
+}
+
+bool StartContinualReceive(const std::weak_ptr<IoChannel>& channel, IoOperation&& operation,
+                           std::shared_ptr<JORM_AsyncIOReceiver>& receiver) {
+    if (const auto held = channel.lock()) return held->StartContinual(operation, receiver);
     errno = EBADF;
     return false;
 }

@@ -79,17 +79,68 @@ bool IoChannel::Start(IoOperation& operation) {
         return true;
     }
     PendingQueue& queue = kind == Kind::Send || kind == Kind::SendTo ? m_writes : m_reads;
+    if (&queue == &m_reads && m_receiver) {
+        errno = EBUSY;
+        return false;
+    }
     Queue(queue, operation, prepared);
     // Readiness is edge-triggered, so an edge that came while nothing was pending will not come again.
     if (queue.size() == 1 && (kind != Kind::Receive || m_mayHaveInput)) AdvanceOrWatchAgain(queue);
     return true;
 }
 
-void IoChannel::OnReady(uint32_t events) {
+bool IoChannel::StartContinual(IoOperation& operation, std::shared_ptr<JORM_AsyncIOReceiver>& receiver) {
+    const std::lock_guard lock(m_mutex);
+    if (m_closed || !m_isSocket || !m_reads.empty()) {
+        errno = m_reads.empty() ? EBADF : EBUSY;
+        return false;
+    }
+    Queue(m_reads, operation, 0);
+    m_receiver = std::move(receiver);
+    if (m_mayHaveInput) AdvanceOrWatchAgain(m_reads);
+    return true;
+}
+
+// Without the lock while the receiver runs: the operation stays in its place, and only this worker
+// touches it until it starts the next receive or ends.
+void IoChannel::RunContinual() {
+    const IoOperation& done = m_reads.front().operation;
+    uint32_t error = done.error;
+    uint32_t bytes = done.bytes;
+    for (;;) {
+        std::optional<std::span<uint8_t>> room;
+        try {
+            room = m_receiver->OnReceived(error, bytes);
+        } catch (...) {
+            EndContinual();
+            throw;
+        }
+        std::unique_lock lock(m_mutex);
+        if (error != 0 || !room) {
+            lock.unlock();
+            return EndContinual();
+        }
+        // The receive that the room would start is pending at the close, which completes it.
+        if (m_closed) {
+            error = ECANCELED;
+            bytes = 0;
+            continue;
+        }
+        Pending& next = m_reads.front();
+        next.operation.input = *room;
+        next.operation.bytes = 0;
+        next.done = false;
+        m_handedOn = false;
+        if (m_mayHaveInput) AdvanceOrWatchAgain(m_reads);
+        return;
+    }
+}
+
+void IoChannel::OnReady(uint32_t events, std::shared_ptr<IoChannel>& held) {
     const std::lock_guard lock(m_mutex);
     m_mayHaveInput = true;
     m_inputEnded = m_inputEnded || (events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) != 0;
-    AdvanceOrWatchAgain(m_reads);
+    AdvanceOrWatchAgain(m_reads, &held);
     AdvanceOrWatchAgain(m_writes);
 }
 
@@ -111,6 +162,8 @@ void IoChannel::TransferFile(IoOperation& operation) {
 }
 
 void IoChannel::Close() {
+    // Let go after the lock.
+    std::shared_ptr<JORM_AsyncIOReceiver> dropped;
     const std::lock_guard lock(m_mutex);
     // A second close finds nothing to cancel, and by then the descriptor may be another socket's.
     if (std::exchange(m_closed, true)) return;
@@ -122,6 +175,16 @@ void IoChannel::Close() {
             Pending& first = queue->front();
             if (!first.done) first.operation.error = ECANCELED;
             first.done = true;
+            if (queue == &m_reads && m_receiver) {
+                // Its runner ends it, where it is handed on already.
+                try {
+                    HandOnContinual();
+                } catch (const std::bad_alloc&) {
+                    dropped = std::move(m_receiver);
+                    queue->PopFront();
+                }
+                break;
+            }
             try {
                 CompleteFirst(*queue);
             } catch (const std::bad_alloc&) {
@@ -134,9 +197,9 @@ void IoChannel::Close() {
 // An operation that is done stays at the head of its queue until its completion is queued. Where the queue
 // finds no memory for it, watching the descriptor anew brings its readiness back, which is there for any
 // socket that can be written to, and with it another try.
-void IoChannel::AdvanceOrWatchAgain(PendingQueue& queue) {
+void IoChannel::AdvanceOrWatchAgain(PendingQueue& queue, std::shared_ptr<IoChannel>* held) {
     try {
-        Advance(queue);
+        Advance(queue, held);
     } catch (const std::bad_alloc&) {
         epoll_event event{.events = kWatchedEvents, .data = {}};
         event.data.fd = m_descriptor;
@@ -144,7 +207,7 @@ void IoChannel::AdvanceOrWatchAgain(PendingQueue& queue) {
     }
 }
 
-void IoChannel::Advance(PendingQueue& queue) {
+void IoChannel::Advance(PendingQueue& queue, std::shared_ptr<IoChannel>* held) {
     while (!queue.empty()) {
         Pending& first = queue.front();
         if (!first.done) {
@@ -153,6 +216,7 @@ void IoChannel::Advance(PendingQueue& queue) {
             first.operation.error = error;
             first.done = true;
         }
+        if (&queue == &m_reads && m_receiver) return HandOnContinual(held);
         CompleteFirst(queue);
     }
 }
@@ -213,6 +277,21 @@ void IoChannel::Queue(PendingQueue& queue, IoOperation& operation, uint64_t prep
 void IoChannel::CompleteFirst(PendingQueue& queue) {
     m_queue->Complete(queue.front().operation);
     queue.PopFront();
+}
+
+// Only a hold on the channel goes to the queue, once for each completion; the operation stays in its place.
+void IoChannel::HandOnContinual(std::shared_ptr<IoChannel>* held) {
+    if (m_handedOn) return;
+    m_queue->CompleteContinual(*this, held);
+    m_handedOn = true;
+}
+
+void IoChannel::EndContinual() {
+    std::shared_ptr<JORM_AsyncIOReceiver> receiver;
+    const std::lock_guard lock(m_mutex);
+    receiver = std::move(m_receiver);
+    m_handedOn = false;
+    m_reads.PopFront();
 }
 
 IoChannel::Pending& IoChannel::PendingQueue::Append() {

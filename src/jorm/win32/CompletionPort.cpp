@@ -207,4 +207,33 @@ bool StartIo(const std::weak_ptr<IoChannel>& /*channel*/, IoOperation&& operatio
     return StartIo(std::move(operation));
 }
 
+namespace {
+
+// The system holds an overlapped receive's buffer only until it completes, so each completion starts the
+// next receive, until the receiver gives no room. One that can't start completes with its error.
+void ReceiveOn(JORM_SOCKET socket, const std::shared_ptr<JORM_AsyncIOReceiver>& receiver, uint32_t error,
+               uint32_t bytes) {
+    for (;;) {
+        const std::optional<std::span<uint8_t>> room = receiver->OnReceived(error, bytes);
+        if (error != ERROR_SUCCESS || !room) return;
+        std::shared_ptr<JORM_AsyncIOReceiver> next = receiver;
+        if (StartContinualReceive({}, {.kind = Kind::Receive, .handle = socket, .input = *room}, next))
+            return;
+        error = GetLastError() != ERROR_SUCCESS ? GetLastError() : ERROR_OPERATION_ABORTED;
+        bytes = 0;
+    }
+}
+
+}  // namespace
+
+bool StartContinualReceive(const std::weak_ptr<IoChannel>& /*channel*/, IoOperation&& operation,
+                           std::shared_ptr<JORM_AsyncIOReceiver>& receiver) {
+    operation.callback = [socket = operation.handle, receiver](uint32_t error, uint32_t bytes) {
+        ReceiveOn(socket, receiver, error, bytes);
+    };
+    if (!StartIo(std::move(operation))) return false;
+    receiver.reset();
+    return true;
+}
+
 }  // namespace quorvex::os

@@ -309,6 +309,26 @@ TEST(PosixAsyncIO, AReceiveOnAClosedSocketsChannelNeverStartsOnTheSocketThatTook
     JORM_AsyncIO_DestroyQueue(queue);
 }
 
+// Its receives never run beside another's, nor on a closed socket's channel.
+TEST(PosixAsyncIO, AContinualReceiveIsTheOnlyOneOfAnOpenSocket) {
+    struct Receiver final : JORM_AsyncIOReceiver {
+        std::optional<std::span<uint8_t>> OnReceived(uint32_t, uint32_t) override { return std::nullopt; }
+    };
+    const auto receiver = std::make_shared<Receiver>();
+    const JORM_HANDLE queue = JORM_AsyncIO_CreateQueueEx(1);
+    Link link;
+    Buffer buffer(2);
+    ASSERT_TRUE(JORM_AsyncIO_BindIOHandleToQueue(link.client, queue));
+    const JORM_AsyncIOChannel channel = JORM_AsyncIO_FindChannel(link.client);
+    ASSERT_TRUE(JORM_AsyncIO_RecvContinually(channel, buffer, receiver));
+    EXPECT_FALSE(JORM_AsyncIO_RecvContinually(channel, buffer, receiver));
+    EXPECT_FALSE(JORM_AsyncIO_Recv(link.client, buffer, [](uint32_t, uint32_t) { ADD_FAILURE(); }));
+    link.client.Close();
+    EXPECT_TRUE(Eventually([&] { return receiver.use_count() == 1; }));
+    EXPECT_FALSE(JORM_AsyncIO_RecvContinually(channel, buffer, receiver));
+    JORM_AsyncIO_DestroyQueue(queue);
+}
+
 TEST(PosixTime, FollowsTheZonesDaylightSaving) {
     setenv("TZ", "AAA-1BBB,M3.5.0,M10.5.0/3", 1);
     const JORM_TIME_EXP_T winter = JORM_ExpTimeLocal(JORM_TimeFromSec(1357041600));  // 1 January, 12:00 UTC
