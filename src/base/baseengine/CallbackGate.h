@@ -17,9 +17,12 @@
 //   the joins to a closer (CanJoinThreads). Any other join that the chain refuses goes to a closer too
 //   (JoinOrCloseLater, Closers.h), which frees what the thread uses only once it has ended.
 // - A pass's onEntry runs under the gate's lock, and what Guard changes is seen whole by every pass that
-//   starts after Guard has returned: that is how a CallbackSlot's setter knows which calls to wait for.
+//   starts after Guard has returned: that is how a CallbackSlot's setter knows which calls to wait for. A
+//   pass without onEntry takes no lock while no other pass is under way: it holds the gate's lone place,
+//   which a Drain marks before it reads the pass, so that the pass then takes the lock to leave.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 
@@ -43,7 +46,16 @@ public:
     class Pass {
     public:
         // The tag lets Drain wait for some of the passes only.
-        explicit Pass(CallbackGate& gate, const void* tag = nullptr) : Pass(gate, tag, [] {}) {}
+        explicit Pass(CallbackGate& gate, const void* tag = nullptr)
+            : m_gate(gate), m_tag(tag), m_thread(ThisThread()) {
+            uintptr_t free = 0;
+            if (gate.m_alone.compare_exchange_strong(free, Address())) {
+                EnterAlone();
+                return;
+            }
+            const std::lock_guard lock(gate.m_mutex);
+            if (!gate.m_closed) Enter();
+        }
         // `onEntry` runs under the gate's lock once the pass is granted, so that it reads what `Guard`
         // changes without a lock of its own.
         template <typename OnEntry>
@@ -59,7 +71,12 @@ public:
         // Inline, since every received block passes a few gates.
         ~Pass() {
             if (m_serial == 0) return;
-            Leave();
+            LeaveThread();
+            if (m_serial == kAlone) {
+                LeaveAlone();
+            } else {
+                Leave();
+            }
         }
 
         explicit operator bool() const { return m_serial != 0; }
@@ -77,11 +94,30 @@ public:
         };
         static ThreadState& ThisThread();
 
+        // Where no Drain passes the lone place's pass over, since nothing else can tell which pass it is.
+        static constexpr uint64_t kAlone = UINT64_MAX;
+
+        uintptr_t Address() const { return reinterpret_cast<uintptr_t>(this); }
+
+        // Read once the place is taken, so that a Close and the Drain after it can't both miss this pass.
+        void EnterAlone() {
+            if (m_gate.m_closed) {
+                LeaveAlone();
+                return;
+            }
+            m_serial = kAlone;
+            m_gate.NoteEntered();
+            EnterThread();
+        }
         // Under the gate's lock.
         void Enter() {
             m_serial = ++m_gate.m_lastSerial;
             m_older = m_gate.m_newest;
             m_gate.m_newest = this;
+            m_gate.NoteEntered();
+            EnterThread();
+        }
+        void EnterThread() {
             if (m_gate.m_kind == Kind::Callback) {
                 m_outer = m_thread.innermost;
                 m_thread.innermost = this;
@@ -89,13 +125,21 @@ public:
                 ++m_thread.independent;
             }
         }
-        // Takes the gate's lock; only a pass that others wait for calls on to wake them.
-        void Leave() {
+        void LeaveThread() {
             if (m_gate.m_kind == Kind::Callback) {
                 m_thread.innermost = m_outer;
             } else {
                 --m_thread.independent;
             }
+        }
+        // A Drain that marked the place waits for this pass, or has read it, under the lock.
+        void LeaveAlone() {
+            uintptr_t self = Address();
+            if (!m_gate.m_alone.compare_exchange_strong(self, 0)) LeaveMarked();
+        }
+        void LeaveMarked();
+        // Takes the gate's lock; only a pass that others wait for calls on to wake them.
+        void Leave() {
             const std::lock_guard lock(m_gate.m_mutex);
             // The newest pass is nearly always the one that ends.
             if (m_gate.m_newest == this) {
@@ -143,13 +187,24 @@ public:
     bool HoldsThisThread() const;
 
 private:
+    // Set on the lone place's pass by a Drain, which it then waits for or passes over.
+    static constexpr uintptr_t kMarked = 1;
+
+    void NoteEntered() {
+        if (!m_entered.load(std::memory_order_relaxed)) m_entered = true;
+    }
+    Pass* MarkAlone();
     Pass* NewestBefore(uint64_t serial, const void* tag) const;
     static bool Await(Pass& pass, std::unique_lock<LightMutex>& gateLock);
 
     // All that a pass touches, in 64 bytes.
     const Kind m_kind = Kind::Callback;
-    bool m_closed = false;
+    std::atomic<bool> m_closed = false;
+    std::atomic<bool> m_entered = false;
     mutable LightMutex m_mutex;
+    // A pass that took it without the lock, and kMarked once a Drain has; else 0.
+    std::atomic<uintptr_t> m_alone = 0;
+    // The passes that took the lock, newest first.
     Pass* m_newest = nullptr;
     uint64_t m_lastSerial = 0;
 };
