@@ -63,7 +63,15 @@ public:
             : m_gate(gate), m_tag(tag), m_thread(ThisThread()) {
             const std::lock_guard lock(gate.m_mutex);
             if (gate.m_closed) return;
-            Enter();
+            // Taken under the lock too, so that such a pass may leave without it.
+            uintptr_t free = 0;
+            if (gate.m_alone.compare_exchange_strong(free, Address())) {
+                m_serial = kAlone;
+                m_gate.NoteEntered();
+                EnterThread();
+            } else {
+                Enter();
+            }
             onEntry();
         }
         Pass(const Pass&) = delete;
