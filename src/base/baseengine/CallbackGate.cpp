@@ -14,6 +14,17 @@ CallbackGate::Pass::ThreadState& CallbackGate::Pass::ThisThread() {
     return state;
 }
 
+void CallbackGate::Pass::Leave() {
+    const std::lock_guard lock(m_gate.m_mutex);
+    // The newest pass is nearly always the one that ends.
+    if (m_gate.m_newest == this) {
+        m_gate.m_newest = m_older;
+    } else {
+        Unlink();
+    }
+    if (m_waiters) ReleaseWaiters();
+}
+
 void CallbackGate::Pass::Unlink() {
     Pass** link = &m_gate.m_newest;
     while (*link != this)

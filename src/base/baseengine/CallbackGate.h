@@ -147,16 +147,7 @@ public:
         }
         void LeaveMarked();
         // Takes the gate's lock; only a pass that others wait for calls on to wake them.
-        void Leave() {
-            const std::lock_guard lock(m_gate.m_mutex);
-            // The newest pass is nearly always the one that ends.
-            if (m_gate.m_newest == this) {
-                m_gate.m_newest = m_older;
-            } else {
-                Unlink();
-            }
-            if (m_waiters) ReleaseWaiters();
-        }
+        void Leave();
         void Unlink();
         void ReleaseWaiters();
 
