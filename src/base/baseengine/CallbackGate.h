@@ -17,9 +17,10 @@
 //   the joins to a closer (CanJoinThreads). Any other join that the chain refuses goes to a closer too
 //   (JoinOrCloseLater, Closers.h), which frees what the thread uses only once it has ended.
 // - A pass's onEntry runs under the gate's lock, and what Guard changes is seen whole by every pass that
-//   starts after Guard has returned: that is how a CallbackSlot's setter knows which calls to wait for. A
-//   pass without onEntry takes no lock while no other pass is under way: it holds the gate's lone place,
-//   which a Drain marks before it reads the pass, so that the pass then takes the lock to leave.
+//   starts after Guard has returned: that is how a CallbackSlot's setter knows which calls to wait for.
+// - A pass that finds no other under way holds the gate's lone place instead of a serial and a place in the
+//   list: one without onEntry takes it without the lock, and any such pass leaves without it. A Drain marks
+//   the place before it reads the pass there, and a marked pass takes the lock to leave.
 #pragma once
 
 #include <atomic>
@@ -66,9 +67,7 @@ public:
             // Taken under the lock too, so that such a pass may leave without it.
             uintptr_t free = 0;
             if (gate.m_alone.compare_exchange_strong(free, Address())) {
-                m_serial = kAlone;
-                m_gate.NoteEntered();
-                EnterThread();
+                Grant(kAlone);
             } else {
                 Enter();
             }
@@ -102,7 +101,7 @@ public:
         };
         static ThreadState& ThisThread();
 
-        // Where no Drain passes the lone place's pass over, since nothing else can tell which pass it is.
+        // The serial of the pass in the lone place, which a Drain finds by the place rather than by the list.
         static constexpr uint64_t kAlone = UINT64_MAX;
 
         uintptr_t Address() const { return reinterpret_cast<uintptr_t>(this); }
@@ -113,19 +112,17 @@ public:
                 LeaveAlone();
                 return;
             }
-            m_serial = kAlone;
-            m_gate.NoteEntered();
-            EnterThread();
+            Grant(kAlone);
         }
         // Under the gate's lock.
         void Enter() {
-            m_serial = ++m_gate.m_lastSerial;
             m_older = m_gate.m_newest;
             m_gate.m_newest = this;
-            m_gate.NoteEntered();
-            EnterThread();
+            Grant(++m_gate.m_lastSerial);
         }
-        void EnterThread() {
+        void Grant(uint64_t serial) {
+            m_serial = serial;
+            m_gate.NoteEntered();
             if (m_gate.m_kind == Kind::Callback) {
                 m_outer = m_thread.innermost;
                 m_thread.innermost = this;
@@ -140,7 +137,7 @@ public:
                 --m_thread.independent;
             }
         }
-        // A Drain that marked the place waits for this pass, or has read it, under the lock.
+        // A place that a Drain has marked is let go under the lock, where the Drain may wait for this pass.
         void LeaveAlone() {
             uintptr_t self = Address();
             if (!m_gate.m_alone.compare_exchange_strong(self, 0)) LeaveMarked();
