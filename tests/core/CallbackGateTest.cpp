@@ -82,5 +82,76 @@ TEST(CallbackGate, ADrainFindsThePassesLeftAfterOneEndsOutOfOrder) {
     }
 }
 
+// A pass that is alone in its gate takes no lock; a drain must still wait for the one that runs as it begins,
+// pass it over for another tag, and never wait for one that takes the empty place after it began.
+TEST(CallbackGate, ADrainWaitsForTheLonePassOnlyWhenItRunsAsTheDrainBegins) {
+    struct Case {
+        const char* name;
+        const void* drainedTag;
+        bool waits;
+    };
+    const int tag = 0;
+    const int otherTag = 0;
+    const Case cases[] = {
+        {"all passes", nullptr, true},
+        {"its tag", &tag, true},
+        {"another tag", &otherTag, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        CallbackGate gate;
+        HeldPass alone(gate, &tag);
+        std::atomic<const WaitNode*> drainer = nullptr;
+        std::atomic<bool> sawEnding = false;
+        std::thread drain([&] {
+            drainer = &WaitChain::ThisThread();
+            EXPECT_TRUE(gate.Drain(test.drainedTag));
+            sawEnding = alone.IsEnding();
+        });
+        if (test.waits) {
+            EXPECT_TRUE(Eventually([&] { return drainer && WaitsNow(*drainer); }));
+        } else {
+            drain.join();
+        }
+        alone.End();
+        if (drain.joinable()) drain.join();
+        EXPECT_EQ(sawEnding, test.waits);
+    }
+
+    CallbackGate gate;
+    HeldPass older(gate);
+    HeldPass newer(gate);
+    older.End();
+    std::atomic<const WaitNode*> drainer = nullptr;
+    std::thread drain([&] {
+        drainer = &WaitChain::ThisThread();
+        EXPECT_TRUE(gate.Drain());
+    });
+    EXPECT_TRUE(Eventually([&] { return drainer && WaitsNow(*drainer); }));
+    HeldPass later(gate);
+    newer.End();
+    drain.join();
+    EXPECT_FALSE(later.IsEnding());
+}
+
+TEST(CallbackGate, NoPassStartsOnceClosedAndADrainThenReturnsAtOnce) {
+    CallbackGate gate;
+    {
+        const CallbackGate::Pass before(gate);
+        EXPECT_TRUE(before);
+        // The place is taken, so this one takes the lock.
+        const CallbackGate::Pass beside(gate);
+        EXPECT_TRUE(beside);
+        EXPECT_TRUE(gate.HoldsThisThread());
+        EXPECT_FALSE(gate.Drain());
+    }
+    EXPECT_TRUE(gate.WasEverEntered());
+    gate.Close();
+    const CallbackGate::Pass after(gate);
+    EXPECT_FALSE(after);
+    EXPECT_FALSE(gate.HoldsThisThread());
+    EXPECT_TRUE(gate.Drain());
+}
+
 }  // namespace
 }  // namespace quorvex::test

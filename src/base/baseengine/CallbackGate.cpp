@@ -14,11 +14,28 @@ CallbackGate::Pass::ThreadState& CallbackGate::Pass::ThisThread() {
     return state;
 }
 
+void CallbackGate::Pass::Leave() {
+    const std::lock_guard lock(m_gate.m_mutex);
+    // The newest pass is nearly always the one that ends.
+    if (m_gate.m_newest == this) {
+        m_gate.m_newest = m_older;
+    } else {
+        Unlink();
+    }
+    if (m_waiters) ReleaseWaiters();
+}
+
 void CallbackGate::Pass::Unlink() {
     Pass** link = &m_gate.m_newest;
     while (*link != this)
         link = &(*link)->m_older;
     *link = m_older;
+}
+
+void CallbackGate::Pass::LeaveMarked() {
+    const std::lock_guard lock(m_gate.m_mutex);
+    m_gate.m_alone = 0;
+    if (m_waiters) ReleaseWaiters();
 }
 
 void CallbackGate::Pass::ReleaseWaiters() {
@@ -37,11 +54,21 @@ bool CallbackGate::Drain(const void* tag) {
     bool complete = true;
     std::unique_lock lock(m_mutex);
     uint64_t serial = m_lastSerial + 1;
+    // Only the pass that holds the lone place now: one that takes it later began after this Drain.
+    if (Pass* alone = MarkAlone(); alone && (!tag || alone->m_tag == tag)) complete = Await(*alone, lock);
     while (Pass* pass = NewestBefore(serial, tag)) {
         serial = pass->m_serial;
         if (!Await(*pass, lock)) complete = false;
     }
     return complete;
+}
+
+// Under the lock. Once marked, the pass takes the lock to leave, so it stays while the lock is held.
+CallbackGate::Pass* CallbackGate::MarkAlone() {
+    uintptr_t alone = m_alone.load();
+    while (alone != 0 && (alone & kMarked) == 0 && !m_alone.compare_exchange_weak(alone, alone | kMarked)) {
+    }
+    return reinterpret_cast<Pass*>(alone & ~kMarked);
 }
 
 CallbackGate::Pass* CallbackGate::NewestBefore(uint64_t serial, const void* tag) const {
@@ -67,8 +94,7 @@ bool CallbackGate::Await(Pass& pass, std::unique_lock<LightMutex>& gateLock) {
 }
 
 bool CallbackGate::WasEverEntered() const {
-    const std::lock_guard lock(m_mutex);
-    return m_lastSerial != 0;
+    return m_entered;
 }
 
 bool CallbackGate::HoldsThisThread() const {

@@ -18,8 +18,12 @@
 //   (JoinOrCloseLater, Closers.h), which frees what the thread uses only once it has ended.
 // - A pass's onEntry runs under the gate's lock, and what Guard changes is seen whole by every pass that
 //   starts after Guard has returned: that is how a CallbackSlot's setter knows which calls to wait for.
+// - A pass that finds no other under way holds the gate's lone place instead of a serial and a place in the
+//   list: one without onEntry takes it without the lock, and any such pass leaves without it. A Drain marks
+//   the place before it reads the pass there, and a marked pass takes the lock to leave.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 
@@ -43,7 +47,16 @@ public:
     class Pass {
     public:
         // The tag lets Drain wait for some of the passes only.
-        explicit Pass(CallbackGate& gate, const void* tag = nullptr) : Pass(gate, tag, [] {}) {}
+        explicit Pass(CallbackGate& gate, const void* tag = nullptr)
+            : m_gate(gate), m_tag(tag), m_thread(ThisThread()) {
+            uintptr_t free = 0;
+            if (gate.m_alone.compare_exchange_strong(free, Address())) {
+                EnterAlone();
+                return;
+            }
+            const std::lock_guard lock(gate.m_mutex);
+            if (!gate.m_closed) Enter();
+        }
         // `onEntry` runs under the gate's lock once the pass is granted, so that it reads what `Guard`
         // changes without a lock of its own.
         template <typename OnEntry>
@@ -51,7 +64,13 @@ public:
             : m_gate(gate), m_tag(tag), m_thread(ThisThread()) {
             const std::lock_guard lock(gate.m_mutex);
             if (gate.m_closed) return;
-            Enter();
+            // Taken under the lock too, so that such a pass may leave without it.
+            uintptr_t free = 0;
+            if (gate.m_alone.compare_exchange_strong(free, Address())) {
+                Grant(kAlone);
+            } else {
+                Enter();
+            }
             onEntry();
         }
         Pass(const Pass&) = delete;
@@ -59,7 +78,12 @@ public:
         // Inline, since every received block passes a few gates.
         ~Pass() {
             if (m_serial == 0) return;
-            Leave();
+            LeaveThread();
+            if (m_serial == kAlone) {
+                LeaveAlone();
+            } else {
+                Leave();
+            }
         }
 
         explicit operator bool() const { return m_serial != 0; }
@@ -77,11 +101,28 @@ public:
         };
         static ThreadState& ThisThread();
 
+        // The serial of the pass in the lone place, which a Drain finds by the place rather than by the list.
+        static constexpr uint64_t kAlone = UINT64_MAX;
+
+        uintptr_t Address() const { return reinterpret_cast<uintptr_t>(this); }
+
+        // Read once the place is taken, so that a Close and the Drain after it can't both miss this pass.
+        void EnterAlone() {
+            if (m_gate.m_closed) {
+                LeaveAlone();
+                return;
+            }
+            Grant(kAlone);
+        }
         // Under the gate's lock.
         void Enter() {
-            m_serial = ++m_gate.m_lastSerial;
             m_older = m_gate.m_newest;
             m_gate.m_newest = this;
+            Grant(++m_gate.m_lastSerial);
+        }
+        void Grant(uint64_t serial) {
+            m_serial = serial;
+            m_gate.NoteEntered();
             if (m_gate.m_kind == Kind::Callback) {
                 m_outer = m_thread.innermost;
                 m_thread.innermost = this;
@@ -89,22 +130,21 @@ public:
                 ++m_thread.independent;
             }
         }
-        // Takes the gate's lock; only a pass that others wait for calls on to wake them.
-        void Leave() {
+        void LeaveThread() {
             if (m_gate.m_kind == Kind::Callback) {
                 m_thread.innermost = m_outer;
             } else {
                 --m_thread.independent;
             }
-            const std::lock_guard lock(m_gate.m_mutex);
-            // The newest pass is nearly always the one that ends.
-            if (m_gate.m_newest == this) {
-                m_gate.m_newest = m_older;
-            } else {
-                Unlink();
-            }
-            if (m_waiters) ReleaseWaiters();
         }
+        // A place that a Drain has marked is let go under the lock, where the Drain may wait for this pass.
+        void LeaveAlone() {
+            uintptr_t self = Address();
+            if (!m_gate.m_alone.compare_exchange_strong(self, 0)) LeaveMarked();
+        }
+        void LeaveMarked();
+        // Takes the gate's lock; only a pass that others wait for calls on to wake them.
+        void Leave();
         void Unlink();
         void ReleaseWaiters();
 
@@ -143,13 +183,24 @@ public:
     bool HoldsThisThread() const;
 
 private:
+    // Set on the lone place's pass by a Drain, which it then waits for or passes over.
+    static constexpr uintptr_t kMarked = 1;
+
+    void NoteEntered() {
+        if (!m_entered.load(std::memory_order_relaxed)) m_entered = true;
+    }
+    Pass* MarkAlone();
     Pass* NewestBefore(uint64_t serial, const void* tag) const;
     static bool Await(Pass& pass, std::unique_lock<LightMutex>& gateLock);
 
     // All that a pass touches, in 64 bytes.
     const Kind m_kind = Kind::Callback;
-    bool m_closed = false;
+    std::atomic<bool> m_closed = false;
+    std::atomic<bool> m_entered = false;
     mutable LightMutex m_mutex;
+    // A pass that took it without the lock, and kMarked once a Drain has; else 0.
+    std::atomic<uintptr_t> m_alone = 0;
+    // The passes that took the lock, newest first.
     Pass* m_newest = nullptr;
     uint64_t m_lastSerial = 0;
 };

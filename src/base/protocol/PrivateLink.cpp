@@ -54,18 +54,10 @@ void PrivateLink::EndViews() {
     if (m_viewsEnd) m_viewsEnd();
 }
 
-bool PrivateLink::Deliver(Bytes data, uint32_t error) {
-    // With nobody to decide, a broken link is given up rather than read again and again.
-    if (!m_callbackEnabled) return error == ZAFO_ERR_NONE || error == ZAFO_ERR_RECEIVE_TIMEOUT;
-    if (error != ZAFO_ERR_NONE) SetLastError(error);
-    try {
-        return m_callback(data, error);
-    } catch (...) {
-        // The owner has lost a block, and must not go on as if nothing had happened.
-        if (error == ZAFO_ERR_NONE) Deliver({}, ZAFO_ERR_OUT_OF_RESOURCES);
-        StopLinkInConnection();
-        return false;
-    }
+bool PrivateLink::LoseBlock(uint32_t error) {
+    if (error == ZAFO_ERR_NONE) Deliver({}, ZAFO_ERR_OUT_OF_RESOURCES);
+    StopLinkInConnection();
+    return false;
 }
 
 bool PrivateLink::EnlargeSocketBuffer(uint32_t sendFactor, uint32_t recvFactor) {

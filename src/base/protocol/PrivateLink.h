@@ -35,8 +35,18 @@ protected:
     std::shared_ptr<ProtocolSocket> CurrentSocket(uint32_t error = ZAFO_ERR_CALL_ORDER) const;
     // What interrupts the wait for a connection or a reply.
     const Event& Interruption(const LINK_PARAM& param) const { return param.cancel ? *param.cancel : m_stop; }
-    // Call it with a pass of the gate. False when the owner wants no more.
-    bool Deliver(Bytes data, uint32_t error);
+    // Call it with a pass of the gate. False when the owner wants no more. Inline, since every received
+    // block comes this way.
+    bool Deliver(Bytes data, uint32_t error) {
+        // With nobody to decide, a broken link is given up rather than read again and again.
+        if (!m_callbackEnabled) return error == ZAFO_ERR_NONE || error == ZAFO_ERR_RECEIVE_TIMEOUT;
+        if (error != ZAFO_ERR_NONE) SetLastError(error);
+        try {
+            return m_callback(data, error);
+        } catch (...) {
+            return LoseBlock(error);
+        }
+    }
     // Without the gate: the owner must hear of it even after a stop.
     void EndViews();
 
@@ -52,6 +62,8 @@ protected:
     std::atomic<uint32_t> m_recvTimeoutMs = 5000;
 
 private:
+    // The owner's callback threw: it has lost a block, and must not go on as if nothing had happened.
+    bool LoseBlock(uint32_t error);
     bool Install(std::shared_ptr<ProtocolSocket> socket);
     bool ScaleSocketBuffers(const std::function<void(int64_t& sendSize, int64_t& recvSize)>& scale);
 

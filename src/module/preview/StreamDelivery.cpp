@@ -74,13 +74,6 @@ bool StreamDelivery::Begin(const StreamFormat& format) {
     return true;
 }
 
-void StreamDelivery::DeliverStreamData(Bytes block) {
-    if (m_isStandard) return ProcStandardData(block);
-    if (!m_passesPrivateData) return;
-    m_first.Deliver(ZAFO_STREAM_DATA, block);
-    m_second.Deliver(ZAFO_STREAM_DATA, block);
-}
-
 void StreamDelivery::ProcStandardData(Bytes packet) {
     m_standard.Deliver(DataTypeOf(packet), packet);
     if (!HasDataCallback()) return;

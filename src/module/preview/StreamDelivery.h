@@ -20,8 +20,14 @@ public:
 
     // Before the first block of each link. Fails when a converter is needed and can't be had.
     bool Begin(const StreamFormat& format);
-    // A block in the device's own format, or one RTP packet.
-    void DeliverStreamData(Bytes block);
+    // A block in the device's own format, or one RTP packet. Inline, since every block of a live view
+    // comes this way.
+    void DeliverStreamData(Bytes block) {
+        if (m_isStandard) return ProcStandardData(block);
+        if (!m_passesPrivateData) return;
+        m_first.Deliver(ZAFO_STREAM_DATA, block);
+        m_second.Deliver(ZAFO_STREAM_DATA, block);
+    }
 
     // Each call has the stream converted anew, from its next packet on.
     bool CreateStreamConvert();
