@@ -23,13 +23,18 @@ void SetOptions(SOCKET handle) {
     ioctlsocket(handle, FIONBIO, &nonBlocking);
 }
 
-}  // namespace
-
-bool BareExchange(uint16_t port, std::span<const uint8_t> request, std::span<uint8_t> reply) {
+sockaddr_in Loopback(uint16_t port) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+}
+
+}  // namespace
+
+bool BareExchange(uint16_t port, std::span<const uint8_t> request, std::span<uint8_t> reply) {
+    const sockaddr_in address = Loopback(port);
     const SOCKET handle = socket(AF_INET, SOCK_STREAM, 0);
     // Closing by reset, as the library does, leaves no connections waiting to expire.
     const linger reset{.l_onoff = 1, .l_linger = 0};
@@ -44,10 +49,7 @@ bool BareExchange(uint16_t port, std::span<const uint8_t> request, std::span<uin
 }
 
 bool BareExchangeWithLibraryCalls(uint16_t port, std::span<const uint8_t> request, std::span<uint8_t> reply) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const sockaddr_in address = Loopback(port);
     const SOCKET handle = socket(AF_INET, SOCK_STREAM, 0);
     SetOptions(handle);
     sockaddr_in local{};
