@@ -42,8 +42,9 @@ public:
     }
 
     // For a callback whose result matters, or whose user value is not last: call(function, user).
+    // Inline, so that the call's arguments reach it in registers rather than through its caller's closure.
     template <typename Caller>
-    bool Call(Caller&& call) const {
+    [[gnu::always_inline]] bool Call(Caller&& call) const {
         if (!IsSet()) return false;
         // Read as the pass begins, under the gate's own lock: a Set that this misses will wait for the call.
         Target target;
