@@ -149,7 +149,8 @@ private:
                   const Places* requeue);
     // The waiter's place for what it keeps, once, and only where nothing older is queued.
     const Places* KeptPlace();
-    int TakeReadiness(std::span<epoll_event> events, int timeoutMs, QueueClock::TimePoint& woke);
+    int TakeReadiness(std::span<epoll_event> events, int timeoutMs, QueueClock::TimePoint lastLeft,
+                      QueueClock::TimePoint& woke);
     int WaitForMore(std::span<epoll_event> events, int count, QueueClock::TimePoint& woke);
     void StandBy(std::unique_lock<LightMutex>& lock, Role& role);
     void Idle(std::unique_lock<LightMutex>& lock, Role& role);
