@@ -226,14 +226,12 @@ bool CompletionQueue::WaitInEpoll(std::unique_lock<LightMutex>& lock, Role& role
     m_keptPlace.store(&kept, std::memory_order_relaxed);
     KeepWatch();
     CheckRules();
-    // Only a waiter's return changes it, and this one is the waiter now.
-    const QueueClock::TimePoint lastLeft = m_epollLeft;
     lock.unlock();
     // Handing on takes no longer than the receives that it makes, so the wake's time serves for the return.
     QueueClock::TimePoint woke{};
     try {
         epoll_event events[kReadyBatch];
-        const int count = TakeReadiness(events, timeoutMs, lastLeft, woke);
+        const int count = TakeReadiness(events, timeoutMs, woke);
         t_handingOnFor = this;
         for (int i = 0; i < count; ++i) {
             if (events[i].data.fd != m_waker) onReady(events[i].data.fd, events[i].events);
@@ -277,10 +275,9 @@ bool CompletionQueue::ComeBack(std::unique_lock<LightMutex>& lock, Role& role, Q
 }
 
 // A batch of readiness, without the lock, and the time of its wake where it read that; `woke` stays the
-// clock's epoch where it read none. Nothing was ready since the last waiter left epoll at `lastLeft` where
-// the look without waiting finds nothing, so the time from then to the wake is how long no event came.
+// clock's epoch where it read none.
 int CompletionQueue::TakeReadiness(std::span<epoll_event> events, int timeoutMs,
-                                   QueueClock::TimePoint lastLeft, QueueClock::TimePoint& woke) {
+                                   QueueClock::TimePoint& woke) {
     const auto wait = [this](std::span<epoll_event> into, int waitMs) {
         return WaitForEvents(m_epoll, into, waitMs);
     };
@@ -288,9 +285,10 @@ int CompletionQueue::TakeReadiness(std::span<epoll_event> events, int timeoutMs,
     // What came while this worker ran callbacks is a batch already.
     const int ready = wait(events, kNoWait);
     if (ready != 0) return ready;
+    const QueueClock::TimePoint blockedFrom = m_clock->Now();
     const int count = wait(events, timeoutMs);
     woke = m_clock->Now();
-    if (count <= 0 || count >= kFewEvents || woke - lastLeft >= kBatchWait) return count;
+    if (count <= 0 || count >= kFewEvents || woke - blockedFrom >= kBatchWait) return count;
     return WaitForMore(events, count, woke);
 }
 

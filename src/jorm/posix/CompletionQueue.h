@@ -27,8 +27,7 @@
 // hold on its channel, where its operation stays, and passes these rules as any other completion does.
 //
 // A wait that blocked and brought only a few events, while events come more often than the batch wait
-// (a setting of at most 1 ms; counted from the last return from epoll, since nothing came after it where
-// the wait had to block), waits that long once more before the batch runs, and takes what came
+// (a setting of at most 1 ms), waits that long once more before the batch runs, and takes what came
 // meanwhile with it: many streams then cost one wake-up for several frames rather than one for each. It
 // delays readiness by at most the batch wait, and is the waiter's part, so no bound above changes. Only
 // descriptors that none of the last such waits brought start one: a few streams that keep coming, or a
@@ -150,8 +149,7 @@ private:
                   const Places* requeue);
     // The waiter's place for what it keeps, once, and only where nothing older is queued.
     const Places* KeptPlace();
-    int TakeReadiness(std::span<epoll_event> events, int timeoutMs, QueueClock::TimePoint lastLeft,
-                      QueueClock::TimePoint& woke);
+    int TakeReadiness(std::span<epoll_event> events, int timeoutMs, QueueClock::TimePoint& woke);
     int WaitForMore(std::span<epoll_event> events, int count, QueueClock::TimePoint& woke);
     void StandBy(std::unique_lock<LightMutex>& lock, Role& role);
     void Idle(std::unique_lock<LightMutex>& lock, Role& role);
