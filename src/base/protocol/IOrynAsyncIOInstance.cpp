@@ -174,8 +174,8 @@ std::optional<MutableBytes> IOrynAsyncIOInstance::NextRoom() {
         m_reader->EndViews();
         return std::nullopt;
     }
-    // Set for every receive, looked at once a time-out: a tick's precision is plenty.
-    m_silenceEnd = Deadline::Coarse(m_recvTimeoutMs);
+    // Only the silence watch reads it, once a time-out: a tick's precision is plenty.
+    if (m_reportsSilence) m_silenceEnd = Deadline::Coarse(m_recvTimeoutMs);
     // A stream's room is always there, in a buffer that never grows.
     if (m_reader->CutsStream()) return m_reader->StreamRoom();
     const size_t capacity = m_reader->Capacity();
