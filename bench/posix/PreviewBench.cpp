@@ -3,7 +3,6 @@
 #include <quorvex/preview.h>
 #include <sys/epoll.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -300,12 +299,7 @@ private:
     int TakeReadiness(std::span<epoll_event> events) const {
         // As the library's workers wait: without the C library's switching of cancellation around it.
         const auto wait = [this](std::span<epoll_event> into, int waitMs) {
-#ifdef SYS_epoll_wait
-            return static_cast<int>(
-                syscall(SYS_epoll_wait, m_epoll, into.data(), static_cast<int>(into.size()), waitMs));
-#else
-            return epoll_wait(m_epoll, into.data(), static_cast<int>(into.size()), waitMs);
-#endif
+            return os::PlainEpollWait(m_epoll, into.data(), static_cast<int>(into.size()), waitMs);
         };
         if (kBatchWait.count() == 0) return wait(events, -1);
         if (const int ready = wait(events, 0); ready != 0) return ready;

@@ -1,7 +1,6 @@
 #include "jorm/posix/CompletionQueue.h"
 
 #include <sys/eventfd.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 
 #include "TuningSettings.h"
 #include "jorm/posix/IoChannel.h"
+#include "jorm/posix/PlainCalls.h"
 
 namespace quorvex::os {
 namespace {
@@ -39,15 +39,9 @@ thread_local const CompletionQueue* t_workerOf = nullptr;
 // The queue whose waiter this thread is while it hands on what its wait brought.
 thread_local const CompletionQueue* t_handingOnFor = nullptr;
 
-// epoll_wait itself, made without the C library's switching of asynchronous cancellation around it, which
-// costs more than the call's own instructions: nothing cancels the queue's workers.
+// Nothing cancels the queue's workers, so the wait needs no switching of cancellation around it.
 int WaitForEvents(int epoll, std::span<epoll_event> into, int waitMs) {
-#ifdef SYS_epoll_wait
-    return static_cast<int>(
-        syscall(SYS_epoll_wait, epoll, into.data(), static_cast<int>(into.size()), waitMs));
-#else
-    return epoll_wait(epoll, into.data(), static_cast<int>(into.size()), waitMs);
-#endif
+    return PlainEpollWait(epoll, into.data(), static_cast<int>(into.size()), waitMs);
 }
 
 // Whether a batch wait found readiness of descriptors that the first events lacked. One stream that keeps

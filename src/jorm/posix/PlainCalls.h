@@ -5,6 +5,7 @@
 #pragma once
 
 #include <poll.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -42,6 +43,14 @@ inline int PlainPoll(pollfd* descriptors, nfds_t count, int timeoutMs) {
     return static_cast<int>(syscall(SYS_poll, descriptors, count, timeoutMs));
 #else
     return poll(descriptors, count, timeoutMs);
+#endif
+}
+
+inline int PlainEpollWait(int epoll, epoll_event* events, int count, int timeoutMs) {
+#ifdef SYS_epoll_wait
+    return static_cast<int>(syscall(SYS_epoll_wait, epoll, events, count, timeoutMs));
+#else
+    return epoll_wait(epoll, events, count, timeoutMs);
 #endif
 }
 
