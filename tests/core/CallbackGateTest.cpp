@@ -42,6 +42,33 @@ bool WaitsNow(const WaitNode& node) {
     return node.waitsFor != nullptr;
 }
 
+// A Drain on a thread of its own, which notes whether `pass` was ending when the Drain returned.
+class DrainBeside {
+public:
+    DrainBeside(CallbackGate& gate, const void* tag, const HeldPass& pass)
+        : m_thread([this, &gate, tag, &pass] {
+              m_drainer = &WaitChain::ThisThread();
+              EXPECT_TRUE(gate.Drain(tag));
+              m_sawEnding = pass.IsEnding();
+          }) {}
+    ~DrainBeside() { Join(); }
+
+    bool IsWaiting() const {
+        return Eventually([&] { return m_drainer && WaitsNow(*m_drainer); });
+    }
+    // Whether the pass was ending as the Drain returned.
+    bool Join() {
+        if (m_thread.joinable()) m_thread.join();
+        return m_sawEnding;
+    }
+
+private:
+    std::atomic<const WaitNode*> m_drainer = nullptr;
+    std::atomic<bool> m_sawEnding = false;
+    // Last, so that it starts once the rest is there.
+    std::thread m_thread;
+};
+
 // The newest pass is the one that usually ends first; here the older one does, and the drain that starts then
 // must still find the newer one, and only that one.
 TEST(CallbackGate, ADrainFindsThePassesLeftAfterOneEndsOutOfOrder) {
@@ -64,21 +91,14 @@ TEST(CallbackGate, ADrainFindsThePassesLeftAfterOneEndsOutOfOrder) {
         HeldPass newer(gate, &tag);
         older.End();
 
-        std::atomic<const WaitNode*> drainer = nullptr;
-        std::atomic<bool> sawNewerEnding = false;
-        std::thread drain([&] {
-            drainer = &WaitChain::ThisThread();
-            EXPECT_TRUE(gate.Drain(test.drainedTag));
-            sawNewerEnding = newer.IsEnding();
-        });
+        DrainBeside drain(gate, test.drainedTag, newer);
         if (test.waitsForNewer) {
-            EXPECT_TRUE(Eventually([&] { return drainer && WaitsNow(*drainer); }));
+            EXPECT_TRUE(drain.IsWaiting());
         } else {
-            drain.join();
+            drain.Join();
         }
         newer.End();
-        if (drain.joinable()) drain.join();
-        EXPECT_EQ(sawNewerEnding, test.waitsForNewer);
+        EXPECT_EQ(drain.Join(), test.waitsForNewer);
     }
 }
 
@@ -101,36 +121,25 @@ TEST(CallbackGate, ADrainWaitsForTheLonePassOnlyWhenItRunsAsTheDrainBegins) {
         SCOPED_TRACE(test.name);
         CallbackGate gate;
         HeldPass alone(gate, &tag);
-        std::atomic<const WaitNode*> drainer = nullptr;
-        std::atomic<bool> sawEnding = false;
-        std::thread drain([&] {
-            drainer = &WaitChain::ThisThread();
-            EXPECT_TRUE(gate.Drain(test.drainedTag));
-            sawEnding = alone.IsEnding();
-        });
+        DrainBeside drain(gate, test.drainedTag, alone);
         if (test.waits) {
-            EXPECT_TRUE(Eventually([&] { return drainer && WaitsNow(*drainer); }));
+            EXPECT_TRUE(drain.IsWaiting());
         } else {
-            drain.join();
+            drain.Join();
         }
         alone.End();
-        if (drain.joinable()) drain.join();
-        EXPECT_EQ(sawEnding, test.waits);
+        EXPECT_EQ(drain.Join(), test.waits);
     }
 
     CallbackGate gate;
     HeldPass older(gate);
     HeldPass newer(gate);
     older.End();
-    std::atomic<const WaitNode*> drainer = nullptr;
-    std::thread drain([&] {
-        drainer = &WaitChain::ThisThread();
-        EXPECT_TRUE(gate.Drain());
-    });
-    EXPECT_TRUE(Eventually([&] { return drainer && WaitsNow(*drainer); }));
+    DrainBeside drain(gate, nullptr, newer);
+    EXPECT_TRUE(drain.IsWaiting());
     HeldPass later(gate);
     newer.End();
-    drain.join();
+    EXPECT_TRUE(drain.Join());
     EXPECT_FALSE(later.IsEnding());
 }
 
