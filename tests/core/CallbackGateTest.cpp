@@ -69,66 +69,54 @@ private:
     std::thread m_thread;
 };
 
+// The tag that the held passes carry, and one that none does.
+const int kPassTag = 0;
+const int kOtherTag = 0;
+
+// Whether a drain with the tag waits for a held pass that carries kPassTag.
+struct DrainCase {
+    const char* name;
+    const void* drainedTag;
+    bool waits;
+};
+const DrainCase kDrainCases[] = {
+    {"all passes", nullptr, true},
+    {"the pass's tag", &kPassTag, true},
+    {"a tag that no pass carries", &kOtherTag, false},
+};
+
+// Drains beside the held pass, then ends it, and checks that the drain waited for it as the case says.
+void CheckDrain(CallbackGate& gate, HeldPass& pass, const DrainCase& test) {
+    SCOPED_TRACE(test.name);
+    DrainBeside drain(gate, test.drainedTag, pass);
+    if (test.waits) {
+        EXPECT_TRUE(drain.IsWaiting());
+    } else {
+        drain.Join();
+    }
+    pass.End();
+    EXPECT_EQ(drain.Join(), test.waits);
+}
+
 // The newest pass is the one that usually ends first; here the older one does, and the drain that starts then
 // must still find the newer one, and only that one.
 TEST(CallbackGate, ADrainFindsThePassesLeftAfterOneEndsOutOfOrder) {
-    struct Case {
-        const char* name;
-        const void* drainedTag;
-        bool waitsForNewer;
-    };
-    const int tag = 0;
-    const int otherTag = 0;
-    const Case cases[] = {
-        {"all passes", nullptr, true},
-        {"the newer one's tag", &tag, true},
-        {"a tag that neither carries", &otherTag, false},
-    };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.name);
+    for (const DrainCase& test : kDrainCases) {
         CallbackGate gate;
-        HeldPass older(gate, &tag);
-        HeldPass newer(gate, &tag);
+        HeldPass older(gate, &kPassTag);
+        HeldPass newer(gate, &kPassTag);
         older.End();
-
-        DrainBeside drain(gate, test.drainedTag, newer);
-        if (test.waitsForNewer) {
-            EXPECT_TRUE(drain.IsWaiting());
-        } else {
-            drain.Join();
-        }
-        newer.End();
-        EXPECT_EQ(drain.Join(), test.waitsForNewer);
+        CheckDrain(gate, newer, test);
     }
 }
 
 // A pass that is alone in its gate takes no lock; a drain must still wait for the one that runs as it begins,
 // pass it over for another tag, and never wait for one that takes the empty place after it began.
 TEST(CallbackGate, ADrainWaitsForTheLonePassOnlyWhenItRunsAsTheDrainBegins) {
-    struct Case {
-        const char* name;
-        const void* drainedTag;
-        bool waits;
-    };
-    const int tag = 0;
-    const int otherTag = 0;
-    const Case cases[] = {
-        {"all passes", nullptr, true},
-        {"its tag", &tag, true},
-        {"another tag", &otherTag, false},
-    };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.name);
+    for (const DrainCase& test : kDrainCases) {
         CallbackGate gate;
-        HeldPass alone(gate, &tag);
-        DrainBeside drain(gate, test.drainedTag, alone);
-        if (test.waits) {
-            EXPECT_TRUE(drain.IsWaiting());
-        } else {
-            drain.Join();
-        }
-        alone.End();
-        EXPECT_EQ(drain.Join(), test.waits);
+        HeldPass alone(gate, &kPassTag);
+        CheckDrain(gate, alone, test);
     }
 
     CallbackGate gate;
