@@ -36,11 +36,14 @@ void SetOptions(int handle) {
     setsockopt(handle, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
 }
 
+sockaddr_in Loopback(uint16_t port) {
+    return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+}
+
 }  // namespace
 
 bool BareExchange(uint16_t port, std::span<const uint8_t> request, std::span<uint8_t> reply) {
-    const sockaddr_in address{
-        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const sockaddr_in address = Loopback(port);
     const int handle = socket(AF_INET, SOCK_STREAM, 0);
     // Closing by reset, as the library does, leaves no connections waiting to expire.
     const linger reset{.l_onoff = 1, .l_linger = 0};
@@ -54,7 +57,7 @@ bool BareExchange(uint16_t port, std::span<const uint8_t> request, std::span<uin
 }
 
 bool BareExchangeWithLibraryCalls(uint16_t port, std::span<const uint8_t> request, std::span<uint8_t> reply) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const sockaddr_in address = Loopback(port);
     const int handle = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     SetOptions(handle);
     // The library's room for a local address of either family.
