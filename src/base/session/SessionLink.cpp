@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/baseengine/Closers.h"
 #include "base/globalcontrol/GlobalCtrl.h"
 #include "base/session/SilenceRule.h"
 #include "base/usercontrol/Logon.h"
@@ -146,9 +147,11 @@ bool SessionLink::Receive(LinkHandlers handlers) {
         link = m_link;
         m_reception = reception;
     }
-    const auto deliver = [this, reception, owner = m_session.weak_from_this()](Bytes data, uint32_t error) {
-        const auto keptAlive = owner.lock();
-        if (!keptAlive || keptAlive->IsStopping()) return false;
+    // No reference to the session is held here: the session's stop closes the link, which lets no delivery
+    // begin and waits for those under way, and Close waits for the handlers, or leaves the session to a
+    // closer that does (KeepUntilHandlersEnd). So the session outlives every call of this.
+    const auto deliver = [this, reception](Bytes data, uint32_t error) {
+        if (m_session.IsStopping()) return false;
         const CallbackGate::Pass pass(m_handlers);
         return reception->Handle(data, error);
     };
@@ -218,7 +221,15 @@ void SessionLink::Close() {
     }
     if (link) link->CloseConnection();
     // A handler may have closed the link itself and be running still.
-    m_handlers.Drain();
+    if (!m_handlers.Drain() && m_session.IsStopping()) KeepUntilHandlersEnd();
+}
+
+// The stop's drain would deadlock, and the session would be freed under the handlers that it left out, which
+// hold no reference of their own: a closer keeps it until they end.
+void SessionLink::KeepUntilHandlersEnd() {
+    auto session = m_session.weak_from_this().lock();
+    if (!session) return;
+    JoinLater([this, session = std::move(session)] { return m_handlers.Drain(); });
 }
 
 bool SessionLink::Reconnect(uint32_t intervalMs, const std::function<bool()>& attempt) {

@@ -64,6 +64,11 @@ public:
     // Its links open with the session's device, which nothing needs to look up again.
     explicit SessionLink(CDeviceSession& session)
         : m_session(session), m_user(session.GetDevice().SharedLogin()) {}
+    // The session's stop closes it; this is for a session that never stopped, whose link must not go on
+    // calling handlers that hold no reference to it.
+    ~SessionLink() { Close(); }
+    SessionLink(const SessionLink&) = delete;
+    SessionLink& operator=(const SessionLink&) = delete;
 
     // The three ways to a link. Each is ended by the session's stop signal, and fails with error 12 when
     // there is a link already. After Close, there may be another.
@@ -127,6 +132,7 @@ private:
     bool CanOpen() const;
     bool Install(const LINK_HANDLE& link);
     std::shared_ptr<Reception> CurrentReception() const;
+    void KeepUntilHandlersEnd();
     void ReconnectLoop(uint32_t intervalMs, const std::function<bool()>& attempt);
     void ReportLoss(const RelinkRules& rules);
     bool RelinkWithoutThread(const RelinkRules& rules, const std::function<bool()>& attempt,
