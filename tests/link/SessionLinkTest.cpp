@@ -4,6 +4,7 @@
 
 #include "base/baseengine/BaseModule.h"
 #include "base/session/PushStart.h"
+#include "jorm/WaitChain.h"
 #include "support/DeviceTest.h"
 
 namespace quorvex::test {
@@ -14,7 +15,12 @@ constexpr uint32_t kAlarm = 0x111020;
 
 class Session : public CBaseSession {
 public:
+    ~Session() override {
+        if (onDestroyed) onDestroyed();
+    }
+
     SessionLink link{*this};
+    std::function<void()> onDestroyed;
 
 private:
     void SessionStop() override { link.Close(); }
@@ -194,6 +200,36 @@ TEST_F(SessionLinkTest, HandlersMayCloseEachOthersLinksAndLogOut) {
     events.WaitForCount(2);
     for (sim::Connection* peer : peers)
         EXPECT_TRUE(peer->WaitForClose());
+}
+
+// A handler on a thread that waits for the stopper, so that neither the link's close nor the handlers' drain
+// can wait for it: the session outlives it rather than being freed beneath it.
+TEST_F(SessionLinkTest, ASessionOutlivesAHandlerThatItsStopCouldNotWaitFor) {
+    CallbackGate stopper{CallbackGate::Kind::Independent};
+    std::optional<CallbackGate::Pass> stopping;
+    stopping.emplace(stopper);
+    std::atomic<const WaitNode*> handler = nullptr;
+    std::atomic<bool> destroyed = false;
+    const auto onData = [&](Bytes) {
+        handler = &WaitChain::ThisThread();
+        stopper.Drain();  // waits for the stopper, which waits for this handler
+        events.Add(destroyed ? 0 : 1);
+    };
+    auto session = StartReceiving(kFormat, {.onData = onData});
+    session->onDestroyed = [&] { destroyed = true; };
+    const int32_t handle = session->Handle();
+    session.reset();
+    device.WaitForLink(kFormat).SendPacket(Words({1}));
+    ASSERT_TRUE(Eventually([&] {
+        const std::lock_guard lock(WaitChain::Lock());
+        return handler && handler.load()->waitsFor;
+    }));
+    EXPECT_OK(Engine::Stop(handle));
+    EXPECT_FALSE(destroyed) << "freed while its handler runs";
+
+    stopping.reset();
+    EXPECT_EQ(events.Next(), 1);
+    EXPECT_TRUE(Eventually([&] { return destroyed.load(); }));
 }
 
 TEST_F(SessionLinkTest, AdoptsOneConnectionAndSpeaksPushHeadersOnIt) {

@@ -49,13 +49,7 @@ public:
         // The tag lets Drain wait for some of the passes only.
         explicit Pass(CallbackGate& gate, const void* tag = nullptr)
             : m_gate(gate), m_tag(tag), m_thread(ThisThread()) {
-            uintptr_t free = 0;
-            if (gate.m_alone.compare_exchange_strong(free, Address())) {
-                EnterAlone();
-                return;
-            }
-            const std::lock_guard lock(gate.m_mutex);
-            if (!gate.m_closed) Enter();
+            Begin();
         }
         // `onEntry` runs under the gate's lock once the pass is granted, so that it reads what `Guard`
         // changes without a lock of its own.
@@ -76,17 +70,19 @@ public:
         Pass(const Pass&) = delete;
         Pass& operator=(const Pass&) = delete;
         // Inline, since every received block passes a few gates.
-        ~Pass() {
-            if (m_serial == 0) return;
-            LeaveThread();
-            if (m_serial == kAlone) {
-                LeaveAlone();
-            } else {
-                Leave();
-            }
-        }
+        ~Pass() { End(); }
 
         explicit operator bool() const { return m_serial != 0; }
+
+        // Ends the pass while `away` runs, and begins it again afterwards as a pass that begins then, unless
+        // the gate has been closed meanwhile: for a wait that a Drain must not wait for. Not for a pass with
+        // an `onEntry`.
+        template <typename Away>
+        void Interrupt(Away&& away) {
+            End();
+            away();
+            Begin();
+        }
 
     private:
         friend class CallbackGate;
@@ -105,6 +101,27 @@ public:
         static constexpr uint64_t kAlone = UINT64_MAX;
 
         uintptr_t Address() const { return reinterpret_cast<uintptr_t>(this); }
+
+        void Begin() {
+            uintptr_t free = 0;
+            if (m_gate.m_alone.compare_exchange_strong(free, Address())) {
+                EnterAlone();
+                return;
+            }
+            const std::lock_guard lock(m_gate.m_mutex);
+            if (!m_gate.m_closed) Enter();
+        }
+        void End() {
+            if (m_serial == 0) return;
+            LeaveThread();
+            if (m_serial == kAlone) {
+                LeaveAlone();
+            } else {
+                Leave();
+            }
+            m_serial = 0;
+            m_waiters = nullptr;
+        }
 
         // Read once the place is taken, so that a Close and the Drain after it can't both miss this pass.
         void EnterAlone() {

@@ -6,14 +6,12 @@ namespace quorvex {
 void PauseGate::Pass::Hold(PauseGate& gate) {
     bool heldLongEnough = false;
     do {
-        m_pass.reset();
-        {
+        m_pass.Interrupt([&] {
             std::unique_lock lock(gate.m_lock);
             heldLongEnough = !gate.m_released.wait_for(lock, gate.m_holdLimit,
                                                        [&] { return !gate.m_paused || gate.m_closed; });
-        }
-        m_pass.emplace(gate.m_deliveries);
-    } while (*m_pass && gate.m_paused && !heldLongEnough);
+        });
+    } while (m_pass && gate.m_paused && !heldLongEnough);
 }
 
 void PauseGate::Pause() {

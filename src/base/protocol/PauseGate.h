@@ -3,7 +3,6 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <optional>
 
 #include "base/baseengine/CallbackGate.h"
 
@@ -20,15 +19,15 @@ public:
     class Pass {
     public:
         // The flag is read inside the pass, so a pause that sets it and then drains can't miss us.
-        explicit Pass(PauseGate& gate) : m_pass(std::in_place, gate.m_deliveries) {
-            if (*m_pass && gate.m_paused) Hold(gate);
+        explicit Pass(PauseGate& gate) : m_pass(gate.m_deliveries) {
+            if (m_pass && gate.m_paused) Hold(gate);
         }
-        explicit operator bool() const { return static_cast<bool>(*m_pass); }
+        explicit operator bool() const { return static_cast<bool>(m_pass); }
 
     private:
         void Hold(PauseGate& gate);
 
-        std::optional<CallbackGate::Pass> m_pass;
+        CallbackGate::Pass m_pass;
     };
 
     explicit PauseGate(std::chrono::milliseconds holdLimit = std::chrono::seconds(5))

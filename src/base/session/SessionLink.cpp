@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/baseengine/Closers.h"
 #include "base/globalcontrol/GlobalCtrl.h"
 #include "base/session/SilenceRule.h"
 #include "base/usercontrol/Logon.h"
@@ -10,58 +11,16 @@
 #include "jorm/Period.h"
 
 namespace quorvex {
-namespace {}  // namespace
+bool SessionLink::Reception::HandleFailure(uint32_t error) {
+    if (error != ZAFO_ERR_RECEIVE_TIMEOUT) return Lose(error);
+    const bool counts = !m_handlers.onSilence || m_handlers.onSilence();
+    return !counts || !CountSilence() || Lose(error);
+}
 
-// The delivery from one link, so that a link that is going can't disturb the count of the next.
-class SessionLink::Reception {
-public:
-    explicit Reception(LinkHandlers handlers)
-        : m_silence(SilenceOf(handlers.silence, handlers.intervalMs)), m_handlers(std::move(handlers)) {}
-
-    uint32_t IntervalMs() const { return m_silence.intervalMs; }
-    void Mute() { m_muted = true; }
-    bool KeepsViews() const { return static_cast<bool>(m_handlers.onViewsEnd); }
-    // Even when muted: what was kept of the bytes must go before they do.
-    void EndViews() { m_handlers.onViewsEnd(); }
-    bool CountSilence() { return ++m_silentIntervals >= m_silence.limit; }
-    void EndSilence() { m_silentIntervals = 0; }
-
-    // False when the link is of no more use.
-    bool Handle(Bytes data, uint32_t error) {
-        const bool silence = error == ZAFO_ERR_RECEIVE_TIMEOUT;
-        // A muted link is still read, so that the device is never stuck in a send.
-        if (m_muted) return error == ZAFO_ERR_NONE || silence;
-        if (error == ZAFO_ERR_NONE) return HandleData(data);
-        if (!silence) return Lose(error);
-        const bool counts = !m_handlers.onSilence || m_handlers.onSilence();
-        return !counts || !CountSilence() || Lose(error);
-    }
-
-private:
-    bool HandleData(Bytes data) {
-        // Looked at first, so that a stream that keeps coming reads the handlers' end only after a silence.
-        if (m_silentIntervals != 0 && m_handlers.dataEndsSilence) m_silentIntervals = 0;
-        if (m_handlers.onData) {
-            m_handlers.onData(data);
-        } else if (m_handlers.onFrame) {
-            const std::optional<Frame> frame = Frame::Parse(data);
-            if (!frame) return Lose(ZAFO_ERR_BAD_DATA);
-            m_handlers.onFrame(*frame);
-        }
-        return true;
-    }
-
-    bool Lose(uint32_t error) {
-        if (!m_muted.exchange(true) && m_handlers.onLost) m_handlers.onLost(error);
-        return false;
-    }
-
-    // Before the handlers, beside the data handler that each block calls.
-    std::atomic<uint32_t> m_silentIntervals = 0;
-    std::atomic<bool> m_muted = false;
-    const Silence m_silence;
-    const LinkHandlers m_handlers;
-};
+bool SessionLink::Reception::Lose(uint32_t error) {
+    if (!m_muted.exchange(true) && m_handlers.onLost) m_handlers.onLost(error);
+    return false;
+}
 
 bool SessionLink::Open(const LinkCommand& command, Bytes body, const OpenRules& rules) {
     RECV_BUF reply;
@@ -138,20 +97,22 @@ bool SessionLink::Install(const LINK_HANDLE& link) {
 }
 
 bool SessionLink::Receive(LinkHandlers handlers) {
-    const auto reception = std::make_shared<Reception>(std::move(handlers));
-    LINK_HANDLE link;
-    {
-        const std::lock_guard lock(m_lock);
-        if (!m_link || m_reception) return Fail(ZAFO_ERR_CALL_ORDER);
-        link = m_link;
-        m_reception = reception;
-    }
-    const auto deliver = [this, reception, owner = m_session.weak_from_this()](Bytes data, uint32_t error) {
-        const auto keptAlive = owner.lock();
-        if (!keptAlive || keptAlive->IsStopping()) return false;
-        const CallbackGate::Pass pass(m_handlers);
-        return reception->Handle(data, error);
-    };
+    return ReceiveWith(std::move(handlers),
+                       [](Reception& reception, Bytes data) { return reception.HandleData(data); });
+}
+
+std::shared_ptr<SessionLink::Reception> SessionLink::BeginReception(LinkHandlers handlers,
+                                                                    LINK_HANDLE& link) {
+    auto reception = std::make_shared<Reception>(std::move(handlers));
+    const std::lock_guard lock(m_lock);
+    if (!m_link || m_reception) return Fail(ZAFO_ERR_CALL_ORDER);
+    link = m_link;
+    m_reception = reception;
+    return reception;
+}
+
+bool SessionLink::StartDelivery(const LINK_HANDLE& link, const std::shared_ptr<Reception>& reception,
+                                DATA_CALLBACK deliver) {
     // Neither the stop nor the handlers' gate holds it back, since the bytes go in any case.
     VIEWS_END_CALLBACK viewsEnd;
     if (reception->KeepsViews()) {
@@ -160,7 +121,7 @@ bool SessionLink::Receive(LinkHandlers handlers) {
         };
     }
     link->SetRecvTimeout(Period(std::chrono::milliseconds(reception->IntervalMs())));
-    if (!link->SetRecvDataCallBack(deliver, viewsEnd)) return Failure();
+    if (!link->SetRecvDataCallBack(std::move(deliver), viewsEnd)) return Failure();
     link->CallBackContrl(true);
     return true;
 }
@@ -218,7 +179,15 @@ void SessionLink::Close() {
     }
     if (link) link->CloseConnection();
     // A handler may have closed the link itself and be running still.
-    m_handlers.Drain();
+    if (!m_handlers.Drain() && m_session.IsStopping()) KeepUntilHandlersEnd();
+}
+
+// The stop's drain would deadlock, and the session would be freed under the handlers that it left out, which
+// hold no reference of their own: a closer keeps it until they end.
+void SessionLink::KeepUntilHandlersEnd() {
+    auto session = m_session.weak_from_this().lock();
+    if (!session) return;
+    JoinLater([this, session = std::move(session)] { return m_handlers.Drain(); });
 }
 
 bool SessionLink::Reconnect(uint32_t intervalMs, const std::function<bool()>& attempt) {

@@ -64,6 +64,11 @@ public:
     // Its links open with the session's device, which nothing needs to look up again.
     explicit SessionLink(CDeviceSession& session)
         : m_session(session), m_user(session.GetDevice().SharedLogin()) {}
+    // The session's stop closes it; this is for a session that never stopped, whose link must not go on
+    // calling handlers that hold no reference to it.
+    ~SessionLink() { Close(); }
+    SessionLink(const SessionLink&) = delete;
+    SessionLink& operator=(const SessionLink&) = delete;
 
     // The three ways to a link. Each is ended by the session's stop signal, and fails with error 12 when
     // there is a link already. After Close, there may be another.
@@ -80,6 +85,15 @@ public:
 
     // Starts the delivery. Set the session's state first: a handler may run before this returns.
     bool Receive(LinkHandlers handlers);
+    // The same for a stream, whose every block goes to `onData(Bytes)` by a direct call; the handlers' own
+    // onData and onFrame are not used.
+    template <typename OnData>
+    bool ReceiveStream(OnData onData, LinkHandlers handlers) {
+        return ReceiveWith(std::move(handlers), [onData = std::move(onData)](Reception&, Bytes data) {
+            onData(data);
+            return true;
+        });
+    }
     // No handler is called from now on, not even onLost: for a session that has its final result.
     void Mute();
     // For a tick thread that counts beside the link: each call is a silent interval. True at the limit.
@@ -126,7 +140,14 @@ private:
     std::shared_ptr<User> FindUser();
     bool CanOpen() const;
     bool Install(const LINK_HANDLE& link);
+    template <typename OnData>
+    bool ReceiveWith(LinkHandlers handlers, OnData onData);
+    // Null, with the error, when there is no link or it has its reception already.
+    std::shared_ptr<Reception> BeginReception(LinkHandlers handlers, LINK_HANDLE& link);
+    bool StartDelivery(const LINK_HANDLE& link, const std::shared_ptr<Reception>& reception,
+                       DATA_CALLBACK deliver);
     std::shared_ptr<Reception> CurrentReception() const;
+    void KeepUntilHandlersEnd();
     void ReconnectLoop(uint32_t intervalMs, const std::function<bool()>& attempt);
     void ReportLoss(const RelinkRules& rules);
     bool RelinkWithoutThread(const RelinkRules& rules, const std::function<bool()>& attempt,
@@ -144,5 +165,70 @@ private:
     bool m_lostAgain = false;
     std::chrono::steady_clock::time_point m_nextAttempt;
 };
+
+// The delivery from one link, so that a link that is going can't disturb the count of the next.
+class SessionLink::Reception {
+public:
+    explicit Reception(LinkHandlers handlers)
+        : m_silence(SilenceOf(handlers.silence, handlers.intervalMs)), m_handlers(std::move(handlers)) {}
+
+    uint32_t IntervalMs() const { return m_silence.intervalMs; }
+    void Mute() { m_muted = true; }
+    bool KeepsViews() const { return static_cast<bool>(m_handlers.onViewsEnd); }
+    // Even when muted: what was kept of the bytes must go before they do.
+    void EndViews() { m_handlers.onViewsEnd(); }
+    bool CountSilence() { return ++m_silentIntervals >= m_silence.limit; }
+    void EndSilence() { m_silentIntervals = 0; }
+
+    // False when the link is of no more use; `onData(*this, data)` says the same of a block of data.
+    template <typename OnData>
+    bool Handle(Bytes data, uint32_t error, const OnData& onData) {
+        // A muted link is still read, so that the device is never stuck in a send.
+        if (m_muted) return error == ZAFO_ERR_NONE || error == ZAFO_ERR_RECEIVE_TIMEOUT;
+        if (error != ZAFO_ERR_NONE) return HandleFailure(error);
+        // Looked at first, so that a stream that keeps coming reads the handlers' end only after a silence.
+        if (m_silentIntervals != 0 && m_handlers.dataEndsSilence) m_silentIntervals = 0;
+        return onData(*this, data);
+    }
+
+    // By the handlers' own onData or onFrame.
+    bool HandleData(Bytes data) {
+        if (m_handlers.onData) {
+            m_handlers.onData(data);
+        } else if (m_handlers.onFrame) {
+            const std::optional<Frame> frame = Frame::Parse(data);
+            if (!frame) return Lose(ZAFO_ERR_BAD_DATA);
+            m_handlers.onFrame(*frame);
+        }
+        return true;
+    }
+
+private:
+    // A silence, or the link's failure.
+    bool HandleFailure(uint32_t error);
+    bool Lose(uint32_t error);
+
+    // Before the handlers, beside the data handler that each block calls.
+    std::atomic<uint32_t> m_silentIntervals = 0;
+    std::atomic<bool> m_muted = false;
+    const Silence m_silence;
+    const LinkHandlers m_handlers;
+};
+
+template <typename OnData>
+bool SessionLink::ReceiveWith(LinkHandlers handlers, OnData onData) {
+    LINK_HANDLE link;
+    const std::shared_ptr<Reception> reception = BeginReception(std::move(handlers), link);
+    if (!reception) return false;
+    // No reference to the session is held here: the session's stop closes the link, which lets no delivery
+    // begin and waits for those under way, and Close waits for the handlers, or leaves the session to a
+    // closer that does (KeepUntilHandlersEnd). So the session outlives every call of this.
+    return StartDelivery(link, reception,
+                         [this, reception, onData = std::move(onData)](Bytes data, uint32_t error) {
+                             if (m_session.IsStopping()) return false;
+                             const CallbackGate::Pass pass(m_handlers);
+                             return reception->Handle(data, error, onData);
+                         });
+}
 
 }  // namespace quorvex

@@ -176,14 +176,14 @@ bool PreviewLinks::OpenPushUdp(const PREVIEW_PARA_EX& para) {
     return param && ConnectSecLink(*param);
 }
 
-bool PreviewLinks::Receive(Carrier carrier, LinkHandlers handlers) {
+SessionLink& PreviewLinks::StreamLink(Carrier carrier) {
     if (carrier == Carrier::CommandLink || carrier == Carrier::Rtsp) {
         LogDebug("[%d]preview PrepareToRecv CommandCallBackContrl", m_session.Handle());
-        return m_command.Receive(std::move(handlers));
+        return m_command;
     }
     // The device sends the stream to wherever this came from.
     if (m_greetsDevice) m_second.Send(BytesOfText("U"));
-    return m_second.Receive(std::move(handlers));
+    return m_second;
 }
 
 bool PreviewLinks::SendCommandOnLink(uint32_t command, Bytes body) {

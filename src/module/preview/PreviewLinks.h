@@ -21,8 +21,11 @@ public:
     bool OpenPushUdp(const PREVIEW_PARA_EX& para);
     std::optional<LINK_PARAM> PushUdpParam(const PREVIEW_PARA_EX& para);
 
-    // Starts the delivery from the link that carries the stream.
-    bool Receive(StreamFormat::Carrier carrier, LinkHandlers handlers);
+    // Starts the delivery from the link that carries the stream; each block goes to `onData(Bytes)`.
+    template <typename OnData>
+    bool Receive(StreamFormat::Carrier carrier, OnData onData, LinkHandlers handlers) {
+        return StreamLink(carrier).ReceiveStream(std::move(onData), std::move(handlers));
+    }
 
     // A request that gets no reply. Error 12 without a link, and 23 over RTSP.
     bool SendCommandOnLink(uint32_t command, Bytes body = {});
@@ -31,6 +34,8 @@ public:
     void CloseLinks();
 
 private:
+    // Ready to receive the stream.
+    SessionLink& StreamLink(StreamFormat::Carrier carrier);
     std::optional<StreamFormat> LinkToDvr(const PREVIEW_PARA& para);
     std::optional<StreamFormat> LinkByRtsp(const PREVIEW_PARA& para, const LOGIN_RECORD& login,
                                            LinkType type);

@@ -79,10 +79,10 @@ bool CNetPreviewSession::Receive() {
         m_watch.OnSilence(IsReconnecting());
         return false;
     };
-    if (!m_links.Receive(m_carrier, {.onData = [this](Bytes block) { PreviewRecvCallBack(block); },
-                                     .onLost = [this](uint32_t error) { m_watch.OnError(error); },
-                                     .onSilence = onSilence,
-                                     .silence = SilenceKind::LiveView})) {
+    if (!m_links.Receive(m_carrier, [this](Bytes block) { PreviewRecvCallBack(block); },
+                         {.onLost = [this](uint32_t error) { m_watch.OnError(error); },
+                          .onSilence = onSilence,
+                          .silence = SilenceKind::LiveView})) {
         return Failure();
     }
     LogDebug("[%d]preview PrepareToRecv return ok", Handle());
