@@ -73,8 +73,9 @@ public:
     // Where the next bytes go. Only where CutsStream: a block never outgrows the buffer there.
     MutableBytes StreamRoom() {
         m_loans.End();
-        const size_t held = m_buffer.Held().size();
-        return m_buffer.Room(held == 0 ? m_buffer.Capacity() : held);
+        // Nearly always: the block before was taken whole.
+        if (!HoldsBytes()) return m_buffer.Whole();
+        return m_buffer.Room(m_buffer.Held().size());
     }
 
     // Drops the whole blocks held and gives the start of an incomplete one to an exact reader of the

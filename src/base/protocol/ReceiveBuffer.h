@@ -21,6 +21,11 @@ public:
     bool GrowToward(size_t total);
     // Where the next bytes go: room to bring Held() up to `total`, or up to the capacity if that is less.
     MutableBytes Room(size_t total);
+    // All of the memory, for a buffer that holds nothing; what Room gives there, without its checks.
+    MutableBytes Whole() {
+        Clear();
+        return {m_bytes.get(), m_capacity};
+    }
     void Commit(size_t count) { m_end += count; }
     void Append(Bytes bytes) { Commit(CopyBytes(Room(Held().size() + bytes.size()), bytes)); }
     // The view stays valid until the next call of Room or Resize.

@@ -24,6 +24,9 @@ public:
     // False where the descriptor already has a channel.
     bool Add(int descriptor, const std::shared_ptr<IoChannel>& channel);
     std::shared_ptr<IoChannel> Find(int descriptor);
+    // Hands readiness to the descriptor's channel, if it has one, under its slot's lock: a close waits for
+    // it there, so it takes no hold on the channel. Nothing that it does takes a slot's lock.
+    void OnReady(int descriptor, uint32_t events);
     // Takes the descriptor's channel out and closes it; called before the descriptor itself is closed.
     void Close(int descriptor);
     // Closes the channels of a port that is being destroyed.

@@ -57,7 +57,10 @@ bool BringsOthers(std::span<const epoll_event> first, std::span<const epoll_even
 }  // namespace
 
 CompletionQueue::CompletionQueue(std::shared_ptr<QueueClock> clock)
-    : m_clock(std::move(clock)), m_epoll(epoll_create1(EPOLL_CLOEXEC)), m_waker(eventfd(0, EFD_CLOEXEC)) {
+    : m_clock(std::move(clock)),
+      m_onSteadyClock(m_clock == SteadyQueueClock()),
+      m_epoll(epoll_create1(EPOLL_CLOEXEC)),
+      m_waker(eventfd(0, EFD_CLOEXEC)) {
     // Edge-triggered, so each write wakes the waiter and nobody has to read it.
     epoll_event event{.events = EPOLLIN | EPOLLET, .data = {}};
     event.data.fd = m_waker;
@@ -113,12 +116,12 @@ void CompletionQueue::Complete(IoOperation& operation) {
     Push(operation);
 }
 
-void CompletionQueue::CompleteContinual(IoChannel& channel, std::shared_ptr<IoChannel>* held) {
+void CompletionQueue::CompleteContinual(IoChannel& channel) {
     if (const Places* const place = KeptPlace()) {
-        place->continual = held && *held ? std::move(*held) : channel.shared_from_this();
+        place->continual = &channel;
         return;
     }
-    Queue(false, [&](Entry& place) { place.continual = channel.shared_from_this(); });
+    Queue(false, [&](Entry& place) { place.continual = &channel; });
 }
 
 const CompletionQueue::Places* CompletionQueue::KeptPlace() {
@@ -164,9 +167,12 @@ CompletionQueue::Entry& CompletionQueue::Enqueue() {
 void CompletionQueue::DropAll() {
     for (;;) {
         Entry dropped;
-        const std::lock_guard lock(m_mutex);
-        if (m_entries.empty()) return;
-        Take({dropped.operation, dropped.file, dropped.continual});
+        {
+            const std::lock_guard lock(m_mutex);
+            if (m_entries.empty()) return;
+            Take({dropped.operation, dropped.file, dropped.continual});
+        }
+        if (dropped.continual) dropped.continual->EndContinual();
     }
 }
 
@@ -197,7 +203,7 @@ void CompletionQueue::CheckRules() const {
 void CompletionQueue::Take(const Places& places) {
     Entry& front = m_entries.front();
     if (front.continual) {
-        places.continual = std::move(front.continual);
+        places.continual = std::exchange(front.continual, nullptr);
     } else {
         places.operation = std::move(front.operation);
         places.file = std::move(front.file);
@@ -233,6 +239,11 @@ bool CompletionQueue::WaitInEpoll(std::unique_lock<LightMutex>& lock, Role& role
     } catch (...) {
         // The waiter comes back whatever happens; the caller's place goes with the exception.
         ComeBack(lock, role, woke, &kept);
+        // A receive that the queue found no memory for ends, outside the lock, as a close would drop it.
+        if (IoChannel* const unqueued = std::exchange(kept.continual, nullptr)) {
+            lock.unlock();
+            unqueued->EndContinual();
+        }
         throw;
     }
     return ComeBack(lock, role, woke, nullptr);
@@ -245,14 +256,14 @@ bool CompletionQueue::ComeBack(std::unique_lock<LightMutex>& lock, Role& role, Q
     lock.lock();
     Become(role, Role::Running);
     ++m_epollSteps;
-    m_epollLeft = woke != QueueClock::TimePoint{} ? woke : m_clock->Now();
+    m_epollLeft = woke != QueueClock::TimePoint{} ? woke : Now();
     bool kept = m_keptPlace.exchange(nullptr, std::memory_order_relaxed) == nullptr;
     if (kept && requeue) {
         kept = false;
         try {
             Entry& place = Enqueue();
             if (requeue->continual) {
-                place.continual = std::move(requeue->continual);
+                place.continual = std::exchange(requeue->continual, nullptr);
             } else {
                 place.operation = std::move(requeue->operation);
             }
@@ -279,9 +290,9 @@ int CompletionQueue::TakeReadiness(std::span<epoll_event> events, int timeoutMs,
     // What came while this worker ran callbacks is a batch already.
     const int ready = wait(events, kNoWait);
     if (ready != 0) return ready;
-    const QueueClock::TimePoint blockedFrom = m_clock->Now();
+    const QueueClock::TimePoint blockedFrom = Now();
     const int count = wait(events, timeoutMs);
-    woke = m_clock->Now();
+    woke = Now();
     if (count <= 0 || count >= kFewEvents || woke - blockedFrom >= kBatchWait) return count;
     return WaitForMore(events, count, woke);
 }
@@ -334,7 +345,7 @@ void CompletionQueue::StandBy(std::unique_lock<LightMutex>& lock, Role& role) {
         }
         const Look before{m_pushed, m_epollSteps};
         CheckRules();
-        m_clock->WaitUntil(m_standbyChanged, lock, m_clock->Now() + kTakeOverAfter,
+        m_clock->WaitUntil(m_standbyChanged, lock, Now() + kTakeOverAfter,
                            [this] { return m_standbyCalled; });
         if (std::exchange(m_standbyCalled, false) && !m_entries.empty()) break;
         if (m_taken < before.pushed) {
@@ -364,7 +375,7 @@ bool CompletionQueue::IsQuiet() const {
 }
 
 bool CompletionQueue::EpollLeftTooLong() const {
-    return m_clock->Now() - m_epollLeft >= kLookInEpollAfter;
+    return Now() - m_epollLeft >= kLookInEpollAfter;
 }
 
 // Called where a worker takes on work or the waiting: a free worker must still see what comes.

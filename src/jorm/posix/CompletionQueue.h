@@ -23,8 +23,9 @@
 //
 // A completion that the waiter's own readiness brings, while nothing older is queued, is the waiter's to run
 // as soon as it is back: it never enters the queue, which it would only leave again at once for the same
-// worker. The rest of the batch is queued as every other entry. A continual receive's completion is only a
-// hold on its channel, where its operation stays, and passes these rules as any other completion does.
+// worker. The rest of the batch is queued as every other entry. A continual receive's completion is only its
+// channel, where its operation stays, and passes these rules as any other completion does. It holds nothing:
+// the channel table keeps the channel until its close, which then holds it until the completion has run.
 //
 // A wait that blocked and brought only a few events, while events come more often than the batch wait
 // (a setting of at most 1 ms), waits that long once more before the batch runs, and takes what came
@@ -44,6 +45,7 @@
 #include <memory>
 #include <mutex>
 #include <span>
+#include <utility>
 
 #include "jorm/CompletionPort.h"
 #include "jorm/LightMutex.h"
@@ -61,13 +63,13 @@ public:
         // Files have no readiness, so their operations are queued undone and the worker carries them out.
         std::weak_ptr<IoChannel> file;
         // A continual receive's completion, in place of the operation, which stays in its channel.
-        std::shared_ptr<IoChannel> continual;
+        IoChannel* continual = nullptr;
     };
     // Where a worker takes its next entry, each part moved there once.
     struct Places {
         IoOperation& operation;
         std::weak_ptr<IoChannel>& file;
-        std::shared_ptr<IoChannel>& continual;
+        IoChannel*& continual;
     };
     using ReadyHandler = void (*)(int descriptor, uint32_t events);
     enum class Role { Running, Waiting, StandingBy, Idle, Count };
@@ -80,7 +82,7 @@ public:
     int Epoll() const { return m_epoll; }
     // Leaves the entry as it was when it throws for lack of memory.
     void Push(Entry&& entry) {
-        if (entry.continual) return CompleteContinual(*entry.continual, &entry.continual);
+        if (entry.continual) return CompleteContinual(*std::exchange(entry.continual, nullptr));
         Push(entry.operation, std::move(entry.file));
     }
     // Takes the operation, unless it throws for lack of memory: then it leaves both as they were.
@@ -88,9 +90,8 @@ public:
     // A socket's completed operation, taken as Push takes it; the waiter that hands on the readiness that
     // completed it may keep it for itself.
     void Complete(IoOperation& operation);
-    // The same for a continual receive: only a hold on its channel is queued. The waiter keeps `held`, where
-    // given, which no other thread can then let go of while the channel's lock is held.
-    void CompleteContinual(IoChannel& channel, std::shared_ptr<IoChannel>* held = nullptr);
+    // The same for a continual receive: only its channel is queued.
+    void CompleteContinual(IoChannel& channel);
     // A worker's next entry; calling it again ends the one before. Meanwhile the worker may wait in epoll
     // and hand each descriptor that becomes ready to `onReady`, with its events.
     Entry Pop(ReadyHandler onReady) {
@@ -101,7 +102,8 @@ public:
     // The same in the caller's places, which must be empty.
     void Pop(ReadyHandler onReady, const Places& places);
 
-    // Lets go of what is queued without calling back, once no worker is left to take it.
+    // Lets go of what is queued without calling back, once no worker is left to take it; a continual
+    // receive's completion ends that receive.
     void DropAll();
 
     // How many workers have the role, Running aside. For tests.
@@ -156,6 +158,8 @@ private:
     bool IsQuiet() const;
     bool IsOverdue() const { return m_taken < m_overdue; }
     bool EpollLeftTooLong() const;
+    // The system's clock without a virtual call, unless a test has given the queue its own.
+    QueueClock::TimePoint Now() const { return m_onSteadyClock ? SteadyNow() : m_clock->Now(); }
     void KeepWatch();
     bool KeepWatchBesidesWaiter();
     void WakeIdle();
@@ -163,6 +167,7 @@ private:
     void WakeWaiter() const;
 
     const std::shared_ptr<QueueClock> m_clock;
+    const bool m_onSteadyClock;
     const int m_epoll;
     const int m_waker;
     bool m_usable = false;

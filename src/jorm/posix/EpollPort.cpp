@@ -17,7 +17,7 @@ namespace {
 
 class EpollPort final : public CompletionPort {
 public:
-    // What is left may hold channels, which hold the queue.
+    // What is left may be closed channels' receives, whose ends let go of them, and they hold the queue.
     ~EpollPort() override {
         ChannelTable::Instance().CloseAllOf(*m_queue);
         m_queue->DropAll();
@@ -48,7 +48,7 @@ public:
         IoOperation operation;
         for (;;) {
             std::weak_ptr<IoChannel> file;
-            std::shared_ptr<IoChannel> continual;
+            IoChannel* continual = nullptr;
             m_queue->Pop(OnReady, {operation, file, continual});
             if (!continual) {
                 if (operation.kind == IoOperation::Kind::ReadFile ||
@@ -80,7 +80,7 @@ private:
 
     // A late event for a number that has been reused only costs its new channel one attempt.
     static void OnReady(int descriptor, uint32_t events) {
-        if (auto channel = ChannelTable::Instance().Find(descriptor)) channel->OnReady(events, channel);
+        ChannelTable::Instance().OnReady(descriptor, events);
     }
 
     const std::shared_ptr<CompletionQueue> m_queue = std::make_shared<CompletionQueue>();

@@ -136,11 +136,11 @@ void IoChannel::RunContinual() {
     }
 }
 
-void IoChannel::OnReady(uint32_t events, std::shared_ptr<IoChannel>& held) {
+void IoChannel::OnReady(uint32_t events) {
     const std::lock_guard lock(m_mutex);
     m_mayHaveInput = true;
     m_inputEnded = m_inputEnded || (events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) != 0;
-    AdvanceOrWatchAgain(m_reads, &held);
+    AdvanceOrWatchAgain(m_reads);
     AdvanceOrWatchAgain(m_writes);
 }
 
@@ -176,11 +176,13 @@ void IoChannel::Close() {
             if (!first.done) first.operation.error = ECANCELED;
             first.done = true;
             if (queue == &m_reads && m_receiver) {
-                // Its runner ends it, where it is handed on already.
+                // Its runner ends it, where it is handed on already, after the table has let the channel go.
+                m_keptByClose = shared_from_this();
                 try {
                     HandOnContinual();
                 } catch (const std::bad_alloc&) {
                     dropped = std::move(m_receiver);
+                    m_keptByClose = nullptr;
                     queue->PopFront();
                 }
                 break;
@@ -197,9 +199,9 @@ void IoChannel::Close() {
 // An operation that is done stays at the head of its queue until its completion is queued. Where the queue
 // finds no memory for it, watching the descriptor anew brings its readiness back, which is there for any
 // socket that can be written to, and with it another try.
-void IoChannel::AdvanceOrWatchAgain(PendingQueue& queue, std::shared_ptr<IoChannel>* held) {
+void IoChannel::AdvanceOrWatchAgain(PendingQueue& queue) {
     try {
-        Advance(queue, held);
+        Advance(queue);
     } catch (const std::bad_alloc&) {
         epoll_event event{.events = kWatchedEvents, .data = {}};
         event.data.fd = m_descriptor;
@@ -207,7 +209,7 @@ void IoChannel::AdvanceOrWatchAgain(PendingQueue& queue, std::shared_ptr<IoChann
     }
 }
 
-void IoChannel::Advance(PendingQueue& queue, std::shared_ptr<IoChannel>* held) {
+void IoChannel::Advance(PendingQueue& queue) {
     while (!queue.empty()) {
         Pending& first = queue.front();
         if (!first.done) {
@@ -216,7 +218,7 @@ void IoChannel::Advance(PendingQueue& queue, std::shared_ptr<IoChannel>* held) {
             first.operation.error = error;
             first.done = true;
         }
-        if (&queue == &m_reads && m_receiver) return HandOnContinual(held);
+        if (&queue == &m_reads && m_receiver) return HandOnContinual();
         CompleteFirst(queue);
     }
 }
@@ -279,16 +281,19 @@ void IoChannel::CompleteFirst(PendingQueue& queue) {
     queue.PopFront();
 }
 
-// Only a hold on the channel goes to the queue, once for each completion; the operation stays in its place.
-void IoChannel::HandOnContinual(std::shared_ptr<IoChannel>* held) {
+// Only the channel goes to the queue, once for each completion; the operation stays in its place.
+void IoChannel::HandOnContinual() {
     if (m_handedOn) return;
-    m_queue->CompleteContinual(*this, held);
+    m_queue->CompleteContinual(*this);
     m_handedOn = true;
 }
 
+// The receiver goes after the lock, and the close's hold on the channel last.
 void IoChannel::EndContinual() {
+    std::shared_ptr<IoChannel> kept;
     std::shared_ptr<JORM_AsyncIOReceiver> receiver;
     const std::lock_guard lock(m_mutex);
+    kept = std::move(m_keptByClose);
     receiver = std::move(m_receiver);
     m_handedOn = false;
     m_reads.PopFront();

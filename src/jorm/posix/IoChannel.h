@@ -18,7 +18,8 @@ constexpr uint32_t kWatchedEvents = EPOLLIN | EPOLLOUT | EPOLLRDHUP | EPOLLET;
 // A descriptor is only ever used under its channel's lock and before Close, so its number can be reused as
 // soon as Close returns. Operations leave by being moved, never destroyed under the lock: a callback may
 // own the very socket. A continual receive stays in place from one completion to the next; while one is
-// handed on, a close leaves it to the worker that runs it, which ends it with an error.
+// handed on, a close leaves it to the worker that runs it, which ends it with an error. Its completion holds
+// no count of the channel: the table keeps it until the close, which then holds it until the receive ends.
 class IoChannel : public std::enable_shared_from_this<IoChannel> {
 public:
     IoChannel(int descriptor, bool isSocket, std::shared_ptr<CompletionQueue> queue);
@@ -29,11 +30,15 @@ public:
     bool Start(IoOperation& operation);
     // Takes both only when it returns true: where no other receive is pending.
     bool StartContinual(IoOperation& operation, std::shared_ptr<JORM_AsyncIOReceiver>& receiver);
-    // A continual receive's completion, on a worker; then its next receive, or its end.
+    // A continual receive's completion, on a worker; then its next receive, or its end. The channel may be
+    // gone once it returns.
     void RunContinual();
-    // Advances the pending operations as far as they go without blocking. The waiter that hands on the
-    // readiness may keep `held`, its hold on this channel, for the completion that it runs next itself.
-    void OnReady(uint32_t events, std::shared_ptr<IoChannel>& held);
+    // Ends a continual receive whose completion is handed on, without calling back. The channel may be gone
+    // once it returns.
+    void EndContinual();
+    // Advances the pending operations as far as they go without blocking. Called while the channel table
+    // keeps the channel.
+    void OnReady(uint32_t events);
     void TransferFile(IoOperation& operation);
     // Completes the pending operations with ECANCELED and refuses new ones.
     void Close();
@@ -68,15 +73,14 @@ private:
     };
 
     void Queue(PendingQueue& queue, IoOperation& operation, uint64_t preparedTicket);
-    void AdvanceOrWatchAgain(PendingQueue& queue, std::shared_ptr<IoChannel>* held = nullptr);
-    void Advance(PendingQueue& queue, std::shared_ptr<IoChannel>* held);
+    void AdvanceOrWatchAgain(PendingQueue& queue);
+    void Advance(PendingQueue& queue);
     // Each returns 0 when the operation is complete, else the error; EAGAIN leaves it pending.
     int Attempt(Pending& pending);
     int AttemptSend(IoOperation& operation);
     int AttemptAccept(Pending& pending);
     void CompleteFirst(PendingQueue& queue);
-    void HandOnContinual(std::shared_ptr<IoChannel>* held = nullptr);
-    void EndContinual();
+    void HandOnContinual();
 
     const int m_descriptor;
     const bool m_isSocket;
@@ -90,6 +94,8 @@ private:
     // on, to the queue and then to the worker that runs it, that worker alone changes the two.
     std::shared_ptr<JORM_AsyncIOReceiver> m_receiver;
     bool m_handedOn = false;
+    // Set by a close while a continual receive is in place, whose end lets it go.
+    std::shared_ptr<IoChannel> m_keptByClose;
     // False once a stream's receive has found nothing more, until the next readiness: a receive started
     // meanwhile waits for it rather than ask the system in vain. Once the peer has ended the stream, that
     // end is always there to be read.

@@ -5,7 +5,7 @@ namespace {
 
 class SteadyClock final : public QueueClock {
 public:
-    TimePoint Now() const override { return std::chrono::steady_clock::now(); }
+    TimePoint Now() const override { return SteadyNow(); }
 
     bool WaitUntil(std::condition_variable_any& changed, std::unique_lock<LightMutex>& lock,
                    TimePoint deadline, const std::function<bool()>& done) override {

@@ -1,6 +1,8 @@
 // The completion queue's sense of time, so that a test can check its bounds with a clock of its own.
 #pragma once
 
+#include <time.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -25,5 +27,15 @@ public:
 
 // The system's steady clock.
 std::shared_ptr<QueueClock> SteadyQueueClock();
+
+// The steady clock's reading, as std::chrono::steady_clock::now() takes it (CLOCK_MONOTONIC), read in place
+// where the queue reads it twice for each blocking wait: the call into the C++ library cost half as much
+// again.
+inline QueueClock::TimePoint SteadyNow() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return QueueClock::TimePoint(std::chrono::duration_cast<QueueClock::TimePoint::duration>(
+        std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec)));
+}
 
 }  // namespace quorvex::os
