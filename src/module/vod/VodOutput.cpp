@@ -10,8 +10,6 @@ namespace quorvex {
 namespace {
 
 constexpr size_t kGatherSize = 256 << 10;
-// Pieces for one call of the file system, without memory of their own.
-constexpr size_t kPiecesAtOnce = 64;
 // Less than this of the link's bytes is copied at the end of their views and gathered with what follows,
 // as a slow stream's receives or a link that lends nothing beyond the call bring: a write costs the file
 // system about as much as copying so much.
@@ -28,6 +26,14 @@ bool VodOutput::SaveHead(Bytes head) {
 
 bool VodOutput::SaveLent(Bytes block) {
     const std::lock_guard lock(m_lock);
+    // Most frames only join what waits, in the room already there: without the general steps' calls.
+    if (m_fileIntact && m_file.IsOpen() && !block.empty() && m_waitingSize + block.size() <= kGatherSize &&
+        m_waiting.size() < m_waiting.capacity()) {
+        m_waiting.push_back({block.data(), 0, block.size()});
+        m_waitingSize += block.size();
+        m_lentWaiting = true;
+        return true;
+    }
     return SaveLocked(block, true);
 }
 
@@ -117,16 +123,15 @@ bool VodOutput::Flush() {
 }
 
 bool VodOutput::FlushLocked() {
-    std::array<Bytes, kPiecesAtOnce> pieces;
     for (size_t first = 0; first < m_waiting.size() && m_file.IsOpen() && m_fileIntact;
-         first += pieces.size()) {
-        const size_t count = std::min(pieces.size(), m_waiting.size() - first);
+         first += m_pieces.size()) {
+        const size_t count = std::min(m_pieces.size(), m_waiting.size() - first);
         for (size_t i = 0; i < count; ++i) {
             const Waiting& each = m_waiting[first + i];
-            pieces[i] =
+            m_pieces[i] =
                 each.lent ? Bytes(each.lent, each.size) : Bytes(m_copies).subspan(each.offset, each.size);
         }
-        if (!m_file.WriteGathered({pieces.data(), count})) m_fileIntact = false;
+        if (!m_file.WriteGathered({m_pieces.data(), count})) m_fileIntact = false;
     }
     DropWaiting();
     return m_fileIntact;

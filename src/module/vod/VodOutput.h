@@ -4,6 +4,8 @@
 
 #include <quorvex/playback.h>
 
+#include <array>
+
 #include "base/baseengine/BaseSession.h"
 #include "base/baseengine/CallbackSlot.h"
 #include "jorm/LightMutex.h"
@@ -56,6 +58,9 @@ private:
         size_t size;
     };
 
+    // Pieces for one call of the file system.
+    static constexpr size_t kPiecesAtOnce = 64;
+
     bool SaveLocked(Bytes data, bool lent);
     void Keep(Bytes data, bool lent);
     static bool EndsAt(const Waiting& entry, size_t offset);
@@ -85,6 +90,8 @@ private:
     bool m_lentWaiting = false;
     // Where the file system's copy out of them is fast.
     KernelBuffer m_copies;
+    // What a write takes, kept so that no write has to clear its room first.
+    std::array<Bytes, kPiecesAtOnce> m_pieces;
     CallbackSlot<ZAFO_PLAY_DATA_CALLBACK> m_first;
     CallbackSlot<ZAFO_PLAY_DATA_CALLBACK> m_second;
 };
