@@ -58,14 +58,23 @@ private:
         size_t size;
     };
 
-    // Pieces for one call of the file system.
+    // As many pieces as one call of the file system takes: when so many wait, they are written first.
     static constexpr size_t kPiecesAtOnce = 64;
 
-    bool SaveLocked(Bytes data, bool lent);
-    void Keep(Bytes data, bool lent);
+    bool SaveCopy(Bytes data);
+    // No failure yet, and a file to write to.
+    bool IsWritable() const { return m_fileIntact && m_file.IsOpen(); }
+    // Whether the bytes can wait without what waits being written first.
+    bool HasRoomFor(size_t size) const;
+    void KeepLent(Bytes data) {
+        if (data.empty()) return;
+        m_waiting[m_waitingCount++] = {data.data(), 0, data.size()};
+        m_waitingSize += data.size();
+        m_lentSize += data.size();
+    }
+    void KeepCopy(Bytes data);
     static bool EndsAt(const Waiting& entry, size_t offset);
-    size_t LentSize() const;
-    void CopyLent(size_t lent);
+    void CopyLent();
     // Writes what waits, or drops it when the file can't take it. False once a write has failed.
     bool FlushLocked();
     void DropWaiting();
@@ -85,9 +94,10 @@ private:
     // Saved, not yet written: frames are small, and each write costs the file system its work again. The
     // link's own blocks are not copied; while one waits, the link can't have reused its memory, since it
     // calls EndViews first, which needs the lock.
-    std::vector<Waiting> m_waiting;
+    std::array<Waiting, kPiecesAtOnce> m_waiting;
+    size_t m_waitingCount = 0;
     size_t m_waitingSize = 0;
-    bool m_lentWaiting = false;
+    size_t m_lentSize = 0;  // of the link's
     // Where the file system's copy out of them is fast.
     KernelBuffer m_copies;
     // What a write takes, kept so that no write has to clear its room first.
