@@ -134,6 +134,8 @@ TEST_F(LifetimeTest, AStopInTheMiddleOfAReceiveKeepsTheFramesBeforeIt) {
             if (type != ZAFO_STREAM_DATA || ++self.frames != 2) return;
             if (self.fromCallback) {
                 ZAFO_DVR_StopGetFile(handle);
+                // The last touch of the record, which the test reuses once it is through.
+                self.stopped.Open();
                 return;
             }
             self.entered.Open();
@@ -143,6 +145,7 @@ TEST_F(LifetimeTest, AStopInTheMiddleOfAReceiveKeepsTheFramesBeforeIt) {
         std::atomic<int> frames = 0;
         Gate entered;
         Gate release;
+        Gate stopped;
     };
     std::vector<Wire> blocks;
     Wire sent = headFrame;
@@ -167,6 +170,8 @@ TEST_F(LifetimeTest, AStopInTheMiddleOfAReceiveKeepsTheFramesBeforeIt) {
             EXPECT_TRUE(link.WaitForClose());
             interrupt.release.Open();
             EXPECT_OK(stop.get());
+        } else {
+            ASSERT_TRUE(interrupt.stopped.Wait());
         }
         EXPECT_TRUE(link.WaitForClose());
         // A stop from the callback ends on another thread.

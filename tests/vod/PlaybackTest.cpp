@@ -56,8 +56,9 @@ TEST_F(PlaybackTest, DownloadSavesAndDeliversWhatWasSent) {
 }
 
 // The frames are written from the link's buffer. Those that need a larger one make it grow, and later
-// shrink again, which moves what it holds.
+// shrink again, which moves what it holds. A burst of tiny ones leaves more waiting than a write takes.
 TEST_F(PlaybackTest, ADownloadWritesFramesOfEverySizeInOrder) {
+    constexpr size_t kTinyFrames = 150;
     const int32_t handle = Valid(ZAFO_DVR_GetFileByName(user, "ch01", folder.Path("a").c_str()));
     auto& link = device.WaitForLink(kByName);
     ASSERT_OK(Control(handle, ZAFO_PLAY_START));
@@ -69,6 +70,14 @@ TEST_F(PlaybackTest, ADownloadWritesFramesOfEverySizeInOrder) {
         saved += block;
         link.Send(FrameOf(20, block));
     }
+    Wire burst;
+    for (size_t i = 0; i < kTinyFrames; ++i) {
+        const Wire block = Pattern(3, ++seed);
+        saved += block;
+        burst += FrameOf(20, block);
+    }
+    link.Send(burst + FrameOf(20, Pattern(40000, ++seed)));
+    saved += Pattern(40000, seed);
     link.Send(FrameOf(21));
     EXPECT_TRUE(Reaches(handle, 100));
     EXPECT_OK(ZAFO_DVR_StopGetFile(handle));

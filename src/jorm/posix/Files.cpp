@@ -13,6 +13,7 @@
 #include "jorm/Directory.h"
 #include "jorm/Platform.h"
 #include "jorm/Time.h"
+#include "jorm/posix/PlainCalls.h"
 #include "jorm/posix/Posix.h"
 
 namespace quorvex {
@@ -147,8 +148,8 @@ std::optional<size_t> JORM_WriteFileGathered(JORM_FILE file,
     const size_t count = std::min(pieces.size(), vectors.size());
     for (size_t i = 0; i < count; ++i)
         vectors[i] = {const_cast<uint8_t*>(pieces[i].data()), pieces[i].size()};
-    return CountOf(
-        Uninterrupted([&] { return writev(Descriptor(file), vectors.data(), static_cast<int>(count)); }));
+    return CountOf(Uninterrupted(
+        [&] { return os::PlainWriteGathered(Descriptor(file), vectors.data(), static_cast<int>(count)); }));
 }
 
 std::optional<uint64_t> JORM_FileSeek(JORM_FILE file, int64_t offset, SeekFrom origin) {

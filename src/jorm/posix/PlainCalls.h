@@ -1,13 +1,14 @@
-// The system calls of a socket's transfers and waits, made without the C library's switching of asynchronous
-// cancellation around each, which costs more than the wrapper's own work. No thread is meant to be cancelled
-// inside the library: every export catches all exceptions, so the unwinding of a cancellation there would
-// end the process.
+// The system calls of a socket's transfers and waits, and a file's gathered write, made without the C
+// library's switching of asynchronous cancellation around each, which costs more than the wrapper's own work.
+// No thread is meant to be cancelled inside the library: every export catches all exceptions, so the
+// unwinding of a cancellation there would end the process.
 #pragma once
 
 #include <poll.h>
 #include <sys/epoll.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace quorvex::os {
@@ -43,6 +44,14 @@ inline int PlainPoll(pollfd* descriptors, nfds_t count, int timeoutMs) {
     return static_cast<int>(syscall(SYS_poll, descriptors, count, timeoutMs));
 #else
     return poll(descriptors, count, timeoutMs);
+#endif
+}
+
+inline ssize_t PlainWriteGathered(int descriptor, const iovec* pieces, int count) {
+#ifdef SYS_writev
+    return static_cast<ssize_t>(syscall(SYS_writev, descriptor, pieces, count));
+#else
+    return writev(descriptor, pieces, count);
 #endif
 }
 

@@ -26,7 +26,8 @@ bool SaveFile::WriteGathered(std::span<const Bytes> pieces) {
         LogError("[%d]JORM_WriteFile err[%d] writ[%zu][%zu]", m_owner, JORM_GetLastError(), written, size);
         return Fail(ZAFO_ERR_WRITE_FILE);
     }
-    LogInfo("[%d]JORM_WriteFile [%zu][%zu]", m_owner, written, size);
+    // Looked at first: a download writes some 2000 times a second.
+    if (IsLogged(LogLevel::Info)) LogInfo("[%d]JORM_WriteFile [%zu][%zu]", m_owner, written, size);
     return true;
 }
 

@@ -10,8 +10,6 @@ namespace quorvex {
 namespace {
 
 constexpr size_t kGatherSize = 256 << 10;
-// Pieces for one call of the file system, without memory of their own.
-constexpr size_t kPiecesAtOnce = 64;
 // Less than this of the link's bytes is copied at the end of their views and gathered with what follows,
 // as a slow stream's receives or a link that lends nothing beyond the call bring: a write costs the file
 // system about as much as copying so much.
@@ -23,50 +21,54 @@ bool VodOutput::SaveHead(Bytes head) {
     const std::lock_guard lock(m_lock);
     m_head.assign(head.begin(), head.end());
     ++m_heads;
-    return SaveLocked(head, false);
+    return SaveCopy(head);
 }
 
+// Each frame comes this way: it only joins what waits, unless that has to be written first.
 bool VodOutput::SaveLent(Bytes block) {
     const std::lock_guard lock(m_lock);
-    return SaveLocked(block, true);
+    // After a failure the file has a gap, and later bytes would only hide it.
+    if (!IsWritable()) return m_fileIntact;
+    if (!HasRoomFor(block.size()) && !FlushLocked()) return false;
+    KeepLent(block);
+    return true;
 }
 
-bool VodOutput::SaveLocked(Bytes data, bool lent) {
-    // After a failure the file has a gap, and later bytes would only hide it.
-    if (!m_file.IsOpen() || !m_fileIntact) return m_fileIntact;
-    if (m_waitingSize + data.size() > kGatherSize && !FlushLocked()) return false;
-    if (lent || data.size() < kGatherSize) {
-        Keep(data, lent);
+bool VodOutput::SaveCopy(Bytes data) {
+    if (!IsWritable()) return m_fileIntact;
+    if (!HasRoomFor(data.size()) && !FlushLocked()) return false;
+    if (data.size() < kGatherSize) {
+        KeepCopy(data);
     } else if (!m_file.Write(data)) {
         m_fileIntact = false;
     }
     return m_fileIntact;
 }
 
-void VodOutput::Keep(Bytes data, bool lent) {
+bool VodOutput::HasRoomFor(size_t size) const {
+    return m_waitingSize + size <= kGatherSize && m_waitingCount < m_waiting.size();
+}
+
+void VodOutput::KeepCopy(Bytes data) {
     if (data.empty()) return;
-    if (lent) {
-        m_waiting.push_back({data.data(), 0, data.size()});
-        m_lentWaiting = true;
-    } else if (!m_waiting.empty() && EndsAt(m_waiting.back(), m_copies.size())) {
+    if (m_waitingCount > 0 && EndsAt(m_waiting[m_waitingCount - 1], m_copies.size())) {
         m_copies.Append(data);
-        m_waiting.back().size += data.size();
+        m_waiting[m_waitingCount - 1].size += data.size();
     } else {
         // The bytes first, so that no entry can name bytes that are not there.
         const size_t offset = m_copies.size();
         m_copies.Append(data);
-        m_waiting.push_back({nullptr, offset, data.size()});
+        m_waiting[m_waitingCount++] = {nullptr, offset, data.size()};
     }
     m_waitingSize += data.size();
 }
 
 bool VodOutput::EndViews() {
     const std::lock_guard lock(m_lock);
-    if (!m_lentWaiting) return true;
-    const size_t lent = LentSize();
-    if (lent < kWrittenFromLink) {
+    if (m_lentSize == 0) return true;
+    if (m_lentSize < kWrittenFromLink) {
         try {
-            CopyLent(lent);
+            CopyLent();
             return true;
         } catch (const std::bad_alloc&) {
             // Written instead, which needs no memory, so that no view is left behind.
@@ -75,20 +77,13 @@ bool VodOutput::EndViews() {
     return FlushLocked();
 }
 
-size_t VodOutput::LentSize() const {
-    size_t size = 0;
-    for (const Waiting& each : m_waiting) {
-        if (each.lent) size += each.size;
-    }
-    return size;
-}
-
 // In their order, each joined to the copy before it where their bytes follow on. Only the room for them
 // is allocated, before anything changes, and at once for as much as may be gathered.
-void VodOutput::CopyLent(size_t lent) {
-    m_copies.Reserve(std::max(m_copies.size() + lent, kGatherSize));
+void VodOutput::CopyLent() {
+    m_copies.Reserve(std::max(m_copies.size() + m_lentSize, kGatherSize));
     size_t kept = 0;
-    for (Waiting each : m_waiting) {
+    for (size_t i = 0; i < m_waitingCount; ++i) {
+        Waiting each = m_waiting[i];
         if (each.lent) {
             const size_t offset = m_copies.size();
             m_copies.Append({each.lent, each.size});
@@ -101,8 +96,8 @@ void VodOutput::CopyLent(size_t lent) {
             m_waiting[kept++] = each;
         }
     }
-    m_waiting.resize(kept);
-    m_lentWaiting = false;
+    m_waitingCount = kept;
+    m_lentSize = 0;
 }
 
 // Whether new copies may join the entry: it is a copy, and its bytes end where they will start. After
@@ -117,26 +112,23 @@ bool VodOutput::Flush() {
 }
 
 bool VodOutput::FlushLocked() {
-    std::array<Bytes, kPiecesAtOnce> pieces;
-    for (size_t first = 0; first < m_waiting.size() && m_file.IsOpen() && m_fileIntact;
-         first += pieces.size()) {
-        const size_t count = std::min(pieces.size(), m_waiting.size() - first);
-        for (size_t i = 0; i < count; ++i) {
-            const Waiting& each = m_waiting[first + i];
-            pieces[i] =
+    if (m_waitingCount > 0 && IsWritable()) {
+        for (size_t i = 0; i < m_waitingCount; ++i) {
+            const Waiting& each = m_waiting[i];
+            m_pieces[i] =
                 each.lent ? Bytes(each.lent, each.size) : Bytes(m_copies).subspan(each.offset, each.size);
         }
-        if (!m_file.WriteGathered({pieces.data(), count})) m_fileIntact = false;
+        if (!m_file.WriteGathered({m_pieces.data(), m_waitingCount})) m_fileIntact = false;
     }
     DropWaiting();
     return m_fileIntact;
 }
 
 void VodOutput::DropWaiting() {
-    m_waiting.clear();
+    m_waitingCount = 0;
     m_copies.Clear();
     m_waitingSize = 0;
-    m_lentWaiting = false;
+    m_lentSize = 0;
 }
 
 bool VodOutput::PlayBackSaveData(const std::string& path) {
@@ -146,8 +138,7 @@ bool VodOutput::PlayBackSaveData(const std::string& path) {
     FlushLocked();
     if (!m_file.Open(path, m_session.Handle())) return Failure();
     m_fileIntact = true;
-    m_waiting.reserve(kPiecesAtOnce);
-    if (IsHeadPresent(m_head)) SaveLocked(m_head, false);
+    if (IsHeadPresent(m_head)) SaveCopy(m_head);
     return true;
 }
 
@@ -156,7 +147,6 @@ bool VodOutput::CloseFile() {
     const bool wasOpen = m_file.IsOpen();
     // Nobody is left to hear of a failure here, which the log has.
     FlushLocked();
-    m_waiting = {};
     m_copies = KernelBuffer();
     m_file.Close();
     return wasOpen;

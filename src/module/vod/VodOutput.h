@@ -4,6 +4,8 @@
 
 #include <quorvex/playback.h>
 
+#include <array>
+
 #include "base/baseengine/BaseSession.h"
 #include "base/baseengine/CallbackSlot.h"
 #include "jorm/LightMutex.h"
@@ -56,11 +58,23 @@ private:
         size_t size;
     };
 
-    bool SaveLocked(Bytes data, bool lent);
-    void Keep(Bytes data, bool lent);
+    // As many pieces as one call of the file system takes: when so many wait, they are written first.
+    static constexpr size_t kPiecesAtOnce = 64;
+
+    bool SaveCopy(Bytes data);
+    // No failure yet, and a file to write to.
+    bool IsWritable() const { return m_fileIntact && m_file.IsOpen(); }
+    // Whether the bytes can wait without what waits being written first.
+    bool HasRoomFor(size_t size) const;
+    void KeepLent(Bytes data) {
+        if (data.empty()) return;
+        m_waiting[m_waitingCount++] = {data.data(), 0, data.size()};
+        m_waitingSize += data.size();
+        m_lentSize += data.size();
+    }
+    void KeepCopy(Bytes data);
     static bool EndsAt(const Waiting& entry, size_t offset);
-    size_t LentSize() const;
-    void CopyLent(size_t lent);
+    void CopyLent();
     // Writes what waits, or drops it when the file can't take it. False once a write has failed.
     bool FlushLocked();
     void DropWaiting();
@@ -80,11 +94,14 @@ private:
     // Saved, not yet written: frames are small, and each write costs the file system its work again. The
     // link's own blocks are not copied; while one waits, the link can't have reused its memory, since it
     // calls EndViews first, which needs the lock.
-    std::vector<Waiting> m_waiting;
+    std::array<Waiting, kPiecesAtOnce> m_waiting;
+    size_t m_waitingCount = 0;
     size_t m_waitingSize = 0;
-    bool m_lentWaiting = false;
+    size_t m_lentSize = 0;  // of the link's
     // Where the file system's copy out of them is fast.
     KernelBuffer m_copies;
+    // What a write takes, kept so that no write has to clear its room first.
+    std::array<Bytes, kPiecesAtOnce> m_pieces;
     CallbackSlot<ZAFO_PLAY_DATA_CALLBACK> m_first;
     CallbackSlot<ZAFO_PLAY_DATA_CALLBACK> m_second;
 };
