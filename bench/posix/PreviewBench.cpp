@@ -448,11 +448,13 @@ const Benchmark kManyViews("live views", [] {
         const std::vector<double> seconds = CompareAll(measures, kRounds);
         const std::string frames = shape == Shape::Burst ? "frames at once" : "frames staggered";
         // The loop is the least that any design with one waiter in epoll could cost on this machine.
+        constexpr double kAtOnceAtMost = 1.1;
+        constexpr double kStaggeredAtMost = 1.2;
         Report({.what = "their processor time, " + frames + ", against one bare epoll loop",
                 .unit = "s",
                 .figure = seconds[0],
                 .baseline = seconds[2],
-                .atMost = 1.2});
+                .atMost = shape == Shape::Burst ? kAtOnceAtMost : kStaggeredAtMost});
         Report({.what = "the same against bare reader threads",
                 .unit = "s",
                 .figure = seconds[0],
