@@ -358,8 +358,7 @@ void CompletionQueue::StandBy(std::unique_lock<LightMutex>& lock) {
         }
         const Look before{m_pushed, m_epollSteps};
         CheckRules();
-        m_clock->WaitUntil(m_standbyChanged, lock, Now() + kTakeOverAfter,
-                           [this] { return m_standbyCalled; });
+        WaitForLook(lock, Now() + kTakeOverAfter);
         if (std::exchange(m_standbyCalled, false) && !m_entries.empty()) break;
         if (m_taken < before.pushed) {
             m_overdue = before.pushed;
@@ -371,6 +370,16 @@ void CompletionQueue::StandBy(std::unique_lock<LightMutex>& lock) {
     }
     m_standbyCalled = false;
     Become(role, Role::Running);
+}
+
+// The system's clock waits as it reads, without a virtual call and a function object.
+void CompletionQueue::WaitForLook(std::unique_lock<LightMutex>& lock, QueueClock::TimePoint deadline) {
+    const auto called = [this] { return m_standbyCalled; };
+    if (m_onSteadyClock) {
+        m_standbyChanged.wait_until(lock, deadline, called);
+    } else {
+        m_clock->WaitUntil(m_standbyChanged, lock, deadline, called);
+    }
 }
 
 void CompletionQueue::Idle(std::unique_lock<LightMutex>& lock) {

@@ -158,6 +158,8 @@ private:
     int TakeReadiness(std::span<epoll_event> events, int timeoutMs, QueueClock::TimePoint& woke);
     int WaitForMore(std::span<epoll_event> events, int count, QueueClock::TimePoint& woke);
     void StandBy(std::unique_lock<LightMutex>& lock);
+    // Until the standby is called or the clock reaches `deadline`.
+    void WaitForLook(std::unique_lock<LightMutex>& lock, QueueClock::TimePoint deadline);
     void Idle(std::unique_lock<LightMutex>& lock);
     bool IsQuiet() const;
     bool IsOverdue() const { return m_taken < m_overdue; }
