@@ -238,7 +238,7 @@ bool CompletionQueue::WaitInEpoll(std::unique_lock<LightMutex>& lock, ReadyHandl
         }
     } catch (...) {
         // The waiter comes back whatever happens; the caller's place goes with the exception.
-        ComeBackRequeueing(lock, role, woke, kept);
+        ComeBackRequeueing(lock, woke, kept);
         // A receive that the queue found no memory for ends, outside the lock, as a close would drop it.
         if (IoChannel* const unqueued = std::exchange(kept.continual, nullptr)) {
             lock.unlock();
@@ -261,8 +261,10 @@ bool CompletionQueue::ComeBack(std::unique_lock<LightMutex>& lock, Role& role, Q
 }
 
 // The return of a waiter whose handing on threw: what it kept joins the queue.
-void CompletionQueue::ComeBackRequeueing(std::unique_lock<LightMutex>& lock, Role& role,
-                                         QueueClock::TimePoint woke, const Places& requeue) {
+void CompletionQueue::ComeBackRequeueing(std::unique_lock<LightMutex>& lock, QueueClock::TimePoint woke,
+                                         const Places& requeue) {
+    // The waiter's own, which the common return keeps where the compiler sees it.
+    Role role = Role::Waiting;
     if (LeaveEpoll(lock, role, woke)) {
         try {
             Entry& place = Enqueue();

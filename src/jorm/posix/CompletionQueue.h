@@ -150,8 +150,8 @@ private:
                      const Places& kept);
     bool ComeBack(std::unique_lock<LightMutex>& lock, Role& role, QueueClock::TimePoint woke);
     // The return where handing on threw, out of line, so that the return at each wait is inlined.
-    [[gnu::noinline]] void ComeBackRequeueing(std::unique_lock<LightMutex>& lock, Role& role,
-                                              QueueClock::TimePoint woke, const Places& requeue);
+    [[gnu::noinline]] void ComeBackRequeueing(std::unique_lock<LightMutex>& lock, QueueClock::TimePoint woke,
+                                              const Places& requeue);
     bool LeaveEpoll(std::unique_lock<LightMutex>& lock, Role& role, QueueClock::TimePoint woke);
     // The waiter's place for what it keeps, once, and only where nothing older is queued.
     const Places* KeptPlace();
