@@ -133,23 +133,22 @@ const CompletionQueue::Places* CompletionQueue::KeptPlace() {
 
 void CompletionQueue::Pop(ReadyHandler onReady, const Places& places) {
     t_workerOf = this;
-    Role role = Role::Running;
     std::unique_lock lock(m_mutex);
     // One just back from epoll, with the lock held since, knows without the clock that it was not away long.
     for (bool backFromEpoll = false;;) {
         if (!m_entries.empty()) {
             if (backFromEpoll || IsWaiting() || !EpollLeftTooLong()) return Take(places);
             // What is ready meanwhile queues behind these entries, for this worker to run too.
-            if (WaitInEpoll(lock, role, onReady, kNoWait, places)) return;
+            if (WaitInEpoll(lock, onReady, kNoWait, places)) return;
             backFromEpoll = true;
         } else if (!IsWaiting()) {
-            if (WaitInEpoll(lock, role, onReady, kWaitForever, places)) return;
+            if (WaitInEpoll(lock, onReady, kWaitForever, places)) return;
             backFromEpoll = true;
         } else if (!HasStandby()) {
-            StandBy(lock, role);
+            StandBy(lock);
             backFromEpoll = false;
         } else {
-            Idle(lock, role);
+            Idle(lock);
             backFromEpoll = false;
         }
     }
@@ -219,8 +218,9 @@ void CompletionQueue::Take(const Places& places) {
 // them, where nothing older is queued, goes straight to the caller's place. The waiter hands each
 // readiness on before it comes back, which takes no longer than receiving what is ready, so that its
 // return and its next entry cost one turn of the lock.
-bool CompletionQueue::WaitInEpoll(std::unique_lock<LightMutex>& lock, Role& role, ReadyHandler onReady,
-                                  int timeoutMs, const Places& kept) {
+bool CompletionQueue::WaitInEpoll(std::unique_lock<LightMutex>& lock, ReadyHandler onReady, int timeoutMs,
+                                  const Places& kept) {
+    Role role = Role::Running;
     Become(role, Role::Waiting);
     ++m_epollSteps;
     m_keptPlace.store(&kept, std::memory_order_relaxed);
@@ -238,7 +238,7 @@ bool CompletionQueue::WaitInEpoll(std::unique_lock<LightMutex>& lock, Role& role
         }
     } catch (...) {
         // The waiter comes back whatever happens; the caller's place goes with the exception.
-        ComeBack(lock, role, woke, &kept);
+        ComeBackRequeueing(lock, woke, kept);
         // A receive that the queue found no memory for ends, outside the lock, as a close would drop it.
         if (IoChannel* const unqueued = std::exchange(kept.continual, nullptr)) {
             lock.unlock();
@@ -246,37 +246,51 @@ bool CompletionQueue::WaitInEpoll(std::unique_lock<LightMutex>& lock, Role& role
         }
         throw;
     }
-    return ComeBack(lock, role, woke, nullptr);
+    return ComeBack(lock, role, woke);
 }
 
-// True where the waiter kept a completion, unless `requeue` is its place: then it joins the queue.
-bool CompletionQueue::ComeBack(std::unique_lock<LightMutex>& lock, Role& role, QueueClock::TimePoint woke,
-                               const Places* requeue) {
-    t_handingOnFor = nullptr;
-    lock.lock();
-    Become(role, Role::Running);
-    ++m_epollSteps;
-    m_epollLeft = woke != QueueClock::TimePoint{} ? woke : Now();
-    bool kept = m_keptPlace.exchange(nullptr, std::memory_order_relaxed) == nullptr;
-    if (kept && requeue) {
-        kept = false;
+// True where the waiter kept a completion.
+bool CompletionQueue::ComeBack(std::unique_lock<LightMutex>& lock, Role& role, QueueClock::TimePoint woke) {
+    const bool kept = LeaveEpoll(lock, role, woke);
+    // This worker takes on what it kept, and a free one must still see what comes.
+    if (kept) KeepWatch();
+    // Nobody waits in epoll now, which the standby has to watch.
+    if (m_standbyDozing) WakeStandby();
+    CheckRules();
+    return kept;
+}
+
+// The return of a waiter whose handing on threw: what it kept joins the queue.
+void CompletionQueue::ComeBackRequeueing(std::unique_lock<LightMutex>& lock, QueueClock::TimePoint woke,
+                                         const Places& requeue) {
+    // The waiter's own, which the common return keeps where the compiler sees it.
+    Role role = Role::Waiting;
+    if (LeaveEpoll(lock, role, woke)) {
         try {
             Entry& place = Enqueue();
-            if (requeue->continual) {
-                place.continual = std::exchange(requeue->continual, nullptr);
+            if (requeue.continual) {
+                place.continual = std::exchange(requeue.continual, nullptr);
             } else {
-                place.operation = std::move(requeue->operation);
+                place.operation = std::move(requeue.operation);
             }
         } catch (const std::bad_alloc&) {
             // As a close drops its cancellations where memory has run out.
         }
     }
-    // This worker takes on what it kept, and a free one must still see what comes.
-    if (kept || requeue) KeepWatch();
-    // Nobody waits in epoll now, which the standby has to watch.
+    KeepWatch();
     if (m_standbyDozing) WakeStandby();
     CheckRules();
-    return kept;
+}
+
+// The lock taken again and the waiting given up; true where the waiter kept a completion.
+inline bool CompletionQueue::LeaveEpoll(std::unique_lock<LightMutex>& lock, Role& role,
+                                        QueueClock::TimePoint woke) {
+    t_handingOnFor = nullptr;
+    lock.lock();
+    Become(role, Role::Running);
+    ++m_epollSteps;
+    m_epollLeft = woke != QueueClock::TimePoint{} ? woke : Now();
+    return m_keptPlace.exchange(nullptr, std::memory_order_relaxed) == nullptr;
 }
 
 // A batch of readiness, without the lock, and the time of its wake where it read that; `woke` stays the
@@ -333,7 +347,8 @@ bool CompletionQueue::RecentDescriptors::AddNew(std::span<const epoll_event> eve
 // Returns when the caller should take an entry or the waiting. It dozes only after a whole bound in which
 // the waiter stayed in epoll: while a stream keeps the waiter coming and going, being woken at each return
 // would cost more than looking once a bound.
-void CompletionQueue::StandBy(std::unique_lock<LightMutex>& lock, Role& role) {
+void CompletionQueue::StandBy(std::unique_lock<LightMutex>& lock) {
+    Role role = Role::Running;
     Become(role, Role::StandingBy);
     bool quiet = false;
     while (!IsOverdue()) {
@@ -345,8 +360,7 @@ void CompletionQueue::StandBy(std::unique_lock<LightMutex>& lock, Role& role) {
         }
         const Look before{m_pushed, m_epollSteps};
         CheckRules();
-        m_clock->WaitUntil(m_standbyChanged, lock, Now() + kTakeOverAfter,
-                           [this] { return m_standbyCalled; });
+        WaitForLook(lock, Now() + kTakeOverAfter);
         if (std::exchange(m_standbyCalled, false) && !m_entries.empty()) break;
         if (m_taken < before.pushed) {
             m_overdue = before.pushed;
@@ -360,7 +374,18 @@ void CompletionQueue::StandBy(std::unique_lock<LightMutex>& lock, Role& role) {
     Become(role, Role::Running);
 }
 
-void CompletionQueue::Idle(std::unique_lock<LightMutex>& lock, Role& role) {
+// The system's clock waits as it reads, without a virtual call and a function object.
+void CompletionQueue::WaitForLook(std::unique_lock<LightMutex>& lock, QueueClock::TimePoint deadline) {
+    const auto called = [this] { return m_standbyCalled; };
+    if (m_onSteadyClock) {
+        m_standbyChanged.wait_until(lock, deadline, called);
+    } else {
+        m_clock->WaitUntil(m_standbyChanged, lock, deadline, called);
+    }
+}
+
+void CompletionQueue::Idle(std::unique_lock<LightMutex>& lock) {
+    Role role = Role::Running;
     Become(role, Role::Idle);
     ++m_idle;
     CheckRules();
@@ -379,13 +404,13 @@ bool CompletionQueue::EpollLeftTooLong() const {
 }
 
 // Called where a worker takes on work or the waiting: a free worker must still see what comes.
-void CompletionQueue::KeepWatch() {
+inline void CompletionQueue::KeepWatch() {
     if (KeepWatchBesidesWaiter()) return;
     if (IsWaiting() && !m_entries.empty()) WakeWaiter();
 }
 
 // True where a standby sees what comes, or an idle worker has been woken to.
-bool CompletionQueue::KeepWatchBesidesWaiter() {
+inline bool CompletionQueue::KeepWatchBesidesWaiter() {
     if (HasStandby() || m_wakeUps > 0) return true;
     if (m_idle == 0) return false;
     WakeIdle();

@@ -130,7 +130,8 @@ private:
         uint64_t epollSteps;
     };
 
-    // Under the lock, as every change of the state below.
+    // Under the lock, as every change of the state below. Each part of Pop begins and ends running and keeps
+    // its own role, so that the compiler knows where it comes from.
     void Become(Role& role, Role next);
     size_t CountOf(Role role) const { return m_roles[static_cast<size_t>(role)]; }
     bool IsWaiting() const { return CountOf(Role::Waiting) > 0; }
@@ -145,16 +146,21 @@ private:
     void Queue(bool isQuit, Place place);
     void Take(const Places& places);
     // True where the waiter kept a completion of its readiness in `kept`.
-    bool WaitInEpoll(std::unique_lock<LightMutex>& lock, Role& role, ReadyHandler onReady, int timeoutMs,
+    bool WaitInEpoll(std::unique_lock<LightMutex>& lock, ReadyHandler onReady, int timeoutMs,
                      const Places& kept);
-    bool ComeBack(std::unique_lock<LightMutex>& lock, Role& role, QueueClock::TimePoint woke,
-                  const Places* requeue);
+    bool ComeBack(std::unique_lock<LightMutex>& lock, Role& role, QueueClock::TimePoint woke);
+    // The return where handing on threw, out of line, so that the return at each wait is inlined.
+    [[gnu::noinline]] void ComeBackRequeueing(std::unique_lock<LightMutex>& lock, QueueClock::TimePoint woke,
+                                              const Places& requeue);
+    bool LeaveEpoll(std::unique_lock<LightMutex>& lock, Role& role, QueueClock::TimePoint woke);
     // The waiter's place for what it keeps, once, and only where nothing older is queued.
     const Places* KeptPlace();
     int TakeReadiness(std::span<epoll_event> events, int timeoutMs, QueueClock::TimePoint& woke);
     int WaitForMore(std::span<epoll_event> events, int count, QueueClock::TimePoint& woke);
-    void StandBy(std::unique_lock<LightMutex>& lock, Role& role);
-    void Idle(std::unique_lock<LightMutex>& lock, Role& role);
+    void StandBy(std::unique_lock<LightMutex>& lock);
+    // Until the standby is called or the clock reaches `deadline`.
+    void WaitForLook(std::unique_lock<LightMutex>& lock, QueueClock::TimePoint deadline);
+    void Idle(std::unique_lock<LightMutex>& lock);
     bool IsQuiet() const;
     bool IsOverdue() const { return m_taken < m_overdue; }
     bool EpollLeftTooLong() const;

@@ -46,10 +46,12 @@ public:
     // A continual receive's completion is run here, where its channel is: it needs no operation to carry it.
     IoOperation Wait() override {
         IoOperation operation;
+        // A continual receive's completion leaves the places empty again, so they serve every turn.
+        std::weak_ptr<IoChannel> file;
+        IoChannel* continual = nullptr;
+        const CompletionQueue::Places places{operation, file, continual};
         for (;;) {
-            std::weak_ptr<IoChannel> file;
-            IoChannel* continual = nullptr;
-            m_queue->Pop(OnReady, {operation, file, continual});
+            m_queue->Pop(OnReady, places);
             if (!continual) {
                 if (operation.kind == IoOperation::Kind::ReadFile ||
                     operation.kind == IoOperation::Kind::WriteFile) {
@@ -58,7 +60,7 @@ public:
                 }
                 return operation;
             }
-            RunContinual(*continual);
+            RunContinual(*std::exchange(continual, nullptr));
         }
     }
 
