@@ -132,7 +132,7 @@ bool IOrynAsyncIOInstance::PrepareToReceive(std::shared_ptr<ProtocolSocket> sock
     m_takesDatagrams = socket->Param().type != LinkType::Tcp;
     // Here the owner of push packets cuts its own messages out of the stream.
     const Framing framing = facts.framing == Framing::PushPackets ? Framing::Stream : facts.framing;
-    m_reader.emplace(framing, kLimits, BlockReader::Reading::Ahead, [this] { EndViews(); });
+    m_reader.emplace(framing, kLimits, BlockReader::Reading::Ahead, ViewsEnd());
     m_reception = Reception::Ready;
     return true;
 }

@@ -47,8 +47,9 @@ protected:
             return LoseBlock(error);
         }
     }
-    // Without the gate: the owner must hear of it even after a stop.
-    void EndViews();
+    // Whom a reader of the link's blocks tells when their views end, without the gate: the owner must hear
+    // of it even after a stop. Empty when the owner keeps no view, so that a block calls nothing for it.
+    const VIEWS_END_CALLBACK& ViewsEnd() const { return m_viewsEnd; }
 
     template <typename Link>
     std::shared_ptr<Link> Shared(Link* self) {
