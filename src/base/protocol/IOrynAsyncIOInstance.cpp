@@ -175,7 +175,7 @@ std::optional<MutableBytes> IOrynAsyncIOInstance::NextRoom() {
         return std::nullopt;
     }
     // Only the silence watch reads it, once a time-out: a tick's precision is plenty.
-    if (m_reportsSilence) m_silenceEnd = Deadline::Coarse(m_recvTimeoutMs);
+    if (m_reportsSilence) m_heardAt = CoarseNow();
     // A stream's room is always there, in a buffer that never grows.
     if (m_reader->CutsStream()) return m_reader->StreamRoom();
     const size_t capacity = m_reader->Capacity();
@@ -268,11 +268,22 @@ std::optional<uint32_t> IOrynAsyncIOInstance::LookForSilence() {
     const std::unique_lock lock(m_receiveLock, std::try_to_lock);
     if (!lock.owns_lock()) return m_recvTimeoutMs;
     if (m_ended || m_gate.IsClosed()) return std::nullopt;
-    if (m_silenceEnd.Expired()) {
+    if (SilenceLeftMs() == 0) {
         if (!DeliverThroughGate({}, ZAFO_ERR_RECEIVE_TIMEOUT)) return std::nullopt;
-        m_silenceEnd = Deadline(m_recvTimeoutMs);
+        m_heardAt = CoarseNow();
     }
-    return m_silenceEnd.RemainingMs();
+    return SilenceLeftMs();
+}
+
+// Rounded up, so that the next look never comes early. The end allows for the coarse reading's lag, so it
+// comes no earlier than a full reading would have it, and at most a tick of the system later.
+uint32_t IOrynAsyncIOInstance::SilenceLeftMs() const {
+    const uint32_t timeoutMs = m_recvTimeoutMs;
+    if (timeoutMs == kWaitForever) return kWaitForever;
+    using namespace std::chrono;
+    const steady_clock::time_point end = m_heardAt + CoarseLag() + milliseconds(timeoutMs);
+    const auto left = ceil<milliseconds>(end - steady_clock::now()).count();
+    return left > 0 ? static_cast<uint32_t>(left) : 0;
 }
 
 void IOrynAsyncIOInstance::WatchSilenceAfter(uint32_t delayMs) {

@@ -40,6 +40,7 @@ private:
     void EndReception(uint32_t error);
     void WatchSilence();
     std::optional<uint32_t> LookForSilence();
+    uint32_t SilenceLeftMs() const;
     void WatchSilenceAfter(uint32_t delayMs);
     bool DeliverThroughGate(Bytes data, uint32_t error);
     bool DeliverInPass(Bytes data, uint32_t error);
@@ -49,7 +50,9 @@ private:
     bool m_reportsSilence = false;
     bool m_takesDatagrams = false;
     bool m_ended = false;
-    Deadline m_silenceEnd{0};
+    // The coarse clock when the link was last heard, or its silence last reported: the watch finds the
+    // silence's end from it, so that a block reads the clock and nothing else.
+    std::chrono::steady_clock::time_point m_heardAt;
     // The socket of the receives, which only they use.
     JORM_SOCKET m_receiveSocket = kInvalidSocket;
     // Keeps a report of silence apart from the deliveries, on the links that report it.
