@@ -226,17 +226,17 @@ std::optional<MutableBytes> IOrynAsyncIOInstance::TakeReceived(uint32_t systemEr
         EndReception(ZAFO_ERR_RECEIVE);
         return std::nullopt;
     }
+    if (m_reader->CutsStream()) {
+        if (!DeliverInPass(m_reader->TakeStreamBlock(count), ZAFO_ERR_NONE)) return std::nullopt;
+        return NextRoom();
+    }
     m_reader->Commit(count);
-    if (!DeliverBlocks()) return std::nullopt;
+    if (!DeliverPackets()) return std::nullopt;
     return NextRoom();
 }
 
 // False when reception has ended. This link's logs don't name the socket.
-bool IOrynAsyncIOInstance::DeliverBlocks() {
-    if (m_reader->CutsStream()) {
-        const std::optional<Bytes> block = m_reader->TakeStreamBlock();
-        return !block || DeliverInPass(*block, ZAFO_ERR_NONE);
-    }
+bool IOrynAsyncIOInstance::DeliverPackets() {
     while (const std::optional<BlockReader::Block> block = m_reader->Next(kInvalidSocket)) {
         if (block->error) {
             EndReception(block->error);
@@ -299,8 +299,9 @@ bool IOrynAsyncIOInstance::DeliverThroughGate(Bytes data, uint32_t error) {
     return !m_ended;
 }
 
-// The pass was taken for the whole receive; a gate closed since then lets no further block start.
-bool IOrynAsyncIOInstance::DeliverInPass(Bytes data, uint32_t error) {
+// The pass was taken for the whole receive; a gate closed since then lets no further block start. Inline,
+// as Deliver is: every block of a stream comes this way.
+[[gnu::always_inline]] inline bool IOrynAsyncIOInstance::DeliverInPass(Bytes data, uint32_t error) {
     m_ended = m_ended || m_gate.IsClosed() || !Deliver(data, error);
     return !m_ended;
 }

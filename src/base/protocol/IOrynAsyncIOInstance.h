@@ -36,7 +36,7 @@ private:
     // Ends reception with error 41 when memory runs out, since no receive would be pending any more.
     std::optional<MutableBytes> OnReceived(uint32_t systemError, uint32_t count) override;
     std::optional<MutableBytes> TakeReceived(uint32_t systemError, size_t count);
-    bool DeliverBlocks();
+    bool DeliverPackets();
     void EndReception(uint32_t error);
     void WatchSilence();
     std::optional<uint32_t> LookForSilence();

@@ -37,7 +37,7 @@ protected:
     const Event& Interruption(const LINK_PARAM& param) const { return param.cancel ? *param.cancel : m_stop; }
     // Call it with a pass of the gate. False when the owner wants no more. Inline, since every received
     // block comes this way.
-    bool Deliver(Bytes data, uint32_t error) {
+    [[gnu::always_inline]] bool Deliver(Bytes data, uint32_t error) {
         // With nobody to decide, a broken link is given up rather than read again and again.
         if (!m_callbackEnabled) return error == ZAFO_ERR_NONE || error == ZAFO_ERR_RECEIVE_TIMEOUT;
         if (error != ZAFO_ERR_NONE) SetLastError(error);
