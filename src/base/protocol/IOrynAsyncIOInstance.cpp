@@ -168,8 +168,9 @@ void IOrynAsyncIOInstance::BeginReceiving() {
     }
 }
 
-// Called with a pass of the gate, which a close waits for before it lets the socket go.
-std::optional<MutableBytes> IOrynAsyncIOInstance::NextRoom() {
+// Called with a pass of the gate, which a close waits for before it lets the socket go. Inline, since
+// every block of a stream comes this way.
+[[gnu::always_inline]] inline std::optional<MutableBytes> IOrynAsyncIOInstance::NextRoom() {
     if (m_stop.IsSet()) {
         m_reader->EndViews();
         return std::nullopt;
@@ -178,6 +179,10 @@ std::optional<MutableBytes> IOrynAsyncIOInstance::NextRoom() {
     if (m_reportsSilence) m_heardAt = CoarseNow();
     // A stream's room is always there, in a buffer that never grows.
     if (m_reader->CutsStream()) return m_reader->StreamRoom();
+    return NextPacketRoom();
+}
+
+std::optional<MutableBytes> IOrynAsyncIOInstance::NextPacketRoom() {
     const size_t capacity = m_reader->Capacity();
     const std::optional<MutableBytes> room = m_reader->Room(m_receiveSocket);
     if (!room) {

@@ -33,6 +33,7 @@ private:
     void BeginReceiving();
     // Where the next receive goes; none once reception has ended.
     std::optional<MutableBytes> NextRoom();
+    std::optional<MutableBytes> NextPacketRoom();
     // Ends reception with error 41 when memory runs out, since no receive would be pending any more.
     std::optional<MutableBytes> OnReceived(uint32_t systemError, uint32_t count) override;
     std::optional<MutableBytes> TakeReceived(uint32_t systemError, size_t count);
