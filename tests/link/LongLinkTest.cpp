@@ -53,6 +53,13 @@ protected:
     }
 
     sim::Connection& Open(uint32_t command, uint32_t timeoutMs = 60000) {
+        Start(command, timeoutMs);
+        Listen();
+        return device.WaitForLink(command);
+    }
+
+    // Opened and started, with no callback yet.
+    void Start(uint32_t command, uint32_t timeoutMs = 60000) {
         link.reset();
         deliveries.Clear();
         device.Hold(command);
@@ -60,8 +67,6 @@ protected:
         RECV_BUF reply;
         EXPECT_OK(link->SendCommandWithRecv(command, {}, reply));
         link->SetRecvTimeout(timeoutMs);
-        Listen();
-        return device.WaitForLink(command);
     }
 
     void Listen() {
@@ -204,6 +209,49 @@ TEST_F(LongLinkTest, StreamsArriveAsTheyWereSent) {
         while (received.size() < stream.size())
             received += deliveries.Next().data;
         EXPECT_TRUE(received == stream);
+    }
+}
+
+// An owner may keep the blocks where the link received them until it hears that their views end.
+TEST_F(LongLinkTest, AStreamsKeptBlocksStayAsReceivedUntilTheirViewsEnd) {
+    const Wire stream = Pattern(1 << 20);
+    // Outside the loop: a link that has been let go may still end its views a moment later.
+    std::mutex lock;
+    std::vector<std::pair<Bytes, Wire>> kept;
+    Wire received;
+    size_t changed = 0;
+    for (const uint32_t command : {kThreadStream, kQueueStream}) {
+        received.clear();
+        Start(command);
+        const auto keep = [&](Bytes data, uint32_t error) {
+            const std::lock_guard guard(lock);
+            kept.emplace_back(data, Wire(data.data(), data.size()));
+            received += kept.back().second;
+            return error == 0;
+        };
+        const auto viewsEnd = [&] {
+            const std::lock_guard guard(lock);
+            for (const auto& [view, copy] : kept)
+                changed += Wire(view.data(), view.size()) == copy ? 0 : 1;
+            kept.clear();
+        };
+        ASSERT_OK(link->SetRecvDataCallBack(keep, viewsEnd));
+        link->CallBackContrl(true);
+        device.WaitForLink(command).Send(stream);
+        EXPECT_TRUE(Eventually([&] {
+            const std::lock_guard guard(lock);
+            return received.size() >= stream.size();
+        }));
+        link->CloseConnection();
+        link.reset();
+        EXPECT_TRUE(Eventually([&] {
+            const std::lock_guard guard(lock);
+            return kept.empty();
+        })) << command;
+
+        const std::lock_guard guard(lock);
+        EXPECT_TRUE(received == stream) << command;
+        EXPECT_EQ(changed, 0u) << command;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <functional>
 #include <optional>
 #include <span>
@@ -62,20 +63,18 @@ public:
     size_t Capacity() const { return m_buffer.Capacity(); }
 
     // A stream's block is whatever one receive brought, so a reader that reads ahead in one needs none of
-    // the framing's steps: the two below do for it what Next and Room do, for each block of a live view.
+    // the framing's steps, nor the buffer's count of what it holds: the two below do for it what Room,
+    // Commit and Next do, for each block of a live view, and the buffer holds nothing between them.
     bool CutsStream() const { return m_framing == Framing::Stream && m_reading == Reading::Ahead; }
-    // All that is held, as one block; none when nothing is. Only where CutsStream.
-    std::optional<Bytes> TakeStreamBlock() {
-        const size_t held = m_buffer.Held().size();
-        if (held == 0) return std::nullopt;
-        return m_loans.Lend(m_buffer.Take(held));
-    }
-    // Where the next bytes go. Only where CutsStream: a block never outgrows the buffer there.
+    // Where the next bytes go: all of the buffer. Only where CutsStream.
     MutableBytes StreamRoom() {
         m_loans.End();
-        // Nearly always: the block before was taken whole.
-        if (!HoldsBytes()) return m_buffer.Whole();
-        return m_buffer.Room(m_buffer.Held().size());
+        return m_buffer.Whole();
+    }
+    // What the receive into StreamRoom brought, as one block.
+    Bytes TakeStreamBlock(size_t count) {
+        assert(CutsStream() && !HoldsBytes() && count <= m_buffer.Capacity());
+        return m_loans.Lend(m_buffer.Memory().first(count));
     }
 
     // Drops the whole blocks held and gives the start of an incomplete one to an exact reader of the

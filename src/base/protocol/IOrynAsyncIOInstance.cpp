@@ -132,7 +132,7 @@ bool IOrynAsyncIOInstance::PrepareToReceive(std::shared_ptr<ProtocolSocket> sock
     m_takesDatagrams = socket->Param().type != LinkType::Tcp;
     // Here the owner of push packets cuts its own messages out of the stream.
     const Framing framing = facts.framing == Framing::PushPackets ? Framing::Stream : facts.framing;
-    m_reader.emplace(framing, kLimits, BlockReader::Reading::Ahead, [this] { EndViews(); });
+    m_reader.emplace(framing, kLimits, BlockReader::Reading::Ahead, ViewsEnd());
     m_reception = Reception::Ready;
     return true;
 }
@@ -168,16 +168,21 @@ void IOrynAsyncIOInstance::BeginReceiving() {
     }
 }
 
-// Called with a pass of the gate, which a close waits for before it lets the socket go.
-std::optional<MutableBytes> IOrynAsyncIOInstance::NextRoom() {
+// Called with a pass of the gate, which a close waits for before it lets the socket go. Inline, since
+// every block of a stream comes this way.
+[[gnu::always_inline]] inline std::optional<MutableBytes> IOrynAsyncIOInstance::NextRoom() {
     if (m_stop.IsSet()) {
         m_reader->EndViews();
         return std::nullopt;
     }
     // Only the silence watch reads it, once a time-out: a tick's precision is plenty.
-    if (m_reportsSilence) m_silenceEnd = Deadline::Coarse(m_recvTimeoutMs);
+    if (m_reportsSilence) m_heardAt = CoarseNow();
     // A stream's room is always there, in a buffer that never grows.
     if (m_reader->CutsStream()) return m_reader->StreamRoom();
+    return NextPacketRoom();
+}
+
+std::optional<MutableBytes> IOrynAsyncIOInstance::NextPacketRoom() {
     const size_t capacity = m_reader->Capacity();
     const std::optional<MutableBytes> room = m_reader->Room(m_receiveSocket);
     if (!room) {
@@ -226,17 +231,17 @@ std::optional<MutableBytes> IOrynAsyncIOInstance::TakeReceived(uint32_t systemEr
         EndReception(ZAFO_ERR_RECEIVE);
         return std::nullopt;
     }
+    if (m_reader->CutsStream()) {
+        if (!DeliverInPass(m_reader->TakeStreamBlock(count), ZAFO_ERR_NONE)) return std::nullopt;
+        return NextRoom();
+    }
     m_reader->Commit(count);
-    if (!DeliverBlocks()) return std::nullopt;
+    if (!DeliverPackets()) return std::nullopt;
     return NextRoom();
 }
 
 // False when reception has ended. This link's logs don't name the socket.
-bool IOrynAsyncIOInstance::DeliverBlocks() {
-    if (m_reader->CutsStream()) {
-        const std::optional<Bytes> block = m_reader->TakeStreamBlock();
-        return !block || DeliverInPass(*block, ZAFO_ERR_NONE);
-    }
+bool IOrynAsyncIOInstance::DeliverPackets() {
     while (const std::optional<BlockReader::Block> block = m_reader->Next(kInvalidSocket)) {
         if (block->error) {
             EndReception(block->error);
@@ -268,11 +273,22 @@ std::optional<uint32_t> IOrynAsyncIOInstance::LookForSilence() {
     const std::unique_lock lock(m_receiveLock, std::try_to_lock);
     if (!lock.owns_lock()) return m_recvTimeoutMs;
     if (m_ended || m_gate.IsClosed()) return std::nullopt;
-    if (m_silenceEnd.Expired()) {
+    if (SilenceLeftMs() == 0) {
         if (!DeliverThroughGate({}, ZAFO_ERR_RECEIVE_TIMEOUT)) return std::nullopt;
-        m_silenceEnd = Deadline(m_recvTimeoutMs);
+        m_heardAt = CoarseNow();
     }
-    return m_silenceEnd.RemainingMs();
+    return SilenceLeftMs();
+}
+
+// Rounded up, so that the next look never comes early. The end allows for the coarse reading's lag, so it
+// comes no earlier than a full reading would have it, and at most a tick of the system later.
+uint32_t IOrynAsyncIOInstance::SilenceLeftMs() const {
+    const uint32_t timeoutMs = m_recvTimeoutMs;
+    if (timeoutMs == kWaitForever) return kWaitForever;
+    using namespace std::chrono;
+    const steady_clock::time_point end = m_heardAt + CoarseLag() + milliseconds(timeoutMs);
+    const auto left = ceil<milliseconds>(end - steady_clock::now()).count();
+    return left > 0 ? static_cast<uint32_t>(left) : 0;
 }
 
 void IOrynAsyncIOInstance::WatchSilenceAfter(uint32_t delayMs) {
@@ -288,8 +304,9 @@ bool IOrynAsyncIOInstance::DeliverThroughGate(Bytes data, uint32_t error) {
     return !m_ended;
 }
 
-// The pass was taken for the whole receive; a gate closed since then lets no further block start.
-bool IOrynAsyncIOInstance::DeliverInPass(Bytes data, uint32_t error) {
+// The pass was taken for the whole receive; a gate closed since then lets no further block start. Inline,
+// as Deliver is: every block of a stream comes this way.
+[[gnu::always_inline]] inline bool IOrynAsyncIOInstance::DeliverInPass(Bytes data, uint32_t error) {
     m_ended = m_ended || m_gate.IsClosed() || !Deliver(data, error);
     return !m_ended;
 }

@@ -33,13 +33,15 @@ private:
     void BeginReceiving();
     // Where the next receive goes; none once reception has ended.
     std::optional<MutableBytes> NextRoom();
+    std::optional<MutableBytes> NextPacketRoom();
     // Ends reception with error 41 when memory runs out, since no receive would be pending any more.
     std::optional<MutableBytes> OnReceived(uint32_t systemError, uint32_t count) override;
     std::optional<MutableBytes> TakeReceived(uint32_t systemError, size_t count);
-    bool DeliverBlocks();
+    bool DeliverPackets();
     void EndReception(uint32_t error);
     void WatchSilence();
     std::optional<uint32_t> LookForSilence();
+    uint32_t SilenceLeftMs() const;
     void WatchSilenceAfter(uint32_t delayMs);
     bool DeliverThroughGate(Bytes data, uint32_t error);
     bool DeliverInPass(Bytes data, uint32_t error);
@@ -49,7 +51,9 @@ private:
     bool m_reportsSilence = false;
     bool m_takesDatagrams = false;
     bool m_ended = false;
-    Deadline m_silenceEnd{0};
+    // The coarse clock when the link was last heard, or its silence last reported: the watch finds the
+    // silence's end from it, so that a block reads the clock and nothing else.
+    std::chrono::steady_clock::time_point m_heardAt;
     // The socket of the receives, which only they use.
     JORM_SOCKET m_receiveSocket = kInvalidSocket;
     // Keeps a report of silence apart from the deliveries, on the links that report it.

@@ -90,7 +90,7 @@ bool IOrynProtocolInstance::PrepareToReceive(std::shared_ptr<ProtocolSocket> soc
     {
         const Framing framing = socket->Param().facts.framing;
         const std::lock_guard lock(m_readLock);
-        m_reader.emplace(framing, kLimits, BlockReader::Reading::Ahead, [this] { EndViews(); });
+        m_reader.emplace(framing, kLimits, BlockReader::Reading::Ahead, ViewsEnd());
     }
     m_gate.Pause();
     if (m_thread.Start([self = Shared(this), socket] { self->RecvThreadFunc(*socket); },

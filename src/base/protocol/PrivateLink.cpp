@@ -50,10 +50,6 @@ bool PrivateLink::SetRecvDataCallBack(DATA_CALLBACK callback, VIEWS_END_CALLBACK
     return PrepareToReceive(std::move(socket));
 }
 
-void PrivateLink::EndViews() {
-    if (m_viewsEnd) m_viewsEnd();
-}
-
 bool PrivateLink::LoseBlock(uint32_t error) {
     if (error == ZAFO_ERR_NONE) Deliver({}, ZAFO_ERR_OUT_OF_RESOURCES);
     StopLinkInConnection();

@@ -37,7 +37,7 @@ protected:
     const Event& Interruption(const LINK_PARAM& param) const { return param.cancel ? *param.cancel : m_stop; }
     // Call it with a pass of the gate. False when the owner wants no more. Inline, since every received
     // block comes this way.
-    bool Deliver(Bytes data, uint32_t error) {
+    [[gnu::always_inline]] bool Deliver(Bytes data, uint32_t error) {
         // With nobody to decide, a broken link is given up rather than read again and again.
         if (!m_callbackEnabled) return error == ZAFO_ERR_NONE || error == ZAFO_ERR_RECEIVE_TIMEOUT;
         if (error != ZAFO_ERR_NONE) SetLastError(error);
@@ -47,8 +47,9 @@ protected:
             return LoseBlock(error);
         }
     }
-    // Without the gate: the owner must hear of it even after a stop.
-    void EndViews();
+    // Whom a reader of the link's blocks tells when their views end, without the gate: the owner must hear
+    // of it even after a stop. Empty when the owner keeps no view, so that a block calls nothing for it.
+    const VIEWS_END_CALLBACK& ViewsEnd() const { return m_viewsEnd; }
 
     template <typename Link>
     std::shared_ptr<Link> Shared(Link* self) {

@@ -26,6 +26,8 @@ public:
         Clear();
         return {m_bytes.get(), m_capacity};
     }
+    // All of the memory as it stands, for an owner that counts what it received there itself.
+    Bytes Memory() const { return {m_bytes.get(), m_capacity}; }
     void Commit(size_t count) { m_end += count; }
     void Append(Bytes bytes) { Commit(CopyBytes(Room(Held().size() + bytes.size()), bytes)); }
     // The view stays valid until the next call of Room or Resize.
