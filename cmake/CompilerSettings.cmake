@@ -45,13 +45,14 @@ find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     # Relative paths let every checkout on a machine share one cache, except for objects optimised at the
     # link: those keep the folder they were built in, and the link takes a type from another checkout's
-    # object for a different one (-Wodr).
-    set(share_folders CCACHE_NOHASHDIR=1)
+    # object for a different one (-Wodr). Hashing the folder doesn't keep them apart, since ccache does that
+    # only for builds with debug information, so there the paths stay whole.
+    set(share_folders "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1)
     if(QUORVEX_IPO_SUPPORTED AND CMAKE_BUILD_TYPE STREQUAL "Release")
-        set(share_folders CCACHE_HASHDIR=1)
+        set(share_folders CCACHE_BASEDIR=)
     endif()
-    set(launcher env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" ${share_folders} CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros "${CCACHE_PROGRAM}")
+    set(launcher env ${share_folders} CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros
+        "${CCACHE_PROGRAM}")
     set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
     set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
 endif()
