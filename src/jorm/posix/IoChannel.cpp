@@ -267,7 +267,8 @@ int IoChannel::Attempt(Pending& pending) {
     return AttemptReceive(operation);
 }
 
-int IoChannel::AttemptReceive(IoOperation& operation) {
+// Inline in the continual receive's step, which each block of a stream takes.
+[[gnu::always_inline]] inline int IoChannel::AttemptReceive(IoOperation& operation) {
     const int count = ReceiveNow(m_descriptor, operation);
     if (count < 0) {
         if (errno == EAGAIN && !m_inputEnded) m_mayHaveInput = false;
