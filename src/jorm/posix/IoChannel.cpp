@@ -151,7 +151,7 @@ void IoChannel::RunContinual() {
 void IoChannel::OnReady(uint32_t events) {
     const std::lock_guard lock(m_mutex);
     m_mayHaveInput = true;
-    m_inputEnded = m_inputEnded || (events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) != 0;
+    if ((events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) != 0) m_inputEnded = true;
     if (m_receiver) {
         AdvanceContinual();
     } else {
