@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cassert>
 #include <climits>
 #include <new>
 #include <unordered_map>
@@ -245,6 +246,7 @@ void IoChannel::Advance(PendingQueue& queue) {
 
 // Handed on already, its operation is the worker's until the next room or its end.
 void IoChannel::AdvanceContinual() {
+    assert(m_reads.size() == 1);
     if (m_handedOn) return;
     Pending& first = m_reads.front();
     if (!first.done) {
