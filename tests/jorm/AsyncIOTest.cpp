@@ -177,6 +177,38 @@ TEST_F(AsyncIO, AContinualReceiveEndsWithAnErrorAtTheClose) {
     }
 }
 
+// Bytes that come while the receiver runs, and whose readiness another worker takes meanwhile (the pause
+// makes that likely), are received next: by the same receive where the receiver gives back a room, else by
+// the receive started after it.
+TEST_F(AsyncIO, WhatComesWhileAContinualReceiverRunsIsReceivedNext) {
+    for (const bool roomGiven : {true, false}) {
+        SCOPED_TRACE(roomGiven ? "room given back" : "no room given back");
+        Link link;
+        ASSERT_TRUE(Bind(link.client));
+        Buffer second(2);
+        const auto receiver =
+            std::make_shared<ContinualReceiver>([&](Outcome outcome) -> ContinualReceiver::Room {
+                if (outcome.second != 1) return std::nullopt;
+                JORM_Send(link.server, Hex("0203"));
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                if (roomGiven) return second;
+                return std::nullopt;
+            });
+        ASSERT_TRUE(RecvContinually(link.client, buffer, receiver));
+        JORM_Send(link.server, Hex("01"));
+        EXPECT_EQ(receiver->outcomes.Next(), Outcome(0, 1));
+        if (roomGiven) {
+            EXPECT_EQ(receiver->outcomes.Next(), Outcome(0, 2));
+            EXPECT_EQ(second, Hex("0203"));
+        } else {
+            EXPECT_TRUE(Eventually([&] { return receiver.use_count() == 1; }));
+            ASSERT_TRUE(JORM_AsyncIO_Recv(link.client, second, Record()));
+            EXPECT_EQ(outcomes.Next(), Outcome(0, 2));
+            EXPECT_EQ(second, Hex("0203"));
+        }
+    }
+}
+
 // What a continual receive holds, here the very socket that it waits on, is let go when its queue goes.
 TEST_F(AsyncIO, AQueueThatGoesLetsGoOfItsContinualReceives) {
     const JORM_HANDLE dying = JORM_AsyncIO_CreateQueueEx(1);

@@ -5,12 +5,16 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cassert>
+#include <climits>
 #include <new>
 #include <unordered_map>
 #include <utility>
 
 #include "jorm/Platform.h"
+#include "jorm/posix/PlainCalls.h"
 #include "jorm/posix/Posix.h"
 
 namespace quorvex::os {
@@ -40,6 +44,15 @@ uint64_t IssueTicket(JORM_SOCKET socket) {
     const uint64_t ticket = prepared.tickets[Descriptor(socket)] = ++prepared.lastTicket;
     prepared.held.store(prepared.tickets.size(), std::memory_order_release);
     return ticket;
+}
+
+// A stream's receive wants no sender, so it needs none of the general receive's steps around the call.
+int ReceiveNow(int descriptor, IoOperation& operation) {
+    if (operation.source) return Receive(descriptor, operation.input, operation.source, Mode::NoWait);
+    const std::span<uint8_t> room = operation.input;
+    const size_t size = std::min<size_t>(room.size(), INT_MAX);
+    return static_cast<int>(Uninterrupted(
+        [&] { return PlainReceiveFrom(descriptor, room.data(), size, MSG_DONTWAIT, nullptr, nullptr); }));
 }
 
 bool IsStream(int descriptor) {
@@ -97,7 +110,7 @@ bool IoChannel::StartContinual(IoOperation& operation, std::shared_ptr<JORM_Asyn
     }
     Queue(m_reads, operation, 0);
     m_receiver = std::move(receiver);
-    if (m_mayHaveInput) AdvanceOrWatchAgain(m_reads);
+    if (m_mayHaveInput) AdvanceContinual();
     return true;
 }
 
@@ -131,7 +144,7 @@ void IoChannel::RunContinual() {
         next.operation.bytes = 0;
         next.done = false;
         m_handedOn = false;
-        if (m_mayHaveInput) AdvanceOrWatchAgain(m_reads);
+        if (m_mayHaveInput) AdvanceContinual();
         return;
     }
 }
@@ -139,8 +152,12 @@ void IoChannel::RunContinual() {
 void IoChannel::OnReady(uint32_t events) {
     const std::lock_guard lock(m_mutex);
     m_mayHaveInput = true;
-    m_inputEnded = m_inputEnded || (events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) != 0;
-    AdvanceOrWatchAgain(m_reads);
+    if ((events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) != 0) m_inputEnded = true;
+    if (m_receiver) {
+        AdvanceContinual();
+    } else {
+        AdvanceOrWatchAgain(m_reads);
+    }
     AdvanceOrWatchAgain(m_writes);
 }
 
@@ -203,10 +220,14 @@ void IoChannel::AdvanceOrWatchAgain(PendingQueue& queue) {
     try {
         Advance(queue);
     } catch (const std::bad_alloc&) {
-        epoll_event event{.events = kWatchedEvents, .data = {}};
-        event.data.fd = m_descriptor;
-        epoll_ctl(m_queue->Epoll(), EPOLL_CTL_MOD, m_descriptor, &event);
+        WatchAgain();
     }
+}
+
+void IoChannel::WatchAgain() {
+    epoll_event event{.events = kWatchedEvents, .data = {}};
+    event.data.fd = m_descriptor;
+    epoll_ctl(m_queue->Epoll(), EPOLL_CTL_MOD, m_descriptor, &event);
 }
 
 void IoChannel::Advance(PendingQueue& queue) {
@@ -223,11 +244,34 @@ void IoChannel::Advance(PendingQueue& queue) {
     }
 }
 
+// Handed on already, its operation is the worker's until the next room or its end.
+void IoChannel::AdvanceContinual() {
+    assert(m_reads.size() == 1);
+    if (m_handedOn) return;
+    Pending& first = m_reads.front();
+    if (!first.done) {
+        const int error = AttemptReceive(first.operation);
+        if (error == EAGAIN) return;
+        first.operation.error = error;
+        first.done = true;
+    }
+    try {
+        HandOnContinual();
+    } catch (const std::bad_alloc&) {
+        WatchAgain();
+    }
+}
+
 int IoChannel::Attempt(Pending& pending) {
     IoOperation& operation = pending.operation;
     if (operation.kind == Kind::Accept) return AttemptAccept(pending);
     if (operation.kind == Kind::Send || operation.kind == Kind::SendTo) return AttemptSend(operation);
-    const int count = Receive(m_descriptor, operation.input, operation.source, Mode::NoWait);
+    return AttemptReceive(operation);
+}
+
+// Inline in the continual receive's step, which each block of a stream takes.
+[[gnu::always_inline]] inline int IoChannel::AttemptReceive(IoOperation& operation) {
+    const int count = ReceiveNow(m_descriptor, operation);
     if (count < 0) {
         if (errno == EAGAIN && !m_inputEnded) m_mayHaveInput = false;
         return errno;

@@ -75,8 +75,12 @@ private:
     void Queue(PendingQueue& queue, IoOperation& operation, uint64_t preparedTicket);
     void AdvanceOrWatchAgain(PendingQueue& queue);
     void Advance(PendingQueue& queue);
+    // The same for a continual receive, the only operation of m_reads, without the steps of other kinds.
+    void AdvanceContinual();
+    void WatchAgain();
     // Each returns 0 when the operation is complete, else the error; EAGAIN leaves it pending.
     int Attempt(Pending& pending);
+    int AttemptReceive(IoOperation& operation);
     int AttemptSend(IoOperation& operation);
     int AttemptAccept(Pending& pending);
     void CompleteFirst(PendingQueue& queue);
