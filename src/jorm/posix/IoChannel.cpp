@@ -5,16 +5,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cassert>
-#include <climits>
 #include <new>
 #include <unordered_map>
 #include <utility>
 
 #include "jorm/Platform.h"
-#include "jorm/posix/PlainCalls.h"
 #include "jorm/posix/Posix.h"
 
 namespace quorvex::os {
@@ -49,10 +46,7 @@ uint64_t IssueTicket(JORM_SOCKET socket) {
 // A stream's receive wants no sender, so it needs none of the general receive's steps around the call.
 int ReceiveNow(int descriptor, IoOperation& operation) {
     if (operation.source) return Receive(descriptor, operation.input, operation.source, Mode::NoWait);
-    const std::span<uint8_t> room = operation.input;
-    const size_t size = std::min<size_t>(room.size(), INT_MAX);
-    return static_cast<int>(Uninterrupted(
-        [&] { return PlainReceiveFrom(descriptor, room.data(), size, MSG_DONTWAIT, nullptr, nullptr); }));
+    return ReceiveWithoutSender(descriptor, operation.input, MSG_DONTWAIT);
 }
 
 bool IsStream(int descriptor) {

@@ -4,9 +4,14 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <span>
 
 #include "jorm/Address.h"
+#include "jorm/posix/PlainCalls.h"
 
 namespace quorvex::os {
 
@@ -21,6 +26,18 @@ auto Uninterrupted(Call call) {
         const auto result = call();
         if (result != -1 || errno != EINTR) return result;
     }
+}
+
+// What a call that counts in an int can take at once.
+inline size_t Countable(size_t size) {
+    return std::min<size_t>(size, INT_MAX);
+}
+
+// A receive that wants no sender: a stream's every receive would pay for a copy of it nobody reads.
+inline int ReceiveWithoutSender(int descriptor, std::span<uint8_t> buffer, int flags) {
+    const size_t size = Countable(buffer.size());
+    return static_cast<int>(Uninterrupted(
+        [=] { return PlainReceiveFrom(descriptor, buffer.data(), size, flags, nullptr, nullptr); }));
 }
 
 int SystemFamily(int family);

@@ -1,8 +1,5 @@
 #include <sys/ioctl.h>
 
-#include <algorithm>
-#include <climits>
-
 #include "jorm/Platform.h"
 #include "jorm/Socket.h"
 #include "jorm/posix/PlainCalls.h"
@@ -45,10 +42,6 @@ namespace {
 
 int FlagsOf(Mode mode) {
     return mode == Mode::NoWait ? MSG_DONTWAIT : 0;
-}
-
-size_t Countable(size_t size) {
-    return std::min<size_t>(size, INT_MAX);
 }
 
 void StoreIfWanted(const SystemAddress& address, JORM_ADDR_T* target) {
@@ -108,11 +101,8 @@ int Send(JORM_SOCKET socket, std::span<const uint8_t> data, const JORM_ADDR_T* d
 int Receive(JORM_SOCKET socket, std::span<uint8_t> buffer, JORM_ADDR_T* sender, Mode mode) {
     const int descriptor = Descriptor(socket);
     const int flags = FlagsOf(mode);
-    // Asked only when wanted: a stream's every receive would pay for a copy nobody reads.
     if (sender) return ReceiveFrom(descriptor, buffer, *sender, flags);
-    const size_t size = Countable(buffer.size());
-    return static_cast<int>(Uninterrupted(
-        [=] { return PlainReceiveFrom(descriptor, buffer.data(), size, flags, nullptr, nullptr); }));
+    return ReceiveWithoutSender(descriptor, buffer, flags);
 }
 
 std::optional<JORM_ADDR_T> LocalAddress(JORM_SOCKET socket) {
