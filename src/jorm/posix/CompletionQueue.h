@@ -82,7 +82,11 @@ public:
     int Epoll() const { return m_epoll; }
     // Leaves the entry as it was when it throws for lack of memory.
     void Push(Entry&& entry) {
-        if (entry.continual) return CompleteContinual(*std::exchange(entry.continual, nullptr));
+        if (entry.continual) {
+            CompleteContinual(*entry.continual);
+            entry.continual = nullptr;
+            return;
+        }
         Push(entry.operation, std::move(entry.file));
     }
     // Takes the operation, unless it throws for lack of memory: then it leaves both as they were.
