@@ -224,7 +224,9 @@ void IoChannel::WatchAgain() {
     epoll_ctl(m_queue->Epoll(), EPOLL_CTL_MOD, m_descriptor, &event);
 }
 
+// A continual receive advances by its own step, AdvanceContinual.
 void IoChannel::Advance(PendingQueue& queue) {
+    assert(&queue != &m_reads || !m_receiver);
     while (!queue.empty()) {
         Pending& first = queue.front();
         if (!first.done) {
@@ -233,7 +235,6 @@ void IoChannel::Advance(PendingQueue& queue) {
             first.operation.error = error;
             first.done = true;
         }
-        if (&queue == &m_reads && m_receiver) return HandOnContinual();
         CompleteFirst(queue);
     }
 }
