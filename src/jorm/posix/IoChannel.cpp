@@ -43,9 +43,16 @@ uint64_t IssueTicket(JORM_SOCKET socket) {
     return ticket;
 }
 
-// A stream's receive wants no sender, so it needs none of the general receive's steps around the call.
-int ReceiveNow(int descriptor, IoOperation& operation) {
-    if (operation.source) return Receive(descriptor, operation.input, operation.source, Mode::NoWait);
+// A receive-from, which wants its sender, out of line: a stream's receives want none.
+[[gnu::noinline]] int ReceiveWithSender(int descriptor, IoOperation& operation) {
+    return Receive(descriptor, operation.input, operation.source, Mode::NoWait);
+}
+
+// A stream's receive wants no sender, so it needs none of the general receive's steps around the call. Inline
+// where each block of a stream calls it, without a frame of its own.
+[[gnu::always_inline]] inline int ReceiveNow(int descriptor, IoOperation& operation) {
+    if (operation.source) [[unlikely]]
+        return ReceiveWithSender(descriptor, operation);
     return ReceiveWithoutSender(descriptor, operation.input, MSG_DONTWAIT);
 }
 
@@ -152,7 +159,8 @@ void IoChannel::OnReady(uint32_t events) {
     } else {
         AdvanceOrWatchAgain(m_reads);
     }
-    AdvanceOrWatchAgain(m_writes);
+    // A stream's readiness seldom finds a send waiting: most are done by the thread that starts them.
+    if (!m_writes.empty()) AdvanceOrWatchAgain(m_writes);
 }
 
 void IoChannel::TransferFile(IoOperation& operation) {
