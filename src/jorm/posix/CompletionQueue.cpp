@@ -136,21 +136,23 @@ void CompletionQueue::Pop(ReadyHandler onReady, const Places& places) {
     std::unique_lock lock(m_mutex);
     // One just back from epoll, with the lock held since, knows without the clock that it was not away long.
     for (bool backFromEpoll = false;;) {
+        int waitMs = kWaitForever;
         if (!m_entries.empty()) {
             if (backFromEpoll || IsWaiting() || !EpollLeftTooLong()) return Take(places);
             // What is ready meanwhile queues behind these entries, for this worker to run too.
-            if (WaitInEpoll(lock, onReady, kNoWait, places)) return;
-            backFromEpoll = true;
-        } else if (!IsWaiting()) {
-            if (WaitInEpoll(lock, onReady, kWaitForever, places)) return;
-            backFromEpoll = true;
-        } else if (!HasStandby()) {
-            StandBy(lock);
+            waitMs = kNoWait;
+        } else if (IsWaiting()) {
+            if (!HasStandby()) {
+                StandBy(lock);
+            } else {
+                Idle(lock);
+            }
             backFromEpoll = false;
-        } else {
-            Idle(lock);
-            backFromEpoll = false;
+            continue;
         }
+        // One place that waits, so that the wait is inline here, without a frame of its own.
+        if (WaitInEpoll(lock, onReady, waitMs, places)) return;
+        backFromEpoll = true;
     }
 }
 
@@ -218,8 +220,8 @@ void CompletionQueue::Take(const Places& places) {
 // them, where nothing older is queued, goes straight to the caller's place. The waiter hands each
 // readiness on before it comes back, which takes no longer than receiving what is ready, so that its
 // return and its next entry cost one turn of the lock.
-bool CompletionQueue::WaitInEpoll(std::unique_lock<LightMutex>& lock, ReadyHandler onReady, int timeoutMs,
-                                  const Places& kept) {
+inline bool CompletionQueue::WaitInEpoll(std::unique_lock<LightMutex>& lock, ReadyHandler onReady,
+                                         int timeoutMs, const Places& kept) {
     Role role = Role::Running;
     Become(role, Role::Waiting);
     ++m_epollSteps;

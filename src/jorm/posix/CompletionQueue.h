@@ -149,9 +149,9 @@ private:
     template <typename Place>
     void Queue(bool isQuit, Place place);
     void Take(const Places& places);
-    // True where the waiter kept a completion of its readiness in `kept`.
-    bool WaitInEpoll(std::unique_lock<LightMutex>& lock, ReadyHandler onReady, int timeoutMs,
-                     const Places& kept);
+    // True where the waiter kept a completion of its readiness in `kept`. Inline in Pop, its one caller.
+    [[gnu::always_inline]] bool WaitInEpoll(std::unique_lock<LightMutex>& lock, ReadyHandler onReady,
+                                            int timeoutMs, const Places& kept);
     bool ComeBack(std::unique_lock<LightMutex>& lock, Role& role, QueueClock::TimePoint woke);
     // The return where handing on threw, out of line, so that the return at each wait is inlined.
     [[gnu::noinline]] void ComeBackRequeueing(std::unique_lock<LightMutex>& lock, QueueClock::TimePoint woke,
