@@ -132,6 +132,19 @@ const CompletionQueue::Places* CompletionQueue::KeptPlace() {
 }
 
 void CompletionQueue::Pop(ReadyHandler onReady, const Places& places) {
+    PopInPlace(onReady, places);
+}
+
+// A continual receive's completion leaves the places empty again, so they serve every turn.
+void CompletionQueue::PopOperation(ReadyHandler onReady, const Places& places, ContinualRunner run) {
+    for (;;) {
+        PopInPlace(onReady, places);
+        if (!places.continual) return;
+        run(*std::exchange(places.continual, nullptr));
+    }
+}
+
+inline void CompletionQueue::PopInPlace(ReadyHandler onReady, const Places& places) {
     t_workerOf = this;
     std::unique_lock lock(m_mutex);
     // One just back from epoll, with the lock held since, knows without the clock that it was not away long.

@@ -105,6 +105,10 @@ public:
     }
     // The same in the caller's places, which must be empty.
     void Pop(ReadyHandler onReady, const Places& places);
+    using ContinualRunner = void (*)(IoChannel& channel);
+    // As Pop, but a continual receive's completion it runs with `run`, and goes on until an operation is in
+    // the places: the loop of a port's workers, with Pop inline in it.
+    void PopOperation(ReadyHandler onReady, const Places& places, ContinualRunner run);
 
     // Lets go of what is queued without calling back, once no worker is left to take it; a continual
     // receive's completion ends that receive.
@@ -149,6 +153,8 @@ private:
     template <typename Place>
     void Queue(bool isQuit, Place place);
     void Take(const Places& places);
+    // Pop's steps, inline in both.
+    [[gnu::always_inline]] void PopInPlace(ReadyHandler onReady, const Places& places);
     // True where the waiter kept a completion of its readiness in `kept`. Inline in Pop, its one caller.
     [[gnu::always_inline]] bool WaitInEpoll(std::unique_lock<LightMutex>& lock, ReadyHandler onReady,
                                             int timeoutMs, const Places& kept);

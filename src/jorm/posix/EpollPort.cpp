@@ -43,25 +43,18 @@ public:
         return true;
     }
 
-    // A continual receive's completion is run here, where its channel is: it needs no operation to carry it.
+    // A continual receive's completion is run while the queue is popped, where its channel is: it needs no
+    // operation to carry it.
     IoOperation Wait() override {
         IoOperation operation;
-        // A continual receive's completion leaves the places empty again, so they serve every turn.
         std::weak_ptr<IoChannel> file;
         IoChannel* continual = nullptr;
-        const CompletionQueue::Places places{operation, file, continual};
-        for (;;) {
-            m_queue->Pop(OnReady, places);
-            if (!continual) {
-                if (operation.kind == IoOperation::Kind::ReadFile ||
-                    operation.kind == IoOperation::Kind::WriteFile) {
-                    operation.error = ECANCELED;
-                    if (const auto channel = file.lock()) channel->TransferFile(operation);
-                }
-                return operation;
-            }
-            RunContinual(*std::exchange(continual, nullptr));
+        m_queue->PopOperation(OnReady, {operation, file, continual}, RunContinual);
+        if (operation.kind == IoOperation::Kind::ReadFile || operation.kind == IoOperation::Kind::WriteFile) {
+            operation.error = ECANCELED;
+            if (const auto channel = file.lock()) channel->TransferFile(operation);
         }
+        return operation;
     }
 
 private:
