@@ -51,6 +51,7 @@
 #include "jorm/LightMutex.h"
 #include "jorm/RingQueue.h"
 #include "jorm/posix/QueueClock.h"
+#include "jorm/posix/QueueLock.h"
 
 namespace quorvex::os {
 
@@ -156,21 +157,21 @@ private:
     // Pop's steps, inline in both.
     [[gnu::always_inline]] void PopInPlace(ReadyHandler onReady, const Places& places);
     // True where the waiter kept a completion of its readiness in `kept`. Inline in Pop, its one caller.
-    [[gnu::always_inline]] bool WaitInEpoll(std::unique_lock<LightMutex>& lock, ReadyHandler onReady,
-                                            int timeoutMs, const Places& kept);
-    bool ComeBack(std::unique_lock<LightMutex>& lock, Role& role, QueueClock::TimePoint woke);
+    [[gnu::always_inline]] bool WaitInEpoll(QueueLock& lock, ReadyHandler onReady, int timeoutMs,
+                                            const Places& kept);
+    bool ComeBack(QueueLock& lock, Role& role, QueueClock::TimePoint woke);
     // The return where handing on threw, out of line, so that the return at each wait is inlined.
-    [[gnu::noinline]] void ComeBackRequeueing(std::unique_lock<LightMutex>& lock, QueueClock::TimePoint woke,
+    [[gnu::noinline]] void ComeBackRequeueing(QueueLock& lock, QueueClock::TimePoint woke,
                                               const Places& requeue);
-    bool LeaveEpoll(std::unique_lock<LightMutex>& lock, Role& role, QueueClock::TimePoint woke);
+    bool LeaveEpoll(QueueLock& lock, Role& role, QueueClock::TimePoint woke);
     // The waiter's place for what it keeps, once, and only where nothing older is queued.
     const Places* KeptPlace();
     int TakeReadiness(std::span<epoll_event> events, int timeoutMs, QueueClock::TimePoint& woke);
     int WaitForMore(std::span<epoll_event> events, int count, QueueClock::TimePoint& woke);
-    void StandBy(std::unique_lock<LightMutex>& lock);
+    void StandBy(QueueLock& lock);
     // Until the standby is called or the clock reaches `deadline`.
-    void WaitForLook(std::unique_lock<LightMutex>& lock, QueueClock::TimePoint deadline);
-    void Idle(std::unique_lock<LightMutex>& lock);
+    void WaitForLook(QueueLock& lock, QueueClock::TimePoint deadline);
+    void Idle(QueueLock& lock);
     bool IsQuiet() const;
     bool IsOverdue() const { return m_taken < m_overdue; }
     bool EpollLeftTooLong() const;
