@@ -129,24 +129,22 @@ void IoChannel::RunContinual() {
             EndContinual();
             throw;
         }
-        std::unique_lock lock(m_mutex);
-        if (error != 0 || !room) {
-            lock.unlock();
-            return EndContinual();
+        if (error != 0 || !room) return EndContinual();
+        {
+            const std::lock_guard lock(m_mutex);
+            if (!m_closed) {
+                Pending& next = m_reads.front();
+                next.operation.input = *room;
+                next.operation.bytes = 0;
+                next.done = false;
+                m_handedOn = false;
+                if (m_mayHaveInput) AdvanceContinual();
+                return;
+            }
         }
         // The receive that the room would start is pending at the close, which completes it.
-        if (m_closed) {
-            error = ECANCELED;
-            bytes = 0;
-            continue;
-        }
-        Pending& next = m_reads.front();
-        next.operation.input = *room;
-        next.operation.bytes = 0;
-        next.done = false;
-        m_handedOn = false;
-        if (m_mayHaveInput) AdvanceContinual();
-        return;
+        error = ECANCELED;
+        bytes = 0;
     }
 }
 
