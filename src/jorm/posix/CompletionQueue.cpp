@@ -137,12 +137,16 @@ void CompletionQueue::Pop(ReadyHandler onReady, const Places& places) {
 }
 
 // A continual receive's completion leaves the places empty again, so they serve every turn.
-void CompletionQueue::PopOperation(ReadyHandler onReady, const Places& places, ContinualRunner run) {
+void CompletionQueue::PopOperation(ReadyHandler onReady, const Places& places, FailureReporter report) {
     t_workerOf = this;
     for (;;) {
         PopInPlace(onReady, places);
         if (!places.continual) return;
-        run(*std::exchange(places.continual, nullptr));
+        try {
+            std::exchange(places.continual, nullptr)->RunContinual();
+        } catch (...) {
+            report();
+        }
     }
 }
 

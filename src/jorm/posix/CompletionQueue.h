@@ -106,10 +106,11 @@ public:
     }
     // The same in the caller's places, which must be empty.
     void Pop(ReadyHandler onReady, const Places& places);
-    using ContinualRunner = void (*)(IoChannel& channel);
-    // As Pop, but a continual receive's completion it runs with `run`, and goes on until an operation is in
-    // the places: the loop of a port's workers, with Pop inline in it.
-    void PopOperation(ReadyHandler onReady, const Places& places, ContinualRunner run);
+    // Called inside the handler of what a continual receiver threw.
+    using FailureReporter = void (*)();
+    // As Pop, but a continual receive's completion it runs itself, and goes on until an operation is in the
+    // places: the loop of a port's workers, with Pop and the completion's run inline in it.
+    void PopOperation(ReadyHandler onReady, const Places& places, FailureReporter report);
 
     // Lets go of what is queued without calling back, once no worker is left to take it; a continual
     // receive's completion ends that receive.

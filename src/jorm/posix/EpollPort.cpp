@@ -49,7 +49,7 @@ public:
         IoOperation operation;
         std::weak_ptr<IoChannel> file;
         IoChannel* continual = nullptr;
-        m_queue->PopOperation(OnReady, {operation, file, continual}, RunContinual);
+        m_queue->PopOperation(OnReady, {operation, file, continual}, ReportFailure);
         if (operation.kind == IoOperation::Kind::ReadFile || operation.kind == IoOperation::Kind::WriteFile) {
             operation.error = ECANCELED;
             if (const auto channel = file.lock()) channel->TransferFile(operation);
@@ -64,13 +64,9 @@ private:
         return epoll_ctl(m_queue->Epoll(), EPOLL_CTL_ADD, descriptor, &event) == 0;
     }
 
-    // Reported, or let through, as every callback's.
-    static void RunContinual(IoChannel& channel) {
-        try {
-            channel.RunContinual();
-        } catch (...) {
-            RunGuarded([] { throw; });
-        }
+    // What a continual receiver threw, reported or let through as every callback's.
+    static void ReportFailure() {
+        RunGuarded([] { throw; });
     }
 
     // A late event for a number that has been reused only costs its new channel one attempt.
