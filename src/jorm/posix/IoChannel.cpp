@@ -153,7 +153,7 @@ void IoChannel::OnReady(uint32_t events) {
     m_mayHaveInput = true;
     if ((events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) != 0) m_inputEnded = true;
     if (m_receiver) {
-        AdvanceContinual();
+        AdvanceContinualInPlace();
     } else {
         AdvanceOrWatchAgain(m_reads);
     }
@@ -247,6 +247,10 @@ void IoChannel::Advance(PendingQueue& queue) {
 
 // Handed on already, its operation is the worker's until the next room or its end.
 void IoChannel::AdvanceContinual() {
+    AdvanceContinualInPlace();
+}
+
+inline void IoChannel::AdvanceContinualInPlace() {
     assert(m_reads.size() == 1);
     if (m_handedOn) return;
     Pending& first = m_reads.front();
