@@ -155,9 +155,9 @@ private:
     template <typename Place>
     void Queue(bool isQuit, Place place);
     void Take(const Places& places);
-    // Pop's steps, inline in both.
+    // Pop's steps, inline in Pop and in PopOperation.
     [[gnu::always_inline]] void PopInPlace(ReadyHandler onReady, const Places& places);
-    // True where the waiter kept a completion of its readiness in `kept`. Inline in Pop, its one caller.
+    // True where the waiter kept a completion of its readiness in `kept`. Inline in its one caller.
     [[gnu::always_inline]] bool WaitInEpoll(QueueLock& lock, ReadyHandler onReady, int timeoutMs,
                                             const Places& kept);
     bool ComeBack(QueueLock& lock, Role& role, QueueClock::TimePoint woke);
