@@ -177,6 +177,26 @@ TEST_F(AsyncIO, AContinualReceiveEndsWithAnErrorAtTheClose) {
     }
 }
 
+// A receiver that throws ends its receive, which lets it go, and nothing more: every worker goes on, and the
+// bytes after are for the next receive.
+TEST_F(AsyncIO, AContinualReceiverThatThrowsEndsOnlyItsReceive) {
+    Link link;
+    ASSERT_TRUE(Bind(link.client));
+    const auto receiver = std::make_shared<ContinualReceiver>(
+        [](Outcome) -> ContinualReceiver::Room { throw std::runtime_error("from a receiver"); });
+    ASSERT_TRUE(RecvContinually(link.client, buffer, receiver));
+    JORM_Send(link.server, Hex("01"));
+    EXPECT_EQ(receiver->outcomes.Next(), Outcome(0, 1));
+    EXPECT_TRUE(Eventually([&] { return receiver.use_count() == 1; }));
+    Gather();
+
+    JORM_Send(link.server, Hex("02"));
+    ASSERT_TRUE(JORM_AsyncIO_Recv(link.client, buffer, Record()));
+    EXPECT_EQ(outcomes.Next(), Outcome(0, 1));
+    EXPECT_EQ(buffer[0], 0x02);
+    EXPECT_EQ(receiver->outcomes.Count(), 1u);
+}
+
 // Bytes that come while the receiver runs, and whose readiness another worker takes meanwhile (the pause
 // makes that likely), are received next: by the same receive where the receiver gives back a room, else by
 // the receive started after it.

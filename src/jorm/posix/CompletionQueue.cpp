@@ -133,24 +133,46 @@ const CompletionQueue::Places* CompletionQueue::KeptPlace() {
 
 void CompletionQueue::Pop(ReadyHandler onReady, const Places& places) {
     t_workerOf = this;
-    std::unique_lock lock(m_mutex);
+    PopInPlace(onReady, places);
+}
+
+// A continual receive's completion leaves the places empty again, so they serve every turn.
+void CompletionQueue::PopOperation(ReadyHandler onReady, const Places& places, FailureReporter report) {
+    t_workerOf = this;
+    for (;;) {
+        PopInPlace(onReady, places);
+        if (!places.continual) return;
+        try {
+            std::exchange(places.continual, nullptr)->RunContinual();
+        } catch (...) {
+            report();
+        }
+    }
+}
+
+// The caller has marked its thread as this queue's worker.
+inline void CompletionQueue::PopInPlace(ReadyHandler onReady, const Places& places) {
+    assert(t_workerOf == this);
+    QueueLock lock(m_mutex);
     // One just back from epoll, with the lock held since, knows without the clock that it was not away long.
     for (bool backFromEpoll = false;;) {
+        int waitMs = kWaitForever;
         if (!m_entries.empty()) {
             if (backFromEpoll || IsWaiting() || !EpollLeftTooLong()) return Take(places);
             // What is ready meanwhile queues behind these entries, for this worker to run too.
-            if (WaitInEpoll(lock, onReady, kNoWait, places)) return;
-            backFromEpoll = true;
-        } else if (!IsWaiting()) {
-            if (WaitInEpoll(lock, onReady, kWaitForever, places)) return;
-            backFromEpoll = true;
-        } else if (!HasStandby()) {
-            StandBy(lock);
+            waitMs = kNoWait;
+        } else if (IsWaiting()) {
+            if (!HasStandby()) {
+                StandBy(lock);
+            } else {
+                Idle(lock);
+            }
             backFromEpoll = false;
-        } else {
-            Idle(lock);
-            backFromEpoll = false;
+            continue;
         }
+        // One place that waits, so that the wait is inline here, without a frame of its own.
+        if (WaitInEpoll(lock, onReady, waitMs, places)) return;
+        backFromEpoll = true;
     }
 }
 
@@ -218,8 +240,8 @@ void CompletionQueue::Take(const Places& places) {
 // them, where nothing older is queued, goes straight to the caller's place. The waiter hands each
 // readiness on before it comes back, which takes no longer than receiving what is ready, so that its
 // return and its next entry cost one turn of the lock.
-bool CompletionQueue::WaitInEpoll(std::unique_lock<LightMutex>& lock, ReadyHandler onReady, int timeoutMs,
-                                  const Places& kept) {
+inline bool CompletionQueue::WaitInEpoll(QueueLock& lock, ReadyHandler onReady, int timeoutMs,
+                                         const Places& kept) {
     Role role = Role::Running;
     Become(role, Role::Waiting);
     ++m_epollSteps;
@@ -250,7 +272,7 @@ bool CompletionQueue::WaitInEpoll(std::unique_lock<LightMutex>& lock, ReadyHandl
 }
 
 // True where the waiter kept a completion.
-bool CompletionQueue::ComeBack(std::unique_lock<LightMutex>& lock, Role& role, QueueClock::TimePoint woke) {
+bool CompletionQueue::ComeBack(QueueLock& lock, Role& role, QueueClock::TimePoint woke) {
     const bool kept = LeaveEpoll(lock, role, woke);
     // This worker takes on what it kept, and a free one must still see what comes.
     if (kept) KeepWatch();
@@ -261,8 +283,7 @@ bool CompletionQueue::ComeBack(std::unique_lock<LightMutex>& lock, Role& role, Q
 }
 
 // The return of a waiter whose handing on threw: what it kept joins the queue.
-void CompletionQueue::ComeBackRequeueing(std::unique_lock<LightMutex>& lock, QueueClock::TimePoint woke,
-                                         const Places& requeue) {
+void CompletionQueue::ComeBackRequeueing(QueueLock& lock, QueueClock::TimePoint woke, const Places& requeue) {
     // The waiter's own, which the common return keeps where the compiler sees it.
     Role role = Role::Waiting;
     if (LeaveEpoll(lock, role, woke)) {
@@ -283,8 +304,7 @@ void CompletionQueue::ComeBackRequeueing(std::unique_lock<LightMutex>& lock, Que
 }
 
 // The lock taken again and the waiting given up; true where the waiter kept a completion.
-inline bool CompletionQueue::LeaveEpoll(std::unique_lock<LightMutex>& lock, Role& role,
-                                        QueueClock::TimePoint woke) {
+inline bool CompletionQueue::LeaveEpoll(QueueLock& lock, Role& role, QueueClock::TimePoint woke) {
     t_handingOnFor = nullptr;
     lock.lock();
     Become(role, Role::Running);
@@ -347,7 +367,7 @@ bool CompletionQueue::RecentDescriptors::AddNew(std::span<const epoll_event> eve
 // Returns when the caller should take an entry or the waiting. It dozes only after a whole bound in which
 // the waiter stayed in epoll: while a stream keeps the waiter coming and going, being woken at each return
 // would cost more than looking once a bound.
-void CompletionQueue::StandBy(std::unique_lock<LightMutex>& lock) {
+void CompletionQueue::StandBy(QueueLock& lock) {
     Role role = Role::Running;
     Become(role, Role::StandingBy);
     bool quiet = false;
@@ -375,7 +395,7 @@ void CompletionQueue::StandBy(std::unique_lock<LightMutex>& lock) {
 }
 
 // The system's clock waits as it reads, without a virtual call and a function object.
-void CompletionQueue::WaitForLook(std::unique_lock<LightMutex>& lock, QueueClock::TimePoint deadline) {
+void CompletionQueue::WaitForLook(QueueLock& lock, QueueClock::TimePoint deadline) {
     const auto called = [this] { return m_standbyCalled; };
     if (m_onSteadyClock) {
         m_standbyChanged.wait_until(lock, deadline, called);
@@ -384,7 +404,7 @@ void CompletionQueue::WaitForLook(std::unique_lock<LightMutex>& lock, QueueClock
     }
 }
 
-void CompletionQueue::Idle(std::unique_lock<LightMutex>& lock) {
+void CompletionQueue::Idle(QueueLock& lock) {
     Role role = Role::Running;
     Become(role, Role::Idle);
     ++m_idle;

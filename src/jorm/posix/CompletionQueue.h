@@ -51,6 +51,7 @@
 #include "jorm/LightMutex.h"
 #include "jorm/RingQueue.h"
 #include "jorm/posix/QueueClock.h"
+#include "jorm/posix/QueueLock.h"
 
 namespace quorvex::os {
 
@@ -105,6 +106,11 @@ public:
     }
     // The same in the caller's places, which must be empty.
     void Pop(ReadyHandler onReady, const Places& places);
+    // Called inside the handler of what a continual receiver threw.
+    using FailureReporter = void (*)();
+    // As Pop, but a continual receive's completion it runs itself, and goes on until an operation is in the
+    // places: the loop of a port's workers, with Pop and the completion's run inline in it.
+    void PopOperation(ReadyHandler onReady, const Places& places, FailureReporter report);
 
     // Lets go of what is queued without calling back, once no worker is left to take it; a continual
     // receive's completion ends that receive.
@@ -149,22 +155,24 @@ private:
     template <typename Place>
     void Queue(bool isQuit, Place place);
     void Take(const Places& places);
-    // True where the waiter kept a completion of its readiness in `kept`.
-    bool WaitInEpoll(std::unique_lock<LightMutex>& lock, ReadyHandler onReady, int timeoutMs,
-                     const Places& kept);
-    bool ComeBack(std::unique_lock<LightMutex>& lock, Role& role, QueueClock::TimePoint woke);
+    // Pop's steps, inline in Pop and in PopOperation.
+    [[gnu::always_inline]] void PopInPlace(ReadyHandler onReady, const Places& places);
+    // True where the waiter kept a completion of its readiness in `kept`. Inline in its one caller.
+    [[gnu::always_inline]] bool WaitInEpoll(QueueLock& lock, ReadyHandler onReady, int timeoutMs,
+                                            const Places& kept);
+    bool ComeBack(QueueLock& lock, Role& role, QueueClock::TimePoint woke);
     // The return where handing on threw, out of line, so that the return at each wait is inlined.
-    [[gnu::noinline]] void ComeBackRequeueing(std::unique_lock<LightMutex>& lock, QueueClock::TimePoint woke,
+    [[gnu::noinline]] void ComeBackRequeueing(QueueLock& lock, QueueClock::TimePoint woke,
                                               const Places& requeue);
-    bool LeaveEpoll(std::unique_lock<LightMutex>& lock, Role& role, QueueClock::TimePoint woke);
+    bool LeaveEpoll(QueueLock& lock, Role& role, QueueClock::TimePoint woke);
     // The waiter's place for what it keeps, once, and only where nothing older is queued.
     const Places* KeptPlace();
     int TakeReadiness(std::span<epoll_event> events, int timeoutMs, QueueClock::TimePoint& woke);
     int WaitForMore(std::span<epoll_event> events, int count, QueueClock::TimePoint& woke);
-    void StandBy(std::unique_lock<LightMutex>& lock);
+    void StandBy(QueueLock& lock);
     // Until the standby is called or the clock reaches `deadline`.
-    void WaitForLook(std::unique_lock<LightMutex>& lock, QueueClock::TimePoint deadline);
-    void Idle(std::unique_lock<LightMutex>& lock);
+    void WaitForLook(QueueLock& lock, QueueClock::TimePoint deadline);
+    void Idle(QueueLock& lock);
     bool IsQuiet() const;
     bool IsOverdue() const { return m_taken < m_overdue; }
     bool EpollLeftTooLong() const;

@@ -43,25 +43,18 @@ public:
         return true;
     }
 
-    // A continual receive's completion is run here, where its channel is: it needs no operation to carry it.
+    // A continual receive's completion is run while the queue is popped, where its channel is: it needs no
+    // operation to carry it.
     IoOperation Wait() override {
         IoOperation operation;
-        // A continual receive's completion leaves the places empty again, so they serve every turn.
         std::weak_ptr<IoChannel> file;
         IoChannel* continual = nullptr;
-        const CompletionQueue::Places places{operation, file, continual};
-        for (;;) {
-            m_queue->Pop(OnReady, places);
-            if (!continual) {
-                if (operation.kind == IoOperation::Kind::ReadFile ||
-                    operation.kind == IoOperation::Kind::WriteFile) {
-                    operation.error = ECANCELED;
-                    if (const auto channel = file.lock()) channel->TransferFile(operation);
-                }
-                return operation;
-            }
-            RunContinual(*std::exchange(continual, nullptr));
+        m_queue->PopOperation(OnReady, {operation, file, continual}, ReportFailure);
+        if (operation.kind == IoOperation::Kind::ReadFile || operation.kind == IoOperation::Kind::WriteFile) {
+            operation.error = ECANCELED;
+            if (const auto channel = file.lock()) channel->TransferFile(operation);
         }
+        return operation;
     }
 
 private:
@@ -71,13 +64,9 @@ private:
         return epoll_ctl(m_queue->Epoll(), EPOLL_CTL_ADD, descriptor, &event) == 0;
     }
 
-    // Reported, or let through, as every callback's.
-    static void RunContinual(IoChannel& channel) {
-        try {
-            channel.RunContinual();
-        } catch (...) {
-            RunGuarded([] { throw; });
-        }
+    // What a continual receiver threw, reported or let through as every callback's.
+    static void ReportFailure() {
+        RunGuarded([] { throw; });
     }
 
     // A late event for a number that has been reused only costs its new channel one attempt.

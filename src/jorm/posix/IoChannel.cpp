@@ -43,9 +43,16 @@ uint64_t IssueTicket(JORM_SOCKET socket) {
     return ticket;
 }
 
-// A stream's receive wants no sender, so it needs none of the general receive's steps around the call.
-int ReceiveNow(int descriptor, IoOperation& operation) {
-    if (operation.source) return Receive(descriptor, operation.input, operation.source, Mode::NoWait);
+// A receive-from, which wants its sender, out of line: a stream's receives want none.
+[[gnu::noinline]] int ReceiveWithSender(int descriptor, IoOperation& operation) {
+    return Receive(descriptor, operation.input, operation.source, Mode::NoWait);
+}
+
+// A stream's receive wants no sender, so it needs none of the general receive's steps around the call. Inline
+// where each block of a stream calls it, without a frame of its own.
+[[gnu::always_inline]] inline int ReceiveNow(int descriptor, IoOperation& operation) {
+    if (operation.source) [[unlikely]]
+        return ReceiveWithSender(descriptor, operation);
     return ReceiveWithoutSender(descriptor, operation.input, MSG_DONTWAIT);
 }
 
@@ -122,24 +129,22 @@ void IoChannel::RunContinual() {
             EndContinual();
             throw;
         }
-        std::unique_lock lock(m_mutex);
-        if (error != 0 || !room) {
-            lock.unlock();
-            return EndContinual();
+        if (error != 0 || !room) return EndContinual();
+        {
+            const std::lock_guard lock(m_mutex);
+            if (!m_closed) {
+                Pending& next = m_reads.front();
+                next.operation.input = *room;
+                next.operation.bytes = 0;
+                next.done = false;
+                m_handedOn = false;
+                if (m_mayHaveInput) AdvanceContinual();
+                return;
+            }
         }
         // The receive that the room would start is pending at the close, which completes it.
-        if (m_closed) {
-            error = ECANCELED;
-            bytes = 0;
-            continue;
-        }
-        Pending& next = m_reads.front();
-        next.operation.input = *room;
-        next.operation.bytes = 0;
-        next.done = false;
-        m_handedOn = false;
-        if (m_mayHaveInput) AdvanceContinual();
-        return;
+        error = ECANCELED;
+        bytes = 0;
     }
 }
 
@@ -148,11 +153,12 @@ void IoChannel::OnReady(uint32_t events) {
     m_mayHaveInput = true;
     if ((events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) != 0) m_inputEnded = true;
     if (m_receiver) {
-        AdvanceContinual();
+        AdvanceContinualInPlace();
     } else {
         AdvanceOrWatchAgain(m_reads);
     }
-    AdvanceOrWatchAgain(m_writes);
+    // A stream's readiness seldom finds a send waiting: most are done by the thread that starts them.
+    if (!m_writes.empty()) AdvanceOrWatchAgain(m_writes);
 }
 
 void IoChannel::TransferFile(IoOperation& operation) {
@@ -241,6 +247,10 @@ void IoChannel::Advance(PendingQueue& queue) {
 
 // Handed on already, its operation is the worker's until the next room or its end.
 void IoChannel::AdvanceContinual() {
+    AdvanceContinualInPlace();
+}
+
+inline void IoChannel::AdvanceContinualInPlace() {
     assert(m_reads.size() == 1);
     if (m_handedOn) return;
     Pending& first = m_reads.front();

@@ -77,6 +77,8 @@ private:
     void Advance(PendingQueue& queue);
     // The same for a continual receive, the only operation of m_reads, without the steps of other kinds.
     void AdvanceContinual();
+    // Its steps, inline at each readiness, which takes them for every block of a stream.
+    [[gnu::always_inline]] void AdvanceContinualInPlace();
     void WatchAgain();
     // Each returns 0 when the operation is complete, else the error; EAGAIN leaves it pending.
     int Attempt(Pending& pending);

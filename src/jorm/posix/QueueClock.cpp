@@ -7,8 +7,8 @@ class SteadyClock final : public QueueClock {
 public:
     TimePoint Now() const override { return SteadyNow(); }
 
-    bool WaitUntil(std::condition_variable_any& changed, std::unique_lock<LightMutex>& lock,
-                   TimePoint deadline, const std::function<bool()>& done) override {
+    bool WaitUntil(std::condition_variable_any& changed, QueueLock& lock, TimePoint deadline,
+                   const std::function<bool()>& done) override {
         return changed.wait_until(lock, deadline, done);
     }
 };

@@ -7,9 +7,8 @@
 #include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 
-#include "jorm/LightMutex.h"
+#include "jorm/posix/QueueLock.h"
 
 namespace quorvex::os {
 
@@ -21,8 +20,8 @@ public:
     virtual TimePoint Now() const = 0;
     // Waits on `changed`, which is notified under the mutex of `lock`, until `done` holds or this clock
     // has reached `deadline`. Returns what `done` gave last.
-    virtual bool WaitUntil(std::condition_variable_any& changed, std::unique_lock<LightMutex>& lock,
-                           TimePoint deadline, const std::function<bool()>& done) = 0;
+    virtual bool WaitUntil(std::condition_variable_any& changed, QueueLock& lock, TimePoint deadline,
+                           const std::function<bool()>& done) = 0;
 };
 
 // The system's steady clock.

@@ -27,8 +27,8 @@ public:
         return m_now;
     }
 
-    bool WaitUntil(std::condition_variable_any& changed, std::unique_lock<LightMutex>& lock,
-                   TimePoint deadline, const std::function<bool()>& done) override {
+    bool WaitUntil(std::condition_variable_any& changed, os::QueueLock& lock, TimePoint deadline,
+                   const std::function<bool()>& done) override {
         Enrol(changed, *lock.mutex());
         for (;;) {
             if (done()) return true;
