@@ -232,6 +232,48 @@ TEST_F(SessionLinkTest, ASessionOutlivesAHandlerThatItsStopCouldNotWaitFor) {
     EXPECT_TRUE(Eventually([&] { return destroyed.load(); }));
 }
 
+// A handler that closed its own link runs on; the stop, on another thread, no longer holds that link and
+// still waits for the handler. On a link of its own thread and on one of the shared workers.
+TEST_F(SessionLinkTest, AStopWaitsForAHandlerThatClosedItsOwnLink) {
+    for (const Receiver receiver : {Receiver::OwnThread, Receiver::SharedWorkers}) {
+        SCOPED_TRACE(receiver == Receiver::OwnThread ? "own thread" : "shared workers");
+        const LinkCommand command{kFormat, {.receiver = receiver}};
+        Gate handlerGate;
+        Recorder<int> order;
+        std::atomic<Session*> self = nullptr;
+        const auto onData = [&](Bytes) {
+            if (!self) return;
+            self.load()->link.Close();
+            self = nullptr;
+            events.Add(1);
+            handlerGate.Wait();
+            order.Add(1);
+        };
+        device.Hold(kFormat);
+        const auto session = Start([&](Session& started) {
+            return started.link.Open(command) && started.link.Receive({.onData = onData});
+        });
+        self = session.get();
+        device.WaitForLink(kFormat).SendPacket(Words({1}));
+        ASSERT_EQ(events.Next(), 1);
+
+        std::atomic<const WaitNode*> stopper = nullptr;
+        auto stop = std::async(std::launch::async, [&] {
+            stopper = &WaitChain::ThisThread();
+            EXPECT_OK(Engine::Stop(session->Handle()));
+            order.Add(2);
+        });
+        EXPECT_TRUE(Eventually([&] {
+            const std::lock_guard lock(WaitChain::Lock());
+            return stopper && stopper.load()->waitsFor;
+        })) << "the stop did not wait for the handler";
+        handlerGate.Open();
+        stop.get();
+        EXPECT_EQ(order.Next(), 1);
+        EXPECT_EQ(order.Next(), 2);
+    }
+}
+
 TEST_F(SessionLinkTest, AdoptsOneConnectionAndSpeaksPushHeadersOnIt) {
     for (const uint32_t command : {kFormat, kAlarm}) {
         sim::Socket listener = sim::Socket::Tcp();

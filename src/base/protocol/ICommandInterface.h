@@ -65,6 +65,11 @@ public:
     virtual void StopLinkInConnection() = 0;
     // Stops the link, waits for a running callback unless that would deadlock, and frees the connection.
     virtual void CloseConnection() = 0;
+    // Whether WaitForCallback is offered: then the link's own wait, also after its close, can stand in for
+    // a gate of its owner's around the callback.
+    virtual bool WaitsForCallback() const { return false; }
+    // Waits for the callbacks that are running, unless that would deadlock: then false.
+    virtual bool WaitForCallback() { return false; }
 
 private:
     static bool NotOffered() { return Fail(ZAFO_ERR_UNSUPPORTED); }

@@ -21,6 +21,9 @@ public:
     bool ReduceSocketBuffer(uint32_t sendDivisor, uint32_t recvDivisor) override;
     void StopLinkInConnection() override;
     void CloseConnection() override;
+    // Every delivery runs inside a pass of the gate.
+    bool WaitsForCallback() const override { return true; }
+    bool WaitForCallback() override { return m_gate.WaitIdle(); }
 
 protected:
     // Readies a socket that has just been opened.

@@ -1,6 +1,7 @@
 #include "base/session/SessionLink.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "base/baseengine/Closers.h"
@@ -91,6 +92,12 @@ bool SessionLink::Install(const LINK_HANDLE& link) {
     // The stop signal is set before SessionStop closes the link, so none can slip in behind that.
     const std::lock_guard lock(m_lock);
     if (m_link || m_session.IsStopping()) return Fail(ZAFO_ERR_CALL_ORDER);
+    // The room that Close keeps the link in, since a stop must not fail for memory.
+    try {
+        m_closing.reserve(m_closing.size() + 1);
+    } catch (const std::bad_alloc&) {
+        return Fail(ZAFO_ERR_OUT_OF_RESOURCES);
+    }
     m_link = link;
     m_reception.reset();
     return true;
@@ -176,10 +183,46 @@ void SessionLink::Close() {
     {
         const std::lock_guard lock(m_lock);
         link = std::exchange(m_link, nullptr);
+        // Kept from the moment it is let go, so that a Close beside this one finds it.
+        if (link && link->WaitsForCallback()) Keep(link);
     }
     if (link) link->CloseConnection();
     // A handler may have closed the link itself and be running still.
-    if (!m_handlers.Drain() && m_session.IsStopping()) KeepUntilHandlersEnd();
+    if (!WaitForHandlers() && m_session.IsStopping()) KeepUntilHandlersEnd();
+}
+
+// Under the lock, in the room that Install made. The places that a wait has emptied are let go only while
+// no wait goes through them, so that each finds every link in its place.
+void SessionLink::Keep(const LINK_HANDLE& link) {
+    if (m_keptWaits == 0) std::erase(m_closing, nullptr);
+    m_closing.push_back(link);
+}
+
+bool SessionLink::WaitForHandlers() {
+    bool ended = m_handlers.Drain();
+    {
+        const std::lock_guard lock(m_lock);
+        ++m_keptWaits;
+    }
+    for (size_t place = 0;; ++place) {
+        LINK_HANDLE link;
+        {
+            const std::lock_guard lock(m_lock);
+            if (place == m_closing.size()) break;
+            link = m_closing[place];
+        }
+        if (!link) continue;
+        if (!link->WaitForCallback()) {
+            ended = false;
+            continue;
+        }
+        // The Close that kept it closes it, and waits itself for a handler that starts before then.
+        const std::lock_guard lock(m_lock);
+        m_closing[place] = nullptr;
+    }
+    const std::lock_guard lock(m_lock);
+    --m_keptWaits;
+    return ended;
 }
 
 // The stop's drain would deadlock, and the session would be freed under the handlers that it left out, which
@@ -187,7 +230,7 @@ void SessionLink::Close() {
 void SessionLink::KeepUntilHandlersEnd() {
     auto session = m_session.weak_from_this().lock();
     if (!session) return;
-    JoinLater([this, session = std::move(session)] { return m_handlers.Drain(); });
+    JoinLater([this, session = std::move(session)] { return WaitForHandlers(); });
 }
 
 bool SessionLink::Reconnect(uint32_t intervalMs, const std::function<bool()>& attempt) {

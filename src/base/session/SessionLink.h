@@ -14,6 +14,7 @@
 #pragma once
 
 #include <chrono>
+#include <vector>
 
 #include "base/protocol/Frame.h"
 #include "base/protocol/ICommandInterface.h"
@@ -147,6 +148,9 @@ private:
     bool StartDelivery(const LINK_HANDLE& link, const std::shared_ptr<Reception>& reception,
                        DATA_CALLBACK deliver);
     std::shared_ptr<Reception> CurrentReception() const;
+    void Keep(const LINK_HANDLE& link);
+    // False when a handler may still run: one on this thread, or one that waits for it.
+    bool WaitForHandlers();
     void KeepUntilHandlersEnd();
     void ReconnectLoop(uint32_t intervalMs, const std::function<bool()>& attempt);
     void ReportLoss(const RelinkRules& rules);
@@ -160,6 +164,10 @@ private:
     // open, the ID may name another.
     std::shared_ptr<User> m_user;
     LINK_HANDLE m_link;
+    // Links let go that wait for their own handlers, until a wait for those has held: a handler that closed
+    // its link runs on, and a later Close waits for it there.
+    std::vector<LINK_HANDLE> m_closing;
+    uint32_t m_keptWaits = 0;  // the waits that go through m_closing
     std::shared_ptr<Reception> m_reception;
     bool m_reconnecting = false;
     bool m_lostAgain = false;
@@ -223,12 +231,16 @@ bool SessionLink::ReceiveWith(LinkHandlers handlers, OnData onData) {
     // No reference to the session is held here: the session's stop closes the link, which lets no delivery
     // begin and waits for those under way, and Close waits for the handlers, or leaves the session to a
     // closer that does (KeepUntilHandlersEnd). So the session outlives every call of this.
-    return StartDelivery(link, reception,
-                         [this, reception, onData = std::move(onData)](Bytes data, uint32_t error) {
-                             if (m_session.IsStopping()) return false;
-                             const CallbackGate::Pass pass(m_handlers);
-                             return reception->Handle(data, error, onData);
-                         });
+    auto handle = [this, reception, onData = std::move(onData)](Bytes data, uint32_t error) {
+        if (m_session.IsStopping()) return false;
+        return reception->Handle(data, error, onData);
+    };
+    // Such a link's own wait is Close's wait for its handler, so a block passes no gate of ours.
+    if (link->WaitsForCallback()) return StartDelivery(link, reception, std::move(handle));
+    return StartDelivery(link, reception, [this, handle = std::move(handle)](Bytes data, uint32_t error) {
+        const CallbackGate::Pass pass(m_handlers);
+        return handle(data, error);
+    });
 }
 
 }  // namespace quorvex

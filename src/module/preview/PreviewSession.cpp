@@ -73,6 +73,16 @@ bool CNetPreviewSession::BeginStream(const StreamFormat& format, bool countsSile
     return m_delivery.Begin(format);
 }
 
+// Inline in the link's handler, since every block of a live view comes this way.
+[[gnu::always_inline]] inline void CNetPreviewSession::PreviewRecvCallBack(Bytes block) {
+    m_watch.OnData();
+    if (m_deframer) return m_deframer->ProcTcpData(block, [this](Bytes packet) { OnFramedPacket(packet); });
+    if (m_carrier == Carrier::PushDatagrams) return OnPushDatagram(block, true);
+    m_player.InputDataToPlayer(block);
+    m_saver.WriteSaveFile(block);
+    m_delivery.DeliverStreamData(block);
+}
+
 bool CNetPreviewSession::Receive() {
     // The watch does the counting, so no silence counts for the link.
     const auto onSilence = [this] {
@@ -87,15 +97,6 @@ bool CNetPreviewSession::Receive() {
     }
     LogDebug("[%d]preview PrepareToRecv return ok", Handle());
     return true;
-}
-
-void CNetPreviewSession::PreviewRecvCallBack(Bytes block) {
-    m_watch.OnData();
-    if (m_deframer) return m_deframer->ProcTcpData(block, [this](Bytes packet) { OnFramedPacket(packet); });
-    if (m_carrier == Carrier::PushDatagrams) return OnPushDatagram(block, true);
-    m_player.InputDataToPlayer(block);
-    m_saver.WriteSaveFile(block);
-    m_delivery.DeliverStreamData(block);
 }
 
 void CNetPreviewSession::OnFramedPacket(Bytes packet) {
