@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "NativeSockets.h"
-#include "TuningSettings.h"
 #include "jorm/bytes/KernelMemory.h"
+#include "jorm/posix/BatchWait.h"
 #include "jorm/posix/PlainCalls.h"
 #include "sim/device/Device.h"
 #include "support/Bench.h"
@@ -32,8 +32,7 @@ constexpr int kSocketBufferFactor = 16;
 constexpr double kMegabyte = 1 << 20;
 // 25 frames a second.
 constexpr sim::Duration kFramePeriod(40);
-// The library's.
-constexpr std::chrono::microseconds kBatchWait(QUORVEX_BATCH_WAIT_US);
+constexpr std::chrono::microseconds kBatchWait = os::BatchWait::kTime;
 constexpr size_t kCacheLine = 64;
 
 using Clock = std::chrono::steady_clock;
@@ -242,7 +241,7 @@ private:
 
 // One thread that waits in epoll for all the streams and receives each one's bytes as they come: the least
 // that a single waiter can cost, with nothing between the socket and the count. It waits for more readiness
-// as the library's waiter does, for the same time.
+// as the library's waiter does, by the same rule and for the same time.
 class EpollLoop : public Streams {
 public:
     explicit EpollLoop(size_t count) : m_epoll(epoll_create1(EPOLL_CLOEXEC)) {
@@ -280,7 +279,6 @@ private:
     };
 
     static constexpr int kReadyBatch = 64;
-    static constexpr int kFewEvents = 8;
 
     // Not inlined, so that the instructions inside it can be counted.
     [[gnu::noinline]] void Serve() {
@@ -295,8 +293,8 @@ private:
     }
 
     // When a wait that blocked brought a few events while they come often, what comes within the batch
-    // wait joins them.
-    int TakeReadiness(std::span<epoll_event> events) const {
+    // wait joins them, by the library's rule.
+    int TakeReadiness(std::span<epoll_event> events) {
         // As the library's workers wait: without the C library's switching of cancellation around it.
         const auto wait = [this](std::span<epoll_event> into, int waitMs) {
             return os::PlainEpollWait(m_epoll, into.data(), static_cast<int>(into.size()), waitMs);
@@ -305,9 +303,14 @@ private:
         if (const int ready = wait(events, 0); ready != 0) return ready;
         const Clock::time_point blockedFrom = Clock::now();
         const int count = wait(events, -1);
-        if (count <= 0 || count >= kFewEvents || Clock::now() - blockedFrom >= kBatchWait) return count;
+        if (!os::BatchWait::Few(count, Clock::now() - blockedFrom)) return count;
+        const std::span<const epoll_event> first = events.first(static_cast<size_t>(count));
+        if (!m_batchWait.Worthwhile(first)) return count;
         std::this_thread::sleep_for(kBatchWait);
-        return count + std::max(wait(events.subspan(static_cast<size_t>(count)), 0), 0);
+        const std::span<epoll_event> rest = events.subspan(static_cast<size_t>(count));
+        const int more = std::max(wait(rest, 0), 0);
+        m_batchWait.Brought(first, rest.first(static_cast<size_t>(more)));
+        return count + more;
     }
 
     // True when the stream has just ended. A short receive has emptied the socket, but for the end that
@@ -325,6 +328,7 @@ private:
     }
 
     const int m_epoll;
+    os::BatchWait m_batchWait;
     std::deque<Stream> m_streams;
     std::deque<sim::Connection> m_connections;
     std::thread m_thread;

@@ -9,7 +9,6 @@
 #include <thread>
 #include <utility>
 
-#include "TuningSettings.h"
 #include "jorm/posix/IoChannel.h"
 #include "jorm/posix/PlainCalls.h"
 
@@ -26,14 +25,6 @@ constexpr auto kLookInEpollAfter = kTakeOverAfter / 2;
 constexpr int kReadyBatch = 64;
 constexpr int kWaitForever = -1;
 constexpr int kNoWait = 0;
-// How long a wait that brought only a few events waits for more; none where it is 0.
-constexpr std::chrono::microseconds kBatchWait(QUORVEX_BATCH_WAIT_US);
-static_assert(kBatchWait <= std::chrono::milliseconds(1), "a frame may wait no longer than a millisecond");
-// Fewer events than this at a wait that blocked make a batch worth waiting for.
-constexpr int kFewEvents = 8;
-// Batch waits in vain double the skipped ones, up to this many.
-constexpr uint32_t kMostBatchWaitsSkipped = 1024;
-
 // The queue that this thread works for: what it completes, it runs next itself.
 thread_local const CompletionQueue* t_workerOf = nullptr;
 // The queue whose waiter this thread is while it hands on what its wait brought.
@@ -42,16 +33,6 @@ thread_local const CompletionQueue* t_handingOnFor = nullptr;
 // Nothing cancels the queue's workers, so the wait needs no switching of cancellation around it.
 int WaitForEvents(int epoll, std::span<epoll_event> into, int waitMs) {
     return PlainEpollWait(epoll, into.data(), static_cast<int>(into.size()), waitMs);
-}
-
-// Whether a batch wait found readiness of descriptors that the first events lacked. One stream that keeps
-// coming, or one peer answering, only comes again: the wait saved nothing there, and a sender that fills
-// the socket's buffer meanwhile would stall.
-bool BringsOthers(std::span<const epoll_event> first, std::span<const epoll_event> more) {
-    return std::ranges::any_of(more, [first](const epoll_event& added) {
-        return std::ranges::none_of(first,
-                                    [&](const epoll_event& had) { return had.data.fd == added.data.fd; });
-    });
 }
 
 }  // namespace
@@ -320,14 +301,14 @@ int CompletionQueue::TakeReadiness(std::span<epoll_event> events, int timeoutMs,
     const auto wait = [this](std::span<epoll_event> into, int waitMs) {
         return WaitForEvents(m_epoll, into, waitMs);
     };
-    if (kBatchWait.count() == 0 || timeoutMs == kNoWait) return wait(events, timeoutMs);
+    if (BatchWait::kTime.count() == 0 || timeoutMs == kNoWait) return wait(events, timeoutMs);
     // What came while this worker ran callbacks is a batch already.
     const int ready = wait(events, kNoWait);
     if (ready != 0) return ready;
     const QueueClock::TimePoint blockedFrom = Now();
     const int count = wait(events, timeoutMs);
     woke = Now();
-    if (count <= 0 || count >= kFewEvents || woke - blockedFrom >= kBatchWait) return count;
+    if (!BatchWait::Few(count, woke - blockedFrom)) return count;
     return WaitForMore(events, count, woke);
 }
 
@@ -337,31 +318,14 @@ int CompletionQueue::WaitForMore(std::span<epoll_event> events, int count, Queue
     const auto isWaker = [this](const epoll_event& event) { return event.data.fd == m_waker; };
     // A queued entry waits for this worker.
     if (std::ranges::any_of(first, isWaker)) return count;
-    if (!m_recentlyFew.AddNew(first)) return count;
-    if (m_batchWaitsToSkip > 0) {
-        --m_batchWaitsToSkip;
-        return count;
-    }
+    if (!m_batchWait.Worthwhile(first)) return count;
     // It leaves epoll later than it woke.
     woke = {};
-    std::this_thread::sleep_for(kBatchWait);
+    std::this_thread::sleep_for(BatchWait::kTime);
     const std::span<epoll_event> rest = events.subspan(static_cast<size_t>(count));
     const int more = std::max(WaitForEvents(m_epoll, rest, kNoWait), 0);
-    const bool paid = BringsOthers(first, rest.first(static_cast<size_t>(more)));
-    m_batchWaitsSkippedLast = paid ? 0 : std::min(2 * m_batchWaitsSkippedLast + 1, kMostBatchWaitsSkipped);
-    m_batchWaitsToSkip = m_batchWaitsSkippedLast;
+    m_batchWait.Brought(first, rest.first(static_cast<size_t>(more)));
     return count + more;
-}
-
-bool CompletionQueue::RecentDescriptors::AddNew(std::span<const epoll_event> events) {
-    bool added = false;
-    for (const epoll_event& event : events) {
-        if (std::ranges::find(m_descriptors, event.data.fd) != m_descriptors.end()) continue;
-        m_descriptors[m_next] = event.data.fd;
-        m_next = (m_next + 1) % m_descriptors.size();
-        added = true;
-    }
-    return added;
 }
 
 // Returns when the caller should take an entry or the waiting. It dozes only after a whole bound in which

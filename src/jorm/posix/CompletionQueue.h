@@ -27,13 +27,9 @@
 // channel, where its operation stays, and passes these rules as any other completion does. It holds nothing:
 // the channel table keeps the channel until its close, which then holds it until the completion has run.
 //
-// A wait that blocked and brought only a few events, while events come more often than the batch wait
-// (a setting of at most 1 ms), waits that long once more before the batch runs, and takes what came
-// meanwhile with it: many streams then cost one wake-up for several frames rather than one for each. It
-// delays readiness by at most the batch wait, and is the waiter's part, so no bound above changes. Only
-// descriptors that none of the last such waits brought start one: a few streams that keep coming, or a
-// peer that waits for the answer to what came, never do. Where such a wait brings no descriptor that its
-// first events lacked, the next ones are skipped, twice as many after each wait in vain.
+// A wait that blocked and brought only a few events may wait once more for what comes within the batch
+// wait, and take it with it (BatchWait.h). It delays readiness by at most the batch wait, and is the
+// waiter's part, so no bound above changes.
 #pragma once
 
 #include <sys/epoll.h>
@@ -50,6 +46,7 @@
 #include "jorm/CompletionPort.h"
 #include "jorm/LightMutex.h"
 #include "jorm/RingQueue.h"
+#include "jorm/posix/BatchWait.h"
 #include "jorm/posix/QueueClock.h"
 #include "jorm/posix/QueueLock.h"
 
@@ -120,20 +117,6 @@ public:
     size_t WorkersIn(Role role) const;
 
 private:
-    // The last descriptors that came alone or in few at a wait. A few streams that keep coming bring
-    // many bytes at each readiness, and a batch wait for them would only stall their senders.
-    class RecentDescriptors {
-    public:
-        RecentDescriptors() { m_descriptors.fill(-1); }
-        // False when every one of the events' descriptors is among them already.
-        bool AddNew(std::span<const epoll_event> events);
-
-    private:
-        static constexpr size_t kKept = 8;
-        std::array<int, kKept> m_descriptors;
-        size_t m_next = 0;
-    };
-
     // What the standby compares after a bound.
     struct Look {
         uint64_t pushed;
@@ -206,13 +189,11 @@ private:
     // Waits in epoll begun and ended.
     uint64_t m_epollSteps = 0;
     QueueClock::TimePoint m_epollLeft;
-    // Batch waits still to skip. Only the waiter uses it, and the lock passes it from one waiter to the next.
-    uint32_t m_batchWaitsToSkip = 0;
     // Where the waiter keeps a completion of its readiness; null once it has one, or when it keeps none.
     // The waiter alone changes it, handing on without the lock, while others check the rules under it.
     std::atomic<const Places*> m_keptPlace = nullptr;
-    uint32_t m_batchWaitsSkippedLast = 0;
-    RecentDescriptors m_recentlyFew;
+    // Only the waiter uses it, and the lock passes it from one waiter to the next.
+    BatchWait m_batchWait;
 
     // Idle workers wait for a wake-up of their own, so that each one wakes exactly one. Those that are idle
     // are the ones not yet woken and the ones woken that have yet to choose their part.
