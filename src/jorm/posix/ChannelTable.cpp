@@ -22,13 +22,6 @@ std::shared_ptr<IoChannel> ChannelTable::Find(int descriptor) {
     return *slot;
 }
 
-void ChannelTable::OnReady(int descriptor, uint32_t events) {
-    const Slot* const slot = ExistingSlot(descriptor);
-    if (!slot) return;
-    const std::lock_guard slotLock(LockOf(descriptor));
-    if (*slot) (*slot)->OnReady(events);
-}
-
 void ChannelTable::Close(int descriptor) {
     // Every socket's close asks, and most were never bound. One that was has been counted before its owner
     // closes it; a count of none that a port's destruction left comes after its last use of the descriptor,

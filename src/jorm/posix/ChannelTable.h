@@ -30,8 +30,14 @@ public:
     bool Add(int descriptor, const std::shared_ptr<IoChannel>& channel);
     std::shared_ptr<IoChannel> Find(int descriptor);
     // Hands readiness to the descriptor's channel, if it has one, under its slot's lock: a close waits for
-    // it there, so it takes no hold on the channel. Nothing that it does takes a slot's lock.
-    void OnReady(int descriptor, uint32_t events);
+    // it there, so it takes no hold on the channel. Nothing that it does takes a slot's lock. Inline in the
+    // workers' loop, which hands on each readiness.
+    [[gnu::always_inline]] void OnReady(int descriptor, uint32_t events) {
+        const Slot* const slot = ExistingSlot(descriptor);
+        if (!slot) return;
+        const std::lock_guard slotLock(LockOf(descriptor));
+        if (*slot) (*slot)->OnReady(events);
+    }
     // Takes the descriptor's channel out and closes it; called before the descriptor itself is closed.
     void Close(int descriptor);
     // Closes the channels of a port that is being destroyed.
