@@ -1,14 +1,8 @@
 #include "jorm/posix/ChannelTable.h"
 
-#include <bit>
 #include <utility>
 
 namespace quorvex::os {
-
-ChannelTable& ChannelTable::Instance() {
-    static auto* const table = new ChannelTable;
-    return *table;
-}
 
 bool ChannelTable::Add(int descriptor, const std::shared_ptr<IoChannel>& channel) {
     if (descriptor < 0) return false;
@@ -26,13 +20,6 @@ std::shared_ptr<IoChannel> ChannelTable::Find(int descriptor) {
     if (!slot) return nullptr;
     const std::lock_guard slotLock(LockOf(descriptor));
     return *slot;
-}
-
-void ChannelTable::OnReady(int descriptor, uint32_t events) {
-    const Slot* const slot = ExistingSlot(descriptor);
-    if (!slot) return;
-    const std::lock_guard slotLock(LockOf(descriptor));
-    if (*slot) (*slot)->OnReady(events);
 }
 
 void ChannelTable::Close(int descriptor) {
@@ -65,19 +52,6 @@ void ChannelTable::CloseAllOf(const CompletionQueue& queue) {
             CloseIfOf(queue, static_cast<int>(BlockStart(block) + i), slots[i]);
         }
     }
-}
-
-ChannelTable::Place ChannelTable::PlaceOf(int descriptor) {
-    const auto number = static_cast<size_t>(descriptor);
-    const auto block = static_cast<size_t>(std::bit_width(number >> kFirstBlockBits));
-    return {block, number - BlockStart(block)};
-}
-
-ChannelTable::Slot* ChannelTable::ExistingSlot(int descriptor) const {
-    if (descriptor < 0) return nullptr;
-    const Place place = PlaceOf(descriptor);
-    Slot* const slots = m_blocks[place.block].load(std::memory_order_acquire);
-    return slots ? &slots[place.index] : nullptr;
 }
 
 ChannelTable::Slot& ChannelTable::SlotOf(int descriptor) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <atomic>
+#include <bit>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -19,14 +20,24 @@ namespace quorvex::os {
 
 class ChannelTable {
 public:
-    static ChannelTable& Instance();
+    // Inline where each readiness asks for it.
+    static ChannelTable& Instance() {
+        static auto* const table = new ChannelTable;
+        return *table;
+    }
 
     // False where the descriptor already has a channel.
     bool Add(int descriptor, const std::shared_ptr<IoChannel>& channel);
     std::shared_ptr<IoChannel> Find(int descriptor);
     // Hands readiness to the descriptor's channel, if it has one, under its slot's lock: a close waits for
-    // it there, so it takes no hold on the channel. Nothing that it does takes a slot's lock.
-    void OnReady(int descriptor, uint32_t events);
+    // it there, so it takes no hold on the channel. Nothing that it does takes a slot's lock. Inline in the
+    // workers' loop, which hands on each readiness.
+    [[gnu::always_inline]] void OnReady(int descriptor, uint32_t events) {
+        const Slot* const slot = ExistingSlot(descriptor);
+        if (!slot) return;
+        const std::lock_guard slotLock(LockOf(descriptor));
+        if (*slot) (*slot)->OnReady(events);
+    }
     // Takes the descriptor's channel out and closes it; called before the descriptor itself is closed.
     void Close(int descriptor);
     // Closes the channels of a port that is being destroyed.
@@ -54,14 +65,23 @@ private:
 
     static size_t BlockSize(size_t block) { return block == 0 ? kFirstBlock : kFirstBlock << (block - 1); }
     static size_t BlockStart(size_t block) { return block == 0 ? 0 : BlockSize(block); }
-    static Place PlaceOf(int descriptor);
+    static Place PlaceOf(int descriptor) {
+        const auto number = static_cast<size_t>(descriptor);
+        const auto block = static_cast<size_t>(std::bit_width(number >> kFirstBlockBits));
+        return {block, number - BlockStart(block)};
+    }
 
     LightMutex& LockOf(int descriptor) {
         return m_slotLocks[static_cast<size_t>(descriptor) % kSlotLocks].mutex;
     }
 
-    // Null where no descriptor of its block was ever bound.
-    Slot* ExistingSlot(int descriptor) const;
+    // Null where no descriptor of its block was ever bound. Inline at each readiness and each start.
+    Slot* ExistingSlot(int descriptor) const {
+        if (descriptor < 0) return nullptr;
+        const Place place = PlaceOf(descriptor);
+        Slot* const slots = m_blocks[place.block].load(std::memory_order_acquire);
+        return slots ? &slots[place.index] : nullptr;
+    }
     // Under the table's lock.
     Slot& SlotOf(int descriptor);
     void CloseIfOf(const CompletionQueue& queue, int descriptor, Slot& slot);
