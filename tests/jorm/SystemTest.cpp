@@ -10,6 +10,7 @@ namespace {
 
 TEST(Runtime, OnlyTheLastFinishStopsTheLogAndEmptiesTheQueues) {
     static std::vector<uint32_t> switched;
+    switched.clear();
     SetLogOutputSwitch([](uint32_t flags, const char*) { switched.push_back(flags); });
     JORM_Fini();  // unmatched, and so ignored
     ASSERT_TRUE(JORM_Init() && JORM_InitEx());
