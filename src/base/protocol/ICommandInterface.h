@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/error/LastError.h"
+#include "base/protocol/DataCallback.h"
 #include "base/protocol/LinkParam.h"
 #include "base/protocol/Reply.h"
 #include "jorm/Socket.h"
@@ -14,7 +15,7 @@ namespace quorvex {
 // Gets each received block with error 0, or the error that a receive ended with. The bytes are valid
 // until it returns, or with a VIEWS_END_CALLBACK until that is next called. Returning false asks the link to
 // receive no more.
-using DATA_CALLBACK = std::function<bool(Bytes data, uint32_t error)>;
+using DATA_CALLBACK = DataCallback;
 
 // Tells that the bytes of the blocks delivered so far are no longer valid. The link calls it before it
 // reuses or frees their memory, and before it ends, whether or not it still delivers; often it is after
