@@ -49,6 +49,8 @@ public:
 
     // Asks a pass to read what Guard changes without the gate's lock where it can.
     struct LockFreeRead {};
+    // Asks for a pass only where the lone place is free.
+    struct AloneOnly {};
 
     // One thread's time inside the gate. False when the gate was closed: then don't call.
     class Pass {
@@ -94,6 +96,13 @@ public:
             // What a Guard changes follows its mark, so a read that saw any of a change sees the mark here.
             if (gate.m_alone.load(std::memory_order_relaxed) != Address()) ReadAgain(read);
         }
+        // Granted only in the lone place, so that it runs beside no other pass that holds it; refused, as in
+        // a closed gate, where another pass holds it.
+        Pass(CallbackGate& gate, const void* tag, AloneOnly)
+            : m_gate(gate), m_tag(tag), m_thread(ThisThread()) {
+            uintptr_t free = 0;
+            if (gate.m_alone.compare_exchange_strong(free, Address())) EnterAlone(gate, m_thread);
+        }
         Pass(const Pass&) = delete;
         Pass& operator=(const Pass&) = delete;
         // Inline, since every received block passes a few gates.
@@ -102,6 +111,8 @@ public:
         }
 
         explicit operator bool() const { return m_serial != 0; }
+        // Whether it holds the lone place, where no AloneOnly pass runs beside it.
+        bool IsAlone() const { return m_serial == kAlone; }
 
         // Ends the pass while `away` runs, and begins it again afterwards as a pass that begins then, unless
         // the gate has been closed meanwhile: for a wait that a Drain must not wait for. Not for a pass with

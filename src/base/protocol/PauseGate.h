@@ -23,7 +23,12 @@ public:
         [[gnu::always_inline]] explicit Pass(PauseGate& gate) : m_pass(gate.m_deliveries) {
             if (m_pass && gate.m_paused) Hold(gate);
         }
+        // Only where no other delivery holds the gate's lone place, which each one that finds it free takes,
+        // so that it runs beside none of those; refused, as in a closed gate, where one does. Never held by a
+        // pause.
+        Pass(PauseGate& gate, CallbackGate::AloneOnly alone) : m_pass(gate.m_deliveries, nullptr, alone) {}
         explicit operator bool() const { return static_cast<bool>(m_pass); }
+        bool IsAlone() const { return m_pass.IsAlone(); }
 
     private:
         void Hold(PauseGate& gate);
