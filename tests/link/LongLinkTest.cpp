@@ -291,6 +291,8 @@ TEST_F(LongLinkTest, AReportOfSilenceNeverRunsBesideABlock) {
         std::this_thread::sleep_for(std::chrono::microseconds(2000 + block % 9 * 500));
     }
     EXPECT_TRUE(Eventually([&] { return deliveries.Count() > kBlocks; }));
+    // No callback runs once this returns, so none uses what this test holds.
+    link->CloseConnection();
     EXPECT_EQ(overlaps, 0);
 }
 
@@ -313,6 +315,7 @@ TEST_F(LongLinkTest, AReportOfSilenceMayCloseItsLinkWhileABlockWaitsForIt) {
     }));
     link->CallBackContrl(true);
     EXPECT_TRUE(closed.Wait());
+    link->CloseConnection();
 }
 
 TEST_F(LongLinkTest, APausedLinkTakesACommandAndDropsWhatWasUnderWay) {
