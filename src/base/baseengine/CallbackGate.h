@@ -111,8 +111,6 @@ public:
         }
 
         explicit operator bool() const { return m_serial != 0; }
-        // Whether it holds the lone place, where no AloneOnly pass runs beside it.
-        bool IsAlone() const { return m_serial == kAlone; }
 
         // Ends the pass while `away` runs, and begins it again afterwards as a pass that begins then, unless
         // the gate has been closed meanwhile: for a wait that a Drain must not wait for. Not for a pass with

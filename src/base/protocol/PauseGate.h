@@ -28,7 +28,6 @@ public:
         // pause.
         Pass(PauseGate& gate, CallbackGate::AloneOnly alone) : m_pass(gate.m_deliveries, nullptr, alone) {}
         explicit operator bool() const { return static_cast<bool>(m_pass); }
-        bool IsAlone() const { return m_pass.IsAlone(); }
 
     private:
         void Hold(PauseGate& gate);
