@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <thread>
+#include <vector>
 
 #include "base/baseengine/CallbackGate.h"
+#include "base/baseengine/CallbackSlot.h"
 #include "jorm/WaitChain.h"
 #include "support/Recorder.h"
 
@@ -148,6 +151,66 @@ TEST(CallbackGate, NoPassStartsOnceClosedAndADrainThenReturnsAtOnce) {
     EXPECT_FALSE(after);
     EXPECT_FALSE(gate.HoldsThisThread());
     EXPECT_TRUE(gate.Drain());
+}
+
+// A user value of many words, so that a pair read while a Store writes it shows a tear: each word names the
+// callback that it goes with. Its record is freed once the Set that replaced it has returned.
+struct WideUser {
+    struct Record {
+        std::atomic<bool> freed = false;
+    };
+    Record* record;
+    std::array<uintptr_t, 14> marks;
+};
+
+std::atomic<int> g_tornCalls = 0;
+std::atomic<int> g_lateCalls = 0;
+
+template <uintptr_t kMark>
+void CheckWideUser(int /*value*/, WideUser user) {
+    for (const uintptr_t mark : user.marks) {
+        if (mark != kMark) ++g_tornCalls;
+    }
+    if (user.record->freed) ++g_lateCalls;
+}
+
+// A call that is alone in its gate reads the pair without the lock; one beside it reads under the lock.
+// Either must take the pair whole, and none may use a pair after the Set that replaced it has returned.
+TEST(CallbackSlot, ACallTakesOnePairWholeAndNoneOutlivesTheSetThatReplacedIt) {
+    constexpr int kSets = 20000;
+    constexpr int kCallers = 3;
+    CallbackGate gate;
+    CallbackSlot<void (*)(int, WideUser), WideUser> slot(gate);
+    std::vector<WideUser::Record> records(kSets);
+    const auto set = [&](int index) {
+        const bool first = index % 2 == 0;
+        WideUser user{&records[index], {}};
+        user.marks.fill(first ? 1 : 2);
+        slot.Set(first ? CheckWideUser<1> : CheckWideUser<2>, user);
+    };
+    set(0);
+
+    std::atomic<bool> done = false;
+    std::atomic<int> calls = 0;
+    std::vector<std::thread> callers;
+    for (int caller = 0; caller < kCallers; ++caller) {
+        callers.emplace_back([&, caller] {
+            while (!done) {
+                if (slot(caller)) ++calls;
+            }
+        });
+    }
+    for (int index = 1; index < kSets; ++index) {
+        set(index);
+        records[index - 1].freed = true;
+    }
+    done = true;
+    for (std::thread& caller : callers)
+        caller.join();
+
+    EXPECT_GT(calls, 0);
+    EXPECT_EQ(g_tornCalls, 0);
+    EXPECT_EQ(g_lateCalls, 0);
 }
 
 }  // namespace

@@ -274,6 +274,50 @@ TEST_F(LongLinkTest, SilenceIsReportedAndLosesNoPartOfAPacket) {
     EXPECT_EQ(deliveries.Next().data, packet);
 }
 
+// The watch reports silence on a thread of its own, while the link's blocks come on the queue's workers:
+// the callback must never be in both at once, however near a block comes to the end of a silence.
+TEST_F(LongLinkTest, AReportOfSilenceNeverRunsBesideABlock) {
+    std::atomic<int> inside = 0;
+    std::atomic<int> overlaps = 0;
+    inCallback = [&] {
+        if (inside++ != 0) ++overlaps;
+        std::this_thread::sleep_for(1ms);
+        --inside;
+    };
+    sim::Connection& peer = Open(kSearch, 1);
+    constexpr int kBlocks = 300;
+    for (int block = 0; block < kBlocks; ++block) {
+        peer.Send(Packet(Text("tick")));
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + block % 9 * 500));
+    }
+    EXPECT_TRUE(Eventually([&] { return deliveries.Count() > kBlocks; }));
+    // No callback runs once this returns, so none uses what this test holds.
+    link->CloseConnection();
+    EXPECT_EQ(overlaps, 0);
+}
+
+// A block that comes while silence is reported waits for the report, and must hold nothing then that a
+// close from the report's callback waits for.
+TEST_F(LongLinkTest, AReportOfSilenceMayCloseItsLinkWhileABlockWaitsForIt) {
+    Start(kSearch, 1);
+    sim::Connection& peer = device.WaitForLink(kSearch);
+    std::atomic<bool> reported = false;
+    Gate closed;
+    EXPECT_OK(link->SetRecvDataCallBack([&](Bytes, uint32_t error) {
+        if (error != ZAFO_ERR_RECEIVE_TIMEOUT || reported.exchange(true)) return true;
+        // Long enough for a worker to take the block and wait behind this report.
+        peer.Send(Packet(Text("late")));
+        std::this_thread::sleep_for(100ms);
+        link->StopLinkInConnection();
+        link->CloseConnection();
+        closed.Open();
+        return false;
+    }));
+    link->CallBackContrl(true);
+    EXPECT_TRUE(closed.Wait());
+    link->CloseConnection();
+}
+
 TEST_F(LongLinkTest, APausedLinkTakesACommandAndDropsWhatWasUnderWay) {
     sim::Connection& peer = Open(kThreadPackets, 200);
     const Wire stale = Packet(Pattern(40000));

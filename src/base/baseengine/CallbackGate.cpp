@@ -7,11 +7,16 @@
 
 namespace quorvex {
 
-CallbackGate::Pass::ThreadState& CallbackGate::Pass::ThisThread() {
-    // Constant-initialised, so that reaching it needs no check of its own.
-    constinit thread_local ThreadState state;
-    if (!state.node) state.node = &WaitChain::ThisThread();
+CallbackGate::Pass::ThreadState& CallbackGate::Pass::TakeNode(ThreadState& state) {
+    state.node = &WaitChain::ThisThread();
     return state;
+}
+
+bool CallbackGate::Pass::ThisThreadHolds(Kind kind) {
+    for (const Pass* pass = ThisThread().innermost; pass; pass = pass->m_outer) {
+        if (pass->m_gate.m_kind == kind) return true;
+    }
+    return false;
 }
 
 void CallbackGate::Pass::Leave() {
@@ -71,6 +76,13 @@ CallbackGate::Pass* CallbackGate::MarkAlone() {
     return reinterpret_cast<Pass*>(alone & ~kMarked);
 }
 
+bool CallbackGate::MarkPlace() {
+    uintptr_t alone = m_alone.load();
+    while ((alone & kMarked) == 0 && !m_alone.compare_exchange_weak(alone, alone | kMarked)) {
+    }
+    return alone == 0;
+}
+
 CallbackGate::Pass* CallbackGate::NewestBefore(uint64_t serial, const void* tag) const {
     Pass* pass = m_newest;
     while (pass && (pass->m_serial >= serial || (tag && pass->m_tag != tag)))
@@ -105,12 +117,12 @@ bool CallbackGate::HoldsThisThread() const {
 }
 
 bool IsInCallback() {
-    return CallbackGate::Pass::ThisThread().innermost != nullptr;
+    return CallbackGate::Pass::ThisThreadHolds(CallbackGate::Kind::Callback);
 }
 
 bool CanJoinThreads() {
     if (IsInCallback()) return false;
-    return !IsLibraryThread() || CallbackGate::Pass::ThisThread().independent > 0;
+    return !IsLibraryThread() || CallbackGate::Pass::ThisThreadHolds(CallbackGate::Kind::Independent);
 }
 
 }  // namespace quorvex

@@ -21,6 +21,10 @@
 // - A pass that finds no other under way holds the gate's lone place instead of a serial and a place in the
 //   list: one without onEntry takes it without the lock, and any such pass leaves without it. A Drain marks
 //   the place before it reads the pass there, and a marked pass takes the lock to leave.
+// - A Guard marks the place too, held or empty, before it changes anything, and lets an empty one go when
+//   done. So a pass that took the place reads what Guard changes without the lock (a LockFreeRead): where it
+//   saw any of a change it finds its place marked, and reads again under the lock. Every other pass finds the
+//   place taken and reads under the lock, after the Guard or before it, where the Drain after it finds it.
 #pragma once
 
 #include <atomic>
@@ -43,13 +47,18 @@ public:
     CallbackGate() = default;
     explicit CallbackGate(Kind kind) : m_kind(kind) {}
 
+    // Asks a pass to read what Guard changes without the gate's lock where it can.
+    struct LockFreeRead {};
+    // Asks for a pass only where the lone place is free.
+    struct AloneOnly {};
+
     // One thread's time inside the gate. False when the gate was closed: then don't call.
     class Pass {
     public:
         // The tag lets Drain wait for some of the passes only.
         explicit Pass(CallbackGate& gate, const void* tag = nullptr)
             : m_gate(gate), m_tag(tag), m_thread(ThisThread()) {
-            Begin();
+            Begin(gate, m_thread);
         }
         // `onEntry` runs under the gate's lock once the pass is granted, so that it reads what `Guard`
         // changes without a lock of its own.
@@ -61,16 +70,45 @@ public:
             // Taken under the lock too, so that such a pass may leave without it.
             uintptr_t free = 0;
             if (gate.m_alone.compare_exchange_strong(free, Address())) {
-                Grant(kAlone);
+                Grant(gate, m_thread, kAlone);
             } else {
-                Enter();
+                Enter(gate, m_thread);
             }
             onEntry();
+        }
+        // As the one before, except that `read` runs without the lock in the lone place: it must read atomics
+        // alone, with acquire loads of what Guard changes with release stores, and it runs again under the
+        // lock where a Guard began meanwhile, so that what it read last is what a Guard left whole.
+        template <typename Read>
+        Pass(CallbackGate& gate, const void* tag, const Read& read, LockFreeRead)
+            : m_gate(gate), m_tag(tag), m_thread(ThisThread()) {
+            ThreadState& thread = m_thread;
+            uintptr_t free = 0;
+            if (!gate.m_alone.compare_exchange_strong(free, Address())) {
+                const std::lock_guard lock(gate.m_mutex);
+                if (gate.m_closed) return;
+                Enter(gate, thread);
+                read();
+                return;
+            }
+            if (!EnterAlone(gate, thread)) return;
+            read();
+            // What a Guard changes follows its mark, so a read that saw any of a change sees the mark here.
+            if (gate.m_alone.load(std::memory_order_relaxed) != Address()) ReadAgain(read);
+        }
+        // Granted only in the lone place, so that it runs beside no other pass that holds it; refused, as in
+        // a closed gate, where another pass holds it.
+        Pass(CallbackGate& gate, const void* tag, AloneOnly)
+            : m_gate(gate), m_tag(tag), m_thread(ThisThread()) {
+            uintptr_t free = 0;
+            if (gate.m_alone.compare_exchange_strong(free, Address())) EnterAlone(gate, m_thread);
         }
         Pass(const Pass&) = delete;
         Pass& operator=(const Pass&) = delete;
         // Inline, since every received block passes a few gates.
-        ~Pass() { End(); }
+        ~Pass() {
+            if (m_serial != 0) Quit();
+        }
 
         explicit operator bool() const { return m_serial != 0; }
 
@@ -81,7 +119,7 @@ public:
         void Interrupt(Away&& away) {
             End();
             away();
-            Begin();
+            Begin(m_gate, m_thread);
         }
 
     private:
@@ -90,69 +128,72 @@ public:
         friend bool CanJoinThreads();
 
         struct ThreadState {
-            Pass* innermost = nullptr;          // of a callback gate
-            int independent = 0;                // passes of independent gates
+            Pass* innermost = nullptr;          // of any gate; the passes of a thread link outward from it
             WaitNode* node = nullptr;           // taken at the first pass, for the drains that wait for it
             ThreadState* nextWaiter = nullptr;  // for the same pass, guarded by the chain's lock
         };
-        static ThreadState& ThisThread();
+        // Inline, with the node taken out of line, so that a pass reaches the thread's record once.
+        static ThreadState& ThisThread() {
+            constinit thread_local ThreadState state;
+            if (state.node) [[likely]]
+                return state;
+            return TakeNode(state);
+        }
+        static ThreadState& TakeNode(ThreadState& state);
+        // Whether a pass of a gate of that kind holds the calling thread.
+        static bool ThisThreadHolds(Kind kind);
 
         // The serial of the pass in the lone place, which a Drain finds by the place rather than by the list.
         static constexpr uint64_t kAlone = UINT64_MAX;
 
         uintptr_t Address() const { return reinterpret_cast<uintptr_t>(this); }
 
-        void Begin() {
+        // The gate and the thread's record are handed down, where reading them back from the pass, whose
+        // address other threads may hold, would load them again after each atomic step.
+        void Begin(CallbackGate& gate, ThreadState& thread) {
             uintptr_t free = 0;
-            if (m_gate.m_alone.compare_exchange_strong(free, Address())) {
-                EnterAlone();
+            if (gate.m_alone.compare_exchange_strong(free, Address())) {
+                EnterAlone(gate, thread);
                 return;
             }
-            const std::lock_guard lock(m_gate.m_mutex);
-            if (!m_gate.m_closed) Enter();
+            const std::lock_guard lock(gate.m_mutex);
+            if (!gate.m_closed) Enter(gate, thread);
         }
         void End() {
             if (m_serial == 0) return;
-            LeaveThread();
+            Quit();
+            m_serial = 0;
+            m_waiters = nullptr;
+        }
+        void Quit() {
+            m_thread.innermost = m_outer;
             if (m_serial == kAlone) {
                 LeaveAlone();
             } else {
                 Leave();
             }
-            m_serial = 0;
-            m_waiters = nullptr;
         }
 
         // Read once the place is taken, so that a Close and the Drain after it can't both miss this pass.
-        void EnterAlone() {
-            if (m_gate.m_closed) {
+        bool EnterAlone(CallbackGate& gate, ThreadState& thread) {
+            if (gate.m_closed) {
                 LeaveAlone();
-                return;
+                return false;
             }
-            Grant(kAlone);
+            Grant(gate, thread, kAlone);
+            return true;
         }
         // Under the gate's lock.
-        void Enter() {
-            m_older = m_gate.m_newest;
-            m_gate.m_newest = this;
-            Grant(++m_gate.m_lastSerial);
+        void Enter(CallbackGate& gate, ThreadState& thread) {
+            m_older = gate.m_newest;
+            gate.m_newest = this;
+            Grant(gate, thread, ++gate.m_lastSerial);
         }
-        void Grant(uint64_t serial) {
+        void Grant(CallbackGate& gate, ThreadState& thread, uint64_t serial) {
             m_serial = serial;
-            m_gate.NoteEntered();
-            if (m_gate.m_kind == Kind::Callback) {
-                m_outer = m_thread.innermost;
-                m_thread.innermost = this;
-            } else {
-                ++m_thread.independent;
-            }
-        }
-        void LeaveThread() {
-            if (m_gate.m_kind == Kind::Callback) {
-                m_thread.innermost = m_outer;
-            } else {
-                --m_thread.independent;
-            }
+            gate.NoteEntered();
+            m_outer = thread.innermost;
+            thread.innermost = this;
         }
         // A place that a Drain has marked is let go under the lock, where the Drain may wait for this pass.
         void LeaveAlone() {
@@ -160,6 +201,11 @@ public:
             if (!m_gate.m_alone.compare_exchange_strong(self, 0)) LeaveMarked();
         }
         void LeaveMarked();
+        template <typename Read>
+        void ReadAgain(const Read& read) {
+            const std::lock_guard lock(m_gate.m_mutex);
+            read();
+        }
         // Takes the gate's lock; only a pass that others wait for calls on to wake them.
         void Leave();
         void Unlink();
@@ -168,9 +214,10 @@ public:
         CallbackGate& m_gate;
         const void* const m_tag;
         ThreadState& m_thread;
-        Pass* m_outer = nullptr;  // on the same thread
+        // Set as the pass is granted, and read only after: a pass that was refused leaves them as they are.
+        Pass* m_outer;  // on the same thread
         uint64_t m_serial = 0;
-        Pass* m_older = nullptr;  // in the same gate
+        Pass* m_older;  // in the same gate, for a pass that took the lock
         ThreadState* m_waiters = nullptr;
     };
 
@@ -185,11 +232,14 @@ public:
     // For good. Does not wait.
     void Close();
 
-    // Changes what a pass's `onEntry` reads.
+    // Changes what a pass's `onEntry` or LockFreeRead reads: for the latter, atomics stored with release.
     template <typename Change>
     void Guard(Change&& change) {
         const std::lock_guard lock(m_mutex);
+        // Before the change, so that a pass that reads any of it sees the mark after it.
+        const bool heldEmpty = MarkPlace();
         change();
+        if (heldEmpty) m_alone = 0;
     }
 
     // Waits for the callbacks that are running now; with a tag, for those that carry it. It leaves out one
@@ -207,6 +257,8 @@ private:
         if (!m_entered.load(std::memory_order_relaxed)) m_entered = true;
     }
     Pass* MarkAlone();
+    // Under the lock. Marks the place, also an empty one, which the mark then holds; true in that case.
+    bool MarkPlace();
     Pass* NewestBefore(uint64_t serial, const void* tag) const;
     static bool Await(Pass& pass, std::unique_lock<LightMutex>& gateLock);
 
@@ -215,7 +267,8 @@ private:
     std::atomic<bool> m_closed = false;
     std::atomic<bool> m_entered = false;
     mutable LightMutex m_mutex;
-    // A pass that took it without the lock, and kMarked once a Drain has; else 0.
+    // A pass that took it without the lock, and kMarked once a Drain or a Guard has; kMarked alone while a
+    // Guard holds it empty; else 0.
     std::atomic<uintptr_t> m_alone = 0;
     // The passes that took the lock, newest first.
     Pass* m_newest = nullptr;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <atomic>
+#include <cstring>
+#include <type_traits>
 
 #include "base/baseengine/CallbackGate.h"
 
@@ -10,10 +13,12 @@ namespace quorvex {
 //     CallbackSlot<ZAFO_DATA_CALLBACK> m_onData{Gate()};
 //     m_onData(Handle(), data, size);  // the user value goes last
 //
-// A call reads the pair as its pass begins, under the gate's lock, so it uses either the old pair or the
-// new one, never half of each. When Set returns, no call with the old pair is running or can start, except
-// one on the setter's own thread and one that waits for it (see CallbackGate::Drain): the application may
-// free the old user value. Store is for a pair that no call can have seen yet, such as one given to Start.
+// A call reads the pair as its pass begins, so it uses either the old pair or the new one, never half of
+// each: without a lock where its pass is alone in the gate, and again under the gate's lock where a change
+// began meanwhile (CallbackGate::LockFreeRead). When Set returns, no call with the old pair is running or can
+// start, except one on the setter's own thread and one that waits for it (see CallbackGate::Drain): the
+// application may free the old user value. Store is for a pair that no call can have seen yet, such as one
+// given to Start.
 template <typename Function, typename User = void*>
 class CallbackSlot {
 public:
@@ -27,8 +32,10 @@ public:
 
     // As Set, without waiting.
     void Store(Function function, User user = {}) {
+        const Words words = WordsOf({function, user});
         m_gate.Guard([&] {
-            m_target = {function, user};
+            for (size_t word = 0; word < words.size(); ++word)
+                m_target[word].store(words[word], std::memory_order_release);
             m_isSet = function != nullptr;
         });
     }
@@ -46,10 +53,10 @@ public:
     template <typename Caller>
     [[gnu::always_inline]] bool Call(Caller&& call) const {
         if (!IsSet()) return false;
-        // Read as the pass begins, under the gate's own lock: a Set that this misses will wait for the call.
-        Target target;
-        const auto read = [&] { target = m_target; };
-        const CallbackGate::Pass pass(m_gate, this, read);
+        // Read as the pass begins: a Set that this misses will wait for the call.
+        Target target{};
+        const auto read = [&] { target = Read(); };
+        const CallbackGate::Pass pass(m_gate, this, read, CallbackGate::LockFreeRead{});
         if (!pass || !target.function) return false;
         call(target.function, target.user);
         return true;
@@ -57,13 +64,30 @@ public:
 
 private:
     struct Target {
-        Function function = nullptr;
-        User user{};
+        Function function;
+        User user;
     };
+    static_assert(std::is_trivial_v<Target>);
+    // The pair as atomic words, which a read without the lock may take while a Store writes them.
+    using Words = std::array<uintptr_t, (sizeof(Target) + sizeof(uintptr_t) - 1) / sizeof(uintptr_t)>;
+
+    static Words WordsOf(const Target& target) {
+        Words words{};
+        std::memcpy(words.data(), &target, sizeof(target));
+        return words;
+    }
+    Target Read() const {
+        Words words;
+        for (size_t word = 0; word < words.size(); ++word)
+            words[word] = m_target[word].load(std::memory_order_acquire);
+        Target target;
+        std::memcpy(&target, words.data(), sizeof(target));
+        return target;
+    }
 
     CallbackGate& m_gate;
     // Both change under the gate's lock.
-    Target m_target;
+    std::array<std::atomic<uintptr_t>, std::tuple_size_v<Words>> m_target{};
     std::atomic<bool> m_isSet = false;
 };
 

@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 #include "base/error/LastError.h"
 #include "base/protocol/LinkParam.h"
@@ -11,10 +13,56 @@
 
 namespace quorvex {
 
+class DataCallback;
+
+// What a DataCallback holds: a function of a block and its error that answers whether to go on.
+template <typename Function>
+concept BlockReceiver =
+    !std::is_same_v<Function, DataCallback> && std::is_invocable_r_v<bool, Function&, Bytes, uint32_t>;
+
+// A function object of (Bytes data, uint32_t error) -> bool, as std::function holds one, whose call hands
+// its arguments on in registers rather than through references, since every block of every link comes this
+// way. Copies share the one object.
+class DataCallback {
+public:
+    // Implicit, as std::function's.
+    DataCallback() = default;
+    DataCallback(std::nullptr_t) {}
+    template <BlockReceiver Function>
+    DataCallback(Function function) {
+        // A null function pointer is no callback, as in std::function.
+        if constexpr (std::is_pointer_v<Function>) {
+            if (!function) return;
+        }
+        m_call = std::make_shared<Holder<Function>>(std::move(function));
+    }
+
+    explicit operator bool() const { return m_call != nullptr; }
+    bool operator()(Bytes data, uint32_t error) const { return (*m_call)(data, error); }
+
+private:
+    class Call {
+    public:
+        virtual ~Call() = default;
+        virtual bool operator()(Bytes data, uint32_t error) = 0;
+    };
+    template <typename Function>
+    class Holder final : public Call {
+    public:
+        explicit Holder(Function function) : m_function(std::move(function)) {}
+        bool operator()(Bytes data, uint32_t error) override { return m_function(data, error); }
+
+    private:
+        Function m_function;
+    };
+
+    std::shared_ptr<Call> m_call;
+};
+
 // Gets each received block with error 0, or the error that a receive ended with. The bytes are valid
 // until it returns, or with a VIEWS_END_CALLBACK until that is next called. Returning false asks the link to
 // receive no more.
-using DATA_CALLBACK = std::function<bool(Bytes data, uint32_t error)>;
+using DATA_CALLBACK = DataCallback;
 
 // Tells that the bytes of the blocks delivered so far are no longer valid. The link calls it before it
 // reuses or frees their memory, and before it ends, whether or not it still delivers; often it is after

@@ -48,6 +48,28 @@ void LogGrowth(size_t capacity) {
 
 }  // namespace
 
+// The receives follow one another, each started by the one before, so only a report of silence can run
+// beside one. A report needs the gate's lone place and the receive lock, and a receive holds one of them: the
+// place, nearly always, or else the lock, taken before its pass, so that a receive that waits for a report
+// holds no pass that a close from the report's handler would wait for. WatchSilence asserts that it runs
+// only where this locks. A pass in the lone place heeds no pause, and this link's gate never pauses. Inline,
+// since every block comes this way.
+class IOrynAsyncIOInstance::ReceivePass {
+public:
+    [[gnu::always_inline]] explicit ReceivePass(IOrynAsyncIOInstance& link)
+        : m_alone(link.m_gate, CallbackGate::AloneOnly{}) {
+        if (m_alone) return;
+        if (link.m_reportsSilence) m_lock = std::unique_lock(link.m_receiveLock);
+        m_beside.emplace(link.m_gate);
+    }
+    explicit operator bool() const { return m_alone || *m_beside; }
+
+private:
+    const PauseGate::Pass m_alone;
+    std::unique_lock<LightMutex> m_lock;
+    std::optional<PauseGate::Pass> m_beside;
+};
+
 bool IOrynAsyncIOInstance::Prepare(ProtocolSocket& socket) {
     const JORM_HANDLE queue = GetAsyncIOQueue();
     if (!queue) {
@@ -150,8 +172,7 @@ void IOrynAsyncIOInstance::CallBackContrl(bool resume) {
 }
 
 void IOrynAsyncIOInstance::BeginReceiving() {
-    const auto lock = ReceiveLock();
-    const PauseGate::Pass pass(m_gate);
+    const ReceivePass pass(*this);
     if (!pass) return m_reader->EndViews();
     const std::optional<MutableBytes> room = NextRoom();
     if (!room) return;
@@ -194,17 +215,10 @@ std::optional<MutableBytes> IOrynAsyncIOInstance::NextPacketRoom() {
     return room;
 }
 
-// The receives follow one another, each started by the one before, so only a report of silence can run
-// beside one, and WatchSilence asserts that it runs only where this locks.
-std::unique_lock<LightMutex> IOrynAsyncIOInstance::ReceiveLock() {
-    return m_reportsSilence ? std::unique_lock(m_receiveLock) : std::unique_lock<LightMutex>();
-}
-
 // One pass covers the blocks of a receive and the choice of the next one's room. A socket closed meanwhile
 // completes that receive with an error, which ends reception as a failed start did.
 std::optional<MutableBytes> IOrynAsyncIOInstance::OnReceived(uint32_t systemError, uint32_t count) {
-    const auto lock = ReceiveLock();
-    const PauseGate::Pass pass(m_gate);
+    const ReceivePass pass(*this);
     if (!pass) {
         m_reader->EndViews();
         return std::nullopt;
@@ -268,13 +282,15 @@ void IOrynAsyncIOInstance::WatchSilence() {
 
 // When to look again; none once reception has ended. A receive being handled is no silence. Its callback
 // may block, and the watch must then not hold a second worker: it looks again later, by when that receive
-// has moved the silence's end.
+// has moved the silence's end. A receive holds the gate's lone place or the receive lock meanwhile.
 std::optional<uint32_t> IOrynAsyncIOInstance::LookForSilence() {
+    const PauseGate::Pass pass(m_gate, CallbackGate::AloneOnly{});
+    if (m_gate.IsClosed()) return std::nullopt;
     const std::unique_lock lock(m_receiveLock, std::try_to_lock);
-    if (!lock.owns_lock()) return m_recvTimeoutMs;
-    if (m_ended || m_gate.IsClosed()) return std::nullopt;
+    if (!pass || !lock.owns_lock()) return m_recvTimeoutMs;
+    if (m_ended) return std::nullopt;
     if (SilenceLeftMs() == 0) {
-        if (!DeliverThroughGate({}, ZAFO_ERR_RECEIVE_TIMEOUT)) return std::nullopt;
+        if (!DeliverInPass({}, ZAFO_ERR_RECEIVE_TIMEOUT)) return std::nullopt;
         m_heardAt = CoarseNow();
     }
     return SilenceLeftMs();
@@ -297,15 +313,8 @@ void IOrynAsyncIOInstance::WatchSilenceAfter(uint32_t delayMs) {
     });
 }
 
-// False when reception has ended.
-bool IOrynAsyncIOInstance::DeliverThroughGate(Bytes data, uint32_t error) {
-    const PauseGate::Pass pass(m_gate);
-    m_ended = m_ended || !pass || !Deliver(data, error);
-    return !m_ended;
-}
-
-// The pass was taken for the whole receive; a gate closed since then lets no further block start. Inline,
-// as Deliver is: every block of a stream comes this way.
+// The pass was taken for the whole receive or report; a gate closed since then lets no further block start.
+// Inline, as Deliver is: every block of a stream comes this way.
 [[gnu::always_inline]] inline bool IOrynAsyncIOInstance::DeliverInPass(Bytes data, uint32_t error) {
     m_ended = m_ended || m_gate.IsClosed() || !Deliver(data, error);
     return !m_ended;

@@ -29,7 +29,7 @@ private:
     bool PostSend(ProtocolSocket& socket, Buffer bytes);
     void OnSent(size_t size);
 
-    std::unique_lock<LightMutex> ReceiveLock();
+    class ReceivePass;
     void BeginReceiving();
     // Where the next receive goes; none once reception has ended.
     std::optional<MutableBytes> NextRoom();
@@ -43,7 +43,6 @@ private:
     std::optional<uint32_t> LookForSilence();
     uint32_t SilenceLeftMs() const;
     void WatchSilenceAfter(uint32_t delayMs);
-    bool DeliverThroughGate(Bytes data, uint32_t error);
     bool DeliverInPass(Bytes data, uint32_t error);
 
     // In the order in which each received block reads them.
@@ -56,7 +55,8 @@ private:
     std::chrono::steady_clock::time_point m_heardAt;
     // The socket of the receives, which only they use.
     JORM_SOCKET m_receiveSocket = kInvalidSocket;
-    // Keeps a report of silence apart from the deliveries, on the links that report it.
+    // Keeps a report of silence apart from a receive that could not have the gate's lone place, on the links
+    // that report it.
     LightMutex m_receiveLock;
     std::optional<BlockReader> m_reader;
 

@@ -18,10 +18,15 @@ public:
     // owner never resumes it still trickles. False when the gate is closed.
     class Pass {
     public:
-        // The flag is read inside the pass, so a pause that sets it and then drains can't miss us.
-        explicit Pass(PauseGate& gate) : m_pass(gate.m_deliveries) {
+        // The flag is read inside the pass, so a pause that sets it and then drains can't miss us. Inline,
+        // since each receive of a link passes it.
+        [[gnu::always_inline]] explicit Pass(PauseGate& gate) : m_pass(gate.m_deliveries) {
             if (m_pass && gate.m_paused) Hold(gate);
         }
+        // Only where no other delivery holds the gate's lone place, which each one that finds it free takes,
+        // so that it runs beside none of those; refused, as in a closed gate, where one does. Never held by a
+        // pause.
+        Pass(PauseGate& gate, CallbackGate::AloneOnly alone) : m_pass(gate.m_deliveries, nullptr, alone) {}
         explicit operator bool() const { return static_cast<bool>(m_pass); }
 
     private:
