@@ -7,6 +7,10 @@
 
 namespace quorvex {
 
+CallbackGate::Pass::ThreadState& CallbackGate::Pass::RecordOutOfLine() {
+    return Record();
+}
+
 CallbackGate::Pass::ThreadState& CallbackGate::Pass::TakeNode(ThreadState& state) {
     state.node = &WaitChain::ThisThread();
     return state;

@@ -132,13 +132,23 @@ public:
             WaitNode* node = nullptr;           // taken at the first pass, for the drains that wait for it
             ThreadState* nextWaiter = nullptr;  // for the same pass, guarded by the chain's lock
         };
-        // Inline, with the node taken out of line, so that a pass reaches the thread's record once.
         static ThreadState& ThisThread() {
+#ifdef __clang_analyzer__
+            // The analyzer doesn't follow a pass out of the thread's chain at its end, and would take the
+            // chain for a reference to the ended pass; out of line, the record is opaque to it.
+            return RecordOutOfLine();
+#else
+            return Record();
+#endif
+        }
+        // Inline, with the node taken out of line, so that a pass reaches the thread's record once.
+        static ThreadState& Record() {
             constinit thread_local ThreadState state;
             if (state.node) [[likely]]
                 return state;
             return TakeNode(state);
         }
+        static ThreadState& RecordOutOfLine();
         static ThreadState& TakeNode(ThreadState& state);
         // Whether a pass of a gate of that kind holds the calling thread.
         static bool ThisThreadHolds(Kind kind);
@@ -146,7 +156,9 @@ public:
         // The serial of the pass in the lone place, which a Drain finds by the place rather than by the list.
         static constexpr uint64_t kAlone = UINT64_MAX;
 
-        uintptr_t Address() const { return reinterpret_cast<uintptr_t>(this); }
+        uintptr_t Address() const {
+            return reinterpret_cast<uintptr_t>(this);
+        }
 
         // The gate and the thread's record are handed down, where reading them back from the pass, whose
         // address other threads may hold, would load them again after each atomic step.
