@@ -25,8 +25,10 @@ void BatchWait::Brought(std::span<const epoll_event> first, std::span<const epol
 bool BatchWait::AddNew(std::span<const epoll_event> events) {
     bool added = false;
     for (const epoll_event& event : events) {
-        if (std::ranges::find(m_sources, event.data.u64) != m_sources.end()) continue;
-        m_sources[m_next] = event.data.u64;
+        // A copy: the event's fields are packed, and find would bind a reference to a misaligned word.
+        const uint64_t source = event.data.u64;
+        if (std::ranges::find(m_sources, source) != m_sources.end()) continue;
+        m_sources[m_next] = source;
         m_next = (m_next + 1) % m_sources.size();
         added = true;
     }
