@@ -42,17 +42,27 @@ public:
 
     bool IsSet() const { return m_isSet; }
 
-    // False when there is no callback or the gate is closed.
+    // False when there is no callback or the gate is closed. The look at whether one is set is inline, so
+    // that a slot that is not set costs its caller no call, and only the call itself is out of line.
     template <typename... Arguments>
-    bool operator()(Arguments... arguments) const {
-        return Call([&](Function function, User user) { function(arguments..., user); });
+    [[gnu::always_inline]] bool operator()(Arguments... arguments) const {
+        return IsSet() && CallWhileSet(arguments...);
     }
 
     // For a callback whose result matters, or whose user value is not last: call(function, user).
     // Inline, so that the call's arguments reach it in registers rather than through its caller's closure.
     template <typename Caller>
     [[gnu::always_inline]] bool Call(Caller&& call) const {
-        if (!IsSet()) return false;
+        return IsSet() && CallPair(call);
+    }
+
+private:
+    template <typename... Arguments>
+    [[gnu::noinline]] bool CallWhileSet(Arguments... arguments) const {
+        return CallPair([&](Function function, User user) { function(arguments..., user); });
+    }
+    template <typename Caller>
+    [[gnu::always_inline]] bool CallPair(const Caller& call) const {
         // Read as the pass begins: a Set that this misses will wait for the call.
         Target target{};
         const auto read = [&] { target = Read(); };
@@ -62,7 +72,6 @@ public:
         return true;
     }
 
-private:
     struct Target {
         Function function;
         User user;

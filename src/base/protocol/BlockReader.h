@@ -66,13 +66,14 @@ public:
     // the framing's steps, nor the buffer's count of what it holds: the two below do for it what Room,
     // Commit and Next do, for each block of a live view, and the buffer holds nothing between them.
     bool CutsStream() const { return m_framing == Framing::Stream && m_reading == Reading::Ahead; }
-    // Where the next bytes go: all of the buffer. Only where CutsStream.
-    MutableBytes StreamRoom() {
+    // Where the next bytes go: all of the buffer. Only where CutsStream. Inline, as the next one: each block
+    // of a live view comes this way.
+    [[gnu::always_inline]] MutableBytes StreamRoom() {
         m_loans.End();
         return m_buffer.Whole();
     }
     // What the receive into StreamRoom brought, as one block.
-    Bytes TakeStreamBlock(size_t count) {
+    [[gnu::always_inline]] Bytes TakeStreamBlock(size_t count) {
         assert(CutsStream() && !HoldsBytes() && count <= m_buffer.Capacity());
         return m_loans.Lend(m_buffer.Memory().first(count));
     }
@@ -99,8 +100,8 @@ private:
             m_out = true;
             return view;
         }
-        // Before the memory changes.
-        void End() {
+        // Before the memory changes. Inline, since a stream's every block ends the views of the one before.
+        [[gnu::always_inline]] void End() {
             if (std::exchange(m_out, false) && m_onEnd) m_onEnd();
         }
         // On another thread than the deliveries', where one may yet keep a view it had before: the owner

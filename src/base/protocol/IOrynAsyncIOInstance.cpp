@@ -52,22 +52,22 @@ void LogGrowth(size_t capacity) {
 // beside one. A report needs the gate's lone place and the receive lock, and a receive holds one of them: the
 // place, nearly always, or else the lock, taken before its pass, so that a receive that waits for a report
 // holds no pass that a close from the report's handler would wait for. WatchSilence asserts that it runs
-// only where this locks. A pass in the lone place heeds no pause, and this link's gate never pauses. Inline,
-// since every block comes this way.
-class IOrynAsyncIOInstance::ReceivePass {
+// only where this locks. A pass in the lone place heeds no pause, and this link's gate never pauses. This
+// is the pass for a receive that found the place held; the place's own is taken where the receive is handled,
+// so that the common way sets up nothing for the lock.
+class IOrynAsyncIOInstance::PassBeside {
 public:
-    [[gnu::always_inline]] explicit ReceivePass(IOrynAsyncIOInstance& link)
-        : m_alone(link.m_gate, CallbackGate::AloneOnly{}) {
-        if (m_alone) return;
-        if (link.m_reportsSilence) m_lock = std::unique_lock(link.m_receiveLock);
-        m_beside.emplace(link.m_gate);
-    }
-    explicit operator bool() const { return m_alone || *m_beside; }
+    explicit PassBeside(IOrynAsyncIOInstance& link) : m_lock(LockFor(link)), m_pass(link.m_gate) {}
+    explicit operator bool() const { return static_cast<bool>(m_pass); }
 
 private:
-    const PauseGate::Pass m_alone;
-    std::unique_lock<LightMutex> m_lock;
-    std::optional<PauseGate::Pass> m_beside;
+    static std::unique_lock<LightMutex> LockFor(IOrynAsyncIOInstance& link) {
+        if (!link.m_reportsSilence) return {};
+        return std::unique_lock(link.m_receiveLock);
+    }
+
+    const std::unique_lock<LightMutex> m_lock;
+    const PauseGate::Pass m_pass;
 };
 
 bool IOrynAsyncIOInstance::Prepare(ProtocolSocket& socket) {
@@ -172,8 +172,14 @@ void IOrynAsyncIOInstance::CallBackContrl(bool resume) {
 }
 
 void IOrynAsyncIOInstance::BeginReceiving() {
-    const ReceivePass pass(*this);
-    if (!pass) return m_reader->EndViews();
+    const PauseGate::Pass alone(m_gate, CallbackGate::AloneOnly{});
+    if (alone) return BeginInPass();
+    const PassBeside beside(*this);
+    if (beside) return BeginInPass();
+    m_reader->EndViews();
+}
+
+void IOrynAsyncIOInstance::BeginInPass() {
     const std::optional<MutableBytes> room = NextRoom();
     if (!room) return;
     try {
@@ -218,11 +224,22 @@ std::optional<MutableBytes> IOrynAsyncIOInstance::NextPacketRoom() {
 // One pass covers the blocks of a receive and the choice of the next one's room. A socket closed meanwhile
 // completes that receive with an error, which ends reception as a failed start did.
 std::optional<MutableBytes> IOrynAsyncIOInstance::OnReceived(uint32_t systemError, uint32_t count) {
-    const ReceivePass pass(*this);
+    const PauseGate::Pass alone(m_gate, CallbackGate::AloneOnly{});
+    if (!alone) return OnReceivedBeside(systemError, count);
+    return HandleReceived(systemError, count);
+}
+
+std::optional<MutableBytes> IOrynAsyncIOInstance::OnReceivedBeside(uint32_t systemError, uint32_t count) {
+    const PassBeside pass(*this);
     if (!pass) {
         m_reader->EndViews();
         return std::nullopt;
     }
+    return HandleReceived(systemError, count);
+}
+
+[[gnu::always_inline]] inline std::optional<MutableBytes> IOrynAsyncIOInstance::HandleReceived(
+    uint32_t systemError, uint32_t count) {
     try {
         return TakeReceived(systemError, count);
     } catch (const std::bad_alloc&) {
@@ -232,7 +249,8 @@ std::optional<MutableBytes> IOrynAsyncIOInstance::OnReceived(uint32_t systemErro
     }
 }
 
-std::optional<MutableBytes> IOrynAsyncIOInstance::TakeReceived(uint32_t systemError, size_t count) {
+[[gnu::always_inline]] inline std::optional<MutableBytes> IOrynAsyncIOInstance::TakeReceived(
+    uint32_t systemError, size_t count) {
     if (systemError != 0) {
         LogDebug("sokcet error[%u]!", systemError);
         EndReception(ZAFO_ERR_SOCKET_CLOSED);

@@ -29,13 +29,17 @@ private:
     bool PostSend(ProtocolSocket& socket, Buffer bytes);
     void OnSent(size_t size);
 
-    class ReceivePass;
+    class PassBeside;
     void BeginReceiving();
+    void BeginInPass();
     // Where the next receive goes; none once reception has ended.
     std::optional<MutableBytes> NextRoom();
     std::optional<MutableBytes> NextPacketRoom();
     // Ends reception with error 41 when memory runs out, since no receive would be pending any more.
     std::optional<MutableBytes> OnReceived(uint32_t systemError, uint32_t count) override;
+    // Out of line, for a receive that found the gate's lone place held.
+    [[gnu::noinline]] std::optional<MutableBytes> OnReceivedBeside(uint32_t systemError, uint32_t count);
+    std::optional<MutableBytes> HandleReceived(uint32_t systemError, uint32_t count);
     std::optional<MutableBytes> TakeReceived(uint32_t systemError, size_t count);
     bool DeliverPackets();
     void EndReception(uint32_t error);

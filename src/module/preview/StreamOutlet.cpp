@@ -18,7 +18,6 @@ void StreamOutlet::Set(ZAFO_REAL_DATA_CALLBACK callback, void* user) {
     }
     ++m_callbackVersion;
     m_slot.Store(callback, user);
-    m_isSet = callback != nullptr;
     lock.unlock();
     m_session.Gate().Drain(&m_slot);
 }

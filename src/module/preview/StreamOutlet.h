@@ -15,7 +15,7 @@ public:
 
     // Hands over the kept header, then waits for the calls to the callback that it replaces.
     void Set(ZAFO_REAL_DATA_CALLBACK callback, void* user);
-    bool IsSet() const { return m_isSet; }
+    bool IsSet() const { return m_slot.IsSet(); }
 
     // For a callback that is set later. An empty header is none.
     void KeepHead(Bytes head) { Keep(head); }
@@ -23,7 +23,7 @@ public:
     void AnnounceHead(Bytes head);
 
     void Deliver(uint32_t type, Bytes data) const {
-        if (m_isSet) m_slot(m_session.Handle(), type, data.data(), static_cast<uint32_t>(data.size()));
+        m_slot(m_session.Handle(), type, data.data(), static_cast<uint32_t>(data.size()));
     }
 
 private:
@@ -31,7 +31,6 @@ private:
 
     CBaseSession& m_session;
     CallbackSlot<ZAFO_REAL_DATA_CALLBACK> m_slot;
-    std::atomic<bool> m_isSet = false;
 
     // No lock is held during a callback, so each side counts its changes for the other to notice.
     std::mutex m_mutex;
