@@ -32,7 +32,8 @@ void StopCounting() {
 namespace {
 
 constexpr size_t kCalls = 200;
-constexpr size_t kFrames = 200;
+// Enough that what runs once a count, or now and then, moves the figure by less than a step buys.
+constexpr size_t kFrames = 2000;
 constexpr size_t kPathSize = 4096;
 
 bool HaveCallgrind() {
