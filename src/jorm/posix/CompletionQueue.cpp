@@ -153,7 +153,7 @@ inline bool CompletionQueue::PopInPlace(ReadyHandler onReady, const Places& plac
         int waitMs = kWaitForever;
         if (waitAgain) {
             waitAgain = false;
-            m_epollSteps.store(m_epollSteps.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+            CountEpollStep();
             m_keptPlace.store(&places, std::memory_order_relaxed);
         } else {
             if (!m_entries.empty()) {
@@ -252,7 +252,7 @@ void CompletionQueue::Take(const Places& places) {
 // return and its next entry cost one turn of the lock.
 void CompletionQueue::EnterEpoll(QueueLock& lock, Role& role, const Places& kept) {
     Become(role, Role::Waiting);
-    m_epollSteps.store(m_epollSteps.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    CountEpollStep();
     m_keptPlace.store(&kept, std::memory_order_relaxed);
     KeepWatch();
     CheckRules();
@@ -289,7 +289,7 @@ bool CompletionQueue::GoOut(const Places& kept, Role& role, QueueClock::TimePoin
     if (!kept.continual) return false;
     t_handingOnFor = nullptr;
     m_epollLeft = woke != QueueClock::TimePoint{} ? woke : Now();
-    m_epollSteps.store(m_epollSteps.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    CountEpollStep();
     m_outWaiter.store(&kept, std::memory_order_seq_cst);
     if (!m_standbyDozing.load(std::memory_order_seq_cst)) return true;
     // The standby has to watch a waiter that runs, and waking it takes the lock.
@@ -308,7 +308,7 @@ void CompletionQueue::GiveUpWaiting(const Places& kept) {
 // Nobody waits in epoll now, which a dozing standby has to watch.
 void CompletionQueue::LeaveWaiting(Role& role) {
     Become(role, Role::Running);
-    m_epollSteps.store(m_epollSteps.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    CountEpollStep();
     if (m_standbyDozing.load(std::memory_order_relaxed)) WakeStandby();
 }
 
@@ -359,14 +359,14 @@ void CompletionQueue::ComeBackRequeueing(QueueLock& lock, QueueClock::TimePoint 
     CheckRules();
 }
 
-// The lock taken again and the waiting given up; true where the waiter kept a completion.
-// A waiter that went out and lost the waiting meanwhile comes back running.
+// The lock taken again and the waiting given up, unless a standby took it from the waiter while it was out;
+// true where the waiter kept a completion.
 inline bool CompletionQueue::LeaveEpoll(QueueLock& lock, Role& role, QueueClock::TimePoint woke) {
     t_handingOnFor = nullptr;
     lock.lock();
     if (role != Role::Running) {
         Become(role, Role::Running);
-        m_epollSteps.store(m_epollSteps.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+        CountEpollStep();
         m_epollLeft = woke != QueueClock::TimePoint{} ? woke : Now();
     }
     return m_keptPlace.exchange(nullptr, std::memory_order_relaxed) == nullptr;

@@ -136,6 +136,10 @@ private:
     size_t CountOf(Role role) const { return m_roles[static_cast<size_t>(role)]; }
     bool IsWaiting() const { return CountOf(Role::Waiting) > 0; }
     bool HasStandby() const { return CountOf(Role::StandingBy) > 0; }
+    // Only the waiter counts, so a load and a store serve.
+    void CountEpollStep() {
+        m_epollSteps.store(m_epollSteps.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    }
     // Where the lock is let go. Does nothing without assertions.
     void CheckRules() const;
 
