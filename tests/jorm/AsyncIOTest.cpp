@@ -229,6 +229,62 @@ TEST_F(AsyncIO, WhatComesWhileAContinualReceiverRunsIsReceivedNext) {
     }
 }
 
+// The waiter runs the continual receiver whose block it took with the waiting still its own: while the
+// receiver blocks, another worker has to take the waiting from it, and what the receiver posted. A standby
+// that dozed while the waiter stayed in epoll has to be woken for it, here by nothing but the waiter.
+TEST_F(AsyncIO, AContinualReceiverThatBlocksLeavesTheWaitingToOthers) {
+    Gather();
+    for (const bool dozed : {false, true}) {
+        SCOPED_TRACE(dozed ? "after the standby dozed" : "at once");
+        const Link first;
+        const Link second;
+        Buffer secondBuffer(1);
+        const auto all = std::make_shared<Event>();
+        const int expected = dozed ? 1 : 2;
+        const auto delivered = std::make_shared<std::atomic<int>>(0);
+        const auto deliver = [all, delivered, expected](uint32_t, uint32_t) {
+            if (++*delivered == expected) all->Set();
+        };
+        ASSERT_TRUE(Bind(first.client) && Bind(second.client));
+        ASSERT_TRUE(JORM_AsyncIO_Recv(second.client, secondBuffer, deliver));
+        const auto receiver = std::make_shared<ContinualReceiver>([&](Outcome) -> ContinualReceiver::Room {
+            // A post from the waiter's own callback wakes a dozing standby itself.
+            if (!dozed) {
+                EXPECT_TRUE(JORM_AsyncIO_PostQueuedCompleteStatus(queue, 0, 0, deliver));
+            }
+            JORM_Send(second.server, Hex("02"));
+            EXPECT_TRUE(all->Wait(kLongMs));
+            return std::nullopt;
+        });
+        ASSERT_TRUE(RecvContinually(first.client, buffer, receiver));
+        // Many bounds in which the waiter stays in epoll.
+        if (dozed) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        JORM_Send(first.server, Hex("01"));
+        EXPECT_EQ(receiver->outcomes.Next(), Outcome(0, 1));
+        EXPECT_TRUE(Eventually([&] { return receiver.use_count() == 1; }));
+        EXPECT_EQ(secondBuffer, Hex("02"));
+    }
+}
+
+// What a continual receiver posts, the worker that ran it runs before it waits in epoll again, also where
+// it is the queue's only worker and nothing more comes to wake it.
+TEST_F(AsyncIO, WhatAContinualReceiverPostsRunsBeforeItsWorkerWaitsAgain) {
+    const JORM_HANDLE lone = JORM_AsyncIO_CreateQueueEx(1);
+    Link link;
+    ASSERT_TRUE(JORM_AsyncIO_BindIOHandleToQueue(link.client, lone));
+    const auto receiver = std::make_shared<ContinualReceiver>([&](Outcome) {
+        EXPECT_TRUE(JORM_AsyncIO_PostQueuedCompleteStatus(lone, 0, 0, Record()));
+        return ContinualReceiver::Room(buffer);
+    });
+    ASSERT_TRUE(RecvContinually(link.client, buffer, receiver));
+    JORM_Send(link.server, Hex("01"));
+    EXPECT_EQ(receiver->outcomes.Next(), Outcome(0, 1));
+    EXPECT_EQ(outcomes.Next(), Outcome(0, 0));
+    link.client.Close();
+    EXPECT_TRUE(Eventually([&] { return receiver.use_count() == 1; }));
+    EXPECT_TRUE(JORM_AsyncIO_DestroyQueue(lone));
+}
+
 // What a continual receive holds, here the very socket that it waits on, is let go when its queue goes.
 TEST_F(AsyncIO, AQueueThatGoesLetsGoOfItsContinualReceives) {
     const JORM_HANDLE dying = JORM_AsyncIO_CreateQueueEx(1);

@@ -114,45 +114,72 @@ const CompletionQueue::Places* CompletionQueue::KeptPlace() {
 
 void CompletionQueue::Pop(ReadyHandler onReady, const Places& places) {
     t_workerOf = this;
-    PopInPlace(onReady, places);
+    PopInPlace<false>(onReady, places, false);
 }
 
 // A continual receive's completion leaves the places empty again, so they serve every turn.
 void CompletionQueue::PopOperation(ReadyHandler onReady, const Places& places, FailureReporter report) {
     t_workerOf = this;
-    for (;;) {
-        PopInPlace(onReady, places);
+    for (bool out = false;;) {
+        out = PopInPlace<true>(onReady, places, out);
         if (!places.continual) return;
         try {
             std::exchange(places.continual, nullptr)->RunContinual();
         } catch (...) {
+            // What the receiver threw may end the thread, which must not take the waiting with it.
+            if (std::exchange(out, false)) GiveUpWaiting(places);
             report();
         }
     }
 }
 
 // The caller has marked its thread as this queue's worker.
-inline void CompletionQueue::PopInPlace(ReadyHandler onReady, const Places& places) {
+template <bool mayGoOut>
+inline bool CompletionQueue::PopInPlace(ReadyHandler onReady, const Places& places, bool out) {
     assert(t_workerOf == this);
-    QueueLock lock(m_mutex);
+    Role role = out ? Role::Waiting : Role::Running;
+    // A waiter back from what it kept waits again at once, where nothing came meanwhile: what is queued while
+    // it is out wakes nobody for it (WakeWaiter), so it looks after it has taken the waiting back.
+    const bool holds = out && TakeBackWaiting(places, role);
+    bool waitAgain = holds && m_queued.load(std::memory_order_seq_cst) == 0;
+    QueueLock lock(m_mutex, std::defer_lock);
+    if (!waitAgain) {
+        lock.lock();
+        // It runs what came first, as a waiter back from epoll would.
+        if (holds) LeaveWaiting(role);
+    }
     // One just back from epoll, with the lock held since, knows without the clock that it was not away long.
     for (bool backFromEpoll = false;;) {
         int waitMs = kWaitForever;
-        if (!m_entries.empty()) {
-            if (backFromEpoll || IsWaiting() || !EpollLeftTooLong()) return Take(places);
-            // What is ready meanwhile queues behind these entries, for this worker to run too.
-            waitMs = kNoWait;
-        } else if (IsWaiting()) {
-            if (!HasStandby()) {
-                StandBy(lock);
-            } else {
-                Idle(lock);
+        if (waitAgain) {
+            waitAgain = false;
+            CountEpollStep();
+            m_keptPlace.store(&places, std::memory_order_relaxed);
+        } else {
+            if (!m_entries.empty()) {
+                if (backFromEpoll || IsWaiting() || !EpollLeftTooLong()) {
+                    Take(places);
+                    return false;
+                }
+                // What is ready meanwhile queues behind these entries, for this worker to run too.
+                waitMs = kNoWait;
+            } else if (IsWaiting()) {
+                if (!HasStandby()) {
+                    StandBy(lock);
+                } else {
+                    Idle(lock);
+                }
+                backFromEpoll = false;
+                continue;
             }
-            backFromEpoll = false;
-            continue;
+            EnterEpoll(lock, role, places);
         }
         // One place that waits, so that the wait is inline here, without a frame of its own.
-        if (WaitInEpoll(lock, onReady, waitMs, places)) return;
+        const QueueClock::TimePoint woke = WaitInEpoll(lock, onReady, waitMs, places);
+        if constexpr (mayGoOut) {
+            if (GoOut(places, role, woke)) return true;
+        }
+        if (ComeBack(lock, role, woke)) return false;
         backFromEpoll = true;
     }
 }
@@ -161,7 +188,8 @@ inline void CompletionQueue::PopInPlace(ReadyHandler onReady, const Places& plac
 CompletionQueue::Entry& CompletionQueue::Enqueue() {
     Entry& place = m_entries.Append();
     ++m_pushed;
-    m_queued.store(m_entries.size(), std::memory_order_release);
+    // Before the look at the waiter that is out, which looks at this after its own mark.
+    m_queued.store(m_entries.size(), std::memory_order_seq_cst);
     return place;
 }
 
@@ -200,6 +228,7 @@ void CompletionQueue::CheckRules() const {
     assert(m_queued.load(std::memory_order_relaxed) == m_entries.size());
     // Only a waiter keeps a completion, and it has come back with it by now.
     assert(IsWaiting() || !m_keptPlace.load(std::memory_order_relaxed));
+    assert(IsWaiting() || !m_outWaiter.load(std::memory_order_relaxed));
 }
 
 void CompletionQueue::Take(const Places& places) {
@@ -221,15 +250,17 @@ void CompletionQueue::Take(const Places& places) {
 // them, where nothing older is queued, goes straight to the caller's place. The waiter hands each
 // readiness on before it comes back, which takes no longer than receiving what is ready, so that its
 // return and its next entry cost one turn of the lock.
-inline bool CompletionQueue::WaitInEpoll(QueueLock& lock, ReadyHandler onReady, int timeoutMs,
-                                         const Places& kept) {
-    Role role = Role::Running;
+void CompletionQueue::EnterEpoll(QueueLock& lock, Role& role, const Places& kept) {
     Become(role, Role::Waiting);
-    ++m_epollSteps;
+    CountEpollStep();
     m_keptPlace.store(&kept, std::memory_order_relaxed);
     KeepWatch();
     CheckRules();
     lock.unlock();
+}
+
+inline QueueClock::TimePoint CompletionQueue::WaitInEpoll(QueueLock& lock, ReadyHandler onReady,
+                                                          int timeoutMs, const Places& kept) {
     // Handing on takes no longer than the receives that it makes, so the wake's time serves for the return.
     QueueClock::TimePoint woke{};
     try {
@@ -249,7 +280,51 @@ inline bool CompletionQueue::WaitInEpoll(QueueLock& lock, ReadyHandler onReady, 
         }
         throw;
     }
-    return ComeBack(lock, role, woke);
+    return woke;
+}
+
+// The mark comes before the look at the standby's, which marks itself dozing before it looks at this one's:
+// one of the two sees the other.
+bool CompletionQueue::GoOut(const Places& kept, Role& role, QueueClock::TimePoint woke) {
+    if (!kept.continual) return false;
+    t_handingOnFor = nullptr;
+    m_epollLeft = woke != QueueClock::TimePoint{} ? woke : Now();
+    CountEpollStep();
+    m_outWaiter.store(&kept, std::memory_order_seq_cst);
+    if (!m_standbyDozing.load(std::memory_order_seq_cst)) return true;
+    // The standby has to watch a waiter that runs, and waking it takes the lock.
+    TakeBackWaiting(kept, role);
+    return false;
+}
+
+void CompletionQueue::GiveUpWaiting(const Places& kept) {
+    Role role = Role::Waiting;
+    if (!TakeBackWaiting(kept, role)) return;
+    const QueueLock lock(m_mutex);
+    LeaveWaiting(role);
+    CheckRules();
+}
+
+// Nobody waits in epoll now, which a dozing standby has to watch.
+void CompletionQueue::LeaveWaiting(Role& role) {
+    Become(role, Role::Running);
+    CountEpollStep();
+    if (m_standbyDozing.load(std::memory_order_relaxed)) WakeStandby();
+}
+
+bool CompletionQueue::TakeBackWaiting(const Places& kept, Role& role) {
+    const Places* out = &kept;
+    if (m_outWaiter.compare_exchange_strong(out, nullptr, std::memory_order_seq_cst)) return true;
+    role = Role::Running;
+    return false;
+}
+
+// What it runs has been running for a whole bound: the waiting is the standby's, as for any worker that runs.
+bool CompletionQueue::TakeWaitingFromOut() {
+    const Places* out = m_outWaiter.load(std::memory_order_seq_cst);
+    if (!out || !m_outWaiter.compare_exchange_strong(out, nullptr, std::memory_order_seq_cst)) return false;
+    --m_roles[static_cast<size_t>(Role::Waiting)];
+    return true;
 }
 
 // True where the waiter kept a completion.
@@ -284,13 +359,16 @@ void CompletionQueue::ComeBackRequeueing(QueueLock& lock, QueueClock::TimePoint 
     CheckRules();
 }
 
-// The lock taken again and the waiting given up; true where the waiter kept a completion.
+// The lock taken again and the waiting given up, unless a standby took it from the waiter while it was out;
+// true where the waiter kept a completion.
 inline bool CompletionQueue::LeaveEpoll(QueueLock& lock, Role& role, QueueClock::TimePoint woke) {
     t_handingOnFor = nullptr;
     lock.lock();
-    Become(role, Role::Running);
-    ++m_epollSteps;
-    m_epollLeft = woke != QueueClock::TimePoint{} ? woke : Now();
+    if (role != Role::Running) {
+        Become(role, Role::Running);
+        CountEpollStep();
+        m_epollLeft = woke != QueueClock::TimePoint{} ? woke : Now();
+    }
     return m_keptPlace.exchange(nullptr, std::memory_order_relaxed) == nullptr;
 }
 
@@ -338,11 +416,14 @@ void CompletionQueue::StandBy(QueueLock& lock) {
     while (!IsOverdue()) {
         if (quiet) {
             m_standbyDozing = true;
-            CheckRules();
-            m_standbyChanged.wait(lock, [this] { return m_standbyCalled || !m_standbyDozing; });
+            // A waiter gone out before it could see the mark wakes nobody.
+            if (!m_outWaiter.load(std::memory_order_seq_cst)) {
+                CheckRules();
+                m_standbyChanged.wait(lock, [this] { return m_standbyCalled || !m_standbyDozing; });
+            }
             m_standbyDozing = false;
         }
-        const Look before{m_pushed, m_epollSteps};
+        const Look before{m_pushed, m_epollSteps.load(std::memory_order_relaxed)};
         CheckRules();
         WaitForLook(lock, Now() + kTakeOverAfter);
         if (std::exchange(m_standbyCalled, false) && !m_entries.empty()) break;
@@ -350,8 +431,9 @@ void CompletionQueue::StandBy(QueueLock& lock) {
             m_overdue = before.pushed;
             break;
         }
-        const bool epollUnchanged = m_epollSteps == before.epollSteps;
+        const bool epollUnchanged = m_epollSteps.load(std::memory_order_relaxed) == before.epollSteps;
         if (!IsWaiting() && epollUnchanged) break;
+        if (epollUnchanged && TakeWaitingFromOut()) break;
         quiet = IsQuiet() && epollUnchanged;
     }
     m_standbyCalled = false;
@@ -413,7 +495,9 @@ void CompletionQueue::WakeStandby() {
     m_standbyChanged.notify_one();
 }
 
+// A waiter that is out looks at the queue as it comes back.
 void CompletionQueue::WakeWaiter() const {
+    if (m_outWaiter.load(std::memory_order_seq_cst)) return;
     eventfd_write(m_waker, 1);
 }
 

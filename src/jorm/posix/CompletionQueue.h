@@ -27,6 +27,13 @@
 // channel, where its operation stays, and passes these rules as any other completion does. It holds nothing:
 // the channel table keeps the channel until its close, which then holds it until the completion has run.
 //
+// The waiter that keeps a continual receive's completion runs it with the waiting still its own, without the
+// lock, and waits again as it comes back where nothing has been queued meanwhile: a stream's blocks then pass
+// no role and no turn of the lock. It is out of epoll meanwhile, as a worker that runs is, so the standby
+// treats it as one: where it has not come back for a whole bound, the standby takes the waiting from it, and
+// it learns so as it comes back. An entry queued meanwhile wakes no waiter that is out, which looks at the
+// queue as it comes back; a dozing standby it wakes under the lock.
+//
 // A wait that blocked and brought only a few events may wait once more for what comes within the batch
 // wait, and take it with it (BatchWait.h). It delays readiness by at most the batch wait, and is the
 // waiter's part, so no bound above changes.
@@ -129,6 +136,10 @@ private:
     size_t CountOf(Role role) const { return m_roles[static_cast<size_t>(role)]; }
     bool IsWaiting() const { return CountOf(Role::Waiting) > 0; }
     bool HasStandby() const { return CountOf(Role::StandingBy) > 0; }
+    // Only the waiter counts, so a load and a store serve.
+    void CountEpollStep() {
+        m_epollSteps.store(m_epollSteps.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    }
     // Where the lock is let go. Does nothing without assertions.
     void CheckRules() const;
 
@@ -138,11 +149,27 @@ private:
     template <typename Place>
     void Queue(bool isQuit, Place place);
     void Take(const Places& places);
-    // Pop's steps, inline in Pop and in PopOperation.
-    [[gnu::always_inline]] void PopInPlace(ReadyHandler onReady, const Places& places);
-    // True where the waiter kept a completion of its readiness in `kept`. Inline in its one caller.
-    [[gnu::always_inline]] bool WaitInEpoll(QueueLock& lock, ReadyHandler onReady, int timeoutMs,
-                                            const Places& kept);
+    // Pop's steps, inline in Pop and in PopOperation. Where `mayGoOut`, a waiter that kept a continual
+    // receive's completion returns true with the waiting still its own, and is called again with `out` true
+    // once it has run it.
+    template <bool mayGoOut>
+    [[gnu::always_inline]] bool PopInPlace(ReadyHandler onReady, const Places& places, bool out);
+    // Under the lock: the waiting begun, and the lock let go for the wait.
+    void EnterEpoll(QueueLock& lock, Role& role, const Places& kept);
+    // The wait and the readiness handed on, without the lock; the time of the wake, or the clock's epoch.
+    // Inline in its one caller.
+    [[gnu::always_inline]] QueueClock::TimePoint WaitInEpoll(QueueLock& lock, ReadyHandler onReady,
+                                                             int timeoutMs, const Places& kept);
+    // True where the waiter keeps the waiting while it runs the continual receive's completion it kept.
+    bool GoOut(const Places& kept, Role& role, QueueClock::TimePoint woke);
+    // True where the waiter that went out holds the waiting still; else the standby has counted it out.
+    bool TakeBackWaiting(const Places& kept, Role& role);
+    // The waiting given up by a waiter that went out, where the standby has not taken it.
+    void GiveUpWaiting(const Places& kept);
+    // Under the lock, by a waiter that went out and holds the waiting still.
+    void LeaveWaiting(Role& role);
+    // Under the lock: the standby's, from a waiter out for a whole bound.
+    bool TakeWaitingFromOut();
     bool ComeBack(QueueLock& lock, Role& role, QueueClock::TimePoint woke);
     // The return where handing on threw, out of line, so that the return at each wait is inlined.
     [[gnu::noinline]] void ComeBackRequeueing(QueueLock& lock, QueueClock::TimePoint woke,
@@ -184,14 +211,18 @@ private:
     uint64_t m_overdue = 0;
 
     // Workers in each role but Running. The waiter is in epoll, or about to be, or hands on what it brought,
-    // and has not yet come back.
+    // and has not yet come back, or runs what it kept while it is out.
     std::array<size_t, static_cast<size_t>(Role::Count)> m_roles{};
-    // Waits in epoll begun and ended.
-    uint64_t m_epollSteps = 0;
+    // Waits in epoll begun and ended. Only the waiter changes it, also while it is out without the lock.
+    std::atomic<uint64_t> m_epollSteps = 0;
+    // The waiter writes it as it goes out too, where nobody reads it until the waiting has passed on.
     QueueClock::TimePoint m_epollLeft;
     // Where the waiter keeps a completion of its readiness; null once it has one, or when it keeps none.
     // The waiter alone changes it, handing on without the lock, while others check the rules under it.
     std::atomic<const Places*> m_keptPlace = nullptr;
+    // The places of the waiter that runs what it kept with the waiting its own; null while nobody does.
+    // Whoever empties it holds the waiting: the waiter as it comes back, or the standby that takes it.
+    std::atomic<const Places*> m_outWaiter = nullptr;
     // Only the waiter uses it, and the lock passes it from one waiter to the next.
     BatchWait m_batchWait;
 
@@ -203,7 +234,8 @@ private:
 
     std::condition_variable_any m_standbyChanged;
     bool m_standbyCalled = false;
-    bool m_standbyDozing = false;
+    // Read by a waiter that goes out without the lock, after it has marked itself out.
+    std::atomic<bool> m_standbyDozing = false;
 };
 
 }  // namespace quorvex::os

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cassert>
+#include <mutex>
 
 #include "jorm/LightMutex.h"
 
@@ -13,6 +14,8 @@ namespace quorvex::os {
 class QueueLock {
 public:
     explicit QueueLock(LightMutex& mutex) : m_mutex(mutex) { lock(); }
+    // Not yet taken.
+    QueueLock(LightMutex& mutex, std::defer_lock_t) : m_mutex(mutex) {}
     QueueLock(const QueueLock&) = delete;
     QueueLock& operator=(const QueueLock&) = delete;
     ~QueueLock() {
