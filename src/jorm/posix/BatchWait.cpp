@@ -22,6 +22,14 @@ void BatchWait::Brought(std::span<const epoll_event> first, std::span<const epol
     m_toSkip = m_skippedLast;
 }
 
+bool BatchWait::HasNewSource(std::span<const epoll_event> first) const {
+    return std::ranges::any_of(first, [this](const epoll_event& event) {
+        // A copy: the event's fields are packed, and find would bind a reference to a misaligned word.
+        const uint64_t source = event.data.u64;
+        return std::ranges::find(m_sources, source) == m_sources.end();
+    });
+}
+
 bool BatchWait::AddNew(std::span<const epoll_event> events) {
     bool added = false;
     for (const epoll_event& event : events) {

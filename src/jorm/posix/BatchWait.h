@@ -30,10 +30,16 @@ public:
 
     // Whether `count` events, from a wait that blocked for `blocked`, are few enough to wait for more.
     static bool Few(int count, std::chrono::nanoseconds blocked) {
-        return count > 0 && count < kFewEvents && blocked < kTime;
+        return FewEvents(count) && BlockedBriefly(blocked);
     }
+    // Its two halves, so that a waiter can look at the count before it reads the clock.
+    static bool FewEvents(int count) { return count > 0 && count < kFewEvents; }
+    static bool BlockedBriefly(std::chrono::nanoseconds blocked) { return blocked < kTime; }
     // Whether to wait for more after the few events `first`.
     bool Worthwhile(std::span<const epoll_event> first);
+    // Whether any of `first` is a source that none of the last few brought. Changes nothing: where it is
+    // false, Worthwhile is false and changes nothing either.
+    bool HasNewSource(std::span<const epoll_event> first) const;
     // What the batch wait brought after `first`.
     void Brought(std::span<const epoll_event> first, std::span<const epoll_event> more);
 

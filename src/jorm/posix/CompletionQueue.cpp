@@ -175,11 +175,11 @@ inline bool CompletionQueue::PopInPlace(ReadyHandler onReady, const Places& plac
             EnterEpoll(lock, role, places);
         }
         // One place that waits, so that the wait is inline here, without a frame of its own.
-        const QueueClock::TimePoint woke = WaitInEpoll(lock, onReady, waitMs, places);
+        const WakeTime wake = WaitInEpoll(lock, onReady, waitMs, places);
         if constexpr (mayGoOut) {
-            if (GoOut(places, role, woke)) return true;
+            if (GoOut(places, role, wake)) return true;
         }
-        if (ComeBack(lock, role, woke)) return false;
+        if (ComeBack(lock, role, wake)) return false;
         backFromEpoll = true;
     }
 }
@@ -259,20 +259,20 @@ void CompletionQueue::EnterEpoll(QueueLock& lock, Role& role, const Places& kept
     lock.unlock();
 }
 
-inline QueueClock::TimePoint CompletionQueue::WaitInEpoll(QueueLock& lock, ReadyHandler onReady,
-                                                          int timeoutMs, const Places& kept) {
+inline CompletionQueue::WakeTime CompletionQueue::WaitInEpoll(QueueLock& lock, ReadyHandler onReady,
+                                                              int timeoutMs, const Places& kept) {
     // Handing on takes no longer than the receives that it makes, so the wake's time serves for the return.
-    QueueClock::TimePoint woke{};
+    WakeTime wake;
     try {
         epoll_event events[kReadyBatch];
-        const int count = TakeReadiness(events, timeoutMs, woke);
+        const int count = TakeReadiness(events, timeoutMs, wake);
         t_handingOnFor = this;
         for (int i = 0; i < count; ++i) {
             if (events[i].data.fd != m_waker) onReady(events[i].data.fd, events[i].events);
         }
     } catch (...) {
         // The waiter comes back whatever happens; the caller's place goes with the exception.
-        ComeBackRequeueing(lock, woke, kept);
+        ComeBackRequeueing(lock, wake, kept);
         // A receive that the queue found no memory for ends, outside the lock, as a close would drop it.
         if (IoChannel* const unqueued = std::exchange(kept.continual, nullptr)) {
             lock.unlock();
@@ -280,15 +280,18 @@ inline QueueClock::TimePoint CompletionQueue::WaitInEpoll(QueueLock& lock, Ready
         }
         throw;
     }
-    return woke;
+    return wake;
 }
 
 // The mark comes before the look at the standby's, which marks itself dozing before it looks at this one's:
 // one of the two sees the other.
-bool CompletionQueue::GoOut(const Places& kept, Role& role, QueueClock::TimePoint woke) {
+bool CompletionQueue::GoOut(const Places& kept, Role& role, const WakeTime& wake) {
     if (!kept.continual) return false;
     t_handingOnFor = nullptr;
-    m_epollLeft = woke != QueueClock::TimePoint{} ? woke : Now();
+    // Where the wake's time was not read, the start of the blocked wait stands for it: only whoever takes the
+    // waiting from this waiter reads it, and an earlier time only brings its look in epoll sooner.
+    const QueueClock::TimePoint left = wake.at != QueueClock::TimePoint{} ? wake.at : wake.blockedFrom;
+    m_epollLeft = left != QueueClock::TimePoint{} ? left : Now();
     CountEpollStep();
     m_outWaiter.store(&kept, std::memory_order_seq_cst);
     if (!m_standbyDozing.load(std::memory_order_seq_cst)) return true;
@@ -328,8 +331,8 @@ bool CompletionQueue::TakeWaitingFromOut() {
 }
 
 // True where the waiter kept a completion.
-bool CompletionQueue::ComeBack(QueueLock& lock, Role& role, QueueClock::TimePoint woke) {
-    const bool kept = LeaveEpoll(lock, role, woke);
+bool CompletionQueue::ComeBack(QueueLock& lock, Role& role, const WakeTime& wake) {
+    const bool kept = LeaveEpoll(lock, role, wake);
     // This worker takes on what it kept, and a free one must still see what comes.
     if (kept) KeepWatch();
     // Nobody waits in epoll now, which the standby has to watch.
@@ -339,10 +342,10 @@ bool CompletionQueue::ComeBack(QueueLock& lock, Role& role, QueueClock::TimePoin
 }
 
 // The return of a waiter whose handing on threw: what it kept joins the queue.
-void CompletionQueue::ComeBackRequeueing(QueueLock& lock, QueueClock::TimePoint woke, const Places& requeue) {
+void CompletionQueue::ComeBackRequeueing(QueueLock& lock, const WakeTime& wake, const Places& requeue) {
     // The waiter's own, which the common return keeps where the compiler sees it.
     Role role = Role::Waiting;
-    if (LeaveEpoll(lock, role, woke)) {
+    if (LeaveEpoll(lock, role, wake)) {
         try {
             Entry& place = Enqueue();
             if (requeue.continual) {
@@ -361,21 +364,19 @@ void CompletionQueue::ComeBackRequeueing(QueueLock& lock, QueueClock::TimePoint 
 
 // The lock taken again and the waiting given up, unless a standby took it from the waiter while it was out;
 // true where the waiter kept a completion.
-inline bool CompletionQueue::LeaveEpoll(QueueLock& lock, Role& role, QueueClock::TimePoint woke) {
+inline bool CompletionQueue::LeaveEpoll(QueueLock& lock, Role& role, const WakeTime& wake) {
     t_handingOnFor = nullptr;
     lock.lock();
     if (role != Role::Running) {
         Become(role, Role::Running);
         CountEpollStep();
-        m_epollLeft = woke != QueueClock::TimePoint{} ? woke : Now();
+        m_epollLeft = wake.at != QueueClock::TimePoint{} ? wake.at : Now();
     }
     return m_keptPlace.exchange(nullptr, std::memory_order_relaxed) == nullptr;
 }
 
-// A batch of readiness, without the lock, and the time of its wake where it read that; `woke` stays the
-// clock's epoch where it read none.
-int CompletionQueue::TakeReadiness(std::span<epoll_event> events, int timeoutMs,
-                                   QueueClock::TimePoint& woke) {
+// A batch of readiness, without the lock, and what it read of the clock.
+int CompletionQueue::TakeReadiness(std::span<epoll_event> events, int timeoutMs, WakeTime& wake) {
     const auto wait = [this](std::span<epoll_event> into, int waitMs) {
         return WaitForEvents(m_epoll, into, waitMs);
     };
@@ -383,22 +384,29 @@ int CompletionQueue::TakeReadiness(std::span<epoll_event> events, int timeoutMs,
     // What came while this worker ran callbacks is a batch already.
     const int ready = wait(events, kNoWait);
     if (ready != 0) return ready;
-    const QueueClock::TimePoint blockedFrom = Now();
+    wake.blockedFrom = Now();
     const int count = wait(events, timeoutMs);
-    woke = Now();
-    if (!BatchWait::Few(count, woke - blockedFrom)) return count;
-    return WaitForMore(events, count, woke);
+    if (!MayWaitForMore(events, count, wake)) return count;
+    return WaitForMore(events, count, wake);
 }
 
-// Adds what comes within the batch wait to the `count` events taken.
-int CompletionQueue::WaitForMore(std::span<epoll_event> events, int count, QueueClock::TimePoint& woke) {
+// The batch wait's rule, its looks that need no clock first: a stream's wake brings only a source that came
+// before, and then the wake's time is not read.
+bool CompletionQueue::MayWaitForMore(std::span<const epoll_event> events, int count, WakeTime& wake) {
+    if (!BatchWait::FewEvents(count)) return false;
     const std::span<const epoll_event> first = events.first(static_cast<size_t>(count));
     const auto isWaker = [this](const epoll_event& event) { return event.data.fd == m_waker; };
     // A queued entry waits for this worker.
-    if (std::ranges::any_of(first, isWaker)) return count;
-    if (!m_batchWait.Worthwhile(first)) return count;
+    if (std::ranges::any_of(first, isWaker) || !m_batchWait.HasNewSource(first)) return false;
+    wake.at = Now();
+    return BatchWait::BlockedBriefly(wake.at - wake.blockedFrom) && m_batchWait.Worthwhile(first);
+}
+
+// Adds what comes within the batch wait to the `count` events taken.
+int CompletionQueue::WaitForMore(std::span<epoll_event> events, int count, WakeTime& wake) {
+    const std::span<const epoll_event> first = events.first(static_cast<size_t>(count));
     // It leaves epoll later than it woke.
-    woke = {};
+    wake = {};
     std::this_thread::sleep_for(BatchWait::kTime);
     const std::span<epoll_event> rest = events.subspan(static_cast<size_t>(count));
     const int more = std::max(WaitForEvents(m_epoll, rest, kNoWait), 0);

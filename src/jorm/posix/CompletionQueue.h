@@ -154,14 +154,20 @@ private:
     // once it has run it.
     template <bool mayGoOut>
     [[gnu::always_inline]] bool PopInPlace(ReadyHandler onReady, const Places& places, bool out);
+    // What the waiter knows of the time it left epoll, each the clock's epoch where it was not read: the
+    // wake, read only where a batch wait could follow, and the start of a wait that blocked.
+    struct WakeTime {
+        QueueClock::TimePoint at;
+        QueueClock::TimePoint blockedFrom;
+    };
+
     // Under the lock: the waiting begun, and the lock let go for the wait.
     void EnterEpoll(QueueLock& lock, Role& role, const Places& kept);
-    // The wait and the readiness handed on, without the lock; the time of the wake, or the clock's epoch.
-    // Inline in its one caller.
-    [[gnu::always_inline]] QueueClock::TimePoint WaitInEpoll(QueueLock& lock, ReadyHandler onReady,
-                                                             int timeoutMs, const Places& kept);
+    // The wait and the readiness handed on, without the lock. Inline in its one caller.
+    [[gnu::always_inline]] WakeTime WaitInEpoll(QueueLock& lock, ReadyHandler onReady, int timeoutMs,
+                                                const Places& kept);
     // True where the waiter keeps the waiting while it runs the continual receive's completion it kept.
-    bool GoOut(const Places& kept, Role& role, QueueClock::TimePoint woke);
+    bool GoOut(const Places& kept, Role& role, const WakeTime& wake);
     // True where the waiter that went out holds the waiting still; else the standby has counted it out.
     bool TakeBackWaiting(const Places& kept, Role& role);
     // The waiting given up by a waiter that went out, where the standby has not taken it.
@@ -170,15 +176,16 @@ private:
     void LeaveWaiting(Role& role);
     // Under the lock: the standby's, from a waiter out for a whole bound.
     bool TakeWaitingFromOut();
-    bool ComeBack(QueueLock& lock, Role& role, QueueClock::TimePoint woke);
+    bool ComeBack(QueueLock& lock, Role& role, const WakeTime& wake);
     // The return where handing on threw, out of line, so that the return at each wait is inlined.
-    [[gnu::noinline]] void ComeBackRequeueing(QueueLock& lock, QueueClock::TimePoint woke,
-                                              const Places& requeue);
-    bool LeaveEpoll(QueueLock& lock, Role& role, QueueClock::TimePoint woke);
+    [[gnu::noinline]] void ComeBackRequeueing(QueueLock& lock, const WakeTime& wake, const Places& requeue);
+    bool LeaveEpoll(QueueLock& lock, Role& role, const WakeTime& wake);
     // The waiter's place for what it keeps, once, and only where nothing older is queued.
     const Places* KeptPlace();
-    int TakeReadiness(std::span<epoll_event> events, int timeoutMs, QueueClock::TimePoint& woke);
-    int WaitForMore(std::span<epoll_event> events, int count, QueueClock::TimePoint& woke);
+    int TakeReadiness(std::span<epoll_event> events, int timeoutMs, WakeTime& wake);
+    // Whether the `count` events that a wait that blocked brought are worth a batch wait.
+    bool MayWaitForMore(std::span<const epoll_event> events, int count, WakeTime& wake);
+    int WaitForMore(std::span<epoll_event> events, int count, WakeTime& wake);
     void StandBy(QueueLock& lock);
     // Until the standby is called or the clock reaches `deadline`.
     void WaitForLook(QueueLock& lock, QueueClock::TimePoint deadline);
@@ -215,7 +222,8 @@ private:
     std::array<size_t, static_cast<size_t>(Role::Count)> m_roles{};
     // Waits in epoll begun and ended. Only the waiter changes it, also while it is out without the lock.
     std::atomic<uint64_t> m_epollSteps = 0;
-    // The waiter writes it as it goes out too, where nobody reads it until the waiting has passed on.
+    // The waiter writes it as it goes out too, where nobody reads it until the waiting has passed on; then
+    // it may be the time its wait began to block, which only brings a look in epoll sooner.
     QueueClock::TimePoint m_epollLeft;
     // Where the waiter keeps a completion of its readiness; null once it has one, or when it keeps none.
     // The waiter alone changes it, handing on without the lock, while others check the rules under it.
