@@ -303,8 +303,11 @@ private:
         if (const int ready = wait(events, 0); ready != 0) return ready;
         const Clock::time_point blockedFrom = Clock::now();
         const int count = wait(events, -1);
-        if (!os::BatchWait::Few(count, Clock::now() - blockedFrom)) return count;
+        if (!os::BatchWait::FewEvents(count)) return count;
         const std::span<const epoll_event> first = events.first(static_cast<size_t>(count));
+        // The looks that need no clock first, as the library's waiter makes them.
+        if (!m_batchWait.HasNewSource(first)) return count;
+        if (!os::BatchWait::BlockedBriefly(Clock::now() - blockedFrom)) return count;
         if (!m_batchWait.Worthwhile(first)) return count;
         std::this_thread::sleep_for(kBatchWait);
         const std::span<epoll_event> rest = events.subspan(static_cast<size_t>(count));
