@@ -264,7 +264,7 @@ std::optional<MutableBytes> IOrynAsyncIOInstance::OnReceivedBeside(uint32_t syst
         return std::nullopt;
     }
     if (m_reader->CutsStream()) {
-        if (!DeliverInPass(m_reader->TakeStreamBlock(count), ZAFO_ERR_NONE)) return std::nullopt;
+        if (!DeliverStreamBlock(m_reader->TakeStreamBlock(count))) return std::nullopt;
         return NextRoom();
     }
     m_reader->Commit(count);
@@ -332,10 +332,20 @@ void IOrynAsyncIOInstance::WatchSilenceAfter(uint32_t delayMs) {
 }
 
 // The pass was taken for the whole receive or report; a gate closed since then lets no further block start.
-// Inline, as Deliver is: every block of a stream comes this way.
+// Inline, as Deliver is: every packet comes this way.
 [[gnu::always_inline]] inline bool IOrynAsyncIOInstance::DeliverInPass(Bytes data, uint32_t error) {
     m_ended = m_ended || m_gate.IsClosed() || !Deliver(data, error);
     return !m_ended;
+}
+
+// A stream's receive brings one block, which follows the pass's entry at once: the gate was open then, and
+// no earlier block of this pass can have closed it. A report of silence may have ended reception meanwhile.
+// Inline, as Deliver is: every block of a stream comes this way.
+[[gnu::always_inline]] inline bool IOrynAsyncIOInstance::DeliverStreamBlock(Bytes block) {
+    if (m_ended) return false;
+    if (Deliver(block, ZAFO_ERR_NONE)) return true;
+    m_ended = true;
+    return false;
 }
 
 }  // namespace quorvex

@@ -48,6 +48,7 @@ private:
     uint32_t SilenceLeftMs() const;
     void WatchSilenceAfter(uint32_t delayMs);
     bool DeliverInPass(Bytes data, uint32_t error);
+    bool DeliverStreamBlock(Bytes block);
 
     // In the order in which each received block reads them.
     std::atomic<Reception> m_reception = Reception::NoCallback;
