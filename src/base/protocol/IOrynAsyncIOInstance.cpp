@@ -198,15 +198,26 @@ void IOrynAsyncIOInstance::BeginInPass() {
 // Called with a pass of the gate, which a close waits for before it lets the socket go. Inline, since
 // every block of a stream comes this way.
 [[gnu::always_inline]] inline std::optional<MutableBytes> IOrynAsyncIOInstance::NextRoom() {
+    if (!GoesOn()) return std::nullopt;
+    if (m_reader->CutsStream()) return m_reader->StreamRoom();
+    return NextPacketRoom();
+}
+
+// For a reader that cuts a stream, whose room is always there, in a buffer that never grows.
+[[gnu::always_inline]] inline std::optional<MutableBytes> IOrynAsyncIOInstance::NextStreamRoom() {
+    if (!GoesOn()) return std::nullopt;
+    return m_reader->StreamRoom();
+}
+
+// False once the link is stopped; else the link has been heard now.
+[[gnu::always_inline]] inline bool IOrynAsyncIOInstance::GoesOn() {
     if (m_stop.IsSet()) {
         m_reader->EndViews();
-        return std::nullopt;
+        return false;
     }
     // Only the silence watch reads it, once a time-out: a tick's precision is plenty.
     if (m_reportsSilence) m_heardAt = CoarseNow();
-    // A stream's room is always there, in a buffer that never grows.
-    if (m_reader->CutsStream()) return m_reader->StreamRoom();
-    return NextPacketRoom();
+    return true;
 }
 
 std::optional<MutableBytes> IOrynAsyncIOInstance::NextPacketRoom() {
@@ -265,7 +276,7 @@ std::optional<MutableBytes> IOrynAsyncIOInstance::OnReceivedBeside(uint32_t syst
     }
     if (m_reader->CutsStream()) {
         if (!DeliverStreamBlock(m_reader->TakeStreamBlock(count))) return std::nullopt;
-        return NextRoom();
+        return NextStreamRoom();
     }
     m_reader->Commit(count);
     if (!DeliverPackets()) return std::nullopt;
