@@ -318,6 +318,34 @@ TEST_F(LongLinkTest, AReportOfSilenceMayCloseItsLinkWhileABlockWaitsForIt) {
     link->CloseConnection();
 }
 
+// A report of silence whose callback wants no more ends a stream's reception, though its receive is still
+// pending: what comes afterwards reaches nobody.
+TEST_F(LongLinkTest, AStreamWhoseSilenceEndedItDeliversNothingMore) {
+    device.Hold(kQueueStream);
+    LINK_PARAM param = Param(kQueueStream);
+    param.facts.reportsSilence = true;
+    link = OpenCommandConnection(param);
+    RECV_BUF reply;
+    ASSERT_OK(link->SendCommandWithRecv(kQueueStream, {}, reply));
+    link->SetRecvTimeout(5);
+    std::atomic<int> reports = 0;
+    std::atomic<int> blocks = 0;
+    ASSERT_OK(link->SetRecvDataCallBack([&](Bytes, uint32_t error) {
+        if (error != ZAFO_ERR_RECEIVE_TIMEOUT) return ++blocks, true;
+        ++reports;
+        return false;
+    }));
+    link->CallBackContrl(true);
+    sim::Connection& peer = device.WaitForLink(kQueueStream);
+    EXPECT_TRUE(Eventually([&] { return reports > 0; }));
+    peer.Send(Text("late"));
+    // On loopback the block comes within this, and without the end it would be delivered.
+    std::this_thread::sleep_for(200ms);
+    link->CloseConnection();
+    EXPECT_EQ(blocks, 0);
+    EXPECT_EQ(reports, 1);
+}
+
 TEST_F(LongLinkTest, APausedLinkTakesACommandAndDropsWhatWasUnderWay) {
     sim::Connection& peer = Open(kThreadPackets, 200);
     const Wire stale = Packet(Pattern(40000));

@@ -48,6 +48,12 @@ public:
     [[gnu::always_inline]] bool operator()(Arguments... arguments) const {
         return IsSet() && CallWhileSet(arguments...);
     }
+    // The same, for a caller that has asked IsSet itself, so that it reads its arguments only where a
+    // callback is set.
+    template <typename... Arguments>
+    [[gnu::noinline]] bool CallWhileSet(Arguments... arguments) const {
+        return CallPair([&](Function function, User user) { function(arguments..., user); });
+    }
 
     // For a callback whose result matters, or whose user value is not last: call(function, user).
     // Inline, so that the call's arguments reach it in registers rather than through its caller's closure.
@@ -57,10 +63,6 @@ public:
     }
 
 private:
-    template <typename... Arguments>
-    [[gnu::noinline]] bool CallWhileSet(Arguments... arguments) const {
-        return CallPair([&](Function function, User user) { function(arguments..., user); });
-    }
     template <typename Caller>
     [[gnu::always_inline]] bool CallPair(const Caller& call) const {
         // Read as the pass begins: a Set that this misses will wait for the call.

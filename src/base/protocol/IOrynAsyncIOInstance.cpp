@@ -198,15 +198,26 @@ void IOrynAsyncIOInstance::BeginInPass() {
 // Called with a pass of the gate, which a close waits for before it lets the socket go. Inline, since
 // every block of a stream comes this way.
 [[gnu::always_inline]] inline std::optional<MutableBytes> IOrynAsyncIOInstance::NextRoom() {
+    if (!GoesOn()) return std::nullopt;
+    if (m_reader->CutsStream()) return m_reader->StreamRoom();
+    return NextPacketRoom();
+}
+
+// For a reader that cuts a stream, whose room is always there, in a buffer that never grows.
+[[gnu::always_inline]] inline std::optional<MutableBytes> IOrynAsyncIOInstance::NextStreamRoom() {
+    if (!GoesOn()) return std::nullopt;
+    return m_reader->StreamRoom();
+}
+
+// False once the link is stopped; else the link has been heard now.
+[[gnu::always_inline]] inline bool IOrynAsyncIOInstance::GoesOn() {
     if (m_stop.IsSet()) {
         m_reader->EndViews();
-        return std::nullopt;
+        return false;
     }
     // Only the silence watch reads it, once a time-out: a tick's precision is plenty.
     if (m_reportsSilence) m_heardAt = CoarseNow();
-    // A stream's room is always there, in a buffer that never grows.
-    if (m_reader->CutsStream()) return m_reader->StreamRoom();
-    return NextPacketRoom();
+    return true;
 }
 
 std::optional<MutableBytes> IOrynAsyncIOInstance::NextPacketRoom() {
@@ -264,8 +275,8 @@ std::optional<MutableBytes> IOrynAsyncIOInstance::OnReceivedBeside(uint32_t syst
         return std::nullopt;
     }
     if (m_reader->CutsStream()) {
-        if (!DeliverInPass(m_reader->TakeStreamBlock(count), ZAFO_ERR_NONE)) return std::nullopt;
-        return NextRoom();
+        if (!DeliverStreamBlock(m_reader->TakeStreamBlock(count))) return std::nullopt;
+        return NextStreamRoom();
     }
     m_reader->Commit(count);
     if (!DeliverPackets()) return std::nullopt;
@@ -332,10 +343,20 @@ void IOrynAsyncIOInstance::WatchSilenceAfter(uint32_t delayMs) {
 }
 
 // The pass was taken for the whole receive or report; a gate closed since then lets no further block start.
-// Inline, as Deliver is: every block of a stream comes this way.
+// Inline, as Deliver is: every packet comes this way.
 [[gnu::always_inline]] inline bool IOrynAsyncIOInstance::DeliverInPass(Bytes data, uint32_t error) {
     m_ended = m_ended || m_gate.IsClosed() || !Deliver(data, error);
     return !m_ended;
+}
+
+// A stream's receive brings one block, which follows the pass's entry at once: the gate was open then, and
+// no earlier block of this pass can have closed it. A report of silence may have ended reception meanwhile.
+// Inline, as Deliver is: every block of a stream comes this way.
+[[gnu::always_inline]] inline bool IOrynAsyncIOInstance::DeliverStreamBlock(Bytes block) {
+    if (m_ended) return false;
+    if (Deliver(block, ZAFO_ERR_NONE)) return true;
+    m_ended = true;
+    return false;
 }
 
 }  // namespace quorvex

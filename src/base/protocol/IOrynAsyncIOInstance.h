@@ -34,7 +34,9 @@ private:
     void BeginInPass();
     // Where the next receive goes; none once reception has ended.
     std::optional<MutableBytes> NextRoom();
+    std::optional<MutableBytes> NextStreamRoom();
     std::optional<MutableBytes> NextPacketRoom();
+    bool GoesOn();
     // Ends reception with error 41 when memory runs out, since no receive would be pending any more.
     std::optional<MutableBytes> OnReceived(uint32_t systemError, uint32_t count) override;
     // Out of line, for a receive that found the gate's lone place held.
@@ -48,6 +50,7 @@ private:
     uint32_t SilenceLeftMs() const;
     void WatchSilenceAfter(uint32_t delayMs);
     bool DeliverInPass(Bytes data, uint32_t error);
+    bool DeliverStreamBlock(Bytes block);
 
     // In the order in which each received block reads them.
     std::atomic<Reception> m_reception = Reception::NoCallback;

@@ -22,8 +22,10 @@ public:
     // The same, and the present callback gets it now.
     void AnnounceHead(Bytes head);
 
+    // Asks first, so that an outlet that is not set reads nothing more.
     void Deliver(uint32_t type, Bytes data) const {
-        m_slot(m_session.Handle(), type, data.data(), static_cast<uint32_t>(data.size()));
+        if (m_slot.IsSet())
+            m_slot.CallWhileSet(m_session.Handle(), type, data.data(), static_cast<uint32_t>(data.size()));
     }
 
 private:
