@@ -16,6 +16,8 @@ public:
         // The stream is framed, pushed, standard, or kept from the data callbacks. Set only while no link
         // delivers.
         OtherWay = 1 << 2,
+        // The link watch has counted a tick, or waits for the link's first report: the next block tells it.
+        Watch = 1 << 3,
     };
 
     void Turn(Step step, bool on) {

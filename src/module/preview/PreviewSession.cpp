@@ -78,9 +78,10 @@ bool CNetPreviewSession::BeginStream(const StreamFormat& format, bool countsSile
 
 // Inline in the link's handler, since every block of a live view comes this way.
 [[gnu::always_inline]] inline void CNetPreviewSession::PreviewRecvCallBack(Bytes block) {
-    m_watch.OnData();
-    // A private stream for the data callbacks alone, with no player and no save, looks no further.
+    // A private stream for the data callbacks alone, with no player, no save and no news for the watch,
+    // looks no further.
     if (m_steps.TakesNone()) return m_delivery.DeliverPrivateData(block);
+    m_watch.OnData();
     if (m_deframer) return m_deframer->ProcTcpData(block, [this](Bytes packet) { OnFramedPacket(packet); });
     if (m_carrier == Carrier::PushDatagrams) return OnPushDatagram(block, true);
     m_player.InputDataToPlayer(block);

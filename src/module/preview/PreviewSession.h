@@ -69,7 +69,7 @@ private:
     std::atomic<int32_t> m_channel = -1;
     std::atomic<bool> m_rtspCapable = false;
 
-    // The player and the saver turn their steps; the session the stream's own way.
+    // The player, the saver and the watch turn their steps; the session the stream's own way.
     BlockSteps m_steps;
     PreviewPlayer m_player{*this, m_steps};
     StreamSaver m_saver{*this, m_steps};
@@ -77,7 +77,7 @@ private:
     // These two and the QoS pair change only while no link delivers.
     StreamFormat::Carrier m_carrier = StreamFormat::Carrier::CommandLink;
     std::optional<RtpDeframer> m_deframer;  // for a standard stream on the command link
-    LinkWatch m_watch{*this};
+    LinkWatch m_watch{*this, m_steps};
     std::shared_ptr<CQosOperate> m_qos;
     bool m_usesQos = false;
 
