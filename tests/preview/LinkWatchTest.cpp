@@ -27,8 +27,14 @@ protected:
         return first;
     }
 
+    // As the session's handler does: the watch hears of a block only while the steps ask.
+    void Block() {
+        if (!steps.TakesNone()) watch.OnData();
+    }
+
     std::shared_ptr<Watched> session = std::make_shared<Watched>();
-    LinkWatch watch{*session};
+    BlockSteps steps;
+    LinkWatch watch{*session, steps};
 };
 
 TEST_F(Watch, ReconnectsAtTheLimitOrReportsTheLossOnce) {
@@ -43,11 +49,21 @@ TEST_F(Watch, ReconnectsAtTheLimitOrReportsTheLossOnce) {
 
 TEST_F(Watch, DataStartsTheCountAgainAndTheLinksSilenceCountsToo) {
     watch.Begin(true);
+    Block();
+    EXPECT_TRUE(steps.TakesNone());
     Ticks(5, true);
-    watch.OnData();
+    Block();
     for (int i = 0; i < 3; ++i)
         watch.OnSilence(false);
     EXPECT_EQ(Ticks(4, true), Then(Repeated(Action::KeepAlive, 3), {Action::Reconnect}));
+
+    watch.Begin(true);
+    Block();
+    for (int i = 0; i < 5; ++i)
+        watch.OnSilence(false);
+    Block();
+    EXPECT_TRUE(steps.TakesNone());
+    EXPECT_EQ(Ticks(7, true), Then(Repeated(Action::KeepAlive, 6), {Action::Reconnect}));
 }
 
 TEST_F(Watch, ALostLinkReconnectsUnlessItRanOutOfResources) {

@@ -37,6 +37,30 @@ TEST_F(PlayerControl, FeedsThePlayerAndDropsWhatItKeepsRefusing) {
     EXPECT_EQ(lumora.DataOf("Vistel_InputData"), Text("aaaaaaaaaabbb"));
 }
 
+// Between them, the stream goes to its callback alone, and each block after a change takes the new way.
+TEST_F(PlayerControl, APlayerAndASaveTurnedOnAndOffMidStreamTakeTheNextBlock) {
+    auto& link = Show();
+    ASSERT_OK(ZAFO_DVR_RealPlayPause(view));
+    link.Send(Text("a"));
+    sink.stream.WaitForSize(1);
+    ASSERT_OK(ZAFO_DVR_SaveRealData(view, folder.Path("saved").c_str()));
+    link.Send(Text("b"));
+    sink.stream.WaitForSize(2);
+    ASSERT_OK(ZAFO_DVR_StopSaveRealData(view));
+    link.Send(Text("c"));
+    sink.stream.WaitForSize(3);
+    ASSERT_OK(ZAFO_DVR_RealPlayRestart(view, kWindow));
+    lumora.TakeCalls();
+    link.Send(Text("d"));
+    sink.stream.WaitForSize(4);
+    ASSERT_OK(ZAFO_DVR_RealPlayPause(view));
+    link.Send(Text("e"));
+
+    EXPECT_EQ(sink.stream.WaitForSize(5), Text("abcde"));
+    EXPECT_EQ(folder.Read("saved"), Head() + Text("b"));
+    EXPECT_EQ(lumora.DataOf("Vistel_InputData"), Text("d"));
+}
+
 TEST_F(PlayerControl, ThePlayerOutlastsAReconnectionAndGetsTheNewHeader) {
     SpeedUp(50);
     TolerateSilence(50);

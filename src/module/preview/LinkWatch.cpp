@@ -19,6 +19,15 @@ void LinkWatch::Begin(bool countsSilence) {
     m_silentTicks = 0;
     m_broken = false;
     m_heard.Reset();
+    AwaitNews();
+}
+
+// The step is turned off before the count is cleared, and each change turns it on after it is made, so a
+// change that a block misses leaves the step on for the next one.
+void LinkWatch::Hear() {
+    m_steps.Turn(BlockSteps::Step::Watch, false);
+    if (m_silentTicks != 0) m_silentTicks = 0;
+    if (!m_heard.IsSet()) m_heard.Set();
 }
 
 void LinkWatch::ForgetLoss() {
@@ -31,6 +40,7 @@ void LinkWatch::ForgetLoss() {
 void LinkWatch::OnSilence(bool reconnecting) {
     m_heard.Set();
     const uint32_t ticks = m_countsSilence ? ++m_silentTicks : m_silentTicks.load();
+    if (m_countsSilence) AwaitNews();
     LogError("[%d] preview recv timeout [%u], rct[%d], maxtimes[%u]!", m_session.Handle(), ticks,
              reconnecting, m_maxTicks.load());
 }
@@ -53,6 +63,7 @@ LinkWatch::Action LinkWatch::Tick(bool mayReconnect, bool reconnecting) {
         return Action::Reconnect;
     }
     const uint32_t ticks = m_countsSilence ? ++m_silentTicks : 0;
+    if (m_countsSilence) AwaitNews();
     if (ticks >= 2) {
         LogDebug("[%d] (TimeoutCallBack)preview recv timeout [%u], rct[%d], maxtimes[%u]!",
                  m_session.Handle(), ticks, reconnecting, m_maxTicks.load());

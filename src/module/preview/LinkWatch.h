@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "base/baseengine/BaseSession.h"
+#include "module/preview/BlockSteps.h"
 
 namespace quorvex {
 
@@ -11,18 +12,18 @@ class LinkWatch {
 public:
     enum class Action { None, KeepAlive, Reconnect, ReportLoss };
 
-    explicit LinkWatch(const CBaseSession& session) : m_session(session) {}
+    // Whether a block must tell it is a step of the session's blocks.
+    LinkWatch(const CBaseSession& session, BlockSteps& steps) : m_session(session), m_steps(steps) {}
 
     // For each new link. A stream on a shared link can't be told silent.
     void Begin(bool countsSilence);
     // For a live view that a device has brought back after its loss.
     void ForgetLoss();
 
+    // Where the session's steps take none, the watch needs no news: a stream that keeps coming reads one
+    // word and writes nothing.
     void OnData() {
-        // Only written when it changes, so that a stream that keeps coming leaves the line clean.
-        if (m_silentTicks.load(std::memory_order_relaxed) != 0)
-            m_silentTicks.store(0, std::memory_order_relaxed);
-        if (!m_heard.IsSet()) m_heard.Set();
+        if (m_steps.Takes(BlockSteps::Step::Watch)) Hear();
     }
     void OnSilence(bool reconnecting);
     void OnError(uint32_t error);
@@ -33,7 +34,12 @@ public:
     void Wake() { m_heard.Set(); }
 
 private:
+    void Hear();
+    // After a change that the next block must undo: the count raised, or the first report awaited.
+    void AwaitNews() { m_steps.Turn(BlockSteps::Step::Watch, true); }
+
     const CBaseSession& m_session;
+    BlockSteps& m_steps;
     std::atomic<uint32_t> m_silentTicks = 0;
     std::atomic<uint32_t> m_maxTicks = 0;
     std::atomic<bool> m_countsSilence = true;

@@ -105,7 +105,7 @@ bool PreviewPlayer::Install(const Player& player) {
     const std::lock_guard lock(m_playerLock);
     if (m_session.IsStopping()) return false;
     m_player = player;
-    m_isOpen = true;
+    m_steps.Turn(BlockSteps::Step::Player, true);
     return true;
 }
 
@@ -114,7 +114,7 @@ bool PreviewPlayer::ClosePreviewPlayer() {
     {
         const std::scoped_lock lock(m_feedLock, m_playerLock);
         player.swap(m_player);
-        m_isOpen = false;
+        m_steps.Turn(BlockSteps::Step::Player, false);
     }
     if (player) Shut(*player);
     return player != nullptr;
@@ -137,7 +137,7 @@ bool PreviewPlayer::RealPlayPause() {
 
 bool PreviewPlayer::RealPlayRestart(const DisplayBlock& display) {
     const std::lock_guard lock(m_openLock);
-    if (m_isOpen) return Fail(ZAFO_ERR_CALL_ORDER);
+    if (IsOpen()) return Fail(ZAFO_ERR_CALL_ORDER);
     m_display = display;
     // A live view that is still linking opens the player when it has the header.
     return m_head.empty() || OpenPreviewPlayer();

@@ -6,6 +6,7 @@
 #include "base/session/DeviceSession.h"
 #include "module/player/PictureCapture.h"
 #include "module/player/PlayerSteps.h"
+#include "module/preview/BlockSteps.h"
 #include "module/preview/PreviewPara.h"
 
 namespace quorvex {
@@ -15,7 +16,9 @@ bool CheckAudioMode(ZAFO_AUDIO_MODE mode);
 
 class PreviewPlayer {
 public:
-    explicit PreviewPlayer(CDeviceSession& session) : m_session(session), m_onDraw(session.Gate()) {}
+    // Its open player is a step of the session's blocks.
+    PreviewPlayer(CDeviceSession& session, BlockSteps& steps)
+        : m_session(session), m_steps(steps), m_onDraw(session.Gate()) {}
 
     // Before anything else.
     void Configure(const PREVIEW_PARA& para);
@@ -24,7 +27,7 @@ public:
     // Gives the player, which is kept across links, the header of a new one.
     void Continue(Bytes head);
     void InputDataToPlayer(Bytes block) {
-        if (m_isOpen) Feed(block);
+        if (IsOpen()) Feed(block);
     }
     // False when there was none.
     bool ClosePreviewPlayer();
@@ -60,6 +63,7 @@ private:
     Player Current(PlayerKind kind) const;
     bool Sound(ZAFO_AUDIO_MODE mode, PlayerStatus (IPlayerInterface::*operation)()) const;
     void Feed(Bytes block);
+    bool IsOpen() const { return m_steps.Takes(BlockSteps::Step::Player); }
 
     bool HasPlaceToShow() const;
     bool OpenPreviewPlayer();
@@ -68,6 +72,7 @@ private:
     bool Install(const Player& player);
 
     CDeviceSession& m_session;
+    BlockSteps& m_steps;
     CallbackSlot<ZAFO_DRAW_CALLBACK> m_onDraw;
     NextPictureCapture m_capture;
     std::optional<int32_t> m_cardChannel;
@@ -83,8 +88,6 @@ private:
     // Never held during a call to the player, which may be waiting for a callback that comes here.
     mutable std::mutex m_playerLock;
     Player m_player;
-    // Last, beside the saver's flag, which each block reads after it.
-    std::atomic<bool> m_isOpen = false;
 };
 
 }  // namespace quorvex

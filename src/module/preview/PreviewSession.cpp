@@ -70,11 +70,17 @@ bool CNetPreviewSession::BeginStream(const StreamFormat& format, bool countsSile
         m_deframer.emplace(RtpDeframer::Markers::PrivateOrDollar, Handle());
     m_watch.Begin(countsSilence);
     m_saver.Begin(format);
-    return m_delivery.Begin(format);
+    const bool begun = m_delivery.Begin(format);
+    const bool asItIs = !m_deframer && m_carrier != Carrier::PushDatagrams && m_delivery.HandsOnAsItIs();
+    m_steps.Turn(BlockSteps::Step::OtherWay, !asItIs);
+    return begun;
 }
 
 // Inline in the link's handler, since every block of a live view comes this way.
 [[gnu::always_inline]] inline void CNetPreviewSession::PreviewRecvCallBack(Bytes block) {
+    // A private stream for the data callbacks alone, with no player, no save and no news for the watch,
+    // looks no further.
+    if (m_steps.TakesNone()) return m_delivery.DeliverPrivateData(block);
     m_watch.OnData();
     if (m_deframer) return m_deframer->ProcTcpData(block, [this](Bytes packet) { OnFramedPacket(packet); });
     if (m_carrier == Carrier::PushDatagrams) return OnPushDatagram(block, true);

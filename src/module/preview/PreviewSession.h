@@ -69,15 +69,15 @@ private:
     std::atomic<int32_t> m_channel = -1;
     std::atomic<bool> m_rtspCapable = false;
 
-    // In this order, the parts that each block reads lie next to each other: the player's flag at its end
-    // and the saver's at its start; the delivery's start; the carrier, the deframer and the watch's start.
-    PreviewPlayer m_player{*this};
-    StreamSaver m_saver{*this};
+    // The player, the saver and the watch turn their steps; the session the stream's own way.
+    BlockSteps m_steps;
+    PreviewPlayer m_player{*this, m_steps};
+    StreamSaver m_saver{*this, m_steps};
     StreamDelivery m_delivery{*this};
     // These two and the QoS pair change only while no link delivers.
     StreamFormat::Carrier m_carrier = StreamFormat::Carrier::CommandLink;
     std::optional<RtpDeframer> m_deframer;  // for a standard stream on the command link
-    LinkWatch m_watch{*this};
+    LinkWatch m_watch{*this, m_steps};
     std::shared_ptr<CQosOperate> m_qos;
     bool m_usesQos = false;
 

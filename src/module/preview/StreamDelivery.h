@@ -24,7 +24,12 @@ public:
     // comes this way.
     void DeliverStreamData(Bytes block) {
         if (m_isStandard) return ProcStandardData(block);
-        if (!m_passesPrivateData) return;
+        if (m_passesPrivateData) DeliverPrivateData(block);
+    }
+    // Whether the stream since Begin is a private one that the data callbacks get as it is.
+    bool HandsOnAsItIs() const { return !m_isStandard && m_passesPrivateData; }
+    // A block of such a stream.
+    void DeliverPrivateData(Bytes block) {
         m_first.Deliver(ZAFO_STREAM_DATA, block);
         m_second.Deliver(ZAFO_STREAM_DATA, block);
     }

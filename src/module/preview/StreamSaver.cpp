@@ -33,7 +33,7 @@ bool StreamSaver::SaveRealData(const char* path, uint32_t saveType) {
     }
     if (!File::Create(save.path)) return Fail(ZAFO_ERR_CREATE_FILE);
     m_armed = std::move(save);
-    m_active = true;
+    m_steps.Turn(BlockSteps::Step::Save, true);
     return true;
 }
 
@@ -41,7 +41,7 @@ bool StreamSaver::StopSaveRealData() {
     const std::lock_guard lock(m_mutex);
     const bool wasArmed = m_armed.has_value();
     m_armed.reset();
-    m_active = false;
+    m_steps.Turn(BlockSteps::Step::Save, false);
     return CloseRunning() || wasArmed || Fail(ZAFO_ERR_CALL_ORDER);
 }
 

@@ -7,6 +7,7 @@
 
 #include "base/codec/StreamConvert.h"
 #include "module/player/SaveFile.h"
+#include "module/preview/BlockSteps.h"
 #include "module/preview/PreviewPara.h"
 
 namespace quorvex {
@@ -15,7 +16,8 @@ class CBaseSession;
 
 class StreamSaver {
 public:
-    explicit StreamSaver(const CBaseSession& session) : m_session(session) {}
+    // Its save is a step of the session's blocks.
+    StreamSaver(const CBaseSession& session, BlockSteps& steps) : m_session(session), m_steps(steps) {}
 
     // A running save goes on across a new link.
     void Begin(const StreamFormat& format);
@@ -26,7 +28,7 @@ public:
     bool StopSaveRealData();
 
     void WriteSaveFile(Bytes block) {
-        if (m_active) Write(block);
+        if (m_steps.Takes(BlockSteps::Step::Save)) Write(block);
     }
 
 private:
@@ -40,8 +42,8 @@ private:
     void StartSaveFile(const Armed& save);
     bool CloseRunning();
 
-    std::atomic<bool> m_active = false;  // spares the lock to a live view that is not saved
     const CBaseSession& m_session;
+    BlockSteps& m_steps;  // its bit spares the lock to a live view that is not saved
     std::mutex m_mutex;
     StreamFormat m_format;
     std::optional<Armed> m_armed;
