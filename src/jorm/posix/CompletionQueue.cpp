@@ -153,7 +153,7 @@ inline bool CompletionQueue::PopInPlace(ReadyHandler onReady, const Places& plac
         int waitMs = kWaitForever;
         if (waitAgain) {
             waitAgain = false;
-            CountEpollStep();
+            // No step counted: its going out stands for this turn's.
             m_keptPlace.store(&places, std::memory_order_relaxed);
         } else {
             if (!m_entries.empty()) {
@@ -415,8 +415,8 @@ int CompletionQueue::WaitForMore(std::span<epoll_event> events, int count, WakeT
 }
 
 // Returns when the caller should take an entry or the waiting. It dozes only after a whole bound in which
-// the waiter stayed in epoll: while a stream keeps the waiter coming and going, being woken at each return
-// would cost more than looking once a bound.
+// the waiter neither left epoll nor went out: while a stream keeps the waiter coming and going, being woken
+// at each return would cost more than looking once a bound.
 void CompletionQueue::StandBy(QueueLock& lock) {
     Role role = Role::Running;
     Become(role, Role::StandingBy);

@@ -11,8 +11,9 @@
 // keeps the guarantee by these rules, each true whenever the lock is free, which debug builds assert:
 // - A worker sleeps idle only while another stands by, or has been woken and has yet to choose its part.
 //   A worker that takes an entry or the waiting, and so leaves no standby, wakes an idle one to stand by.
-// - The standby looks once a bound unless someone has waited in epoll for a whole bound and nothing is
-//   queued; whatever could change that (the waiter's return, an entry that wakes no idle worker) wakes it.
+// - The standby looks once a bound unless someone waits in epoll, has neither left it nor gone out for a
+//   whole bound, and nothing is queued; whatever could change that (the waiter's return, its going out, an
+//   entry that wakes no idle worker) wakes it.
 // - At a look it takes an entry that has waited a whole bound, or the waiting when nobody has been in epoll
 //   for as long; a standby that follows it takes at once what had waited that long.
 // - An entry that no standby will see wakes an idle worker, else the waiter.
@@ -220,7 +221,9 @@ private:
     // Workers in each role but Running. The waiter is in epoll, or about to be, or hands on what it brought,
     // and has not yet come back, or runs what it kept while it is out.
     std::array<size_t, static_cast<size_t>(Role::Count)> m_roles{};
-    // Waits in epoll begun and ended. Only the waiter changes it, also while it is out without the lock.
+    // Waits in epoll begun and ended, and each time the waiter goes out, which also stands for its return:
+    // a standby that sees it unchanged for a whole bound knows that a waiter out now was out all along. Only
+    // the waiter changes it, also while it is out without the lock.
     std::atomic<uint64_t> m_epollSteps = 0;
     // The waiter writes it as it goes out too, where nobody reads it until the waiting has passed on; then
     // it may be the time its wait began to block, which only brings a look in epoll sooner.
