@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "jorm/Platform.h"
+#include "jorm/posix/ChannelTable.h"
 #include "jorm/posix/Posix.h"
 
 namespace quorvex::os {
@@ -225,8 +226,8 @@ void IoChannel::AdvanceOrWatchAgain(PendingQueue& queue) {
 }
 
 void IoChannel::WatchAgain() {
-    epoll_event event{.events = kWatchedEvents, .data = {}};
-    event.data.fd = m_descriptor;
+    epoll_event event{.events = kWatchedEvents,
+                      .data = {.u64 = ChannelTable::Instance().SourceOf(m_descriptor)}};
     epoll_ctl(m_queue->Epoll(), EPOLL_CTL_MOD, m_descriptor, &event);
 }
 
