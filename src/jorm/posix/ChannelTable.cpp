@@ -1,13 +1,20 @@
 #include "jorm/posix/ChannelTable.h"
 
+#include <cassert>
 #include <utility>
 
 namespace quorvex::os {
+
+LightMutex& ChannelTable::LockOf(int descriptor) {
+    const std::lock_guard lock(m_mutex);
+    return SlotOf(descriptor).lock;
+}
 
 ChannelTable::Source ChannelTable::Add(int descriptor, const std::shared_ptr<IoChannel>& channel) {
     if (descriptor < 0) return 0;
     const std::lock_guard lock(m_mutex);
     Slot& slot = SlotOf(descriptor);
+    assert(&channel->Lock() == &slot.lock);
     const std::lock_guard slotLock(slot.lock);
     if (slot.channel) return 0;
     slot.channel = channel;

@@ -31,14 +31,17 @@ public:
     // What a watched descriptor's epoll events carry; never 0.
     using Source = uint64_t;
 
-    // The descriptor's source, or 0 where it already has a channel.
+    // The lock of the descriptor's slot, which a channel of the descriptor takes as its own. The descriptor
+    // must not be negative.
+    LightMutex& LockOf(int descriptor);
+    // The descriptor's source, or 0 where it already has a channel. The channel has the slot's lock.
     Source Add(int descriptor, const std::shared_ptr<IoChannel>& channel);
     std::shared_ptr<IoChannel> Find(int descriptor);
     // For a descriptor that has been added, also once it is closed.
     Source SourceOf(int descriptor) const { return SourceOf(*ExistingSlot(descriptor)); }
-    // Hands readiness to the source's channel, if it has one, under its slot's lock: a close waits for it
-    // there, so it takes no hold on the channel. Nothing that it does takes a slot's lock. Inline in the
-    // workers' loop, which hands on each readiness.
+    // Hands readiness to the source's channel, if it has one, under its slot's lock, which is the channel's
+    // own: a close waits for it there, so it takes no hold on the channel. Nothing that it does takes a
+    // slot's lock. Inline in the workers' loop, which hands on each readiness.
     [[gnu::always_inline]] static void OnReady(Source source, uint32_t events) {
         Slot& slot = *reinterpret_cast<Slot*>(source);
         const std::lock_guard slotLock(slot.lock);

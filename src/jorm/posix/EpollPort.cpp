@@ -31,8 +31,9 @@ public:
         if (fstat(descriptor, &status) != 0) return false;
         const bool isSocket = S_ISSOCK(status.st_mode);
         ChannelTable& table = ChannelTable::Instance();
-        const ChannelTable::Source source =
-            table.Add(descriptor, std::make_shared<IoChannel>(descriptor, isSocket, m_queue));
+        const auto channel =
+            std::make_shared<IoChannel>(descriptor, isSocket, m_queue, table.LockOf(descriptor));
+        const ChannelTable::Source source = table.Add(descriptor, channel);
         if (source == 0) return false;
         if (!isSocket) return true;
         if (JORM_SetNonBlock(handle, true) && Watch(descriptor, source)) return true;

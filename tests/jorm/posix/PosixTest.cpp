@@ -313,14 +313,14 @@ TEST(PosixAsyncIO, AReceiveOnAClosedSocketsChannelNeverStartsOnTheSocketThatTook
     JORM_AsyncIO_DestroyQueue(queue);
 }
 
-// Readiness names the number's slot, so an event that comes late, after the close or once the number has a new
-// channel, finds no channel or that new one: never the one that was closed.
+// Readiness names the number's slot, so an event that comes late, after the close or once the number has a
+// new channel, finds no channel or that new one: never the one that was closed.
 TEST(PosixAsyncIO, ALateReadinessReachesOnlyTheChannelThatHasItsNumberNow) {
     os::ChannelTable& table = os::ChannelTable::Instance();
     const auto queue = std::make_shared<os::CompletionQueue>();
     const Link link;
     const int number = static_cast<int>(link.client.Get());
-    auto first = std::make_shared<os::IoChannel>(number, true, queue);
+    auto first = std::make_shared<os::IoChannel>(number, true, queue, table.LockOf(number));
     const os::ChannelTable::Source source = table.Add(number, first);
     ASSERT_NE(source, 0u);
     EXPECT_EQ(table.Add(number, first), 0u);
@@ -337,7 +337,7 @@ TEST(PosixAsyncIO, ALateReadinessReachesOnlyTheChannelThatHasItsNumberNow) {
     ASSERT_TRUE(arrived(Hex("01")));
     os::ChannelTable::OnReady(source, EPOLLIN);
 
-    const auto second = std::make_shared<os::IoChannel>(number, true, queue);
+    const auto second = std::make_shared<os::IoChannel>(number, true, queue, table.LockOf(number));
     ASSERT_EQ(table.Add(number, second), source);
     Buffer room(2);
     os::IoOperation receive{.kind = os::IoOperation::Kind::Receive, .input = room};

@@ -185,7 +185,10 @@ struct OutWaiter {
     static inline os::QueueClock::TimePoint g_otherFoundAt;
 
     static void HandOn(uint64_t source, uint32_t events) {
-        if (source == static_cast<uint64_t>(g_streamDescriptor)) return g_stream->OnReady(events);
+        if (source == static_cast<uint64_t>(g_streamDescriptor)) {
+            const std::lock_guard lock(g_stream->Lock());
+            return g_stream->OnReady(events);
+        }
         g_otherFoundAt = g_clock->Now();
         g_otherFound = true;
         g_clock->Poke();
@@ -213,7 +216,8 @@ TEST(TakeOverClock, AWaiterThatRunsWhatItKeptHoldsTheWaitingForABound) {
     int other[2];
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, stream), 0);
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, other), 0);
-    const auto channel = std::make_shared<os::IoChannel>(stream[0], true, queue);
+    LightMutex streamLock;
+    const auto channel = std::make_shared<os::IoChannel>(stream[0], true, queue, streamLock);
     OutWaiter::g_clock = clock.get();
     OutWaiter::g_stream = channel.get();
     OutWaiter::g_streamDescriptor = stream[0];
