@@ -19,6 +19,7 @@ ChannelTable::Source ChannelTable::Add(int descriptor, const std::shared_ptr<IoC
     if (slot.channel) return 0;
     slot.channel = channel;
     m_bound.fetch_add(1, std::memory_order_relaxed);
+    AnnounceSource(slot);
     return SourceOf(slot);
 }
 

@@ -18,6 +18,10 @@
 #include "jorm/LightMutex.h"
 #include "jorm/posix/IoChannel.h"
 
+#if defined(__SANITIZE_THREAD__)
+#include <sanitizer/tsan_interface.h>
+#endif
+
 namespace quorvex::os {
 
 class ChannelTable {
@@ -44,6 +48,7 @@ public:
     // slot's lock. Inline in the workers' loop, which hands on each readiness.
     [[gnu::always_inline]] static void OnReady(Source source, uint32_t events) {
         Slot& slot = *reinterpret_cast<Slot*>(source);
+        TakeSource(slot);
         const std::lock_guard slotLock(slot.lock);
         if (slot.channel) slot.channel->OnReady(events);
     }
@@ -77,6 +82,18 @@ private:
     }
 
     static Source SourceOf(Slot& slot) { return reinterpret_cast<Source>(&slot); }
+    // A source reaches readiness through epoll, which orders the bind before the event. The thread sanitizer
+    // can't see the kernel's order, so it is told of it; otherwise these do nothing.
+    static void AnnounceSource([[maybe_unused]] Slot& slot) {
+#if defined(__SANITIZE_THREAD__)
+        __tsan_release(&slot);
+#endif
+    }
+    static void TakeSource([[maybe_unused]] Slot& slot) {
+#if defined(__SANITIZE_THREAD__)
+        __tsan_acquire(&slot);
+#endif
+    }
 
     // Null where no descriptor of its block was ever bound. Inline at each start.
     Slot* ExistingSlot(int descriptor) const {
