@@ -1,25 +1,33 @@
 #include "jorm/posix/ChannelTable.h"
 
+#include <cassert>
 #include <utility>
 
 namespace quorvex::os {
 
-bool ChannelTable::Add(int descriptor, const std::shared_ptr<IoChannel>& channel) {
-    if (descriptor < 0) return false;
+LightMutex& ChannelTable::LockOf(int descriptor) {
+    const std::lock_guard lock(m_mutex);
+    return SlotOf(descriptor).lock;
+}
+
+ChannelTable::Source ChannelTable::Add(int descriptor, const std::shared_ptr<IoChannel>& channel) {
+    if (descriptor < 0) return 0;
     const std::lock_guard lock(m_mutex);
     Slot& slot = SlotOf(descriptor);
-    const std::lock_guard slotLock(LockOf(descriptor));
-    if (slot) return false;
-    slot = channel;
+    assert(&channel->Lock() == &slot.lock);
+    const std::lock_guard slotLock(slot.lock);
+    if (slot.channel) return 0;
+    slot.channel = channel;
     m_bound.fetch_add(1, std::memory_order_relaxed);
-    return true;
+    AnnounceSource(slot);
+    return SourceOf(slot);
 }
 
 std::shared_ptr<IoChannel> ChannelTable::Find(int descriptor) {
-    const Slot* const slot = ExistingSlot(descriptor);
+    Slot* const slot = ExistingSlot(descriptor);
     if (!slot) return nullptr;
-    const std::lock_guard slotLock(LockOf(descriptor));
-    return *slot;
+    const std::lock_guard slotLock(slot->lock);
+    return slot->channel;
 }
 
 void ChannelTable::Close(int descriptor) {
@@ -32,8 +40,8 @@ void ChannelTable::Close(int descriptor) {
     // Outlives the lock: the last channel of a destroyed port takes the queued callbacks with it.
     std::shared_ptr<IoChannel> channel;
     {
-        const std::lock_guard slotLock(LockOf(descriptor));
-        channel = std::exchange(*slot, nullptr);
+        const std::lock_guard slotLock(slot->lock);
+        channel = std::exchange(slot->channel, nullptr);
         if (!channel) return;
         m_bound.fetch_sub(1, std::memory_order_release);
     }
@@ -49,7 +57,7 @@ void ChannelTable::CloseAllOf(const CompletionQueue& queue) {
     for (size_t block = 0; block < kBlocks; ++block) {
         Slot* const slots = m_blocks[block].load(std::memory_order_acquire);
         for (size_t i = 0; slots && i < BlockSize(block); ++i) {
-            CloseIfOf(queue, static_cast<int>(BlockStart(block) + i), slots[i]);
+            CloseIfOf(queue, slots[i]);
         }
     }
 }
@@ -63,17 +71,17 @@ ChannelTable::Slot& ChannelTable::SlotOf(int descriptor) {
     return block.load(std::memory_order_relaxed)[place.index];
 }
 
-void ChannelTable::CloseIfOf(const CompletionQueue& queue, int descriptor, Slot& slot) {
+void ChannelTable::CloseIfOf(const CompletionQueue& queue, Slot& slot) {
     std::shared_ptr<IoChannel> channel;
     {
-        const std::lock_guard slotLock(LockOf(descriptor));
-        channel = slot;
+        const std::lock_guard slotLock(slot.lock);
+        channel = slot.channel;
     }
     if (!channel || !channel->BelongsTo(queue)) return;
     channel->Close();
-    const std::lock_guard slotLock(LockOf(descriptor));
-    if (slot != channel) return;
-    slot = nullptr;
+    const std::lock_guard slotLock(slot.lock);
+    if (slot.channel != channel) return;
+    slot.channel = nullptr;
     m_bound.fetch_sub(1, std::memory_order_release);
 }
 

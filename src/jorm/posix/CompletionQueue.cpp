@@ -43,8 +43,7 @@ CompletionQueue::CompletionQueue(std::shared_ptr<QueueClock> clock)
       m_epoll(epoll_create1(EPOLL_CLOEXEC)),
       m_waker(eventfd(0, EFD_CLOEXEC)) {
     // Edge-triggered, so each write wakes the waiter and nobody has to read it.
-    epoll_event event{.events = EPOLLIN | EPOLLET, .data = {}};
-    event.data.fd = m_waker;
+    epoll_event event{.events = EPOLLIN | EPOLLET, .data = {.u64 = WakerSource()}};
     m_usable = epoll_ctl(m_epoll, EPOLL_CTL_ADD, m_waker, &event) == 0;
 }
 
@@ -268,7 +267,8 @@ inline CompletionQueue::WakeTime CompletionQueue::WaitInEpoll(QueueLock& lock, R
         const int count = TakeReadiness(events, timeoutMs, wake);
         t_handingOnFor = this;
         for (int i = 0; i < count; ++i) {
-            if (events[i].data.fd != m_waker) onReady(events[i].data.fd, events[i].events);
+            const uint64_t source = events[i].data.u64;
+            if (source != WakerSource()) onReady(source, events[i].events);
         }
     } catch (...) {
         // The waiter comes back whatever happens; the caller's place goes with the exception.
@@ -395,7 +395,7 @@ int CompletionQueue::TakeReadiness(std::span<epoll_event> events, int timeoutMs,
 bool CompletionQueue::MayWaitForMore(std::span<const epoll_event> events, int count, WakeTime& wake) {
     if (!BatchWait::FewEvents(count)) return false;
     const std::span<const epoll_event> first = events.first(static_cast<size_t>(count));
-    const auto isWaker = [this](const epoll_event& event) { return event.data.fd == m_waker; };
+    const auto isWaker = [this](const epoll_event& event) { return event.data.u64 == WakerSource(); };
     // A queued entry waits for this worker.
     if (std::ranges::any_of(first, isWaker) || !m_batchWait.HasNewSource(first)) return false;
     wake.at = Now();

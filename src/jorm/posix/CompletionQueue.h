@@ -77,7 +77,8 @@ public:
         std::weak_ptr<IoChannel>& file;
         IoChannel*& continual;
     };
-    using ReadyHandler = void (*)(int descriptor, uint32_t events);
+    // Given what the descriptor was watched with: its epoll event's data.
+    using ReadyHandler = void (*)(uint64_t source, uint32_t events);
     enum class Role { Running, Waiting, StandingBy, Idle, Count };
 
     // The bounds follow `clock`.
@@ -103,7 +104,8 @@ public:
     // The same for a continual receive: only its channel is queued.
     void CompleteContinual(IoChannel& channel);
     // A worker's next entry; calling it again ends the one before. Meanwhile the worker may wait in epoll
-    // and hand each descriptor that becomes ready to `onReady`, with its events.
+    // and hand each descriptor that becomes ready to `onReady`, with its events. The waker is watched with
+    // its descriptor's number.
     Entry Pop(ReadyHandler onReady) {
         Entry entry;
         Pop(onReady, {entry.operation, entry.file, entry.continual});
@@ -201,6 +203,8 @@ private:
     void WakeIdle();
     void WakeStandby();
     void WakeWaiter() const;
+    // Its epoll events' data: no channel's source, and no other descriptor's number.
+    uint64_t WakerSource() const { return static_cast<uint32_t>(m_waker); }
 
     const std::shared_ptr<QueueClock> m_clock;
     const bool m_onSteadyClock;

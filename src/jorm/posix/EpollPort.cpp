@@ -31,9 +31,12 @@ public:
         if (fstat(descriptor, &status) != 0) return false;
         const bool isSocket = S_ISSOCK(status.st_mode);
         ChannelTable& table = ChannelTable::Instance();
-        if (!table.Add(descriptor, std::make_shared<IoChannel>(descriptor, isSocket, m_queue))) return false;
+        const auto channel =
+            std::make_shared<IoChannel>(descriptor, isSocket, m_queue, table.LockOf(descriptor));
+        const ChannelTable::Source source = table.Add(descriptor, channel);
+        if (source == 0) return false;
         if (!isSocket) return true;
-        if (JORM_SetNonBlock(handle, true) && Watch(descriptor, kWatchedEvents)) return true;
+        if (JORM_SetNonBlock(handle, true) && Watch(descriptor, source)) return true;
         table.Close(descriptor);
         return false;
     }
@@ -58,9 +61,8 @@ public:
     }
 
 private:
-    bool Watch(int descriptor, uint32_t events) {
-        epoll_event event{.events = events, .data = {}};
-        event.data.fd = descriptor;
+    bool Watch(int descriptor, ChannelTable::Source source) {
+        epoll_event event{.events = kWatchedEvents, .data = {.u64 = source}};
         return epoll_ctl(m_queue->Epoll(), EPOLL_CTL_ADD, descriptor, &event) == 0;
     }
 
@@ -70,9 +72,7 @@ private:
     }
 
     // A late event for a number that has been reused only costs its new channel one attempt.
-    static void OnReady(int descriptor, uint32_t events) {
-        ChannelTable::Instance().OnReady(descriptor, events);
-    }
+    static void OnReady(uint64_t source, uint32_t events) { ChannelTable::OnReady(source, events); }
 
     const std::shared_ptr<CompletionQueue> m_queue = std::make_shared<CompletionQueue>();
 };

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "jorm/Platform.h"
+#include "jorm/posix/ChannelTable.h"
 #include "jorm/posix/Posix.h"
 
 namespace quorvex::os {
@@ -73,11 +74,12 @@ void WithdrawPreparedSocket(int descriptor) {
     prepared.held.store(prepared.tickets.size(), std::memory_order_release);
 }
 
-IoChannel::IoChannel(int descriptor, bool isSocket, std::shared_ptr<CompletionQueue> queue)
+IoChannel::IoChannel(int descriptor, bool isSocket, std::shared_ptr<CompletionQueue> queue, LightMutex& lock)
     : m_descriptor(descriptor),
       m_isSocket(isSocket),
       m_isStream(isSocket && IsStream(descriptor)),
-      m_queue(std::move(queue)) {}
+      m_queue(std::move(queue)),
+      m_mutex(lock) {}
 
 bool IoChannel::Start(IoOperation& operation) {
     const Kind kind = operation.kind;
@@ -149,7 +151,6 @@ void IoChannel::RunContinual() {
 }
 
 void IoChannel::OnReady(uint32_t events) {
-    const std::lock_guard lock(m_mutex);
     m_mayHaveInput = true;
     if ((events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) != 0) m_inputEnded = true;
     if (m_receiver) {
@@ -179,8 +180,9 @@ void IoChannel::TransferFile(IoOperation& operation) {
 }
 
 void IoChannel::Close() {
-    // Let go after the lock.
+    // Let go after the lock: a callback may close this very socket, whose close takes the same lock.
     std::shared_ptr<JORM_AsyncIOReceiver> dropped;
+    std::list<Pending> lost;
     const std::lock_guard lock(m_mutex);
     // A second close finds nothing to cancel, and by then the descriptor may be another socket's.
     if (std::exchange(m_closed, true)) return;
@@ -200,14 +202,14 @@ void IoChannel::Close() {
                 } catch (const std::bad_alloc&) {
                     dropped = std::move(m_receiver);
                     m_keptByClose = nullptr;
-                    queue->PopFront();
+                    queue->DropFront(lost);
                 }
                 break;
             }
             try {
                 CompleteFirst(*queue);
             } catch (const std::bad_alloc&) {
-                queue->PopFront();
+                queue->DropFront(lost);
             }
         }
     }
@@ -225,8 +227,8 @@ void IoChannel::AdvanceOrWatchAgain(PendingQueue& queue) {
 }
 
 void IoChannel::WatchAgain() {
-    epoll_event event{.events = kWatchedEvents, .data = {}};
-    event.data.fd = m_descriptor;
+    epoll_event event{.events = kWatchedEvents,
+                      .data = {.u64 = ChannelTable::Instance().SourceOf(m_descriptor)}};
     epoll_ctl(m_queue->Epoll(), EPOLL_CTL_MOD, m_descriptor, &event);
 }
 
@@ -358,13 +360,21 @@ IoChannel::Pending& IoChannel::PendingQueue::Append() {
     return place;
 }
 
-// The first's operation has been moved from, so nothing with a callback is destroyed here, unless a close
-// drops it for lack of memory.
+// The first's operation has been moved from, so nothing with a callback is destroyed here.
 void IoChannel::PendingQueue::PopFront() {
     --m_count;
     if (m_behind.empty()) return;
     m_first = std::move(m_behind.front());
     m_behind.pop_front();
+}
+
+// Moves no node to a new one: where none is behind, the first stays in its place until the channel goes,
+// since a closed channel takes no other operation.
+void IoChannel::PendingQueue::DropFront(std::list<Pending>& lost) {
+    --m_count;
+    if (m_behind.empty()) return;
+    std::swap(m_first, m_behind.front());
+    lost.splice(lost.end(), m_behind, m_behind.begin());
 }
 
 }  // namespace quorvex::os

@@ -16,13 +16,18 @@ namespace quorvex::os {
 constexpr uint32_t kWatchedEvents = EPOLLIN | EPOLLOUT | EPOLLRDHUP | EPOLLET;
 
 // A descriptor is only ever used under its channel's lock and before Close, so its number can be reused as
-// soon as Close returns. Operations leave by being moved, never destroyed under the lock: a callback may
-// own the very socket. A continual receive stays in place from one completion to the next; while one is
-// handed on, a close leaves it to the worker that runs it, which ends it with an error. Its completion holds
-// no count of the channel: the table keeps it until the close, which then holds it until the receive ends.
+// soon as Close returns. The lock is its number's slot's in the channel table, which readiness holds as it
+// hands on, so that it takes no second one; a channel that has been closed still takes it. Operations leave
+// by being moved, never destroyed under the lock: a callback may own the very socket. A continual receive
+// stays in place from one completion to the next; while one is handed on, a close leaves it to the worker
+// that runs it, which ends it with an error. Its completion holds no count of the channel: the table keeps it
+// until the close, which then holds it until the receive ends.
 class IoChannel : public std::enable_shared_from_this<IoChannel> {
 public:
-    IoChannel(int descriptor, bool isSocket, std::shared_ptr<CompletionQueue> queue);
+    // `lock` stays as long as the channel: the table gives it the slot's.
+    IoChannel(int descriptor, bool isSocket, std::shared_ptr<CompletionQueue> queue, LightMutex& lock);
+
+    LightMutex& Lock() const { return m_mutex; }
 
     bool BelongsTo(const CompletionQueue& queue) const { return m_queue.get() == &queue; }
 
@@ -36,8 +41,8 @@ public:
     // Ends a continual receive whose completion is handed on, without calling back. The channel may be gone
     // once it returns.
     void EndContinual();
-    // Advances the pending operations as far as they go without blocking. Called while the channel table
-    // keeps the channel.
+    // Advances the pending operations as far as they go without blocking. Called under the channel's lock,
+    // while the channel table keeps the channel.
     void OnReady(uint32_t events);
     void TransferFile(IoOperation& operation);
     // Completes the pending operations with ECANCELED and refuses new ones.
@@ -63,8 +68,11 @@ private:
         // The place for one more, as it was left. Leaves the queue as it was when it throws for lack of
         // memory.
         Pending& Append();
-        // The first, once its operation has been moved from, or where it is dropped.
+        // The first, once its operation has been moved from.
         void PopFront();
+        // The first, whose operation could not be handed on, to `lost` or left where it is, so that its
+        // callback is not destroyed under the channel's lock.
+        void DropFront(std::list<Pending>& lost);
 
     private:
         Pending m_first;
@@ -92,7 +100,7 @@ private:
     const bool m_isSocket;
     const bool m_isStream;
     const std::shared_ptr<CompletionQueue> m_queue;
-    LightMutex m_mutex;
+    LightMutex& m_mutex;
     PendingQueue m_reads;
     PendingQueue m_writes;
     bool m_closed = false;

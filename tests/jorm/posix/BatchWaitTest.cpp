@@ -106,7 +106,7 @@ public:
 
 std::atomic<steady_clock::rep> g_readyAt = 0;
 
-void NoteReady(int, uint32_t) {
+void NoteReady(uint64_t, uint32_t) {
     if (g_readyAt == 0) g_readyAt = steady_clock::now().time_since_epoch().count();
 }
 

@@ -4,6 +4,7 @@
 #include <net/if_arp.h>
 #include <netinet/tcp.h>
 #include <netpacket/packet.h>
+#include <poll.h>
 #include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -20,7 +21,10 @@
 #include "jorm/Thread.h"
 #include "jorm/Time.h"
 #include "jorm/Wait.h"
+#include "jorm/posix/ChannelTable.h"
+#include "jorm/posix/CompletionQueue.h"
 #include "jorm/posix/Interfaces.h"
+#include "jorm/posix/IoChannel.h"
 #include "support/Hex.h"
 #include "support/Recorder.h"
 #include "support/TempFolder.h"
@@ -307,6 +311,45 @@ TEST(PosixAsyncIO, AReceiveOnAClosedSocketsChannelNeverStartsOnTheSocketThatTook
     JORM_Send(second.server, Hex("0102"));
     EXPECT_EQ(received.Next(), Hex("0102"));
     JORM_AsyncIO_DestroyQueue(queue);
+}
+
+// Readiness names the number's slot, so an event that comes late, after the close or once the number has a
+// new channel, finds no channel or that new one: never the one that was closed.
+TEST(PosixAsyncIO, ALateReadinessReachesOnlyTheChannelThatHasItsNumberNow) {
+    os::ChannelTable& table = os::ChannelTable::Instance();
+    const auto queue = std::make_shared<os::CompletionQueue>();
+    const Link link;
+    const int number = static_cast<int>(link.client.Get());
+    auto first = std::make_shared<os::IoChannel>(number, true, queue, table.LockOf(number));
+    const os::ChannelTable::Source source = table.Add(number, first);
+    ASSERT_NE(source, 0u);
+    EXPECT_EQ(table.Add(number, first), 0u);
+    EXPECT_EQ(table.SourceOf(number), source);
+    const std::weak_ptr<os::IoChannel> closed = first;
+    table.Close(number);
+    first.reset();
+    ASSERT_TRUE(closed.expired());
+    const auto arrived = [&](const Buffer& bytes) {
+        JORM_Send(link.server, bytes);
+        pollfd readable{.fd = number, .events = POLLIN, .revents = 0};
+        return poll(&readable, 1, kLongMs) == 1;
+    };
+    ASSERT_TRUE(arrived(Hex("01")));
+    os::ChannelTable::OnReady(source, EPOLLIN);
+
+    const auto second = std::make_shared<os::IoChannel>(number, true, queue, table.LockOf(number));
+    ASSERT_EQ(table.Add(number, second), source);
+    Buffer room(2);
+    os::IoOperation receive{.kind = os::IoOperation::Kind::Receive, .input = room};
+    // It takes the byte that waits, and then waits for readiness itself.
+    ASSERT_TRUE(second->Start(receive));
+    EXPECT_EQ(room[0], 0x01);
+    os::IoOperation next{.kind = os::IoOperation::Kind::Receive, .input = std::span(room).subspan(1)};
+    ASSERT_TRUE(second->Start(next));
+    ASSERT_TRUE(arrived(Hex("02")));
+    os::ChannelTable::OnReady(source, EPOLLIN);
+    EXPECT_EQ(room[1], 0x02);
+    table.Close(number);
 }
 
 // Its receives never run beside another's, nor on a closed socket's channel.

@@ -114,7 +114,7 @@ TEST(TakeOverClock, AnEntryLeftBehindIsTakenAfterOneBoundAndWithinTwo) {
     for (size_t i = 0; i < kWorkers; ++i) {
         workers.emplace_back([&] {
             for (;;) {
-                const CompletionQueue::Entry entry = queue.Pop([](int, uint32_t) {});
+                const CompletionQueue::Entry entry = queue.Pop([](uint64_t, uint32_t) {});
                 if (entry.operation.kind == os::IoOperation::Kind::Quit) return;
                 entry.operation.callback(entry.operation.error, entry.operation.bytes);
             }
@@ -184,8 +184,11 @@ struct OutWaiter {
     static inline std::atomic<bool> g_otherFound = false;
     static inline os::QueueClock::TimePoint g_otherFoundAt;
 
-    static void HandOn(int descriptor, uint32_t events) {
-        if (descriptor == g_streamDescriptor) return g_stream->OnReady(events);
+    static void HandOn(uint64_t source, uint32_t events) {
+        if (source == static_cast<uint64_t>(g_streamDescriptor)) {
+            const std::lock_guard lock(g_stream->Lock());
+            return g_stream->OnReady(events);
+        }
         g_otherFoundAt = g_clock->Now();
         g_otherFound = true;
         g_clock->Poke();
@@ -213,7 +216,8 @@ TEST(TakeOverClock, AWaiterThatRunsWhatItKeptHoldsTheWaitingForABound) {
     int other[2];
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, stream), 0);
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, other), 0);
-    const auto channel = std::make_shared<os::IoChannel>(stream[0], true, queue);
+    LightMutex streamLock;
+    const auto channel = std::make_shared<os::IoChannel>(stream[0], true, queue, streamLock);
     OutWaiter::g_clock = clock.get();
     OutWaiter::g_stream = channel.get();
     OutWaiter::g_streamDescriptor = stream[0];
