@@ -58,12 +58,14 @@ public:
     void CloseAllOf(const CompletionQueue& queue);
 
 private:
+    static constexpr size_t kCacheLine = 64;
     static constexpr size_t kFirstBlockBits = 10;
     static constexpr size_t kFirstBlock = size_t{1} << kFirstBlockBits;
     // Enough for every descriptor.
     static constexpr size_t kBlocks = std::numeric_limits<int>::digits - kFirstBlockBits + 1;
 
-    struct Slot {
+    // On a line of its own: workers on different streams lock neighbouring slots at once.
+    struct alignas(kCacheLine) Slot {
         LightMutex lock;
         std::shared_ptr<IoChannel> channel;
     };
