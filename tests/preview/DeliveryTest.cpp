@@ -173,6 +173,21 @@ TEST_F(Delivery, ACallbackInsideTheConverterMaySetAnother) {
               (std::vector<Sink::Block>{{1, Converted(Head())}, {2, Converted(Rtp(0))}}));
 }
 
+// A block goes to the callbacks that were set as it came, as the converted stream's do above.
+TEST_F(Delivery, ACallbackSetInsideAnotherGetsTheBlocksAfterTheOneUnderWay) {
+    sink.onBlock = [this](int32_t handle, uint32_t type) {
+        if (type == ZAFO_STREAM_DATA && sink.stream.All().empty()) {
+            EXPECT_OK(ZAFO_DVR_SetRealDataCallBack(handle, Sink::Callback, &second));
+        }
+    };
+    auto& link = Play(&sink);
+    link.Send(Text("x"));
+    sink.blocks.WaitForCount(2);
+    link.Send(Text("y"));
+    EXPECT_EQ(second.blocks.WaitForCount(2), (std::vector<Sink::Block>{{1, Head()}, {2, Text("y")}}));
+    EXPECT_EQ(sink.stream.WaitForSize(2), Text("xy"));
+}
+
 TEST_F(Delivery, WithoutTheTransformLibraryAStandardStreamIsOnlyPassedOn) {
     Play(nullptr, StandardReply());
     EXPECT_FAILS(ZAFO_DVR_SetRealDataCallBack(view, Sink::Callback, &sink), ZAFO_ERR_LOAD_TRANSFORM);

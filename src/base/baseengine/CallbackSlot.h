@@ -54,6 +54,13 @@ public:
     [[gnu::noinline]] bool CallWhileSet(Arguments... arguments) const {
         return CallPair([&](Function function, User user) { function(arguments..., user); });
     }
+    // The same, answering true whatever the call did: a caller whose own answer that is ends in it by a jump,
+    // and needs no frame of its own.
+    template <typename... Arguments>
+    [[gnu::noinline]] bool CallWhileSetThenTrue(Arguments... arguments) const {
+        CallPair([&](Function function, User user) { function(arguments..., user); });
+        return true;
+    }
 
     // For a callback whose result matters, or whose user value is not last: call(function, user).
     // Inline, so that the call's arguments reach it in registers rather than through its caller's closure.

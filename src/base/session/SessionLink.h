@@ -87,13 +87,12 @@ public:
     // Starts the delivery. Set the session's state first: a handler may run before this returns.
     bool Receive(LinkHandlers handlers);
     // The same for a stream, whose every block goes to `onData(Bytes)` by a direct call; the handlers' own
-    // onData and onFrame are not used.
+    // onData and onFrame are not used. onData answers false when the link is of no more use, so that a
+    // handler may end in its last call, by a jump.
     template <typename OnData>
     bool ReceiveStream(OnData onData, LinkHandlers handlers) {
-        return ReceiveWith(std::move(handlers), [onData = std::move(onData)](Reception&, Bytes data) {
-            onData(data);
-            return true;
-        });
+        return ReceiveWith(std::move(handlers),
+                           [onData = std::move(onData)](Reception&, Bytes data) { return onData(data); });
     }
     // No handler is called from now on, not even onLost: for a session that has its final result.
     void Mute();

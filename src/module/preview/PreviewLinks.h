@@ -21,7 +21,8 @@ public:
     bool OpenPushUdp(const PREVIEW_PARA_EX& para);
     std::optional<LINK_PARAM> PushUdpParam(const PREVIEW_PARA_EX& para);
 
-    // Starts the delivery from the link that carries the stream; each block goes to `onData(Bytes)`.
+    // Starts the delivery from the link that carries the stream; each block goes to `onData(Bytes)`, which
+    // answers whether the link is still of use.
     template <typename OnData>
     bool Receive(StreamFormat::Carrier carrier, OnData onData, LinkHandlers handlers) {
         return StreamLink(carrier).ReceiveStream(std::move(onData), std::move(handlers));

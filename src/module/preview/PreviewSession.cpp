@@ -76,17 +76,28 @@ bool CNetPreviewSession::BeginStream(const StreamFormat& format, bool countsSile
     return begun;
 }
 
-// Inline in the link's handler, since every block of a live view comes this way.
-[[gnu::always_inline]] inline void CNetPreviewSession::PreviewRecvCallBack(Bytes block) {
+// Inline in the link's handler, since every block of a live view comes this way. True: a live view's link
+// is of use until it is closed. Each way ends in a call, so that the handler makes it by a jump and needs no
+// frame of its own.
+[[gnu::always_inline]] inline bool CNetPreviewSession::PreviewRecvCallBack(Bytes block) {
     // A private stream for the data callbacks alone, with no player, no save and no news for the watch,
     // looks no further.
     if (m_steps.TakesNone()) return m_delivery.DeliverPrivateData(block);
+    return TakeBlockSteps(block);
+}
+
+bool CNetPreviewSession::TakeBlockSteps(Bytes block) {
     m_watch.OnData();
-    if (m_deframer) return m_deframer->ProcTcpData(block, [this](Bytes packet) { OnFramedPacket(packet); });
-    if (m_carrier == Carrier::PushDatagrams) return OnPushDatagram(block, true);
-    m_player.InputDataToPlayer(block);
-    m_saver.WriteSaveFile(block);
-    m_delivery.DeliverStreamData(block);
+    if (m_deframer) {
+        m_deframer->ProcTcpData(block, [this](Bytes packet) { OnFramedPacket(packet); });
+    } else if (m_carrier == Carrier::PushDatagrams) {
+        OnPushDatagram(block, true);
+    } else {
+        m_player.InputDataToPlayer(block);
+        m_saver.WriteSaveFile(block);
+        m_delivery.DeliverStreamData(block);
+    }
+    return true;
 }
 
 bool CNetPreviewSession::Receive() {
@@ -95,7 +106,7 @@ bool CNetPreviewSession::Receive() {
         m_watch.OnSilence(IsReconnecting());
         return false;
     };
-    if (!m_links.Receive(m_carrier, [this](Bytes block) { PreviewRecvCallBack(block); },
+    if (!m_links.Receive(m_carrier, [this](Bytes block) { return PreviewRecvCallBack(block); },
                          {.onLost = [this](uint32_t error) { m_watch.OnError(error); },
                           .onSilence = onSilence,
                           .silence = SilenceKind::LiveView})) {

@@ -49,7 +49,8 @@ private:
     bool BeginStream(const StreamFormat& format, bool countsSilence);
     bool Receive();
 
-    void PreviewRecvCallBack(Bytes block);
+    bool PreviewRecvCallBack(Bytes block);
+    [[gnu::noinline]] bool TakeBlockSteps(Bytes block);
     void OnFramedPacket(Bytes packet);
     void OnPushDatagram(Bytes datagram, bool shown);
 

@@ -74,6 +74,11 @@ bool StreamDelivery::Begin(const StreamFormat& format) {
     return true;
 }
 
+bool StreamDelivery::DeliverToBoth(Bytes block) {
+    m_first.Deliver(ZAFO_STREAM_DATA, block);
+    return m_second.Deliver(ZAFO_STREAM_DATA, block);
+}
+
 void StreamDelivery::ProcStandardData(Bytes packet) {
     m_standard.Deliver(DataTypeOf(packet), packet);
     if (!HasDataCallback()) return;

@@ -28,10 +28,12 @@ public:
     }
     // Whether the stream since Begin is a private one that the data callbacks get as it is.
     bool HandsOnAsItIs() const { return !m_isStandard && m_passesPrivateData; }
-    // A block of such a stream.
-    void DeliverPrivateData(Bytes block) {
-        m_first.Deliver(ZAFO_STREAM_DATA, block);
-        m_second.Deliver(ZAFO_STREAM_DATA, block);
+    // A block of such a stream; true. The second outlet is looked at before the first is called, so that a
+    // stream that reaches one outlet ends in that outlet's call, by a jump: the block goes to the outlets
+    // that were set as it came, as it takes a live view's other steps.
+    bool DeliverPrivateData(Bytes block) {
+        if (m_second.IsSet()) return DeliverToBoth(block);
+        return m_first.Deliver(ZAFO_STREAM_DATA, block);
     }
 
     // Each call has the stream converted anew, from its next packet on.
@@ -40,6 +42,7 @@ public:
 
 private:
     void ProcStandardData(Bytes packet);
+    [[gnu::noinline]] bool DeliverToBoth(Bytes block);
     std::shared_ptr<CStreamConvert> RunningConverter();
     void MorvikDataCallBack(Bytes data, bool isHeader, uint32_t serial);
     bool HasDataCallback() const { return m_first.IsSet() || m_second.IsSet(); }

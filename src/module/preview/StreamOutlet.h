@@ -22,10 +22,12 @@ public:
     // The same, and the present callback gets it now.
     void AnnounceHead(Bytes head);
 
-    // Asks first, so that an outlet that is not set reads nothing more.
-    void Deliver(uint32_t type, Bytes data) const {
-        if (m_slot.IsSet())
-            m_slot.CallWhileSet(m_session.Handle(), type, data.data(), static_cast<uint32_t>(data.size()));
+    // Asks first, so that an outlet that is not set reads nothing more. True, so that a block's handler that
+    // answers with it ends in the call by a jump.
+    bool Deliver(uint32_t type, Bytes data) const {
+        if (!m_slot.IsSet()) return true;
+        return m_slot.CallWhileSetThenTrue(m_session.Handle(), type, data.data(),
+                                           static_cast<uint32_t>(data.size()));
     }
 
 private:
