@@ -396,8 +396,9 @@ bool CompletionQueue::MayWaitForMore(std::span<const epoll_event> events, int co
     if (!BatchWait::FewEvents(count)) return false;
     const std::span<const epoll_event> first = events.first(static_cast<size_t>(count));
     const auto isWaker = [this](const epoll_event& event) { return event.data.u64 == WakerSource(); };
-    // A queued entry waits for this worker.
-    if (std::ranges::any_of(first, isWaker) || !m_batchWait.HasNewSource(first)) return false;
+    // A queued entry waits for this worker. A stream's wake brings no new source, and its look for the waker
+    // is then skipped.
+    if (!m_batchWait.HasNewSource(first) || std::ranges::any_of(first, isWaker)) return false;
     wake.at = Now();
     return BatchWait::BlockedBriefly(wake.at - wake.blockedFrom) && m_batchWait.Worthwhile(first);
 }

@@ -44,19 +44,6 @@ uint64_t IssueTicket(JORM_SOCKET socket) {
     return ticket;
 }
 
-// A receive-from, which wants its sender, out of line: a stream's receives want none.
-[[gnu::noinline]] int ReceiveWithSender(int descriptor, IoOperation& operation) {
-    return Receive(descriptor, operation.input, operation.source, Mode::NoWait);
-}
-
-// A stream's receive wants no sender, so it needs none of the general receive's steps around the call. Inline
-// where each block of a stream calls it, without a frame of its own.
-[[gnu::always_inline]] inline int ReceiveNow(int descriptor, IoOperation& operation) {
-    if (operation.source) [[unlikely]]
-        return ReceiveWithSender(descriptor, operation);
-    return ReceiveWithoutSender(descriptor, operation.input, MSG_DONTWAIT);
-}
-
 bool IsStream(int descriptor) {
     int type = 0;
     socklen_t length = sizeof type;
@@ -150,18 +137,6 @@ void IoChannel::RunContinual() {
     }
 }
 
-void IoChannel::OnReady(uint32_t events) {
-    m_mayHaveInput = true;
-    if ((events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) != 0) m_inputEnded = true;
-    if (m_receiver) {
-        AdvanceContinualInPlace();
-    } else {
-        AdvanceOrWatchAgain(m_reads);
-    }
-    // A stream's readiness seldom finds a send waiting: most are done by the thread that starts them.
-    if (!m_writes.empty()) AdvanceOrWatchAgain(m_writes);
-}
-
 void IoChannel::TransferFile(IoOperation& operation) {
     const bool reading = operation.kind == Kind::ReadFile;
     const size_t size = reading ? operation.input.size() : operation.output.size();
@@ -252,44 +227,11 @@ void IoChannel::AdvanceContinual() {
     AdvanceContinualInPlace();
 }
 
-inline void IoChannel::AdvanceContinualInPlace() {
-    assert(m_reads.size() == 1);
-    if (m_handedOn) return;
-    Pending& first = m_reads.front();
-    if (!first.done) {
-        const int error = AttemptReceive(first.operation);
-        if (error == EAGAIN) return;
-        first.operation.error = error;
-        first.done = true;
-    }
-    try {
-        HandOnContinual();
-    } catch (const std::bad_alloc&) {
-        WatchAgain();
-    }
-}
-
 int IoChannel::Attempt(Pending& pending) {
     IoOperation& operation = pending.operation;
     if (operation.kind == Kind::Accept) return AttemptAccept(pending);
     if (operation.kind == Kind::Send || operation.kind == Kind::SendTo) return AttemptSend(operation);
     return AttemptReceive(operation);
-}
-
-// Inline in the continual receive's step, which each block of a stream takes.
-[[gnu::always_inline]] inline int IoChannel::AttemptReceive(IoOperation& operation) {
-    const int count = ReceiveNow(m_descriptor, operation);
-    if (count < 0) {
-        if (errno == EAGAIN && !m_inputEnded) m_mayHaveInput = false;
-        return errno;
-    }
-    // A stream's receive stops short only where its queue ends.
-    if (m_isStream && count == 0 && !operation.input.empty()) m_inputEnded = true;
-    if (m_isStream && !m_inputEnded && static_cast<size_t>(count) < operation.input.size()) {
-        m_mayHaveInput = false;
-    }
-    operation.bytes = count;
-    return 0;
 }
 
 int IoChannel::AttemptSend(IoOperation& operation) {
@@ -332,11 +274,9 @@ void IoChannel::CompleteFirst(PendingQueue& queue) {
     queue.PopFront();
 }
 
-// Only the channel goes to the queue, once for each completion; the operation stays in its place.
-void IoChannel::HandOnContinual() {
-    if (m_handedOn) return;
-    m_queue->CompleteContinual(*this);
-    m_handedOn = true;
+// A receive-from, which wants its sender, out of line: a stream's receives want none.
+int IoChannel::ReceiveWithSender(int descriptor, IoOperation& operation) {
+    return Receive(descriptor, operation.input, operation.source, Mode::NoWait);
 }
 
 // The receiver goes after the lock, and the close's hold on the channel last.

@@ -3,12 +3,16 @@
 
 #include <sys/epoll.h>
 
+#include <cassert>
+#include <cerrno>
 #include <list>
 #include <memory>
 #include <mutex>
+#include <new>
 
 #include "jorm/LightMutex.h"
 #include "jorm/posix/CompletionQueue.h"
+#include "jorm/posix/Posix.h"
 
 namespace quorvex::os {
 
@@ -42,8 +46,9 @@ public:
     // once it returns.
     void EndContinual();
     // Advances the pending operations as far as they go without blocking. Called under the channel's lock,
-    // while the channel table keeps the channel.
-    void OnReady(uint32_t events);
+    // while the channel table keeps the channel. Inline, below, where the workers' loop hands on readiness:
+    // a stream's every block takes it, and a call of its own saved and restored five registers.
+    [[gnu::always_inline]] void OnReady(uint32_t events);
     void TransferFile(IoOperation& operation);
     // Completes the pending operations with ECANCELED and refuses new ones.
     void Close();
@@ -90,7 +95,11 @@ private:
     void WatchAgain();
     // Each returns 0 when the operation is complete, else the error; EAGAIN leaves it pending.
     int Attempt(Pending& pending);
-    int AttemptReceive(IoOperation& operation);
+    // Inline in the continual receive's step, which each block of a stream takes.
+    [[gnu::always_inline]] int AttemptReceive(IoOperation& operation);
+    [[gnu::always_inline]] int ReceiveNow(IoOperation& operation);
+    // A receive-from, which wants its sender, out of line: a stream's receives want none.
+    [[gnu::noinline]] static int ReceiveWithSender(int descriptor, IoOperation& operation);
     int AttemptSend(IoOperation& operation);
     int AttemptAccept(Pending& pending);
     void CompleteFirst(PendingQueue& queue);
@@ -116,6 +125,64 @@ private:
     bool m_mayHaveInput = true;
     bool m_inputEnded = false;
 };
+
+inline void IoChannel::OnReady(uint32_t events) {
+    m_mayHaveInput = true;
+    if ((events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) != 0) m_inputEnded = true;
+    if (m_receiver) {
+        AdvanceContinualInPlace();
+    } else {
+        AdvanceOrWatchAgain(m_reads);
+    }
+    // A stream's readiness seldom finds a send waiting: most are done by the thread that starts them.
+    if (!m_writes.empty()) AdvanceOrWatchAgain(m_writes);
+}
+
+inline void IoChannel::AdvanceContinualInPlace() {
+    assert(m_reads.size() == 1);
+    if (m_handedOn) return;
+    Pending& first = m_reads.front();
+    if (!first.done) {
+        const int error = AttemptReceive(first.operation);
+        if (error == EAGAIN) return;
+        first.operation.error = error;
+        first.done = true;
+    }
+    try {
+        HandOnContinual();
+    } catch (const std::bad_alloc&) {
+        WatchAgain();
+    }
+}
+
+// A stream's receive wants no sender, so it needs none of the general receive's steps around the call.
+inline int IoChannel::ReceiveNow(IoOperation& operation) {
+    if (operation.source) [[unlikely]]
+        return ReceiveWithSender(m_descriptor, operation);
+    return ReceiveWithoutSender(m_descriptor, operation.input, MSG_DONTWAIT);
+}
+
+inline int IoChannel::AttemptReceive(IoOperation& operation) {
+    const int count = ReceiveNow(operation);
+    if (count < 0) {
+        if (errno == EAGAIN && !m_inputEnded) m_mayHaveInput = false;
+        return errno;
+    }
+    // A stream's receive stops short only where its queue ends.
+    if (m_isStream && count == 0 && !operation.input.empty()) m_inputEnded = true;
+    if (m_isStream && !m_inputEnded && static_cast<size_t>(count) < operation.input.size()) {
+        m_mayHaveInput = false;
+    }
+    operation.bytes = count;
+    return 0;
+}
+
+// Only the channel goes to the queue, once for each completion; the operation stays in its place.
+inline void IoChannel::HandOnContinual() {
+    if (m_handedOn) return;
+    m_queue->CompleteContinual(*this);
+    m_handedOn = true;
+}
 
 // Called before any descriptor is closed, so that no pending accept puts its connection there any more.
 void WithdrawPreparedSocket(int descriptor);
