@@ -41,7 +41,8 @@ CompletionQueue::CompletionQueue(std::shared_ptr<QueueClock> clock)
     : m_clock(std::move(clock)),
       m_onSteadyClock(m_clock == SteadyQueueClock()),
       m_epoll(epoll_create1(EPOLL_CLOEXEC)),
-      m_waker(eventfd(0, EFD_CLOEXEC)) {
+      m_waker(eventfd(0, EFD_CLOEXEC)),
+      m_standbyCall(m_onSteadyClock ? nullptr : m_clock.get()) {
     // Edge-triggered, so each write wakes the waiter and nobody has to read it.
     epoll_event event{.events = EPOLLIN | EPOLLET, .data = {.u64 = WakerSource()}};
     m_usable = epoll_ctl(m_epoll, EPOLL_CTL_ADD, m_waker, &event) == 0;
@@ -428,7 +429,7 @@ void CompletionQueue::StandBy(QueueLock& lock) {
             // A waiter gone out before it could see the mark wakes nobody.
             if (!m_outWaiter.load(std::memory_order_seq_cst)) {
                 CheckRules();
-                m_standbyChanged.wait(lock, [this] { return m_standbyCalled || !m_standbyDozing; });
+                m_standbyCall.Wait(lock, [this] { return m_standbyCalled || !m_standbyDozing; });
             }
             m_standbyDozing = false;
         }
@@ -449,14 +450,8 @@ void CompletionQueue::StandBy(QueueLock& lock) {
     Become(role, Role::Running);
 }
 
-// The system's clock waits as it reads, without a virtual call and a function object.
 void CompletionQueue::WaitForLook(QueueLock& lock, QueueClock::TimePoint deadline) {
-    const auto called = [this] { return m_standbyCalled; };
-    if (m_onSteadyClock) {
-        m_standbyChanged.wait_until(lock, deadline, called);
-    } else {
-        m_clock->WaitUntil(m_standbyChanged, lock, deadline, called);
-    }
+    m_standbyCall.WaitUntil(lock, deadline, [this] { return m_standbyCalled; });
 }
 
 void CompletionQueue::Idle(QueueLock& lock) {
@@ -501,7 +496,7 @@ void CompletionQueue::WakeIdle() {
 
 void CompletionQueue::WakeStandby() {
     m_standbyDozing = false;
-    m_standbyChanged.notify_one();
+    m_standbyCall.Call();
 }
 
 // A waiter that is out looks at the queue as it comes back.

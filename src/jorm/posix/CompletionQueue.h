@@ -57,6 +57,7 @@
 #include "jorm/posix/BatchWait.h"
 #include "jorm/posix/QueueClock.h"
 #include "jorm/posix/QueueLock.h"
+#include "jorm/posix/StandbyCall.h"
 
 namespace quorvex::os {
 
@@ -247,7 +248,7 @@ private:
     size_t m_idle = 0;
     size_t m_wakeUps = 0;
 
-    std::condition_variable_any m_standbyChanged;
+    StandbyCall m_standbyCall;
     bool m_standbyCalled = false;
     // Read by a waiter that goes out without the lock, after it has marked itself out.
     std::atomic<bool> m_standbyDozing = false;

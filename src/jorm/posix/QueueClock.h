@@ -37,4 +37,12 @@ inline QueueClock::TimePoint SteadyNow() {
         std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec)));
 }
 
+// A time of the steady clock as the system's deadlines on CLOCK_MONOTONIC take it.
+inline timespec SteadyDeadline(QueueClock::TimePoint time) {
+    const auto since = time.time_since_epoch();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since);
+    return {.tv_sec = static_cast<time_t>(seconds.count()),
+            .tv_nsec = static_cast<long>(std::chrono::nanoseconds(since - seconds).count())};
+}
+
 }  // namespace quorvex::os
