@@ -516,6 +516,48 @@ TEST_F(AsyncIO, WhatReadinessCompletesRunsAfterWhatWasQueuedBefore) {
     EXPECT_TRUE(JORM_AsyncIO_DestroyQueue(single));
 }
 
+// One wait's readiness of several streams completes in the order it came, also where an operation of
+// another kind completes among the continual receives.
+TEST_F(AsyncIO, ABatchsCompletionsRunInTheOrderTheirReadinessCame) {
+    const JORM_HANDLE single = JORM_AsyncIO_CreateQueueEx(1);
+    const std::vector<std::string> names = {"first", "second", "operation", "fourth"};
+    const std::vector<Link> links(names.size());
+    std::vector<Buffer> buffers(names.size(), Buffer(3));
+    std::vector<std::shared_ptr<ContinualReceiver>> receivers;
+    Recorder<std::string> order;
+    for (size_t i = 0; i < names.size(); ++i) {
+        ASSERT_TRUE(JORM_AsyncIO_BindIOHandleToQueue(links[i].client, single));
+        const auto record = [&order, name = names[i]] { order.Add(name); };
+        if (names[i] == "operation") {
+            ASSERT_TRUE(
+                JORM_AsyncIO_Recv(links[i].client, buffers[i], [record](uint32_t, uint32_t) { record(); }));
+            continue;
+        }
+        receivers.push_back(std::make_shared<ContinualReceiver>([record](Outcome) -> ContinualReceiver::Room {
+            record();
+            return std::nullopt;
+        }));
+        ASSERT_TRUE(RecvContinually(links[i].client, buffers[i], receivers.back()));
+    }
+    // The only worker is held meanwhile, so that one wait brings every stream's readiness.
+    const auto holding = std::make_shared<Event>();
+    const auto release = std::make_shared<Event>();
+    ASSERT_TRUE(JORM_AsyncIO_PostQueuedCompleteStatus(single, 0, 0, [holding, release](uint32_t, uint32_t) {
+        holding->Set();
+        release->Wait(kLongMs);
+    }));
+    ASSERT_TRUE(holding->Wait(kLongMs));
+    for (const Link& link : links) {
+        JORM_Send(link.server, Hex("010203"));
+    }
+    JORM_Sleep(kBriefMs);
+    release->Set();
+    for (const std::string& name : names) {
+        EXPECT_EQ(order.Next(), name);
+    }
+    EXPECT_TRUE(JORM_AsyncIO_DestroyQueue(single));
+}
+
 TEST_F(AsyncIO, ACallbackMayDestroyItsQueueWhichReleasesWhatIsPending) {
     // The pending callback alone owns the socket that it waits on.
     auto link = std::make_shared<Link>();
