@@ -287,14 +287,18 @@ void CompletionQueue::Take(const Places& places) {
     if (front.continual) {
         places.continual = std::exchange(front.continual, nullptr);
     } else {
-        places.operation = std::move(front.operation);
-        places.file = std::move(front.file);
+        TakeOperation(front, places);
     }
     m_entries.pop_front();
     ++m_taken;
     m_queued.store(m_entries.size(), std::memory_order_release);
     KeepWatch();
     CheckRules();
+}
+
+void CompletionQueue::TakeOperation(Entry& front, const Places& places) {
+    places.operation = std::move(front.operation);
+    places.file = std::move(front.file);
 }
 
 // The batch's completions are queued without waking anyone, and the caller takes them next; the first of

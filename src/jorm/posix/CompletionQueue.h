@@ -165,6 +165,8 @@ private:
     template <typename Place>
     void Queue(bool isQuit, Place place);
     void Take(const Places& places);
+    // Out of line, so that a continual receive's, which most entries of a burst are, saves no registers.
+    [[gnu::noinline]] static void TakeOperation(Entry& front, const Places& places);
     // Pop's steps, inline in Pop and in PopOperation. Where `mayGoOut`, a waiter that kept a continual
     // receive's completion returns true with the waiting still its own, and is called again with `out` true
     // once it has run it.
