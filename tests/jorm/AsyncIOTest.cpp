@@ -31,6 +31,20 @@ protected:
         EXPECT_TRUE(Eventually([&] { return *arrived == kWorkers; }));
     }
 
+    // Holds the only worker of `single` in a callback until the event is set, so that what comes meanwhile
+    // waits for it.
+    static std::shared_ptr<Event> HoldTheOnlyWorker(JORM_HANDLE single) {
+        const auto holding = std::make_shared<Event>();
+        const auto release = std::make_shared<Event>();
+        EXPECT_TRUE(
+            JORM_AsyncIO_PostQueuedCompleteStatus(single, 0, 0, [holding, release](uint32_t, uint32_t) {
+                holding->Set();
+                release->Wait(kLongMs);
+            }));
+        EXPECT_TRUE(holding->Wait(kLongMs));
+        return release;
+    }
+
     JORM_AsyncIOCallBack Record() {
         return [this](uint32_t error, uint32_t bytes) {
             EXPECT_TRUE(IsLibraryThread());
@@ -499,13 +513,7 @@ TEST_F(AsyncIO, WhatReadinessCompletesRunsAfterWhatWasQueuedBefore) {
     Recorder<std::string> order;
     ASSERT_TRUE(JORM_AsyncIO_BindIOHandleToQueue(link.client, single));
     ASSERT_TRUE(JORM_AsyncIO_Recv(link.client, buffer, [&](uint32_t, uint32_t) { order.Add("received"); }));
-    const auto holding = std::make_shared<Event>();
-    const auto release = std::make_shared<Event>();
-    ASSERT_TRUE(JORM_AsyncIO_PostQueuedCompleteStatus(single, 0, 0, [holding, release](uint32_t, uint32_t) {
-        holding->Set();
-        release->Wait(kLongMs);
-    }));
-    ASSERT_TRUE(holding->Wait(kLongMs));
+    const std::shared_ptr<Event> release = HoldTheOnlyWorker(single);
     ASSERT_TRUE(JORM_AsyncIO_PostQueuedCompleteStatus(single, 0, 0,
                                                       [&](uint32_t, uint32_t) { order.Add("posted"); }));
     JORM_Send(link.server, Hex("010203"));
@@ -539,14 +547,8 @@ TEST_F(AsyncIO, ABatchsCompletionsRunInTheOrderTheirReadinessCame) {
         }));
         ASSERT_TRUE(RecvContinually(links[i].client, buffers[i], receivers.back()));
     }
-    // The only worker is held meanwhile, so that one wait brings every stream's readiness.
-    const auto holding = std::make_shared<Event>();
-    const auto release = std::make_shared<Event>();
-    ASSERT_TRUE(JORM_AsyncIO_PostQueuedCompleteStatus(single, 0, 0, [holding, release](uint32_t, uint32_t) {
-        holding->Set();
-        release->Wait(kLongMs);
-    }));
-    ASSERT_TRUE(holding->Wait(kLongMs));
+    // One wait brings every stream's readiness.
+    const std::shared_ptr<Event> release = HoldTheOnlyWorker(single);
     for (const Link& link : links) {
         JORM_Send(link.server, Hex("010203"));
     }
