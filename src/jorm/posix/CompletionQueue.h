@@ -161,6 +161,10 @@ private:
     void HandBackHeld();
     // Its own turn of the lock, for a waiter that goes out.
     void QueueHeldGoingOut();
+    // Each out of line, so that keeping stays inline where a stream's readiness completes, and holding
+    // saves none of the registers that queueing needs.
+    [[gnu::noinline]] void HoldOrQueue(IoChannel& channel);
+    [[gnu::noinline]] void QueueContinual(IoChannel& channel);
     // Queues what `place` puts into the entry, and wakes whom it must.
     template <typename Place>
     void Queue(bool isQuit, Place place);
@@ -198,10 +202,6 @@ private:
     // The return where handing on threw, out of line, so that the return at each wait is inlined.
     [[gnu::noinline]] void ComeBackRequeueing(QueueLock& lock, const WakeTime& wake, const Places& requeue);
     bool LeaveEpoll(QueueLock& lock, Role& role, const WakeTime& wake);
-    // Each out of line, so that keeping stays inline where a stream's readiness completes, and holding
-    // saves none of the registers that queueing needs.
-    [[gnu::noinline]] void HoldOrQueue(IoChannel& channel);
-    [[gnu::noinline]] void QueueContinual(IoChannel& channel);
     // The waiter's place for what it keeps, once, and only where nothing older is queued.
     const Places* KeptPlace();
     int TakeReadiness(std::span<epoll_event> events, int timeoutMs, WakeTime& wake);
@@ -240,6 +240,10 @@ private:
     uint64_t m_taken = 0;
     // Entries pushed before this count have waited a whole bound.
     uint64_t m_overdue = 0;
+    // The continual receives' completions that the waiter's handing on brings after the one it keeps. Only
+    // the waiter uses them, and empties them before it comes back or goes out.
+    std::array<IoChannel*, kReadyBatch> m_held{};
+    size_t m_heldCount = 0;
 
     // Workers in each role but Running. The waiter is in epoll, or about to be, or hands on what it brought,
     // and has not yet come back, or runs what it kept while it is out.
@@ -259,10 +263,6 @@ private:
     std::atomic<const Places*> m_outWaiter = nullptr;
     // Only the waiter uses it, and the lock passes it from one waiter to the next.
     BatchWait m_batchWait;
-    // The continual receives' completions that the waiter's handing on brings after the one it keeps. Only
-    // the waiter uses them, and empties them before it comes back or goes out.
-    std::array<IoChannel*, kReadyBatch> m_held{};
-    size_t m_heldCount = 0;
 
     // Idle workers wait for a wake-up of their own, so that each one wakes exactly one. Those that are idle
     // are the ones not yet woken and the ones woken that have yet to choose their part.
