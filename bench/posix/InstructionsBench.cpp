@@ -34,6 +34,8 @@ namespace {
 constexpr size_t kCalls = 200;
 // Enough that what runs once a count, or now and then, moves the figure by less than a step buys.
 constexpr size_t kFrames = 2000;
+// A hundred rounds of 64 views' frames.
+constexpr size_t kFramesAtOnce = 6400;
 constexpr size_t kPathSize = 4096;
 
 bool HaveCallgrind() {
@@ -102,6 +104,11 @@ const Benchmark kInstructions("instructions", [] {
             .figure = InstructionsPerCall("frame", "quorvex::os::(anonymous namespace)::RunEntry*", kFrames),
             .baseline = InstructionsPerCall("bare frame", "*EpollLoop::Serve(*", kFrames),
             .atMost = 2});
+    // Many streams' readiness in one wait, whose completions pass through the queue.
+    Report({.what = "instructions a frame of 64 views at once",
+            .figure = InstructionsPerCall("frames at once", "quorvex::os::(anonymous namespace)::RunEntry*",
+                                          kFramesAtOnce),
+            .baseline = InstructionsPerCall("bare frames at once", "*EpollLoop::Serve(*", kFramesAtOnce)});
 });
 
 }  // namespace

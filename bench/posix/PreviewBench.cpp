@@ -516,5 +516,19 @@ const CountedWork kCountBareFrames("bare frame", [](size_t frames) {
     CountFrames(loop, frames);
 });
 
+// Each of the views' frames sent at once, so that one wait brings many streams' readiness; `frames` counts
+// the frames of all the views.
+constexpr size_t kViewsAtOnce = 64;
+
+const CountedWork kCountFramesAtOnce("frames at once", [](size_t frames) {
+    LiveViews views(kViewsAtOnce);
+    CountFrames(views, frames / kViewsAtOnce);
+});
+
+const CountedWork kCountBareFramesAtOnce("bare frames at once", [](size_t frames) {
+    EpollLoop loop(kViewsAtOnce);
+    CountFrames(loop, frames / kViewsAtOnce);
+});
+
 }  // namespace
 }  // namespace quorvex::bench

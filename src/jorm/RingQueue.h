@@ -18,16 +18,16 @@ public:
 
     // Leaves the item as it was when it throws for lack of memory.
     void push_back(Item&& item) {
-        if (m_count == m_slots.size()) Grow();
-        m_slots[(m_first + m_count) & (m_slots.size() - 1)] = std::move(item);
+        if (m_count == m_capacity) Grow();
+        m_slots[(m_first + m_count) & Mask()] = std::move(item);
         ++m_count;
     }
 
     // The place at the back, which then counts, for an item to be moved into: that takes one move where
     // push_back takes two. Leaves the queue as it was when it throws for lack of memory.
     Item& Append() {
-        if (m_count == m_slots.size()) Grow();
-        Item& place = m_slots[(m_first + m_count) & (m_slots.size() - 1)];
+        if (m_count == m_capacity) Grow();
+        Item& place = m_slots[(m_first + m_count) & Mask()];
         ++m_count;
         return place;
     }
@@ -44,23 +44,29 @@ public:
     void pop_front() {
         --m_count;
         // An emptied queue starts again at its first places, whose memory the last items warmed.
-        m_first = m_count == 0 ? 0 : (m_first + 1) & (m_slots.size() - 1);
+        m_first = m_count == 0 ? 0 : (m_first + 1) & Mask();
     }
 
 private:
     // A power of two, so that a place is found with a mask.
     static constexpr size_t kFirstCapacity = 64;
 
+    // The vector's size divides by the item's, which need not be a power of two.
+    size_t Mask() const { return m_capacity - 1; }
+
     void Grow() {
-        std::vector<Item> slots(std::max(kFirstCapacity, 2 * m_slots.size()));
+        std::vector<Item> slots(std::max(kFirstCapacity, 2 * m_capacity));
         for (size_t i = 0; i < m_count; ++i) {
-            slots[i] = std::move(m_slots[(m_first + i) & (m_slots.size() - 1)]);
+            slots[i] = std::move(m_slots[(m_first + i) & Mask()]);
         }
         m_slots = std::move(slots);
+        m_capacity = m_slots.size();
         m_first = 0;
     }
 
     std::vector<Item> m_slots;
+    // The slots' count, kept beside them.
+    size_t m_capacity = 0;
     size_t m_first = 0;
     size_t m_count = 0;
 };

@@ -31,6 +31,20 @@ protected:
         EXPECT_TRUE(Eventually([&] { return *arrived == kWorkers; }));
     }
 
+    // Holds the only worker of `single` in a callback until the event is set, so that what comes meanwhile
+    // waits for it.
+    static std::shared_ptr<Event> HoldTheOnlyWorker(JORM_HANDLE single) {
+        const auto holding = std::make_shared<Event>();
+        const auto release = std::make_shared<Event>();
+        EXPECT_TRUE(
+            JORM_AsyncIO_PostQueuedCompleteStatus(single, 0, 0, [holding, release](uint32_t, uint32_t) {
+                holding->Set();
+                release->Wait(kLongMs);
+            }));
+        EXPECT_TRUE(holding->Wait(kLongMs));
+        return release;
+    }
+
     JORM_AsyncIOCallBack Record() {
         return [this](uint32_t error, uint32_t bytes) {
             EXPECT_TRUE(IsLibraryThread());
@@ -499,13 +513,7 @@ TEST_F(AsyncIO, WhatReadinessCompletesRunsAfterWhatWasQueuedBefore) {
     Recorder<std::string> order;
     ASSERT_TRUE(JORM_AsyncIO_BindIOHandleToQueue(link.client, single));
     ASSERT_TRUE(JORM_AsyncIO_Recv(link.client, buffer, [&](uint32_t, uint32_t) { order.Add("received"); }));
-    const auto holding = std::make_shared<Event>();
-    const auto release = std::make_shared<Event>();
-    ASSERT_TRUE(JORM_AsyncIO_PostQueuedCompleteStatus(single, 0, 0, [holding, release](uint32_t, uint32_t) {
-        holding->Set();
-        release->Wait(kLongMs);
-    }));
-    ASSERT_TRUE(holding->Wait(kLongMs));
+    const std::shared_ptr<Event> release = HoldTheOnlyWorker(single);
     ASSERT_TRUE(JORM_AsyncIO_PostQueuedCompleteStatus(single, 0, 0,
                                                       [&](uint32_t, uint32_t) { order.Add("posted"); }));
     JORM_Send(link.server, Hex("010203"));
@@ -513,6 +521,42 @@ TEST_F(AsyncIO, WhatReadinessCompletesRunsAfterWhatWasQueuedBefore) {
     release->Set();
     EXPECT_EQ(order.Next(), "posted");
     EXPECT_EQ(order.Next(), "received");
+    EXPECT_TRUE(JORM_AsyncIO_DestroyQueue(single));
+}
+
+// One wait's readiness of several streams completes in the order it came, also where an operation of
+// another kind completes among the continual receives.
+TEST_F(AsyncIO, ABatchsCompletionsRunInTheOrderTheirReadinessCame) {
+    const JORM_HANDLE single = JORM_AsyncIO_CreateQueueEx(1);
+    const std::vector<std::string> names = {"first", "second", "operation", "fourth"};
+    const std::vector<Link> links(names.size());
+    std::vector<Buffer> buffers(names.size(), Buffer(3));
+    std::vector<std::shared_ptr<ContinualReceiver>> receivers;
+    Recorder<std::string> order;
+    for (size_t i = 0; i < names.size(); ++i) {
+        ASSERT_TRUE(JORM_AsyncIO_BindIOHandleToQueue(links[i].client, single));
+        const auto record = [&order, name = names[i]] { order.Add(name); };
+        if (names[i] == "operation") {
+            ASSERT_TRUE(
+                JORM_AsyncIO_Recv(links[i].client, buffers[i], [record](uint32_t, uint32_t) { record(); }));
+            continue;
+        }
+        receivers.push_back(std::make_shared<ContinualReceiver>([record](Outcome) -> ContinualReceiver::Room {
+            record();
+            return std::nullopt;
+        }));
+        ASSERT_TRUE(RecvContinually(links[i].client, buffers[i], receivers.back()));
+    }
+    // One wait brings every stream's readiness.
+    const std::shared_ptr<Event> release = HoldTheOnlyWorker(single);
+    for (const Link& link : links) {
+        JORM_Send(link.server, Hex("010203"));
+    }
+    JORM_Sleep(kBriefMs);
+    release->Set();
+    for (const std::string& name : names) {
+        EXPECT_EQ(order.Next(), name);
+    }
     EXPECT_TRUE(JORM_AsyncIO_DestroyQueue(single));
 }
 

@@ -21,8 +21,6 @@ using Kind = IoOperation::Kind;
 constexpr auto kTakeOverAfter = std::chrono::milliseconds(3);
 // Twice within a bound, so that every one of the standby's looks sees it.
 constexpr auto kLookInEpollAfter = kTakeOverAfter / 2;
-// Readiness taken at one wait.
-constexpr int kReadyBatch = 64;
 constexpr int kWaitForever = -1;
 constexpr int kNoWait = 0;
 // The queue that this thread works for: what it completes, it runs next itself.
@@ -70,6 +68,8 @@ void CompletionQueue::Queue(bool isQuit, Place place) {
     } const checked{*this};
     // Every worker has to see a quit, even one that sends them all from its own callback.
     const bool own = t_workerOf == this && !isQuit;
+    // What the same handing on held came first.
+    if (t_handingOnFor == this && m_heldCount > 0) EnqueueHeld();
     place(Enqueue());
     if (own) {
         // The pusher runs it next, unless its callback blocks: then the standby sees it wait.
@@ -97,11 +97,26 @@ void CompletionQueue::Complete(IoOperation& operation) {
     Push(operation);
 }
 
+// The rest of the waiter's batch, behind the completion it keeps, waits until it has been handed on and then
+// takes one turn of the lock; no later one is kept meanwhile, so what it keeps runs first.
 void CompletionQueue::CompleteContinual(IoChannel& channel) {
     if (const Places* const place = KeptPlace()) {
         place->continual = &channel;
         return;
     }
+    HoldOrQueue(channel);
+}
+
+void CompletionQueue::HoldOrQueue(IoChannel& channel) {
+    const bool behindKept = t_handingOnFor == this && !m_keptPlace.load(std::memory_order_relaxed);
+    if (behindKept && m_heldCount < m_held.size()) {
+        m_held[m_heldCount++] = &channel;
+        return;
+    }
+    QueueContinual(channel);
+}
+
+void CompletionQueue::QueueContinual(IoChannel& channel) {
     Queue(false, [&](Entry& place) { place.continual = &channel; });
 }
 
@@ -193,6 +208,43 @@ CompletionQueue::Entry& CompletionQueue::Enqueue() {
     return place;
 }
 
+void CompletionQueue::EnqueueHeld() {
+    size_t queued = 0;
+    try {
+        for (; queued < m_heldCount; ++queued) {
+            m_entries.Append().continual = m_held[queued];
+        }
+    } catch (const std::bad_alloc&) {
+        std::copy(m_held.begin() + queued, m_held.begin() + m_heldCount, m_held.begin());
+        m_heldCount -= queued;
+        m_pushed += queued;
+        m_queued.store(m_entries.size(), std::memory_order_seq_cst);
+        throw;
+    }
+    m_heldCount = 0;
+    m_pushed += queued;
+    m_queued.store(m_entries.size(), std::memory_order_seq_cst);
+}
+
+void CompletionQueue::QueueHeld(QueueLock& lock) {
+    try {
+        EnqueueHeld();
+    } catch (const std::bad_alloc&) {
+        // The waiter still holds the waiting, as while it hands on without the lock.
+        lock.unlock();
+        HandBackHeld();
+        lock.lock();
+    }
+}
+
+// As where handing a completion on throws: the receive waits for its readiness again.
+void CompletionQueue::HandBackHeld() {
+    const size_t count = std::exchange(m_heldCount, 0);
+    for (size_t i = 0; i < count; ++i) {
+        m_held[i]->TakeBackContinual();
+    }
+}
+
 // One at a time, since what an entry holds may close sockets, and their channels complete what they had.
 void CompletionQueue::DropAll() {
     for (;;) {
@@ -236,14 +288,18 @@ void CompletionQueue::Take(const Places& places) {
     if (front.continual) {
         places.continual = std::exchange(front.continual, nullptr);
     } else {
-        places.operation = std::move(front.operation);
-        places.file = std::move(front.file);
+        TakeOperation(front, places);
     }
     m_entries.pop_front();
     ++m_taken;
     m_queued.store(m_entries.size(), std::memory_order_release);
     KeepWatch();
     CheckRules();
+}
+
+void CompletionQueue::TakeOperation(Entry& front, const Places& places) {
+    places.operation = std::move(front.operation);
+    places.file = std::move(front.file);
 }
 
 // The batch's completions are queued without waking anyone, and the caller takes them next; the first of
@@ -289,6 +345,8 @@ inline CompletionQueue::WakeTime CompletionQueue::WaitInEpoll(QueueLock& lock, R
 bool CompletionQueue::GoOut(const Places& kept, Role& role, const WakeTime& wake) {
     if (!kept.continual) return false;
     t_handingOnFor = nullptr;
+    // What the batch brought besides is queued before the standby may take the waiting and its places.
+    if (m_heldCount > 0) QueueHeldGoingOut();
     // Where the wake's time was not read, the start of the blocked wait stands for it: only whoever takes the
     // waiting from this waiter reads it, and an earlier time only brings its look in epoll sooner.
     const QueueClock::TimePoint left = wake.at != QueueClock::TimePoint{} ? wake.at : wake.blockedFrom;
@@ -299,6 +357,18 @@ bool CompletionQueue::GoOut(const Places& kept, Role& role, const WakeTime& wake
     // The standby has to watch a waiter that runs, and waking it takes the lock.
     TakeBackWaiting(kept, role);
     return false;
+}
+
+// The pusher runs them after what it kept, unless that blocks: then the standby sees them wait.
+void CompletionQueue::QueueHeldGoingOut() {
+    QueueLock lock(m_mutex);
+    QueueHeld(lock);
+    if (m_standbyDozing) {
+        WakeStandby();
+    } else {
+        KeepWatchBesidesWaiter();
+    }
+    CheckRules();
 }
 
 void CompletionQueue::GiveUpWaiting(const Places& kept) {
@@ -368,6 +438,7 @@ void CompletionQueue::ComeBackRequeueing(QueueLock& lock, const WakeTime& wake, 
 inline bool CompletionQueue::LeaveEpoll(QueueLock& lock, Role& role, const WakeTime& wake) {
     t_handingOnFor = nullptr;
     lock.lock();
+    if (m_heldCount > 0) QueueHeld(lock);
     if (role != Role::Running) {
         Become(role, Role::Running);
         CountEpollStep();

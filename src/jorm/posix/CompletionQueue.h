@@ -24,7 +24,9 @@
 //
 // A completion that the waiter's own readiness brings, while nothing older is queued, is the waiter's to run
 // as soon as it is back: it never enters the queue, which it would only leave again at once for the same
-// worker. The rest of the batch is queued as every other entry. A continual receive's completion is only its
+// worker. The rest of the batch is queued as every other entry, the continual receives' completions together,
+// in one turn of the lock once the batch has been handed on (or the one its return takes), and before any
+// other completion that the same handing on queues. A continual receive's completion is only its
 // channel, where its operation stays, and passes these rules as any other completion does. It holds nothing:
 // the channel table keeps the channel until its close, which then holds it until the completion has run.
 //
@@ -78,6 +80,8 @@ public:
         std::weak_ptr<IoChannel>& file;
         IoChannel*& continual;
     };
+    // Readiness taken at one wait, which brings at most one continual receive's completion for each.
+    static constexpr int kReadyBatch = 64;
     // Given what the descriptor was watched with: its epoll event's data.
     using ReadyHandler = void (*)(uint64_t source, uint32_t events);
     enum class Role { Running, Waiting, StandingBy, Idle, Count };
@@ -149,10 +153,25 @@ private:
 
     // The place at the back, counted, for an entry to be moved into.
     Entry& Enqueue();
+    // Under the lock: what the handing on held, in its order. Throws for lack of memory, with what it could
+    // not queue still held.
+    void EnqueueHeld();
+    // The same where the lock is held for the return: what finds no memory goes back to its channel
+    // without the lock.
+    void QueueHeld(QueueLock& lock);
+    void HandBackHeld();
+    // Its own turn of the lock, for a waiter that goes out.
+    void QueueHeldGoingOut();
+    // Each out of line, so that keeping stays inline where a stream's readiness completes, and holding
+    // saves none of the registers that queueing needs.
+    [[gnu::noinline]] void HoldOrQueue(IoChannel& channel);
+    [[gnu::noinline]] void QueueContinual(IoChannel& channel);
     // Queues what `place` puts into the entry, and wakes whom it must.
     template <typename Place>
     void Queue(bool isQuit, Place place);
     void Take(const Places& places);
+    // Out of line, so that a continual receive's, which most entries of a burst are, saves no registers.
+    [[gnu::noinline]] static void TakeOperation(Entry& front, const Places& places);
     // Pop's steps, inline in Pop and in PopOperation. Where `mayGoOut`, a waiter that kept a continual
     // receive's completion returns true with the waiting still its own, and is called again with `out` true
     // once it has run it.
@@ -222,6 +241,10 @@ private:
     uint64_t m_taken = 0;
     // Entries pushed before this count have waited a whole bound.
     uint64_t m_overdue = 0;
+    // The continual receives' completions that the waiter's handing on brings after the one it keeps. Only
+    // the waiter uses them, and empties them before it comes back or goes out.
+    std::array<IoChannel*, kReadyBatch> m_held{};
+    size_t m_heldCount = 0;
 
     // Workers in each role but Running. The waiter is in epoll, or about to be, or hands on what it brought,
     // and has not yet come back, or runs what it kept while it is out.

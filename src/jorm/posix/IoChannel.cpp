@@ -280,6 +280,18 @@ int IoChannel::ReceiveWithSender(int descriptor, IoOperation& operation) {
 }
 
 // The receiver goes after the lock, and the close's hold on the channel last.
+void IoChannel::TakeBackContinual() {
+    {
+        const std::lock_guard lock(m_mutex);
+        if (!m_closed) {
+            m_handedOn = false;
+            WatchAgain();
+            return;
+        }
+    }
+    EndContinual();
+}
+
 void IoChannel::EndContinual() {
     std::shared_ptr<IoChannel> kept;
     std::shared_ptr<JORM_AsyncIOReceiver> receiver;

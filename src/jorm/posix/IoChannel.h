@@ -45,6 +45,9 @@ public:
     // Ends a continual receive whose completion is handed on, without calling back. The channel may be gone
     // once it returns.
     void EndContinual();
+    // A continual receive's completion that the queue had no memory for, after it was handed on: the receive
+    // waits for its next readiness, or ends where a close has left it to its completion.
+    void TakeBackContinual();
     // Advances the pending operations as far as they go without blocking. Called under the channel's lock,
     // while the channel table keeps the channel. Inline, below, where the workers' loop hands on readiness:
     // a stream's every block takes it, and a call of its own saved and restored five registers.
