@@ -279,7 +279,6 @@ int IoChannel::ReceiveWithSender(int descriptor, IoOperation& operation) {
     return Receive(descriptor, operation.input, operation.source, Mode::NoWait);
 }
 
-// The receiver goes after the lock, and the close's hold on the channel last.
 void IoChannel::TakeBackContinual() {
     {
         const std::lock_guard lock(m_mutex);
@@ -292,6 +291,7 @@ void IoChannel::TakeBackContinual() {
     EndContinual();
 }
 
+// The receiver goes after the lock, and the close's hold on the channel last.
 void IoChannel::EndContinual() {
     std::shared_ptr<IoChannel> kept;
     std::shared_ptr<JORM_AsyncIOReceiver> receiver;
