@@ -155,7 +155,8 @@ bool IOrynAsyncIOInstance::PrepareToReceive(std::shared_ptr<ProtocolSocket> sock
     m_reader.emplace(framing, kLimits, BlockReader::Reading::Ahead, ViewsEnd());
     // Beside the owner's bits, which may already be set.
     m_flags |= (m_reader->CutsStream() ? 0u : kFramed) | (facts.reportsSilence ? kReportsSilence : 0u) |
-               (socket->Param().type != LinkType::Tcp ? kTakesDatagrams : 0u);
+               (socket->Param().type != LinkType::Tcp ? kTakesDatagrams : 0u) |
+               (m_reader->KeepsViews() ? kKeepsViews : 0u);
     m_reception = Reception::Ready;
     return true;
 }
@@ -270,10 +271,11 @@ std::optional<MutableBytes> IOrynAsyncIOInstance::OnReceivedBeside(uint32_t syst
         return std::nullopt;
     }
     const uint32_t flags = m_flags;
-    // A stream's block while reception goes on and the callback is enabled: one look at the flags.
-    if (count != 0 && (flags & (kFramed | kEnded | kCallbackOff)) == 0) {
-        if (!DeliverStreamBlock(m_reader->TakeStreamBlock(count))) return std::nullopt;
-        return NextStreamRoom();
+    // A stream's block while reception goes on, the callback is enabled and nobody keeps its view: one look
+    // at the flags.
+    if (count != 0 && (flags & (kFramed | kEnded | kCallbackOff | kKeepsViews)) == 0) {
+        if (!DeliverStreamBlock(m_reader->TakeUnwatchedStreamBlock(count)) || !GoesOn()) return std::nullopt;
+        return m_reader->UnwatchedStreamRoom();
     }
     // Anyone can send an empty datagram, and it is not the end of anything.
     if (count == 0 && (flags & kTakesDatagrams) != 0) return NextRoom();
@@ -282,7 +284,7 @@ std::optional<MutableBytes> IOrynAsyncIOInstance::OnReceivedBeside(uint32_t syst
         EndReception(ZAFO_ERR_RECEIVE);
         return std::nullopt;
     }
-    // A stream's block that no callback gets, or after the end.
+    // A stream's block that no callback gets or whose view is kept, or one after the end.
     if ((flags & kFramed) == 0) {
         if ((flags & kEnded) != 0 || !Deliver(m_reader->TakeStreamBlock(count), ZAFO_ERR_NONE)) {
             m_flags |= kEnded;

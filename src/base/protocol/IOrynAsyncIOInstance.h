@@ -59,6 +59,8 @@ private:
     static constexpr uint32_t kReportsSilence = kFirstOwnFlag << 1;
     static constexpr uint32_t kTakesDatagrams = kFirstOwnFlag << 2;
     static constexpr uint32_t kEnded = kFirstOwnFlag << 3;
+    // The owner hears when the views of the blocks end, so that a stream's block notes that it lends one.
+    static constexpr uint32_t kKeepsViews = kFirstOwnFlag << 4;
 
     // In the order in which each received block reads them.
     std::atomic<Reception> m_reception = Reception::NoCallback;
