@@ -53,8 +53,8 @@ private:
     bool DeliverStreamBlock(Bytes block);
 
     // This link's own bits of m_flags: its facts, set as reception is prepared, and the end of reception,
-    // which a block and a report of silence set, each in its pass.
-    // Packets, where a stream's blocks are whatever a receive brings.
+    // which a block and a report of silence set, each in its pass. Framed: packets, where a stream's blocks
+    // are whatever a receive brings.
     static constexpr uint32_t kFramed = kFirstOwnFlag;
     static constexpr uint32_t kReportsSilence = kFirstOwnFlag << 1;
     static constexpr uint32_t kTakesDatagrams = kFirstOwnFlag << 2;
