@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <future>
+#include <thread>
 
 #include "base/protocol/IOrynProtocolInstance.h"
 #include "base/usercontrol/UserCtrl.h"
@@ -209,6 +211,30 @@ TEST_F(LongLinkTest, StreamsArriveAsTheyWereSent) {
         while (received.size() < stream.size())
             received += deliveries.Next().data;
         EXPECT_TRUE(received == stream);
+    }
+}
+
+// While the callback is disabled the link reads on and hands nothing over; enabled again, it delivers.
+TEST_F(LongLinkTest, ADisabledCallbackGetsNothingUntilItIsEnabledAgain) {
+    for (const uint32_t command : {kThreadStream, kQueuePackets, kQueueStream}) {
+        SCOPED_TRACE(command);
+        sim::Connection& peer = Open(command);
+        peer.Send(Packet(Text("one")));
+        EXPECT_EQ(deliveries.Next().data, Packet(Text("one")));
+        link->EnableCallBack(false);
+        peer.Send(Packet(Text("two")));
+        // Long enough for a link that ignored the setting to have delivered.
+        std::this_thread::sleep_for(100ms);
+        EXPECT_EQ(deliveries.Count(), 1u);
+
+        link->EnableCallBack(true);
+        peer.Send(Packet(Text("three")));
+        const Wire three = Packet(Text("three"));
+        const Delivery last = deliveries.WaitFor([&](const Delivery& delivery) {
+            return delivery.data.size() >= three.size() &&
+                   std::equal(three.begin(), three.end(), delivery.data.end() - three.size());
+        });
+        EXPECT_EQ(last.error, 0u);
     }
 }
 

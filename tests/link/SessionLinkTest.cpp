@@ -160,6 +160,12 @@ TEST_F(SessionLinkTest, DataStartsTheSilenceCountAgain) {
     frames.Next();
     EXPECT_FALSE(session->link.CountSilence());
     EXPECT_TRUE(session->link.CountSilence());
+
+    // A mute is no silent interval, and the count's new start keeps it.
+    session->link.Mute();
+    session->link.EndSilence();
+    EXPECT_FALSE(session->link.CountSilence());
+    EXPECT_TRUE(session->link.CountSilence());
 }
 
 TEST_F(SessionLinkTest, AShortFrameOrAHangUpLosesTheLinkUnlessItIsMuted) {

@@ -77,6 +77,17 @@ public:
         assert(CutsStream() && !HoldsBytes() && count <= m_buffer.Capacity());
         return m_loans.Lend(m_buffer.Memory().first(count));
     }
+    // Whether anyone hears when the views end. Where nobody does, the lending is not noted, and the two below
+    // do for a stream what the two above do.
+    bool KeepsViews() const { return m_loans.HaveOwner(); }
+    [[gnu::always_inline]] MutableBytes UnwatchedStreamRoom() {
+        assert(!KeepsViews());
+        return m_buffer.Whole();
+    }
+    [[gnu::always_inline]] Bytes TakeUnwatchedStreamBlock(size_t count) {
+        assert(CutsStream() && !KeepsViews() && !HoldsBytes() && count <= m_buffer.Capacity());
+        return m_buffer.Memory().first(count);
+    }
 
     // Drops the whole blocks held and gives the start of an incomplete one to an exact reader of the
     // same framing, which takes over the socket. The views given out end first, though their memory stays
@@ -96,6 +107,7 @@ private:
         Loans& operator=(Loans&&) = delete;
         ~Loans() { End(); }
 
+        bool HaveOwner() const { return static_cast<bool>(m_onEnd); }
         Bytes Lend(Bytes view) {
             m_out = true;
             return view;

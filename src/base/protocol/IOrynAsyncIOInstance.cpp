@@ -62,7 +62,7 @@ public:
 
 private:
     static std::unique_lock<LightMutex> LockFor(IOrynAsyncIOInstance& link) {
-        if (!link.m_reportsSilence) return {};
+        if (!link.HasFlag(kReportsSilence)) return {};
         return std::unique_lock(link.m_receiveLock);
     }
 
@@ -150,11 +150,13 @@ void IOrynAsyncIOInstance::StopLinkInConnection() {
 bool IOrynAsyncIOInstance::PrepareToReceive(std::shared_ptr<ProtocolSocket> socket) {
     const LinkFacts& facts = socket->Param().facts;
     m_receiveSocket = socket->Handle();
-    m_reportsSilence = facts.reportsSilence;
-    m_takesDatagrams = socket->Param().type != LinkType::Tcp;
     // Here the owner of push packets cuts its own messages out of the stream.
     const Framing framing = facts.framing == Framing::PushPackets ? Framing::Stream : facts.framing;
     m_reader.emplace(framing, kLimits, BlockReader::Reading::Ahead, ViewsEnd());
+    // Beside the owner's bits, which may already be set.
+    m_flags |= (m_reader->CutsStream() ? 0u : kFramed) | (facts.reportsSilence ? kReportsSilence : 0u) |
+               (socket->Param().type != LinkType::Tcp ? kTakesDatagrams : 0u) |
+               (m_reader->KeepsViews() ? kKeepsViews : 0u);
     m_reception = Reception::Ready;
     return true;
 }
@@ -166,7 +168,7 @@ void IOrynAsyncIOInstance::CallBackContrl(bool resume) {
     // Begun on a worker, so that even a failure to begin never calls back on the owner's thread.
     auto begin = [self = Shared(this)](uint32_t, uint32_t) {
         self->BeginReceiving();
-        if (self->m_reportsSilence) self->WatchSilence();
+        if (self->HasFlag(kReportsSilence)) self->WatchSilence();
     };
     JORM_AsyncIO_PostQueuedCompleteStatus(GetAsyncIOQueue(), 0, 0, std::move(begin));
 }
@@ -211,12 +213,13 @@ void IOrynAsyncIOInstance::BeginInPass() {
 
 // False once the link is stopped; else the link has been heard now.
 [[gnu::always_inline]] inline bool IOrynAsyncIOInstance::GoesOn() {
-    if (m_stop.IsSet()) {
+    const uint32_t flags = m_flags;
+    if ((flags & kStopped) != 0) {
         m_reader->EndViews();
         return false;
     }
     // Only the silence watch reads it, once a time-out: a tick's precision is plenty.
-    if (m_reportsSilence) m_heardAt = CoarseNow();
+    if ((flags & kReportsSilence) != 0) m_heardAt = CoarseNow();
     return true;
 }
 
@@ -267,15 +270,26 @@ std::optional<MutableBytes> IOrynAsyncIOInstance::OnReceivedBeside(uint32_t syst
         EndReception(ZAFO_ERR_SOCKET_CLOSED);
         return std::nullopt;
     }
+    const uint32_t flags = m_flags;
+    // A stream's block while reception goes on, the callback is enabled and nobody keeps its view: one look
+    // at the flags.
+    if (count != 0 && (flags & (kFramed | kEnded | kCallbackOff | kKeepsViews)) == 0) {
+        if (!DeliverStreamBlock(m_reader->TakeUnwatchedStreamBlock(count)) || !GoesOn()) return std::nullopt;
+        return m_reader->UnwatchedStreamRoom();
+    }
     // Anyone can send an empty datagram, and it is not the end of anything.
-    if (count == 0 && m_takesDatagrams) return NextRoom();
+    if (count == 0 && (flags & kTakesDatagrams) != 0) return NextRoom();
     if (count == 0) {
         LogDebug("recv error!");
         EndReception(ZAFO_ERR_RECEIVE);
         return std::nullopt;
     }
-    if (m_reader->CutsStream()) {
-        if (!DeliverStreamBlock(m_reader->TakeStreamBlock(count))) return std::nullopt;
+    // A stream's block that no callback gets or whose view is kept, or one after the end.
+    if ((flags & kFramed) == 0) {
+        if ((flags & kEnded) != 0 || !Deliver(m_reader->TakeStreamBlock(count), ZAFO_ERR_NONE)) {
+            m_flags |= kEnded;
+            return std::nullopt;
+        }
         return NextStreamRoom();
     }
     m_reader->Commit(count);
@@ -297,7 +311,7 @@ bool IOrynAsyncIOInstance::DeliverPackets() {
 
 void IOrynAsyncIOInstance::EndReception(uint32_t error) {
     DeliverInPass({}, error);
-    m_ended = true;
+    m_flags |= kEnded;
     m_reader->EndViews();
 }
 
@@ -305,7 +319,7 @@ void IOrynAsyncIOInstance::EndReception(uint32_t error) {
 // would wait for this watch meanwhile.
 void IOrynAsyncIOInstance::WatchSilence() {
     // Only such a link takes the receive lock; on any other the watch would run beside a receive unguarded.
-    assert(m_reportsSilence);
+    assert(HasFlag(kReportsSilence));
     if (const std::optional<uint32_t> delayMs = LookForSilence()) WatchSilenceAfter(*delayMs);
 }
 
@@ -317,7 +331,7 @@ std::optional<uint32_t> IOrynAsyncIOInstance::LookForSilence() {
     if (m_gate.IsClosed()) return std::nullopt;
     const std::unique_lock lock(m_receiveLock, std::try_to_lock);
     if (!pass || !lock.owns_lock()) return m_recvTimeoutMs;
-    if (m_ended) return std::nullopt;
+    if (HasFlag(kEnded)) return std::nullopt;
     if (SilenceLeftMs() == 0) {
         if (!DeliverInPass({}, ZAFO_ERR_RECEIVE_TIMEOUT)) return std::nullopt;
         m_heardAt = CoarseNow();
@@ -345,17 +359,19 @@ void IOrynAsyncIOInstance::WatchSilenceAfter(uint32_t delayMs) {
 // The pass was taken for the whole receive or report; a gate closed since then lets no further block start.
 // Inline, as Deliver is: every packet comes this way.
 [[gnu::always_inline]] inline bool IOrynAsyncIOInstance::DeliverInPass(Bytes data, uint32_t error) {
-    m_ended = m_ended || m_gate.IsClosed() || !Deliver(data, error);
-    return !m_ended;
+    if (HasFlag(kEnded)) return false;
+    if (!m_gate.IsClosed() && Deliver(data, error)) return true;
+    m_flags |= kEnded;
+    return false;
 }
 
 // A stream's receive brings one block, which follows the pass's entry at once: the gate was open then, and
-// no earlier block of this pass can have closed it. A report of silence may have ended reception meanwhile.
-// Inline, as Deliver is: every block of a stream comes this way.
+// no earlier block of this pass can have closed it. Its caller found the flags saying that the callback is
+// enabled and reception goes on (a report of silence may have ended it). Inline, as Deliver is: every block
+// of a stream comes this way.
 [[gnu::always_inline]] inline bool IOrynAsyncIOInstance::DeliverStreamBlock(Bytes block) {
-    if (m_ended) return false;
-    if (Deliver(block, ZAFO_ERR_NONE)) return true;
-    m_ended = true;
+    if (DeliverEnabled(block, ZAFO_ERR_NONE)) return true;
+    m_flags |= kEnded;
     return false;
 }
 

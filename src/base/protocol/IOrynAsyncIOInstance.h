@@ -52,11 +52,18 @@ private:
     bool DeliverInPass(Bytes data, uint32_t error);
     bool DeliverStreamBlock(Bytes block);
 
+    // This link's own bits of m_flags: its facts, set as reception is prepared, and the end of reception,
+    // which a block and a report of silence set, each in its pass. Framed: packets, where a stream's blocks
+    // are whatever a receive brings.
+    static constexpr uint32_t kFramed = kFirstOwnFlag;
+    static constexpr uint32_t kReportsSilence = kFirstOwnFlag << 1;
+    static constexpr uint32_t kTakesDatagrams = kFirstOwnFlag << 2;
+    static constexpr uint32_t kEnded = kFirstOwnFlag << 3;
+    // The owner hears when the views of the blocks end, so that a stream's block notes that it lends one.
+    static constexpr uint32_t kKeepsViews = kFirstOwnFlag << 4;
+
     // In the order in which each received block reads them.
     std::atomic<Reception> m_reception = Reception::NoCallback;
-    bool m_reportsSilence = false;
-    bool m_takesDatagrams = false;
-    bool m_ended = false;
     // The coarse clock when the link was last heard, or its silence last reported: the watch finds the
     // silence's end from it, so that a block reads the clock and nothing else.
     std::chrono::steady_clock::time_point m_heardAt;

@@ -50,6 +50,14 @@ bool PrivateLink::SetRecvDataCallBack(DATA_CALLBACK callback, VIEWS_END_CALLBACK
     return PrepareToReceive(std::move(socket));
 }
 
+void PrivateLink::EnableCallBack(bool enable) {
+    if (enable) {
+        m_flags &= ~kCallbackOff;
+    } else {
+        m_flags |= kCallbackOff;
+    }
+}
+
 bool PrivateLink::LoseBlock(uint32_t error) {
     if (error == ZAFO_ERR_NONE) Deliver({}, ZAFO_ERR_OUT_OF_RESOURCES);
     StopLinkInConnection();
@@ -87,6 +95,7 @@ bool PrivateLink::ScaleSocketBuffers(const std::function<void(int64_t&, int64_t&
 
 void PrivateLink::StopLinkInConnection() {
     m_gate.Close();
+    m_flags |= kStopped;
     m_stop.Set();
     const std::lock_guard lock(m_socketLock);
     if (m_socket) m_socket->ShutDown();

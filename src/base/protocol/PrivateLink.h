@@ -15,7 +15,7 @@ public:
     bool OpenConnectionOnSocket(const LINK_PARAM& param, Socket socket) override;
     void SetLinkVersion(uint32_t version) override;
     bool SetRecvDataCallBack(DATA_CALLBACK callback, VIEWS_END_CALLBACK viewsEnd) override;
-    void EnableCallBack(bool enable) override { m_callbackEnabled = enable; }
+    void EnableCallBack(bool enable) override;
     void SetRecvTimeout(uint32_t timeoutMs) override { m_recvTimeoutMs = timeoutMs; }
     bool EnlargeSocketBuffer(uint32_t sendFactor, uint32_t recvFactor) override;
     bool ReduceSocketBuffer(uint32_t sendDivisor, uint32_t recvDivisor) override;
@@ -42,7 +42,11 @@ protected:
     // block comes this way.
     [[gnu::always_inline]] bool Deliver(Bytes data, uint32_t error) {
         // With nobody to decide, a broken link is given up rather than read again and again.
-        if (!m_callbackEnabled) return error == ZAFO_ERR_NONE || error == ZAFO_ERR_RECEIVE_TIMEOUT;
+        if ((m_flags & kCallbackOff) != 0) return error == ZAFO_ERR_NONE || error == ZAFO_ERR_RECEIVE_TIMEOUT;
+        return DeliverEnabled(data, error);
+    }
+    // Deliver, for a caller that has found the callback enabled in the flags it read.
+    [[gnu::always_inline]] bool DeliverEnabled(Bytes data, uint32_t error) {
         if (error != ZAFO_ERR_NONE) SetLastError(error);
         try {
             return m_callback(data, error);
@@ -59,8 +63,18 @@ protected:
         return {shared_from_this(), self};
     }
 
-    // Each received block reads the stop's flag, the gate's flags and pass (at the gate's end), the time-out,
-    // the callback and the socket, in this order, so that they take few lines of memory.
+    // What each received block looks at that changes rarely, in one word, so that a block reads it once: the
+    // stop (set beside the stop's event, which the waits use) and the callback's enabling, and from
+    // kFirstOwnFlag on the derived link's own facts and end. Only atomic changes of single bits, since the
+    // owner's thread and a receive may change it at once.
+    static constexpr uint32_t kStopped = 1u << 0;
+    static constexpr uint32_t kCallbackOff = 1u << 1;
+    static constexpr uint32_t kFirstOwnFlag = 1u << 2;
+    bool HasFlag(uint32_t flag) const { return (m_flags & flag) != 0; }
+
+    // Each received block reads the flags, the gate's flags and pass (at the gate's end), the time-out, the
+    // callback and the socket, in this order, so that they take few lines of memory.
+    std::atomic<uint32_t> m_flags = 0;
     Event m_stop;
     PauseGate m_gate;
     std::atomic<uint32_t> m_recvTimeoutMs = 5000;
@@ -71,7 +85,6 @@ private:
     bool Install(std::shared_ptr<ProtocolSocket> socket);
     bool ScaleSocketBuffers(const std::function<void(int64_t& sendSize, int64_t& recvSize)>& scale);
 
-    std::atomic<bool> m_callbackEnabled = true;
     DATA_CALLBACK m_callback;
     mutable std::mutex m_socketLock;
     std::shared_ptr<ProtocolSocket> m_socket;

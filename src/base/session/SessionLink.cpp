@@ -19,7 +19,7 @@ bool SessionLink::Reception::HandleFailure(uint32_t error) {
 }
 
 bool SessionLink::Reception::Lose(uint32_t error) {
-    if (!m_muted.exchange(true) && m_handlers.onLost) m_handlers.onLost(error);
+    if ((m_state.fetch_or(kMuted) & kMuted) == 0 && m_handlers.onLost) m_handlers.onLost(error);
     return false;
 }
 

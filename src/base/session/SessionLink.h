@@ -180,21 +180,23 @@ public:
         : m_silence(SilenceOf(handlers.silence, handlers.intervalMs)), m_handlers(std::move(handlers)) {}
 
     uint32_t IntervalMs() const { return m_silence.intervalMs; }
-    void Mute() { m_muted = true; }
+    void Mute() { m_state |= kMuted; }
     bool KeepsViews() const { return static_cast<bool>(m_handlers.onViewsEnd); }
     // Even when muted: what was kept of the bytes must go before they do.
     void EndViews() { m_handlers.onViewsEnd(); }
-    bool CountSilence() { return ++m_silentIntervals >= m_silence.limit; }
-    void EndSilence() { m_silentIntervals = 0; }
+    bool CountSilence() { return (m_state += kOneInterval) / kOneInterval >= m_silence.limit; }
+    void EndSilence() { m_state &= kMuted; }
 
     // False when the link is of no more use; `onData(*this, data)` says the same of a block of data.
     template <typename OnData>
     bool Handle(Bytes data, uint32_t error, const OnData& onData) {
+        // Not muted, no silence counted, and data: what a stream that keeps coming finds by one look.
+        const uint32_t state = m_state;
+        if ((state | error) == 0) return onData(*this, data);
         // A muted link is still read, so that the device is never stuck in a send.
-        if (m_muted) return error == ZAFO_ERR_NONE || error == ZAFO_ERR_RECEIVE_TIMEOUT;
+        if ((state & kMuted) != 0) return error == ZAFO_ERR_NONE || error == ZAFO_ERR_RECEIVE_TIMEOUT;
         if (error != ZAFO_ERR_NONE) return HandleFailure(error);
-        // Looked at first, so that a stream that keeps coming reads the handlers' end only after a silence.
-        if (m_silentIntervals != 0 && m_handlers.dataEndsSilence) m_silentIntervals = 0;
+        if (m_handlers.dataEndsSilence) m_state &= kMuted;
         return onData(*this, data);
     }
 
@@ -215,9 +217,13 @@ private:
     bool HandleFailure(uint32_t error);
     bool Lose(uint32_t error);
 
+    // The mute, and above it the count of silent intervals, in one word that a block reads once. Changed only
+    // by atomic steps, since a tick counts while a block clears the count and a stop mutes.
+    static constexpr uint32_t kMuted = 1;
+    static constexpr uint32_t kOneInterval = 2;
+
     // Before the handlers, beside the data handler that each block calls.
-    std::atomic<uint32_t> m_silentIntervals = 0;
-    std::atomic<bool> m_muted = false;
+    std::atomic<uint32_t> m_state = 0;
     const Silence m_silence;
     const LinkHandlers m_handlers;
 };
@@ -230,8 +236,8 @@ bool SessionLink::ReceiveWith(LinkHandlers handlers, OnData onData) {
     // No reference to the session is held here: the session's stop closes the link, which lets no delivery
     // begin and waits for those under way, and Close waits for the handlers, or leaves the session to a
     // closer that does (KeepUntilHandlersEnd). So the session outlives every call of this.
-    auto handle = [this, reception, onData = std::move(onData)](Bytes data, uint32_t error) {
-        if (m_session.IsStopping()) return false;
+    auto handle = [&session = m_session, reception, onData = std::move(onData)](Bytes data, uint32_t error) {
+        if (session.IsStopping()) return false;
         return reception->Handle(data, error, onData);
     };
     // Such a link's own wait is Close's wait for its handler, so a block passes no gate of ours.
