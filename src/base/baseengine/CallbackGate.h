@@ -57,14 +57,14 @@ public:
     public:
         // The tag lets Drain wait for some of the passes only.
         explicit Pass(CallbackGate& gate, const void* tag = nullptr)
-            : m_gate(gate), m_tag(tag), m_thread(ThisThread()) {
+            : m_gate(gate), m_thread(ThisThread()), m_tag(tag) {
             Begin(gate, m_thread);
         }
         // `onEntry` runs under the gate's lock once the pass is granted, so that it reads what `Guard`
         // changes without a lock of its own.
         template <typename OnEntry>
         Pass(CallbackGate& gate, const void* tag, const OnEntry& onEntry)
-            : m_gate(gate), m_tag(tag), m_thread(ThisThread()) {
+            : m_gate(gate), m_thread(ThisThread()), m_tag(tag) {
             const std::lock_guard lock(gate.m_mutex);
             if (gate.IsClosed()) return;
             // Taken under the lock too, so that such a pass may leave without it.
@@ -82,7 +82,7 @@ public:
         // lock where a Guard began meanwhile, so that what it read last is what a Guard left whole.
         template <typename Read>
         Pass(CallbackGate& gate, const void* tag, const Read& read, LockFreeRead)
-            : m_gate(gate), m_tag(tag), m_thread(ThisThread()) {
+            : m_gate(gate), m_thread(ThisThread()), m_tag(tag) {
             ThreadState& thread = m_thread;
             uintptr_t free = 0;
             if (!gate.m_alone.compare_exchange_strong(free, Address())) {
@@ -100,15 +100,21 @@ public:
         // Granted only in the lone place, so that it runs beside no other pass that holds it; refused, as in
         // a closed gate, where another pass holds it.
         Pass(CallbackGate& gate, const void* tag, AloneOnly)
-            : m_gate(gate), m_tag(tag), m_thread(ThisThread()) {
+            : m_gate(gate), m_thread(ThisThread()), m_tag(tag) {
             uintptr_t free = 0;
             if (gate.m_alone.compare_exchange_strong(free, Address())) EnterAlone(gate, m_thread);
         }
         Pass(const Pass&) = delete;
         Pass& operator=(const Pass&) = delete;
-        // Inline, since every received block passes a few gates.
+        // Inline, since every received block passes a few gates. The lone place's case is asked first, where
+        // asking whether the pass was granted at all would load and test the serial once more.
         ~Pass() {
-            if (m_serial != 0) Quit();
+            if (m_serial == kAlone) [[likely]] {
+                m_thread.innermost = m_outer;
+                LeaveAlone();
+            } else if (m_serial != 0) {
+                Quit();
+            }
         }
 
         explicit operator bool() const { return m_serial != 0; }
@@ -229,8 +235,10 @@ public:
         void ReleaseWaiters();
 
         CallbackGate& m_gate;
-        const void* const m_tag;
+        // Not beside the gate, whose word the compiler would then store with the tag's by way of a vector
+        // register: two more steps.
         ThreadState& m_thread;
+        const void* const m_tag;
         // Set as the pass is granted, and read only after: a pass that was refused leaves them as they are.
         Pass* m_outer;  // on the same thread
         uint64_t m_serial = 0;
@@ -273,7 +281,9 @@ private:
     static constexpr uint8_t kEntered = 1;
     static constexpr uint8_t kClosed = 2;
 
-    bool IsClosed() const { return (m_state.load() & kClosed) != 0; }
+    bool IsClosed() const {
+        return (m_state.load() & kClosed) != 0;
+    }
     void NoteEntered() {
         if ((m_state.load(std::memory_order_relaxed) & kEntered) == 0) m_state.fetch_or(kEntered);
     }
