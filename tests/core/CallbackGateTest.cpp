@@ -153,6 +153,47 @@ TEST(CallbackGate, NoPassStartsOnceClosedAndADrainThenReturnsAtOnce) {
     EXPECT_TRUE(gate.Drain());
 }
 
+// Every way into a gate looks at its closed and entered flags together: the first pass into a gate that was
+// never entered notes it, and a closed gate refuses each kind, entered before or not.
+struct PassKind {
+    const char* name;
+    bool (*enters)(CallbackGate& gate);
+};
+const PassKind kPassKinds[] = {
+    {"plain", [](CallbackGate& gate) { return static_cast<bool>(CallbackGate::Pass(gate)); }},
+    {"alone only",
+     [](CallbackGate& gate) {
+         return static_cast<bool>(CallbackGate::Pass(gate, nullptr, CallbackGate::AloneOnly{}));
+     }},
+    {"lock-free read",
+     [](CallbackGate& gate) {
+         return static_cast<bool>(CallbackGate::Pass(
+             gate, nullptr, [] {}, CallbackGate::LockFreeRead{}));
+     }},
+    {"on entry",
+     [](CallbackGate& gate) { return static_cast<bool>(CallbackGate::Pass(gate, nullptr, [] {})); }},
+};
+
+TEST(CallbackGate, EachKindOfPassNotesTheFirstEntryAndIsRefusedOnceClosed) {
+    for (const PassKind& kind : kPassKinds) {
+        for (const bool enteredBefore : {false, true}) {
+            for (const bool closed : {false, true}) {
+                SCOPED_TRACE(testing::Message() << kind.name << (enteredBefore ? ", entered" : ", fresh")
+                                                << (closed ? ", closed" : ", open"));
+                CallbackGate gate;
+                if (enteredBefore) {
+                    EXPECT_TRUE(CallbackGate::Pass(gate));
+                }
+                if (closed) gate.Close();
+                EXPECT_EQ(kind.enters(gate), !closed);
+                EXPECT_EQ(gate.WasEverEntered(), enteredBefore || !closed);
+                // The place was left as the pass ended, so a drain has nothing to wait for.
+                EXPECT_TRUE(gate.Drain());
+            }
+        }
+    }
+}
+
 // A user value of many words, so that a pair read while a Store writes it shows a tear: each word names the
 // callback that it goes with. Its record is freed once the Set that replaced it has returned.
 struct WideUser {

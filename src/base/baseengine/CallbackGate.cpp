@@ -56,7 +56,7 @@ void CallbackGate::Pass::ReleaseWaiters() {
 
 void CallbackGate::Close() {
     const std::lock_guard lock(m_mutex);
-    m_closed = true;
+    m_state.fetch_or(kClosed);
 }
 
 bool CallbackGate::Drain(const void* tag) {
@@ -110,7 +110,7 @@ bool CallbackGate::Await(Pass& pass, std::unique_lock<LightMutex>& gateLock) {
 }
 
 bool CallbackGate::WasEverEntered() const {
-    return m_entered;
+    return (m_state.load() & kEntered) != 0;
 }
 
 bool CallbackGate::HoldsThisThread() const {

@@ -57,20 +57,21 @@ public:
     public:
         // The tag lets Drain wait for some of the passes only.
         explicit Pass(CallbackGate& gate, const void* tag = nullptr)
-            : m_gate(gate), m_tag(tag), m_thread(ThisThread()) {
+            : m_gate(gate), m_thread(ThisThread()), m_tag(tag) {
             Begin(gate, m_thread);
         }
         // `onEntry` runs under the gate's lock once the pass is granted, so that it reads what `Guard`
         // changes without a lock of its own.
         template <typename OnEntry>
         Pass(CallbackGate& gate, const void* tag, const OnEntry& onEntry)
-            : m_gate(gate), m_tag(tag), m_thread(ThisThread()) {
+            : m_gate(gate), m_thread(ThisThread()), m_tag(tag) {
             const std::lock_guard lock(gate.m_mutex);
-            if (gate.m_closed) return;
+            if (gate.IsClosed()) return;
             // Taken under the lock too, so that such a pass may leave without it.
             uintptr_t free = 0;
             if (gate.m_alone.compare_exchange_strong(free, Address())) {
-                Grant(gate, m_thread, kAlone);
+                gate.NoteEntered();
+                Grant(m_thread, kAlone);
             } else {
                 Enter(gate, m_thread);
             }
@@ -81,12 +82,12 @@ public:
         // lock where a Guard began meanwhile, so that what it read last is what a Guard left whole.
         template <typename Read>
         Pass(CallbackGate& gate, const void* tag, const Read& read, LockFreeRead)
-            : m_gate(gate), m_tag(tag), m_thread(ThisThread()) {
+            : m_gate(gate), m_thread(ThisThread()), m_tag(tag) {
             ThreadState& thread = m_thread;
             uintptr_t free = 0;
             if (!gate.m_alone.compare_exchange_strong(free, Address())) {
                 const std::lock_guard lock(gate.m_mutex);
-                if (gate.m_closed) return;
+                if (gate.IsClosed()) return;
                 Enter(gate, thread);
                 read();
                 return;
@@ -99,15 +100,21 @@ public:
         // Granted only in the lone place, so that it runs beside no other pass that holds it; refused, as in
         // a closed gate, where another pass holds it.
         Pass(CallbackGate& gate, const void* tag, AloneOnly)
-            : m_gate(gate), m_tag(tag), m_thread(ThisThread()) {
+            : m_gate(gate), m_thread(ThisThread()), m_tag(tag) {
             uintptr_t free = 0;
             if (gate.m_alone.compare_exchange_strong(free, Address())) EnterAlone(gate, m_thread);
         }
         Pass(const Pass&) = delete;
         Pass& operator=(const Pass&) = delete;
-        // Inline, since every received block passes a few gates.
+        // Inline, since every received block passes a few gates. The lone place's case is asked first, where
+        // asking whether the pass was granted at all would load and test the serial once more.
         ~Pass() {
-            if (m_serial != 0) Quit();
+            if (m_serial == kAlone) [[likely]] {
+                m_thread.innermost = m_outer;
+                LeaveAlone();
+            } else if (m_serial != 0) {
+                Quit();
+            }
         }
 
         explicit operator bool() const { return m_serial != 0; }
@@ -169,7 +176,7 @@ public:
                 return;
             }
             const std::lock_guard lock(gate.m_mutex);
-            if (!gate.m_closed) Enter(gate, thread);
+            if (!gate.IsClosed()) Enter(gate, thread);
         }
         void End() {
             if (m_serial == 0) return;
@@ -186,24 +193,28 @@ public:
             }
         }
 
-        // Read once the place is taken, so that a Close and the Drain after it can't both miss this pass.
+        // Read once the place is taken, so that a Close and the Drain after it can't both miss this pass. One
+        // look serves both flags, since nearly every pass finds the gate open and entered before.
         bool EnterAlone(CallbackGate& gate, ThreadState& thread) {
-            if (gate.m_closed) {
-                LeaveAlone();
-                return false;
+            if (const uint8_t state = gate.m_state.load(); state != kEntered) [[unlikely]] {
+                if (state & kClosed) {
+                    LeaveAlone();
+                    return false;
+                }
+                gate.NoteEntered();
             }
-            Grant(gate, thread, kAlone);
+            Grant(thread, kAlone);
             return true;
         }
         // Under the gate's lock.
         void Enter(CallbackGate& gate, ThreadState& thread) {
             m_older = gate.m_newest;
             gate.m_newest = this;
-            Grant(gate, thread, ++gate.m_lastSerial);
-        }
-        void Grant(CallbackGate& gate, ThreadState& thread, uint64_t serial) {
-            m_serial = serial;
             gate.NoteEntered();
+            Grant(thread, ++gate.m_lastSerial);
+        }
+        void Grant(ThreadState& thread, uint64_t serial) {
+            m_serial = serial;
             m_outer = thread.innermost;
             thread.innermost = this;
         }
@@ -224,8 +235,10 @@ public:
         void ReleaseWaiters();
 
         CallbackGate& m_gate;
-        const void* const m_tag;
+        // Not beside the gate, whose word the compiler would then store with the tag's by way of a vector
+        // register: two more steps.
         ThreadState& m_thread;
+        const void* const m_tag;
         // Set as the pass is granted, and read only after: a pass that was refused leaves them as they are.
         Pass* m_outer;  // on the same thread
         uint64_t m_serial = 0;
@@ -264,9 +277,15 @@ public:
 private:
     // Set on the lone place's pass by a Drain, which it then waits for or passes over.
     static constexpr uintptr_t kMarked = 1;
+    // The flags of m_state: some pass was granted; Close has been called.
+    static constexpr uint8_t kEntered = 1;
+    static constexpr uint8_t kClosed = 2;
 
+    bool IsClosed() const {
+        return (m_state.load() & kClosed) != 0;
+    }
     void NoteEntered() {
-        if (!m_entered.load(std::memory_order_relaxed)) m_entered = true;
+        if ((m_state.load(std::memory_order_relaxed) & kEntered) == 0) m_state.fetch_or(kEntered);
     }
     Pass* MarkAlone();
     // Under the lock. Marks the place, also an empty one, which the mark then holds; true in that case.
@@ -276,8 +295,8 @@ private:
 
     // All that a pass touches, in 64 bytes.
     const Kind m_kind = Kind::Callback;
-    std::atomic<bool> m_closed = false;
-    std::atomic<bool> m_entered = false;
+    // kEntered and kClosed, in one word, so that a pass in the lone place looks at both at once.
+    std::atomic<uint8_t> m_state = 0;
     mutable LightMutex m_mutex;
     // A pass that took it without the lock, and kMarked once a Drain or a Guard has; kMarked alone while a
     // Guard holds it empty; else 0.
