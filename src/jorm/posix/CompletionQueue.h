@@ -223,6 +223,11 @@ private:
     void WakeIdle();
     void WakeStandby();
     void WakeWaiter() const;
+    // The thread's own pointer, which takes no look-up of thread-local storage: in the shared library each
+    // use of a thread_local called the C library's __tls_get_addr, three times a stream's block.
+    static const void* ThisThread() { return __builtin_thread_pointer(); }
+    // Whether this thread is the waiter that hands on what its wait brought.
+    bool IsHandingOn() const { return m_handingOnBy.load(std::memory_order_relaxed) == ThisThread(); }
     // Its epoll events' data: no channel's source, and no other descriptor's number.
     uint64_t WakerSource() const { return static_cast<uint32_t>(m_waker); }
 
@@ -259,6 +264,10 @@ private:
     // Where the waiter keeps a completion of its readiness; null once it has one, or when it keeps none.
     // The waiter alone changes it, handing on without the lock, while others check the rules under it.
     std::atomic<const Places*> m_keptPlace = nullptr;
+    // The thread of the waiter while it hands on what its wait brought, null otherwise. Only the waiter
+    // writes it, and clears it before it goes out or comes back, so a thread finds its own pointer here only
+    // while it hands on.
+    std::atomic<const void*> m_handingOnBy = nullptr;
     // The places of the waiter that runs what it kept with the waiting its own; null while nobody does.
     // Whoever empties it holds the waiting: the waiter as it comes back, or the standby that takes it.
     std::atomic<const Places*> m_outWaiter = nullptr;
