@@ -95,16 +95,6 @@ void CompletionQueue::Complete(IoOperation& operation) {
     Push(operation);
 }
 
-// The rest of the waiter's batch, behind the completion it keeps, waits until it has been handed on and then
-// takes one turn of the lock; no later one is kept meanwhile, so what it keeps runs first.
-void CompletionQueue::CompleteContinual(IoChannel& channel) {
-    if (const Places* const place = KeptPlace()) {
-        place->continual = &channel;
-        return;
-    }
-    HoldOrQueue(channel);
-}
-
 void CompletionQueue::HoldOrQueue(IoChannel& channel) {
     const bool behindKept = IsHandingOn() && !m_keptPlace.load(std::memory_order_relaxed);
     if (behindKept && m_heldCount < m_held.size()) {
@@ -116,13 +106,6 @@ void CompletionQueue::HoldOrQueue(IoChannel& channel) {
 
 void CompletionQueue::QueueContinual(IoChannel& channel) {
     Queue(false, [&](Entry& place) { place.continual = &channel; });
-}
-
-const CompletionQueue::Places* CompletionQueue::KeptPlace() {
-    if (!IsHandingOn() || m_queued.load(std::memory_order_acquire) != 0) return nullptr;
-    const Places* const place = m_keptPlace.load(std::memory_order_relaxed);
-    if (place) m_keptPlace.store(nullptr, std::memory_order_relaxed);
-    return place;
 }
 
 void CompletionQueue::Pop(ReadyHandler onReady, const Places& places) {

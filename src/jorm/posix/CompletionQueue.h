@@ -106,7 +106,8 @@ public:
     // A socket's completed operation, taken as Push takes it; the waiter that hands on the readiness that
     // completed it may keep it for itself.
     void Complete(IoOperation& operation);
-    // The same for a continual receive: only its channel is queued.
+    // The same for a continual receive: only its channel is queued. Inline, below, where a stream's readiness
+    // completes.
     void CompleteContinual(IoChannel& channel);
     // A worker's next entry; calling it again ends the one before. Meanwhile the worker may wait in epoll
     // and hand each descriptor that becomes ready to `onReady`, with its events. The waker is watched with
@@ -285,5 +286,22 @@ private:
     // Read by a waiter that goes out without the lock, after it has marked itself out.
     std::atomic<bool> m_standbyDozing = false;
 };
+
+// The rest of the waiter's batch, behind the completion it keeps, waits until it has been handed on and then
+// takes one turn of the lock; no later one is kept meanwhile, so what it keeps runs first.
+inline void CompletionQueue::CompleteContinual(IoChannel& channel) {
+    if (const Places* const place = KeptPlace()) {
+        place->continual = &channel;
+        return;
+    }
+    HoldOrQueue(channel);
+}
+
+inline const CompletionQueue::Places* CompletionQueue::KeptPlace() {
+    if (!IsHandingOn() || m_queued.load(std::memory_order_acquire) != 0) return nullptr;
+    const Places* const place = m_keptPlace.load(std::memory_order_relaxed);
+    if (place) m_keptPlace.store(nullptr, std::memory_order_relaxed);
+    return place;
+}
 
 }  // namespace quorvex::os
