@@ -7,7 +7,10 @@
 
 // Called through its entry in the global offset table: the procedure linkage table's stub cost three more
 // instructions at each call, and the queue reads a clock at each blocking wait, a stream at each block.
+// Clang has no such attribute, and calls through the stub.
+#if __has_attribute(noplt)
 extern "C" int clock_gettime(clockid_t clock, timespec* time) noexcept __attribute__((noplt));
+#endif
 
 namespace quorvex::os {
 
