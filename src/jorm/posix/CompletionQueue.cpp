@@ -25,8 +25,6 @@ constexpr int kWaitForever = -1;
 constexpr int kNoWait = 0;
 // The queue that this thread works for: what it completes, it runs next itself.
 thread_local const CompletionQueue* t_workerOf = nullptr;
-// The queue whose waiter this thread is while it hands on what its wait brought.
-thread_local const CompletionQueue* t_handingOnFor = nullptr;
 
 // Nothing cancels the queue's workers, so the wait needs no switching of cancellation around it.
 int WaitForEvents(int epoll, std::span<epoll_event> into, int waitMs) {
@@ -69,13 +67,13 @@ void CompletionQueue::Queue(bool isQuit, Place place) {
     // Every worker has to see a quit, even one that sends them all from its own callback.
     const bool own = t_workerOf == this && !isQuit;
     // What the same handing on held came first.
-    if (t_handingOnFor == this && m_heldCount > 0) EnqueueHeld();
+    if (IsHandingOn() && m_heldCount > 0) EnqueueHeld();
     place(Enqueue());
     if (own) {
         // The pusher runs it next, unless its callback blocks: then the standby sees it wait.
         if (m_standbyDozing) return WakeStandby();
         // The waiter that hands on its readiness is about to take it: waking it would only bring it back.
-        if (t_handingOnFor != this) return KeepWatch();
+        if (!IsHandingOn()) return KeepWatch();
         KeepWatchBesidesWaiter();
         return;
     }
@@ -97,18 +95,8 @@ void CompletionQueue::Complete(IoOperation& operation) {
     Push(operation);
 }
 
-// The rest of the waiter's batch, behind the completion it keeps, waits until it has been handed on and then
-// takes one turn of the lock; no later one is kept meanwhile, so what it keeps runs first.
-void CompletionQueue::CompleteContinual(IoChannel& channel) {
-    if (const Places* const place = KeptPlace()) {
-        place->continual = &channel;
-        return;
-    }
-    HoldOrQueue(channel);
-}
-
 void CompletionQueue::HoldOrQueue(IoChannel& channel) {
-    const bool behindKept = t_handingOnFor == this && !m_keptPlace.load(std::memory_order_relaxed);
+    const bool behindKept = IsHandingOn() && !m_keptPlace.load(std::memory_order_relaxed);
     if (behindKept && m_heldCount < m_held.size()) {
         m_held[m_heldCount++] = &channel;
         return;
@@ -118,13 +106,6 @@ void CompletionQueue::HoldOrQueue(IoChannel& channel) {
 
 void CompletionQueue::QueueContinual(IoChannel& channel) {
     Queue(false, [&](Entry& place) { place.continual = &channel; });
-}
-
-const CompletionQueue::Places* CompletionQueue::KeptPlace() {
-    if (t_handingOnFor != this || m_queued.load(std::memory_order_acquire) != 0) return nullptr;
-    const Places* const place = m_keptPlace.load(std::memory_order_relaxed);
-    if (place) m_keptPlace.store(nullptr, std::memory_order_relaxed);
-    return place;
 }
 
 void CompletionQueue::Pop(ReadyHandler onReady, const Places& places) {
@@ -322,7 +303,7 @@ inline CompletionQueue::WakeTime CompletionQueue::WaitInEpoll(QueueLock& lock, R
     try {
         epoll_event events[kReadyBatch];
         const int count = TakeReadiness(events, timeoutMs, wake);
-        t_handingOnFor = this;
+        m_handingOnBy.store(ThisThread(), std::memory_order_relaxed);
         for (int i = 0; i < count; ++i) {
             const uint64_t source = events[i].data.u64;
             if (source != WakerSource()) onReady(source, events[i].events);
@@ -344,7 +325,7 @@ inline CompletionQueue::WakeTime CompletionQueue::WaitInEpoll(QueueLock& lock, R
 // one of the two sees the other.
 bool CompletionQueue::GoOut(const Places& kept, Role& role, const WakeTime& wake) {
     if (!kept.continual) return false;
-    t_handingOnFor = nullptr;
+    m_handingOnBy.store(nullptr, std::memory_order_relaxed);
     // What the batch brought besides is queued before the standby may take the waiting and its places.
     if (m_heldCount > 0) QueueHeldGoingOut();
     // Where the wake's time was not read, the start of the blocked wait stands for it: only whoever takes the
@@ -436,7 +417,7 @@ void CompletionQueue::ComeBackRequeueing(QueueLock& lock, const WakeTime& wake, 
 // The lock taken again and the waiting given up, unless a standby took it from the waiter while it was out;
 // true where the waiter kept a completion.
 inline bool CompletionQueue::LeaveEpoll(QueueLock& lock, Role& role, const WakeTime& wake) {
-    t_handingOnFor = nullptr;
+    m_handingOnBy.store(nullptr, std::memory_order_relaxed);
     lock.lock();
     if (m_heldCount > 0) QueueHeld(lock);
     if (role != Role::Running) {

@@ -106,7 +106,8 @@ public:
     // A socket's completed operation, taken as Push takes it; the waiter that hands on the readiness that
     // completed it may keep it for itself.
     void Complete(IoOperation& operation);
-    // The same for a continual receive: only its channel is queued.
+    // The same for a continual receive: only its channel is queued. Inline, below, where a stream's readiness
+    // completes.
     void CompleteContinual(IoChannel& channel);
     // A worker's next entry; calling it again ends the one before. Meanwhile the worker may wait in epoll
     // and hand each descriptor that becomes ready to `onReady`, with its events. The waker is watched with
@@ -223,6 +224,11 @@ private:
     void WakeIdle();
     void WakeStandby();
     void WakeWaiter() const;
+    // The thread's own pointer, which takes no look-up of thread-local storage: in the shared library each
+    // use of a thread_local called the C library's __tls_get_addr, three times a stream's block.
+    static const void* ThisThread() { return __builtin_thread_pointer(); }
+    // Whether this thread is the waiter that hands on what its wait brought.
+    bool IsHandingOn() const { return m_handingOnBy.load(std::memory_order_relaxed) == ThisThread(); }
     // Its epoll events' data: no channel's source, and no other descriptor's number.
     uint64_t WakerSource() const { return static_cast<uint32_t>(m_waker); }
 
@@ -259,6 +265,10 @@ private:
     // Where the waiter keeps a completion of its readiness; null once it has one, or when it keeps none.
     // The waiter alone changes it, handing on without the lock, while others check the rules under it.
     std::atomic<const Places*> m_keptPlace = nullptr;
+    // The thread of the waiter while it hands on what its wait brought, null otherwise. Only the waiter
+    // writes it, and clears it before it goes out or comes back, so a thread finds its own pointer here only
+    // while it hands on.
+    std::atomic<const void*> m_handingOnBy = nullptr;
     // The places of the waiter that runs what it kept with the waiting its own; null while nobody does.
     // Whoever empties it holds the waiting: the waiter as it comes back, or the standby that takes it.
     std::atomic<const Places*> m_outWaiter = nullptr;
@@ -276,5 +286,22 @@ private:
     // Read by a waiter that goes out without the lock, after it has marked itself out.
     std::atomic<bool> m_standbyDozing = false;
 };
+
+// The rest of the waiter's batch, behind the completion it keeps, waits until it has been handed on and then
+// takes one turn of the lock; no later one is kept meanwhile, so what it keeps runs first.
+inline void CompletionQueue::CompleteContinual(IoChannel& channel) {
+    if (const Places* const place = KeptPlace()) {
+        place->continual = &channel;
+        return;
+    }
+    HoldOrQueue(channel);
+}
+
+inline const CompletionQueue::Places* CompletionQueue::KeptPlace() {
+    if (!IsHandingOn() || m_queued.load(std::memory_order_acquire) != 0) return nullptr;
+    const Places* const place = m_keptPlace.load(std::memory_order_relaxed);
+    if (place) m_keptPlace.store(nullptr, std::memory_order_relaxed);
+    return place;
+}
 
 }  // namespace quorvex::os

@@ -279,6 +279,10 @@ int IoChannel::ReceiveWithSender(int descriptor, IoOperation& operation) {
     return Receive(descriptor, operation.input, operation.source, Mode::NoWait);
 }
 
+int IoChannel::ReceiveAgain(int descriptor, IoOperation& operation) {
+    return ReceiveWithoutSender(descriptor, operation.input, MSG_DONTWAIT);
+}
+
 void IoChannel::TakeBackContinual() {
     {
         const std::lock_guard lock(m_mutex);

@@ -103,6 +103,9 @@ private:
     [[gnu::always_inline]] int ReceiveNow(IoOperation& operation);
     // A receive-from, which wants its sender, out of line: a stream's receives want none.
     [[gnu::noinline]] static int ReceiveWithSender(int descriptor, IoOperation& operation);
+    // The receive that a signal interrupted, out of line, so that nothing but the channel and its slot has
+    // to outlast the first call in a register that readiness saves and restores.
+    [[gnu::noinline]] static int ReceiveAgain(int descriptor, IoOperation& operation);
     int AttemptSend(IoOperation& operation);
     int AttemptAccept(Pending& pending);
     void CompleteFirst(PendingQueue& queue);
@@ -162,7 +165,12 @@ inline void IoChannel::AdvanceContinualInPlace() {
 inline int IoChannel::ReceiveNow(IoOperation& operation) {
     if (operation.source) [[unlikely]]
         return ReceiveWithSender(m_descriptor, operation);
-    return ReceiveWithoutSender(m_descriptor, operation.input, MSG_DONTWAIT);
+    const std::span<uint8_t> room = operation.input;
+    const auto count = static_cast<int>(
+        PlainReceiveFrom(m_descriptor, room.data(), Countable(room.size()), MSG_DONTWAIT, nullptr, nullptr));
+    if (count < 0 && errno == EINTR) [[unlikely]]
+        return ReceiveAgain(m_descriptor, operation);
+    return count;
 }
 
 inline int IoChannel::AttemptReceive(IoOperation& operation) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "jorm/posix/ClockReading.h"
 #include "jorm/posix/QueueLock.h"
 
 namespace quorvex::os {
@@ -28,13 +29,9 @@ public:
 std::shared_ptr<QueueClock> SteadyQueueClock();
 
 // The steady clock's reading, as std::chrono::steady_clock::now() takes it (CLOCK_MONOTONIC), read in place
-// where the queue reads it twice for each blocking wait: the call into the C++ library cost half as much
-// again.
+// where the queue reads it for each blocking wait: the call into the C++ library cost half as much again.
 inline QueueClock::TimePoint SteadyNow() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return QueueClock::TimePoint(std::chrono::duration_cast<QueueClock::TimePoint::duration>(
-        std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec)));
+    return ReadClock(CLOCK_MONOTONIC);
 }
 
 // A time of the steady clock as the system's deadlines on CLOCK_MONOTONIC take it.
