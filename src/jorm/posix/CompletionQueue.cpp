@@ -64,16 +64,19 @@ void CompletionQueue::Queue(bool isQuit, Place place) {
         const CompletionQueue& queue;
         ~Checked() { queue.CheckRules(); }
     } const checked{*this};
-    // Every worker has to see a quit, even one that sends them all from its own callback.
-    const bool own = t_workerOf == this && !isQuit;
+    const bool handingOn = IsHandingOn();
+    assert(!handingOn || t_workerOf == this);
+    // Every worker has to see a quit, even one that sends them all from its own callback. The waiter that
+    // hands on is this queue's worker, which spares it the thread-local look: in the shared library a call.
+    const bool own = !isQuit && (handingOn || t_workerOf == this);
     // What the same handing on held came first.
-    if (IsHandingOn() && m_heldCount > 0) EnqueueHeld();
+    if (handingOn && m_heldCount > 0) EnqueueHeld();
     place(Enqueue());
     if (own) {
         // The pusher runs it next, unless its callback blocks: then the standby sees it wait.
         if (m_standbyDozing) return WakeStandby();
         // The waiter that hands on its readiness is about to take it: waking it would only bring it back.
-        if (!IsHandingOn()) return KeepWatch();
+        if (!handingOn) return KeepWatch();
         KeepWatchBesidesWaiter();
         return;
     }
