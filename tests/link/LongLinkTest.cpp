@@ -450,10 +450,12 @@ TEST_F(LongLinkTest, ReceivesDatagrams) {
         Listen();
         EXPECT_EQ(link->SendContentWithoutRecv(Text("U"), 1000), 1u);
         const sim::Endpoint sender = peer.ReceiveFrom().value().sender;
+        peer.SendTo(sender, Pattern(1400));
+        // An empty datagram ends nothing on the queue's link: the next one still comes.
+        if (command == 0x30001) peer.SendTo(sender, {});
+        peer.SendTo(sender, Pattern(9));
         for (const size_t size : {1400, 9})
-            peer.SendTo(sender, Pattern(size));
-        for (const size_t size : {1400, 9})
-            EXPECT_EQ(deliveries.Next().data, Pattern(size));
+            EXPECT_EQ(deliveries.Next().data, Pattern(size)) << command;
     }
 }
 

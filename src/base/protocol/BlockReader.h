@@ -82,7 +82,7 @@ public:
     bool KeepsViews() const { return m_loans.HaveOwner(); }
     [[gnu::always_inline]] MutableBytes UnwatchedStreamRoom() {
         assert(!KeepsViews());
-        return m_buffer.Whole();
+        return m_buffer.WholeOfClear();
     }
     [[gnu::always_inline]] Bytes TakeUnwatchedStreamBlock(size_t count) {
         assert(CutsStream() && !KeepsViews() && !HoldsBytes() && count <= m_buffer.Capacity());

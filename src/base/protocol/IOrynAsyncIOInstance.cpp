@@ -238,6 +238,17 @@ std::optional<MutableBytes> IOrynAsyncIOInstance::NextPacketRoom() {
 // One pass covers the blocks of a receive and the choice of the next one's room. A socket closed meanwhile
 // completes that receive with an error, which ends reception as a failed start did.
 std::optional<MutableBytes> IOrynAsyncIOInstance::OnReceived(uint32_t systemError, uint32_t count) {
+    // Asked before the pass, so that a block keeps only its count beside the pass in registers.
+    if (systemError != 0 || count == 0) return OnReceivedNothing(systemError, count);
+    return ReceivedInPass(ZAFO_ERR_NONE, count);
+}
+
+std::optional<MutableBytes> IOrynAsyncIOInstance::OnReceivedNothing(uint32_t systemError, uint32_t count) {
+    return ReceivedInPass(systemError, count);
+}
+
+[[gnu::always_inline]] inline std::optional<MutableBytes> IOrynAsyncIOInstance::ReceivedInPass(
+    uint32_t systemError, uint32_t count) {
     const PauseGate::Pass alone(m_gate, CallbackGate::AloneOnly{});
     if (!alone) return OnReceivedBeside(systemError, count);
     return HandleReceived(systemError, count);

@@ -39,6 +39,9 @@ private:
     bool GoesOn();
     // Ends reception with error 41 when memory runs out, since no receive would be pending any more.
     std::optional<MutableBytes> OnReceived(uint32_t systemError, uint32_t count) override;
+    // Out of line, for a receive that failed or brought nothing.
+    [[gnu::noinline]] std::optional<MutableBytes> OnReceivedNothing(uint32_t systemError, uint32_t count);
+    std::optional<MutableBytes> ReceivedInPass(uint32_t systemError, uint32_t count);
     // Out of line, for a receive that found the gate's lone place held.
     [[gnu::noinline]] std::optional<MutableBytes> OnReceivedBeside(uint32_t systemError, uint32_t count);
     std::optional<MutableBytes> HandleReceived(uint32_t systemError, uint32_t count);

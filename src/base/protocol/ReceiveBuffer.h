@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cassert>
+
 #include "jorm/bytes/Bytes.h"
 #include "jorm/bytes/KernelMemory.h"
 
@@ -24,6 +26,11 @@ public:
     // All of the memory, for a buffer that holds nothing; what Room gives there, without its checks.
     MutableBytes Whole() {
         Clear();
+        return {m_bytes.get(), m_capacity};
+    }
+    // The same where it is clear already, as a stream's buffer stays from its first Whole on.
+    MutableBytes WholeOfClear() {
+        assert(m_begin == 0 && m_end == 0);
         return {m_bytes.get(), m_capacity};
     }
     // All of the memory as it stands, for an owner that counts what it received there itself.
