@@ -151,9 +151,20 @@ public:
         // Inline, with the node taken out of line, so that a pass reaches the thread's record once.
         static ThreadState& Record() {
             constinit thread_local ThreadState state;
-            if (state.node) [[likely]]
-                return state;
-            return TakeNode(state);
+            ThreadState& record = Opaque(state);
+            if (record.node) [[likely]]
+                return record;
+            return TakeNode(record);
+        }
+        // The same record, at an address that the compiler can't compute again and so keeps: in the shared
+        // library each computation of a thread_local's address is a call of the C library's __tls_get_addr,
+        // which it would otherwise repeat at each use of the record in a pass.
+        static ThreadState& Opaque(ThreadState& record) {
+            ThreadState* address = &record;
+#if defined(__GNUC__)
+            asm("" : "+r"(address));
+#endif
+            return *address;
         }
         static ThreadState& RecordOutOfLine();
         static ThreadState& TakeNode(ThreadState& state);
