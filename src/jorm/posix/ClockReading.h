@@ -14,13 +14,16 @@ extern "C" int clock_gettime(clockid_t clock, timespec* time) noexcept __attribu
 
 namespace quorvex::os {
 
+inline std::chrono::nanoseconds DurationOf(const timespec& time) {
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
 // For a clock that can't fail to be read, so that its time needs no filling in beforehand.
 inline std::chrono::steady_clock::time_point ReadClock(clockid_t clock) {
     timespec now;
     clock_gettime(clock, &now);
     return std::chrono::steady_clock::time_point(
-        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-            std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec)));
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(DurationOf(now)));
 }
 
 }  // namespace quorvex::os

@@ -14,7 +14,7 @@ std::chrono::nanoseconds CoarseLag() {
     static const std::chrono::nanoseconds lag = [] {
         timespec resolution{};
         clock_getres(CLOCK_MONOTONIC_COARSE, &resolution);
-        return std::chrono::seconds(resolution.tv_sec) + std::chrono::nanoseconds(resolution.tv_nsec);
+        return os::DurationOf(resolution);
     }();
     return lag;
 }
