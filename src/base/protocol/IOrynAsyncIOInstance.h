@@ -12,7 +12,9 @@ namespace quorvex {
 // Its sends are queued and never wait. It can't be paused, and takes a command with a reply only before
 // it is resumed. The callback gets error 9 when the peer closes or sends a bad length and 73 for a socket
 // error, after which nothing more is received; it gets 10 for silence only when the link's facts ask.
-class IOrynAsyncIOInstance final : public PrivateLink, private JORM_AsyncIOReceiver {
+// The receiver is the first base, so that the queue calls OnReceived at the object's own address, through
+// no thunk and no guess at one.
+class IOrynAsyncIOInstance final : private JORM_AsyncIOReceiver, public PrivateLink {
 public:
     bool SendCommandWithRecv(uint32_t command, Bytes body, RECV_BUF& reply) override;
     bool SendHeaderWithoutRecv(uint32_t command, Bytes body) override;
