@@ -101,8 +101,9 @@ public:
         // a closed gate, where another pass holds it.
         Pass(CallbackGate& gate, const void* tag, AloneOnly)
             : m_gate(gate), m_thread(ThisThread()), m_tag(tag) {
+            ThreadState& thread = m_thread;
             uintptr_t free = 0;
-            if (gate.m_alone.compare_exchange_strong(free, Address())) EnterAlone(gate, m_thread);
+            if (gate.m_alone.compare_exchange_strong(free, Address())) EnterAlone(gate, thread);
         }
         Pass(const Pass&) = delete;
         Pass& operator=(const Pass&) = delete;
