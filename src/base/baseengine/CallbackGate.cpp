@@ -75,26 +75,16 @@ bool CallbackGate::Drain(const void* tag) {
 // Under the lock. Once marked, the pass takes the lock to leave, so it stays while the lock is held.
 CallbackGate::Pass* CallbackGate::MarkAlone() {
     uintptr_t alone = m_alone.load();
-    while (alone != 0 && (alone & kMarked) == 0) {
-        if (m_alone.compare_exchange_weak(alone, alone | kMarked)) return Marked(alone);
+    while (alone != 0 && (alone & kMarked) == 0 && !m_alone.compare_exchange_weak(alone, alone | kMarked)) {
     }
     return reinterpret_cast<Pass*>(alone & ~kMarked);
 }
 
 bool CallbackGate::MarkPlace() {
     uintptr_t alone = m_alone.load();
-    while ((alone & kMarked) == 0) {
-        if (m_alone.compare_exchange_weak(alone, alone | kMarked)) return !Marked(alone);
+    while ((alone & kMarked) == 0 && !m_alone.compare_exchange_weak(alone, alone | kMarked)) {
     }
-    return false;
-}
-
-// A pass in the lone place is marked once, and stays so until it leaves under the lock. Its marker clears the
-// list of those who wait for it, which a pass that took the place without the lock leaves unset.
-CallbackGate::Pass* CallbackGate::Marked(uintptr_t alone) {
-    Pass* pass = reinterpret_cast<Pass*>(alone);
-    if (pass) pass->m_waiters = nullptr;
-    return pass;
+    return alone == 0;
 }
 
 CallbackGate::Pass* CallbackGate::NewestBefore(uint64_t serial, const void* tag) const {

@@ -198,6 +198,7 @@ public:
             if (m_serial == 0) return;
             Quit();
             m_serial = 0;
+            m_waiters = nullptr;
         }
         void Quit() {
             m_thread.innermost = m_outer;
@@ -224,7 +225,6 @@ public:
         // Under the gate's lock.
         void Enter(CallbackGate& gate, ThreadState& thread) {
             m_older = gate.m_newest;
-            m_waiters = nullptr;
             gate.m_newest = this;
             gate.NoteEntered();
             Grant(thread, ++gate.m_lastSerial);
@@ -259,9 +259,7 @@ public:
         Pass* m_outer;  // on the same thread
         uint64_t m_serial = 0;
         Pass* m_older;  // in the same gate, for a pass that took the lock
-        // Under the gate's lock. Cleared as the pass enters the list, or by whoever marks its lone place: only
-        // a pass that took the lock or was marked, and those who wait for it, ever read it.
-        ThreadState* m_waiters;
+        ThreadState* m_waiters = nullptr;
     };
 
     // Calls the application, unless the gate is closed. Hold no lock that an export takes.
@@ -306,8 +304,6 @@ private:
         if ((m_state.load(std::memory_order_relaxed) & kEntered) == 0) m_state.fetch_or(kEntered);
     }
     Pass* MarkAlone();
-    // Under the lock, for the one who marked the place that held `alone`: its pass, if any.
-    static Pass* Marked(uintptr_t alone);
     // Under the lock. Marks the place, also an empty one, which the mark then holds; true in that case.
     bool MarkPlace();
     Pass* NewestBefore(uint64_t serial, const void* tag) const;
