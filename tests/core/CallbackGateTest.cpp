@@ -14,8 +14,8 @@
 namespace quorvex::test {
 namespace {
 
-// A pass on a thread of its own, held until the test lets it end. It is made in room filled with a pattern, so
-// that a field which no way of the pass sets is not zero by luck.
+// A pass on a thread of its own, held until the test lets it end. It is made in room filled with a pattern,
+// so that a field which no way of the pass sets is not zero by luck.
 class HeldPass {
 public:
     HeldPass(CallbackGate& gate, const void* tag = nullptr)
