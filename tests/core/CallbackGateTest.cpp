@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -13,15 +14,19 @@
 namespace quorvex::test {
 namespace {
 
-// A pass on a thread of its own, held until the test lets it end.
+// A pass on a thread of its own, held until the test lets it end. It is made in room filled with a pattern,
+// so that a field which no way of the pass sets is not zero by luck.
 class HeldPass {
 public:
     HeldPass(CallbackGate& gate, const void* tag = nullptr)
         : m_thread([this, &gate, tag] {
-              const CallbackGate::Pass pass(gate, tag);
+              alignas(CallbackGate::Pass) std::array<unsigned char, sizeof(CallbackGate::Pass)> room;
+              room.fill(kLeftover);
+              auto* pass = new (room.data()) CallbackGate::Pass(gate, tag);
               m_entered.Open();
               m_release.Wait();
               m_ending = true;
+              pass->~Pass();
           }) {
         EXPECT_TRUE(m_entered.Wait());
     }
@@ -34,6 +39,8 @@ public:
     bool IsEnding() const { return m_ending; }
 
 private:
+    static constexpr unsigned char kLeftover = 0xa5;
+
     Gate m_entered;
     Gate m_release;
     std::atomic<bool> m_ending = false;
@@ -132,6 +139,18 @@ TEST(CallbackGate, ADrainWaitsForTheLonePassOnlyWhenItRunsAsTheDrainBegins) {
     newer.End();
     EXPECT_TRUE(drain.Join());
     EXPECT_FALSE(later.IsEnding());
+}
+
+// A Guard marks the lone place before a Drain does; the Drain must still wait for the pass there, and its end
+// must wake the Drain alone.
+TEST(CallbackGate, ADrainWaitsForTheLonePassThatAGuardMarkedFirst) {
+    CallbackGate gate;
+    HeldPass alone(gate);
+    gate.Guard([] {});
+    DrainBeside drain(gate, nullptr, alone);
+    EXPECT_TRUE(drain.IsWaiting());
+    alone.End();
+    EXPECT_TRUE(drain.Join());
 }
 
 TEST(CallbackGate, NoPassStartsOnceClosedAndADrainThenReturnsAtOnce) {

@@ -101,17 +101,22 @@ public:
         // a closed gate, where another pass holds it.
         Pass(CallbackGate& gate, const void* tag, AloneOnly)
             : m_gate(gate), m_thread(ThisThread()), m_tag(tag) {
+            ThreadState& thread = m_thread;
             uintptr_t free = 0;
-            if (gate.m_alone.compare_exchange_strong(free, Address())) EnterAlone(gate, m_thread);
+            if (gate.m_alone.compare_exchange_strong(free, Address())) EnterAlone(gate, thread);
         }
         Pass(const Pass&) = delete;
         Pass& operator=(const Pass&) = delete;
-        // Inline, since every received block passes a few gates. The lone place's case is asked first, where
-        // asking whether the pass was granted at all would load and test the serial once more.
+        // Inline, since every received block passes a few gates. The lone place is let go first: its
+        // compare-and-swap answers whether this pass held it, where the serial, which the application's call
+        // may have changed for all the compiler knows, would be loaded and tested again first.
         ~Pass() {
-            if (m_serial == kAlone) [[likely]] {
+            uintptr_t seen = Address();
+            if (m_gate.m_alone.compare_exchange_strong(seen, 0)) [[likely]] {
                 m_thread.innermost = m_outer;
-                LeaveAlone();
+            } else if (seen == (Address() | kMarked)) {
+                m_thread.innermost = m_outer;
+                LeaveMarked();
             } else if (m_serial != 0) {
                 Quit();
             }

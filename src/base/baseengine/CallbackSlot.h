@@ -72,11 +72,12 @@ public:
 private:
     template <typename Caller>
     [[gnu::always_inline]] bool CallPair(const Caller& call) const {
-        // Read as the pass begins: a Set that this misses will wait for the call.
+        // Read as the pass begins: a Set that this misses will wait for the call. A refused pass reads
+        // nothing, so the empty pair answers for it too, where asking the pass would load its serial again.
         Target target{};
         const auto read = [&] { target = Read(); };
         const CallbackGate::Pass pass(m_gate, this, read, CallbackGate::LockFreeRead{});
-        if (!pass || !target.function) return false;
+        if (!target.function) return false;
         call(target.function, target.user);
         return true;
     }
