@@ -6,10 +6,12 @@
 // that blocks holds only its worker: while any worker is free, what completes is delivered within a few ms.
 #pragma once
 
+#include <cassert>
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <span>
+#include <type_traits>
 
 #include "jorm/Address.h"
 #include "jorm/CompletionCallback.h"
@@ -53,13 +55,37 @@ struct JORM_AsyncIOChannel {
 JORM_AsyncIOChannel JORM_AsyncIO_FindChannel(JORM_SOCKET socket);
 bool JORM_AsyncIO_RecvOnChannel(const JORM_AsyncIOChannel& channel, std::span<uint8_t> buffer,
                                 JORM_AsyncIOCallBack callback);
+// The room of a receive's next block, or the end of the receive. Two words, so that it comes back in
+// registers where an optional span comes back through memory. Every span is a room, an empty one too; the
+// end has a size that no object can have.
+class JORM_AsyncIONextRoom {
+public:
+    constexpr JORM_AsyncIONextRoom(std::span<uint8_t> room) : m_data(room.data()), m_size(room.size()) {}
+    static constexpr JORM_AsyncIONextRoom End() { return JORM_AsyncIONextRoom(nullptr, kEndSize); }
+
+    constexpr bool IsEnd() const { return m_size == kEndSize; }
+    constexpr std::span<uint8_t> Room() const {
+        assert(!IsEnd());
+        return {m_data, m_size};
+    }
+
+private:
+    static constexpr size_t kEndSize = SIZE_MAX;
+    constexpr JORM_AsyncIONextRoom(uint8_t* data, size_t size) : m_data(data), m_size(size) {}
+
+    uint8_t* m_data;
+    size_t m_size;
+};
+static_assert(std::is_trivially_copyable_v<JORM_AsyncIONextRoom> &&
+              sizeof(JORM_AsyncIONextRoom) == 2 * sizeof(void*));
+
 // What a receive that stays pending hands its completions to, one at a time, each on a queue's worker. It
-// gives back the room of the next receive, which then starts in the same place, or none to end it. A
-// completion with an error is the last one, whatever it gives back; a close completes the receive with one,
-// also where a room was given back after the close.
+// gives back the room of the next receive, which then starts in the same place, or the end. A completion
+// with an error is the last one, whatever it gives back; a close completes the receive with one, also where
+// a room was given back after the close.
 class JORM_AsyncIOReceiver {
 public:
-    virtual std::optional<std::span<uint8_t>> OnReceived(uint32_t error, uint32_t bytes) = 0;
+    virtual JORM_AsyncIONextRoom OnReceived(uint32_t error, uint32_t bytes) = 0;
 
 protected:
     ~JORM_AsyncIOReceiver() = default;

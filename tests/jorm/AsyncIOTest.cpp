@@ -123,7 +123,7 @@ TEST_F(AsyncIO, ClosingCompletesWhatIsPendingWithAnError) {
 // Records each completion, and gives back what `next` chooses for it.
 class ContinualReceiver final : public JORM_AsyncIOReceiver {
 public:
-    using Room = std::optional<std::span<uint8_t>>;
+    using Room = JORM_AsyncIONextRoom;
     explicit ContinualReceiver(std::function<Room(Outcome)> chooser) : next(std::move(chooser)) {}
 
     Room OnReceived(uint32_t error, uint32_t bytes) override {
@@ -141,6 +141,19 @@ bool RecvContinually(JORM_SOCKET socket, std::span<uint8_t> buffer,
     return JORM_AsyncIO_RecvContinually(JORM_AsyncIO_FindChannel(socket), buffer, receiver);
 }
 
+// Any span is a room, an empty one without memory too, and keeps its memory and size; only the end is none.
+TEST(AsyncIONextRoom, TellsEveryRoomFromTheEnd) {
+    uint8_t bytes[3] = {};
+    for (const std::span<uint8_t> room :
+         {std::span<uint8_t>(bytes), std::span<uint8_t>(bytes, 0), std::span<uint8_t>()}) {
+        const JORM_AsyncIONextRoom next(room);
+        EXPECT_FALSE(next.IsEnd());
+        EXPECT_EQ(next.Room().data(), room.data());
+        EXPECT_EQ(next.Room().size(), room.size());
+    }
+    EXPECT_TRUE(JORM_AsyncIONextRoom::End().IsEnd());
+}
+
 // Each block lands in the room given back for it, and nothing is received once no room is given: the next
 // bytes wait for a receive of their own, which only then may start.
 TEST_F(AsyncIO, AContinualReceiveTakesEachBlockIntoTheRoomGivenBackUntilNone) {
@@ -149,8 +162,8 @@ TEST_F(AsyncIO, AContinualReceiveTakesEachBlockIntoTheRoomGivenBackUntilNone) {
     Buffer second(2);
     const auto receiver =
         std::make_shared<ContinualReceiver>([&](Outcome outcome) -> ContinualReceiver::Room {
-            if (outcome.second == 3) return second;
-            return std::nullopt;
+            if (outcome.second == 3) return ContinualReceiver::Room(second);
+            return ContinualReceiver::Room::End();
         });
     ASSERT_TRUE(RecvContinually(link.client, buffer, receiver));
     JORM_Send(link.server, Hex("010203"));
@@ -222,11 +235,11 @@ TEST_F(AsyncIO, WhatComesWhileAContinualReceiverRunsIsReceivedNext) {
         Buffer second(2);
         const auto receiver =
             std::make_shared<ContinualReceiver>([&](Outcome outcome) -> ContinualReceiver::Room {
-                if (outcome.second != 1) return std::nullopt;
+                if (outcome.second != 1) return ContinualReceiver::Room::End();
                 JORM_Send(link.server, Hex("0203"));
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                if (roomGiven) return second;
-                return std::nullopt;
+                if (roomGiven) return ContinualReceiver::Room(second);
+                return ContinualReceiver::Room::End();
             });
         ASSERT_TRUE(RecvContinually(link.client, buffer, receiver));
         JORM_Send(link.server, Hex("01"));
@@ -268,7 +281,7 @@ TEST_F(AsyncIO, AContinualReceiverThatBlocksLeavesTheWaitingToOthers) {
             }
             JORM_Send(second.server, Hex("02"));
             EXPECT_TRUE(all->Wait(kLongMs));
-            return std::nullopt;
+            return ContinualReceiver::Room::End();
         });
         ASSERT_TRUE(RecvContinually(first.client, buffer, receiver));
         // Many bounds in which the waiter stays in epoll.
@@ -306,7 +319,7 @@ TEST_F(AsyncIO, AQueueThatGoesLetsGoOfItsContinualReceives) {
     const std::weak_ptr<Link> watched = link;
     ASSERT_TRUE(JORM_AsyncIO_BindIOHandleToQueue(link->client, dying));
     ASSERT_TRUE(RecvContinually(link->client, buffer, std::make_shared<ContinualReceiver>([link](Outcome) {
-                                    return ContinualReceiver::Room(std::nullopt);
+                                    return ContinualReceiver::Room::End();
                                 })));
     link.reset();
     EXPECT_TRUE(JORM_AsyncIO_DestroyQueue(dying));
@@ -543,7 +556,7 @@ TEST_F(AsyncIO, ABatchsCompletionsRunInTheOrderTheirReadinessCame) {
         }
         receivers.push_back(std::make_shared<ContinualReceiver>([record](Outcome) -> ContinualReceiver::Room {
             record();
-            return std::nullopt;
+            return ContinualReceiver::Room::End();
         }));
         ASSERT_TRUE(RecvContinually(links[i].client, buffers[i], receivers.back()));
     }

@@ -182,12 +182,13 @@ void IOrynAsyncIOInstance::BeginReceiving() {
 }
 
 void IOrynAsyncIOInstance::BeginInPass() {
-    const std::optional<MutableBytes> room = NextRoom();
-    if (!room) return;
+    const JORM_AsyncIONextRoom room = NextRoom();
+    if (room.IsEnd()) return;
     try {
         // The receive stays pending from one block to the next, and holds the link until it ends.
         const JORM_AsyncIOChannel channel = JORM_AsyncIO_FindChannel(m_receiveSocket);
-        if (!JORM_AsyncIO_RecvContinually(channel, *room, Shared(static_cast<JORM_AsyncIOReceiver*>(this)))) {
+        if (!JORM_AsyncIO_RecvContinually(channel, room.Room(),
+                                          Shared(static_cast<JORM_AsyncIOReceiver*>(this)))) {
             EndReception(ZAFO_ERR_SOCKET_CLOSED);
         }
     } catch (const std::bad_alloc&) {
@@ -199,15 +200,15 @@ void IOrynAsyncIOInstance::BeginInPass() {
 
 // Called with a pass of the gate, which a close waits for before it lets the socket go. Inline, since
 // every block of a stream comes this way.
-[[gnu::always_inline]] inline std::optional<MutableBytes> IOrynAsyncIOInstance::NextRoom() {
-    if (!GoesOn()) return std::nullopt;
+[[gnu::always_inline]] inline JORM_AsyncIONextRoom IOrynAsyncIOInstance::NextRoom() {
+    if (!GoesOn()) return JORM_AsyncIONextRoom::End();
     if (m_reader->CutsStream()) return m_reader->StreamRoom();
     return NextPacketRoom();
 }
 
 // For a reader that cuts a stream, whose room is always there, in a buffer that never grows.
-[[gnu::always_inline]] inline std::optional<MutableBytes> IOrynAsyncIOInstance::NextStreamRoom() {
-    if (!GoesOn()) return std::nullopt;
+[[gnu::always_inline]] inline JORM_AsyncIONextRoom IOrynAsyncIOInstance::NextStreamRoom() {
+    if (!GoesOn()) return JORM_AsyncIONextRoom::End();
     return m_reader->StreamRoom();
 }
 
@@ -223,69 +224,70 @@ void IOrynAsyncIOInstance::BeginInPass() {
     return true;
 }
 
-std::optional<MutableBytes> IOrynAsyncIOInstance::NextPacketRoom() {
+JORM_AsyncIONextRoom IOrynAsyncIOInstance::NextPacketRoom() {
     const size_t capacity = m_reader->Capacity();
     const std::optional<MutableBytes> room = m_reader->Room(m_receiveSocket);
     if (!room) {
         LogError("Failed to newarray RecvBuf!");
         EndReception(LastError());
-        return std::nullopt;
+        return JORM_AsyncIONextRoom::End();
     }
     if (m_reader->Capacity() != capacity) LogGrowth(m_reader->Capacity());
-    return room;
+    return *room;
 }
 
 // One pass covers the blocks of a receive and the choice of the next one's room. A socket closed meanwhile
 // completes that receive with an error, which ends reception as a failed start did.
-std::optional<MutableBytes> IOrynAsyncIOInstance::OnReceived(uint32_t systemError, uint32_t count) {
+JORM_AsyncIONextRoom IOrynAsyncIOInstance::OnReceived(uint32_t systemError, uint32_t count) {
     // Asked before the pass, so that a block keeps only its count beside the pass in registers.
     if (systemError != 0 || count == 0) return OnReceivedNothing(systemError, count);
     return ReceivedInPass(ZAFO_ERR_NONE, count);
 }
 
-std::optional<MutableBytes> IOrynAsyncIOInstance::OnReceivedNothing(uint32_t systemError, uint32_t count) {
+JORM_AsyncIONextRoom IOrynAsyncIOInstance::OnReceivedNothing(uint32_t systemError, uint32_t count) {
     return ReceivedInPass(systemError, count);
 }
 
-[[gnu::always_inline]] inline std::optional<MutableBytes> IOrynAsyncIOInstance::ReceivedInPass(
-    uint32_t systemError, uint32_t count) {
+[[gnu::always_inline]] inline JORM_AsyncIONextRoom IOrynAsyncIOInstance::ReceivedInPass(uint32_t systemError,
+                                                                                        uint32_t count) {
     const PauseGate::Pass alone(m_gate, CallbackGate::AloneOnly{});
     if (!alone) return OnReceivedBeside(systemError, count);
     return HandleReceived(systemError, count);
 }
 
-std::optional<MutableBytes> IOrynAsyncIOInstance::OnReceivedBeside(uint32_t systemError, uint32_t count) {
+JORM_AsyncIONextRoom IOrynAsyncIOInstance::OnReceivedBeside(uint32_t systemError, uint32_t count) {
     const PassBeside pass(*this);
     if (!pass) {
         m_reader->EndViews();
-        return std::nullopt;
+        return JORM_AsyncIONextRoom::End();
     }
     return HandleReceived(systemError, count);
 }
 
-[[gnu::always_inline]] inline std::optional<MutableBytes> IOrynAsyncIOInstance::HandleReceived(
-    uint32_t systemError, uint32_t count) {
+[[gnu::always_inline]] inline JORM_AsyncIONextRoom IOrynAsyncIOInstance::HandleReceived(uint32_t systemError,
+                                                                                        uint32_t count) {
     try {
         return TakeReceived(systemError, count);
     } catch (const std::bad_alloc&) {
         LogError("no memory to handle what the link received");
         EndReception(ZAFO_ERR_OUT_OF_RESOURCES);
-        return std::nullopt;
+        return JORM_AsyncIONextRoom::End();
     }
 }
 
-[[gnu::always_inline]] inline std::optional<MutableBytes> IOrynAsyncIOInstance::TakeReceived(
-    uint32_t systemError, size_t count) {
+[[gnu::always_inline]] inline JORM_AsyncIONextRoom IOrynAsyncIOInstance::TakeReceived(uint32_t systemError,
+                                                                                      size_t count) {
     if (systemError != 0) {
         LogDebug("sokcet error[%u]!", systemError);
         EndReception(ZAFO_ERR_SOCKET_CLOSED);
-        return std::nullopt;
+        return JORM_AsyncIONextRoom::End();
     }
     const uint32_t flags = m_flags;
     // A stream's block while reception goes on, the callback is enabled and nobody keeps its view: one look
     // at the flags.
     if (count != 0 && (flags & (kFramed | kEnded | kCallbackOff | kKeepsViews)) == 0) {
-        if (!DeliverStreamBlock(m_reader->TakeUnwatchedStreamBlock(count)) || !GoesOn()) return std::nullopt;
+        if (!DeliverStreamBlock(m_reader->TakeUnwatchedStreamBlock(count)) || !GoesOn())
+            return JORM_AsyncIONextRoom::End();
         return m_reader->UnwatchedStreamRoom();
     }
     // Anyone can send an empty datagram, and it is not the end of anything.
@@ -293,18 +295,18 @@ std::optional<MutableBytes> IOrynAsyncIOInstance::OnReceivedBeside(uint32_t syst
     if (count == 0) {
         LogDebug("recv error!");
         EndReception(ZAFO_ERR_RECEIVE);
-        return std::nullopt;
+        return JORM_AsyncIONextRoom::End();
     }
     // A stream's block that no callback gets or whose view is kept, or one after the end.
     if ((flags & kFramed) == 0) {
         if ((flags & kEnded) != 0 || !Deliver(m_reader->TakeStreamBlock(count), ZAFO_ERR_NONE)) {
             m_flags |= kEnded;
-            return std::nullopt;
+            return JORM_AsyncIONextRoom::End();
         }
         return NextStreamRoom();
     }
     m_reader->Commit(count);
-    if (!DeliverPackets()) return std::nullopt;
+    if (!DeliverPackets()) return JORM_AsyncIONextRoom::End();
     return NextRoom();
 }
 

@@ -34,20 +34,20 @@ private:
     class PassBeside;
     void BeginReceiving();
     void BeginInPass();
-    // Where the next receive goes; none once reception has ended.
-    std::optional<MutableBytes> NextRoom();
-    std::optional<MutableBytes> NextStreamRoom();
-    std::optional<MutableBytes> NextPacketRoom();
+    // Where the next receive goes; the end once reception has ended.
+    JORM_AsyncIONextRoom NextRoom();
+    JORM_AsyncIONextRoom NextStreamRoom();
+    JORM_AsyncIONextRoom NextPacketRoom();
     bool GoesOn();
     // Ends reception with error 41 when memory runs out, since no receive would be pending any more.
-    std::optional<MutableBytes> OnReceived(uint32_t systemError, uint32_t count) override;
+    JORM_AsyncIONextRoom OnReceived(uint32_t systemError, uint32_t count) override;
     // Out of line, for a receive that failed or brought nothing.
-    [[gnu::noinline]] std::optional<MutableBytes> OnReceivedNothing(uint32_t systemError, uint32_t count);
-    std::optional<MutableBytes> ReceivedInPass(uint32_t systemError, uint32_t count);
+    [[gnu::noinline]] JORM_AsyncIONextRoom OnReceivedNothing(uint32_t systemError, uint32_t count);
+    JORM_AsyncIONextRoom ReceivedInPass(uint32_t systemError, uint32_t count);
     // Out of line, for a receive that found the gate's lone place held.
-    [[gnu::noinline]] std::optional<MutableBytes> OnReceivedBeside(uint32_t systemError, uint32_t count);
-    std::optional<MutableBytes> HandleReceived(uint32_t systemError, uint32_t count);
-    std::optional<MutableBytes> TakeReceived(uint32_t systemError, size_t count);
+    [[gnu::noinline]] JORM_AsyncIONextRoom OnReceivedBeside(uint32_t systemError, uint32_t count);
+    JORM_AsyncIONextRoom HandleReceived(uint32_t systemError, uint32_t count);
+    JORM_AsyncIONextRoom TakeReceived(uint32_t systemError, size_t count);
     bool DeliverPackets();
     void EndReception(uint32_t error);
     void WatchSilence();

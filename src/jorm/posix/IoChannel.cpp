@@ -111,19 +111,19 @@ void IoChannel::RunContinual() {
     uint32_t error = done.error;
     uint32_t bytes = done.bytes;
     for (;;) {
-        std::optional<std::span<uint8_t>> room;
+        JORM_AsyncIONextRoom room = JORM_AsyncIONextRoom::End();
         try {
             room = m_receiver->OnReceived(error, bytes);
         } catch (...) {
             EndContinual();
             throw;
         }
-        if (error != 0 || !room) return EndContinual();
+        if (error != 0 || room.IsEnd()) return EndContinual();
         {
             const std::lock_guard lock(m_mutex);
             if (!m_closed) {
                 Pending& next = m_reads.front();
-                next.operation.input = *room;
+                next.operation.input = room.Room();
                 next.operation.bytes = 0;
                 next.done = false;
                 m_handedOn = false;

@@ -214,10 +214,10 @@ namespace {
 void ReceiveOn(JORM_SOCKET socket, const std::shared_ptr<JORM_AsyncIOReceiver>& receiver, uint32_t error,
                uint32_t bytes) {
     for (;;) {
-        const std::optional<std::span<uint8_t>> room = receiver->OnReceived(error, bytes);
-        if (error != ERROR_SUCCESS || !room) return;
+        const JORM_AsyncIONextRoom room = receiver->OnReceived(error, bytes);
+        if (error != ERROR_SUCCESS || room.IsEnd()) return;
         std::shared_ptr<JORM_AsyncIOReceiver> next = receiver;
-        if (StartContinualReceive({}, {.kind = Kind::Receive, .handle = socket, .input = *room}, next))
+        if (StartContinualReceive({}, {.kind = Kind::Receive, .handle = socket, .input = room.Room()}, next))
             return;
         error = GetLastError() != ERROR_SUCCESS ? GetLastError() : ERROR_OPERATION_ABORTED;
         bytes = 0;

@@ -355,7 +355,7 @@ TEST(PosixAsyncIO, ALateReadinessReachesOnlyTheChannelThatHasItsNumberNow) {
 // Its receives never run beside another's, nor on a closed socket's channel.
 TEST(PosixAsyncIO, AContinualReceiveIsTheOnlyOneOfAnOpenSocket) {
     struct Receiver final : JORM_AsyncIOReceiver {
-        std::optional<std::span<uint8_t>> OnReceived(uint32_t, uint32_t) override { return std::nullopt; }
+        JORM_AsyncIONextRoom OnReceived(uint32_t, uint32_t) override { return JORM_AsyncIONextRoom::End(); }
     };
     const auto receiver = std::make_shared<Receiver>();
     const JORM_HANDLE queue = JORM_AsyncIO_CreateQueueEx(1);

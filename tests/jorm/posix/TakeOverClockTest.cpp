@@ -164,12 +164,12 @@ TEST(TakeOverClock, AnEntryLeftBehindIsTakenAfterOneBoundAndWithinTwo) {
 struct OutWaiter {
     class BlockingReceiver final : public JORM_AsyncIOReceiver {
     public:
-        std::optional<std::span<uint8_t>> OnReceived(uint32_t error, uint32_t) override {
-            if (error != 0) return std::nullopt;
+        JORM_AsyncIONextRoom OnReceived(uint32_t error, uint32_t) override {
+            if (error != 0) return JORM_AsyncIONextRoom::End();
             wentOutAt = g_clock->Now();
             running.Set();
             release.Wait();
-            return std::nullopt;
+            return JORM_AsyncIONextRoom::End();
         }
 
         os::QueueClock::TimePoint wentOutAt;
