@@ -28,6 +28,14 @@ if(QUORVEX_WERROR)
     add_compile_options(-Werror)
 endif()
 
+if(NOT WIN32)
+    # Every callback gate's pass reaches a thread-local record. In a shared library the general model makes
+    # each reach a call into the dynamic loader; this one is an offset from the thread's pointer. A program
+    # that loads the library later must then find room for its thread-locals (under a hundred bytes) in the
+    # reserve the C library keeps for such modules; the loading test keeps them small.
+    add_compile_options(-ftls-model=initial-exec)
+endif()
+
 if(QUORVEX_SANITIZE)
     add_compile_options(-fsanitize=${QUORVEX_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${QUORVEX_SANITIZE})
