@@ -1,4 +1,5 @@
-/* Loads the shared library into a running program, starts it, calls it and lets it go.
+/* Loads the shared library into a running program, starts it, calls it and cleans it up. It stays loaded:
+ * objects that it makes once for the process's life are let go only at the process's end.
  * The library's thread-locals are of the initial-exec kind, so they must fit the reserve that the C library
  * keeps for modules loaded later, which every such module of the host shares. */
 #define _GNU_SOURCE
@@ -67,6 +68,5 @@ int main(int argc, char** argv) {
     if (testAlive(-1)) return Fail("a command on no login succeeded");
     if (lastError() == 0) return Fail("the failed command left no error for this thread");
     if (!cleanup()) return Fail("ZAFO_DVR_Cleanup failed");
-    if (dlclose(library) != 0) return Fail(dlerror());
     return EXIT_SUCCESS;
 }
