@@ -9,7 +9,6 @@
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <string.h>
 
 /* Half of the smallest reserve that the C library keeps by default, so that other modules find room too. */
 enum { kMostThreadLocalBytes = 256 };
@@ -30,6 +29,7 @@ struct ModuleSearch {
     int found;
 };
 
+/* A shared library's first segment lies at its address 0, so its load bias is the base that dladdr gives. */
 static int NoteThreadLocals(struct dl_phdr_info* module, size_t size, void* data) {
     (void)size;
     struct ModuleSearch* search = data;
