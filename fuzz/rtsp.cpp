@@ -116,6 +116,9 @@ struct Companions {
 // What the transport has passed on in this input, and the header it announced; none when it comes later,
 // from the input's own describe text.
 std::string sent;
+// What the device itself sends in this input: a view that keeps the private protocol receives its stream
+// there, and hands it on as it came, with no transform.
+std::string played;
 std::string header;
 std::atomic<int32_t> runningView = ZAFO_INVALID_HANDLE;
 std::atomic<int32_t> stoppedView = ZAFO_INVALID_HANDLE;
@@ -142,6 +145,10 @@ bool WasSent(std::string_view data) {
     return sent.find(data) != std::string::npos;
 }
 
+bool WasPlayed(std::string_view data) {
+    return played.find(data) != std::string::npos;
+}
+
 std::string_view View(const uint8_t* data, size_t size) {
     return {reinterpret_cast<const char*>(data), data ? size : 0};
 }
@@ -153,11 +160,12 @@ void ZAFO_CALL TouchStandard(int32_t view, uint32_t type, const uint8_t* data, u
     if (type == ZAFO_STREAM_HEADER) {
         fuzz::Check(IsAnnounced(bytes), "the standard header is the one the device announced");
     } else {
-        fuzz::Check(WasSent(bytes), "a packet holds only bytes that came");
+        fuzz::Check(WasSent(bytes) || WasPlayed(bytes), "a packet holds only bytes that came");
     }
 }
 
-// The data callback gets what the transform made of them, each byte inverted.
+// The data callback gets what the transform made of the transport's bytes, each byte inverted, or the
+// device's own stream as it came.
 void ZAFO_CALL TouchConverted(int32_t view, uint32_t type, const uint8_t* data, uint32_t size, void*) {
     Arrived(view);
     const sim::Block converted = sim::Morvik::Converted(sim::Block(data, data + (data ? size : 0)));
@@ -165,7 +173,8 @@ void ZAFO_CALL TouchConverted(int32_t view, uint32_t type, const uint8_t* data, 
     if (type == ZAFO_STREAM_HEADER) {
         fuzz::Check(size == kHeaderSize, "a header has 40 bytes");
     } else {
-        fuzz::Check(WasSent(bytes), "converted data holds only bytes that came");
+        fuzz::Check(WasSent(bytes) || WasPlayed(View(data, size)),
+                    "converted data holds only bytes that came");
     }
 }
 
@@ -411,6 +420,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     stoppedView = ZAFO_INVALID_HANDLE;
     stopInside = false;
 
+    played.assign(replies);
     device.Play(reinterpret_cast<const uint8_t*>(replies.data()), replies.size());
     const int32_t view = StartView(device, choices);
     runningView = view;
