@@ -440,8 +440,11 @@ TEST_F(LongLinkTest, AQueueLinkWhoseReplyFailsIsOfNoMoreUse) {
     EXPECT_FAILS(link->SendHeaderWithoutRecv(1, {}), 8);
 }
 
+// Anyone who can reach the socket may send an empty datagram: it ends nothing, and the next one still comes.
 TEST_F(LongLinkTest, ReceivesDatagrams) {
-    for (const uint32_t command : {0x30001, 0x130001}) {
+    for (const uint32_t command : {0x30001u, 0x130001u, kThreadPackets, kQueuePackets}) {
+        SCOPED_TRACE(command);
+        deliveries.Clear();
         sim::Socket peer = sim::Socket::Udp();
         LINK_PARAM param = Param(command);
         param.type = LinkType::Udp;
@@ -450,12 +453,18 @@ TEST_F(LongLinkTest, ReceivesDatagrams) {
         Listen();
         EXPECT_EQ(link->SendContentWithoutRecv(Text("U"), 1000), 1u);
         const sim::Endpoint sender = peer.ReceiveFrom().value().sender;
-        peer.SendTo(sender, Pattern(1400));
-        // An empty datagram ends nothing on the queue's link: the next one still comes.
-        if (command == 0x30001) peer.SendTo(sender, {});
-        peer.SendTo(sender, Pattern(9));
-        for (const size_t size : {1400, 9})
-            EXPECT_EQ(deliveries.Next().data, Pattern(size)) << command;
+        const auto datagram = [&](size_t size) {
+            return param.facts.framing == Framing::Stream ? Pattern(size) : Packet(Pattern(size));
+        };
+        peer.SendTo(sender, datagram(1400));
+        peer.SendTo(sender, {});
+        peer.SendTo(sender, datagram(9));
+        for (const size_t size : {1400, 9}) {
+            const Delivery delivery = deliveries.Next();
+            EXPECT_EQ(delivery.error, 0u);
+            EXPECT_EQ(delivery.data, datagram(size));
+        }
+        EXPECT_EQ(deliveries.Count(), 2u);
     }
 }
 
