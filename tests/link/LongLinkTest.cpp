@@ -468,6 +468,25 @@ TEST_F(LongLinkTest, ReceivesDatagrams) {
     }
 }
 
+// Nor is it a packet to drop for a drain.
+TEST_F(LongLinkTest, ADrainOfDatagramsPassesAnEmptyOne) {
+    sim::Socket peer = sim::Socket::Udp();
+    LINK_PARAM param = Param(kThreadPackets);
+    param.type = LinkType::Udp;
+    JORM_SetAddrPort(param.deviceAddress, peer.Port());
+    link = OpenCommandConnection(param);
+    Listen();
+    link->SetRecvTimeout(2000);
+    EXPECT_EQ(link->SendContentWithoutRecv(Text("U"), 1000), 1u);
+    const sim::Endpoint sender = peer.ReceiveFrom().value().sender;
+    link->CallBackContrl(false);
+    peer.SendTo(sender, {});
+    EXPECT_OK(link->AbandonDataInSocketBuffer());
+    link->CallBackContrl(true);
+    peer.SendTo(sender, Packet(Text("fresh")));
+    EXPECT_EQ(NextButSilence().data, Packet(Text("fresh")));
+}
+
 TEST_F(LongLinkTest, HearsOnlyItsOwnMulticastGroup) {
     if (UnderWine()) GTEST_SKIP() << "Under Wine a socket hears every group that is joined on its port";
     LINK_PARAM param = Param(0x111273);

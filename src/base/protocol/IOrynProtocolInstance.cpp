@@ -213,7 +213,10 @@ bool IOrynProtocolInstance::AbandonDataInSocketBuffer() {
 bool IOrynProtocolInstance::AbandonPacket(BlockReader& reader, JORM_SOCKET socket) {
     const Deadline deadline(m_recvTimeoutMs);
     do {
-        if (const auto block = reader.Read(socket)) return !block->error || Fail(block->error);
+        bool heard = false;
+        if (const auto block = reader.Read(socket, &heard)) return !block->error || Fail(block->error);
+        // An empty datagram begins no packet.
+        if (heard && !reader.HoldsBytes()) return true;
     } while (WaitForSocket(socket, SocketReady::Readable, deadline.RemainingMs(), &m_stop) ==
              WaitResult::Ready);
     return Fail(ZAFO_ERR_RECEIVE_TIMEOUT);
