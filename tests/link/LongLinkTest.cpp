@@ -71,6 +71,18 @@ protected:
         link->SetRecvTimeout(timeoutMs);
     }
 
+    // Listening, after a greeting that showed the peer where to send.
+    sim::Endpoint OpenOverUdp(uint32_t command, sim::Socket& peer) {
+        deliveries.Clear();
+        LINK_PARAM param = Param(command);
+        param.type = LinkType::Udp;
+        JORM_SetAddrPort(param.deviceAddress, peer.Port());
+        link = OpenCommandConnection(param);
+        Listen();
+        EXPECT_EQ(link->SendContentWithoutRecv(Text("U"), 1000), 1u);
+        return peer.ReceiveFrom().value().sender;
+    }
+
     void Listen() {
         EXPECT_OK(link->SetRecvDataCallBack([this](Bytes data, uint32_t error) {
             if (inCallback) inCallback();
@@ -444,17 +456,10 @@ TEST_F(LongLinkTest, AQueueLinkWhoseReplyFailsIsOfNoMoreUse) {
 TEST_F(LongLinkTest, ReceivesDatagrams) {
     for (const uint32_t command : {0x30001u, 0x130001u, kThreadPackets, kQueuePackets}) {
         SCOPED_TRACE(command);
-        deliveries.Clear();
         sim::Socket peer = sim::Socket::Udp();
-        LINK_PARAM param = Param(command);
-        param.type = LinkType::Udp;
-        JORM_SetAddrPort(param.deviceAddress, peer.Port());
-        link = OpenCommandConnection(param);
-        Listen();
-        EXPECT_EQ(link->SendContentWithoutRecv(Text("U"), 1000), 1u);
-        const sim::Endpoint sender = peer.ReceiveFrom().value().sender;
+        const sim::Endpoint sender = OpenOverUdp(command, peer);
         const auto datagram = [&](size_t size) {
-            return param.facts.framing == Framing::Stream ? Pattern(size) : Packet(Pattern(size));
+            return FactsOf(command).framing == Framing::Stream ? Pattern(size) : Packet(Pattern(size));
         };
         peer.SendTo(sender, datagram(1400));
         peer.SendTo(sender, {});
@@ -471,14 +476,8 @@ TEST_F(LongLinkTest, ReceivesDatagrams) {
 // Nor is it a packet to drop for a drain.
 TEST_F(LongLinkTest, ADrainOfDatagramsPassesAnEmptyOne) {
     sim::Socket peer = sim::Socket::Udp();
-    LINK_PARAM param = Param(kThreadPackets);
-    param.type = LinkType::Udp;
-    JORM_SetAddrPort(param.deviceAddress, peer.Port());
-    link = OpenCommandConnection(param);
-    Listen();
+    const sim::Endpoint sender = OpenOverUdp(kThreadPackets, peer);
     link->SetRecvTimeout(2000);
-    EXPECT_EQ(link->SendContentWithoutRecv(Text("U"), 1000), 1u);
-    const sim::Endpoint sender = peer.ReceiveFrom().value().sender;
     link->CallBackContrl(false);
     peer.SendTo(sender, {});
     EXPECT_OK(link->AbandonDataInSocketBuffer());
