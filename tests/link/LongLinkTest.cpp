@@ -71,6 +71,18 @@ protected:
         link->SetRecvTimeout(timeoutMs);
     }
 
+    // Listening, after a greeting that showed the peer where to send.
+    sim::Endpoint OpenOverUdp(uint32_t command, sim::Socket& peer) {
+        deliveries.Clear();
+        LINK_PARAM param = Param(command);
+        param.type = LinkType::Udp;
+        JORM_SetAddrPort(param.deviceAddress, peer.Port());
+        link = OpenCommandConnection(param);
+        Listen();
+        EXPECT_EQ(link->SendContentWithoutRecv(Text("U"), 1000), 1u);
+        return peer.ReceiveFrom().value().sender;
+    }
+
     void Listen() {
         EXPECT_OK(link->SetRecvDataCallBack([this](Bytes data, uint32_t error) {
             if (inCallback) inCallback();
@@ -440,23 +452,38 @@ TEST_F(LongLinkTest, AQueueLinkWhoseReplyFailsIsOfNoMoreUse) {
     EXPECT_FAILS(link->SendHeaderWithoutRecv(1, {}), 8);
 }
 
+// Anyone who can reach the socket may send an empty datagram: it ends nothing, and the next one still comes.
 TEST_F(LongLinkTest, ReceivesDatagrams) {
-    for (const uint32_t command : {0x30001, 0x130001}) {
+    for (const uint32_t command : {0x30001u, 0x130001u, kThreadPackets, kQueuePackets}) {
+        SCOPED_TRACE(command);
         sim::Socket peer = sim::Socket::Udp();
-        LINK_PARAM param = Param(command);
-        param.type = LinkType::Udp;
-        JORM_SetAddrPort(param.deviceAddress, peer.Port());
-        link = OpenCommandConnection(param);
-        Listen();
-        EXPECT_EQ(link->SendContentWithoutRecv(Text("U"), 1000), 1u);
-        const sim::Endpoint sender = peer.ReceiveFrom().value().sender;
-        peer.SendTo(sender, Pattern(1400));
-        // An empty datagram ends nothing on the queue's link: the next one still comes.
-        if (command == 0x30001) peer.SendTo(sender, {});
-        peer.SendTo(sender, Pattern(9));
-        for (const size_t size : {1400, 9})
-            EXPECT_EQ(deliveries.Next().data, Pattern(size)) << command;
+        const sim::Endpoint sender = OpenOverUdp(command, peer);
+        const auto datagram = [&](size_t size) {
+            return FactsOf(command).framing == Framing::Stream ? Pattern(size) : Packet(Pattern(size));
+        };
+        peer.SendTo(sender, datagram(1400));
+        peer.SendTo(sender, {});
+        peer.SendTo(sender, datagram(9));
+        for (const size_t size : {1400, 9}) {
+            const Delivery delivery = deliveries.Next();
+            EXPECT_EQ(delivery.error, 0u);
+            EXPECT_EQ(delivery.data, datagram(size));
+        }
+        EXPECT_EQ(deliveries.Count(), 2u);
     }
+}
+
+// Nor is it a packet to drop for a drain.
+TEST_F(LongLinkTest, ADrainOfDatagramsPassesAnEmptyOne) {
+    sim::Socket peer = sim::Socket::Udp();
+    const sim::Endpoint sender = OpenOverUdp(kThreadPackets, peer);
+    link->SetRecvTimeout(2000);
+    link->CallBackContrl(false);
+    peer.SendTo(sender, {});
+    EXPECT_OK(link->AbandonDataInSocketBuffer());
+    link->CallBackContrl(true);
+    peer.SendTo(sender, Packet(Text("fresh")));
+    EXPECT_EQ(NextButSilence().data, Packet(Text("fresh")));
 }
 
 TEST_F(LongLinkTest, HearsOnlyItsOwnMulticastGroup) {

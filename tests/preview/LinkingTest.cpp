@@ -73,9 +73,12 @@ TEST_F(Linking, ReceivesOnTheMulticastPortOfItsChannel) {
     if (view < 0 && ZAFO_DVR_GetLastError() == ZAFO_ERR_JOIN_MULTICAST) GTEST_SKIP() << "no multicast route";
     Valid(view);
 
-    // The link listens on every address, and a datagram to the group could leave this machine.
-    sim::Socket::Udp().SendTo({.port = port}, Pattern(900));
-    EXPECT_EQ(sink.stream.WaitForSize(900), Pattern(900));
+    // The link listens on every address, and a datagram to the group could leave this machine. Any host may
+    // send an empty one, which ends nothing.
+    sim::Socket sender = sim::Socket::Udp();
+    for (const Wire& datagram : {Pattern(900), Wire(), Pattern(700, 7)})
+        sender.SendTo({.port = port}, datagram);
+    EXPECT_EQ(sink.stream.WaitForSize(1600), Pattern(900) + Pattern(700, 7));
 }
 
 TEST_F(Linking, ChoosesTheGroupAndThePortOfTheSecondLink) {

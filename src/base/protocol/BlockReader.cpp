@@ -43,13 +43,18 @@ Buffer NormalizePushPacket(Bytes packet) {
 
 }  // namespace
 
-std::optional<BlockReader::Block> BlockReader::Read(JORM_SOCKET socket) {
+std::optional<BlockReader::Block> BlockReader::Read(JORM_SOCKET socket, bool* heard) {
     for (;;) {
         if (std::optional<Block> block = Next(socket)) return block;
         const std::optional<MutableBytes> room = Room(socket);
         if (!room) return Abort(LastError());
         const int count = JORM_Recv(socket, *room);
         if (count < 0 && SocketWouldBlock()) return std::nullopt;
+        // Not read on at once: a datagram socket that has been shut down brings nothing again and again.
+        if (IsEmptyDatagram(count, m_kind)) {
+            if (heard) *heard = true;
+            return std::nullopt;
+        }
         if (count <= 0) return Abort(count == 0 ? ZAFO_ERR_SOCKET_CLOSED : ZAFO_ERR_RECEIVE);
         m_buffer.Commit(count);
     }
@@ -106,7 +111,7 @@ std::optional<BlockReader> BlockReader::HandOver(JORM_SOCKET socket) {
         if (held < *size) break;
         m_buffer.Take(*size);
     }
-    BlockReader next(m_framing, m_limits);
+    BlockReader next(m_framing, m_kind, m_limits);
     const Bytes begun = m_buffer.Take(m_buffer.Held().size());
     if (begun.size() > next.m_buffer.Capacity() && !next.m_buffer.Resize(begun.size())) return std::nullopt;
     next.m_buffer.Append(begun);

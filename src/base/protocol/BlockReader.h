@@ -8,6 +8,7 @@
 
 #include "base/protocol/LinkCommands.h"
 #include "base/protocol/ReceiveBuffer.h"
+#include "base/protocol/SocketKind.h"
 #include "jorm/Types.h"
 
 namespace quorvex {
@@ -42,16 +43,18 @@ public:
     // memory under them, and before it hands over. Without it, a view lasts only until the next call.
     using ViewsEnd = std::function<void()>;
 
-    BlockReader(Framing framing, const BlockLimits& limits, Reading reading = Reading::Exact,
+    BlockReader(Framing framing, SocketKind kind, const BlockLimits& limits, Reading reading = Reading::Exact,
                 ViewsEnd viewsEnd = {})
         : m_framing(framing),
           m_reading(reading),
+          m_kind(kind),
           m_limits(limits),
           m_buffer(limits.bufferSize),
           m_loans(std::move(viewsEnd)) {}
 
-    // None while the block is incomplete; what there is of it is kept.
-    std::optional<Block> Read(JORM_SOCKET socket);
+    // None while the block is incomplete; what there is of it is kept. An empty datagram is dropped, as if
+    // nothing had come, and sets `heard` where it is given.
+    std::optional<Block> Read(JORM_SOCKET socket, bool* heard = nullptr);
     bool HoldsBytes() const { return !m_buffer.Held().empty(); }
 
     // For a socket that is read elsewhere: the next whole block held, or a failure for a malformed one;
@@ -144,6 +147,7 @@ private:
 
     const Framing m_framing;
     const Reading m_reading;
+    const SocketKind m_kind;
     const BlockLimits m_limits;
     ReceiveBuffer m_buffer;
     Buffer m_pushPacket;

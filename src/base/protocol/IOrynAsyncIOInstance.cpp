@@ -152,10 +152,11 @@ bool IOrynAsyncIOInstance::PrepareToReceive(std::shared_ptr<ProtocolSocket> sock
     m_receiveSocket = socket->Handle();
     // Here the owner of push packets cuts its own messages out of the stream.
     const Framing framing = facts.framing == Framing::PushPackets ? Framing::Stream : facts.framing;
-    m_reader.emplace(framing, kLimits, BlockReader::Reading::Ahead, ViewsEnd());
+    const SocketKind kind = SocketKindOf(socket->Param().type);
+    m_reader.emplace(framing, kind, kLimits, BlockReader::Reading::Ahead, ViewsEnd());
     // Beside the owner's bits, which may already be set.
     m_flags |= (m_reader->CutsStream() ? 0u : kFramed) | (facts.reportsSilence ? kReportsSilence : 0u) |
-               (socket->Param().type != LinkType::Tcp ? kTakesDatagrams : 0u) |
+               (kind == SocketKind::Datagrams ? kTakesDatagrams : 0u) |
                (m_reader->KeepsViews() ? kKeepsViews : 0u);
     m_reception = Reception::Ready;
     return true;

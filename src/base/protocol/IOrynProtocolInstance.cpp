@@ -88,9 +88,10 @@ size_t IOrynProtocolInstance::SendContentWithoutRecv(Bytes content, uint32_t tim
 
 bool IOrynProtocolInstance::PrepareToReceive(std::shared_ptr<ProtocolSocket> socket) {
     {
-        const Framing framing = socket->Param().facts.framing;
+        const LINK_PARAM& param = socket->Param();
         const std::lock_guard lock(m_readLock);
-        m_reader.emplace(framing, kLimits, BlockReader::Reading::Ahead, ViewsEnd());
+        m_reader.emplace(param.facts.framing, SocketKindOf(param.type), kLimits, BlockReader::Reading::Ahead,
+                         ViewsEnd());
     }
     m_gate.Pause();
     if (m_thread.Start([self = Shared(this), socket] { self->RecvThreadFunc(*socket); },
@@ -140,11 +141,12 @@ IOrynProtocolInstance::Turn IOrynProtocolInstance::TakeTurn(JORM_SOCKET socket, 
                                                             std::optional<Deadline>& silenceEnd) {
     const PauseGate::Pass pass(m_gate);
     if (!pass) return Turn::Ended;
-    const std::optional<BlockReader::Block> block = ReadBlock(socket);
+    bool heard = false;
+    const std::optional<BlockReader::Block> block = ReadBlock(socket, heard);
     if (!block) {
         // Silence is timed from the first read that found nothing: a stream that keeps coming never reads
-        // the clock.
-        if (!silenceEnd) silenceEnd.emplace(m_recvTimeoutMs);
+        // the clock. An empty datagram is no data, but the link was heard, as on the completion queue.
+        if (!silenceEnd || heard) silenceEnd.emplace(m_recvTimeoutMs);
         if (!silenceEnd->Expired()) return Turn::NothingYet;
     }
     silenceEnd.reset();
@@ -158,9 +160,9 @@ IOrynProtocolInstance::Turn IOrynProtocolInstance::TakeTurn(JORM_SOCKET socket, 
     return block && error ? Turn::Failed : Turn::Delivered;
 }
 
-std::optional<BlockReader::Block> IOrynProtocolInstance::ReadBlock(JORM_SOCKET socket) {
+std::optional<BlockReader::Block> IOrynProtocolInstance::ReadBlock(JORM_SOCKET socket, bool& heard) {
     const std::lock_guard lock(m_readLock);
-    return m_reader->Read(socket);
+    return m_reader->Read(socket, &heard);
 }
 
 void IOrynProtocolInstance::LogFailure(JORM_SOCKET socket, bool stream, size_t received,
@@ -192,7 +194,8 @@ bool IOrynProtocolInstance::AbandonDataInSocketBuffer() {
     const std::lock_guard lock(m_readLock);
     // A reader of its own, since the caller may be the callback, still looking at the thread's block.
     std::optional<BlockReader> reader =
-        m_reader ? m_reader->HandOver(handle) : BlockReader(Framing::Packets, kLimits);
+        m_reader ? m_reader->HandOver(handle)
+                 : BlockReader(Framing::Packets, SocketKindOf(socket->Param().type), kLimits);
     if (!reader) return Failure();
     if (reader->HoldsBytes() && !AbandonPacket(*reader, handle)) return Failure();
 
@@ -210,7 +213,10 @@ bool IOrynProtocolInstance::AbandonDataInSocketBuffer() {
 bool IOrynProtocolInstance::AbandonPacket(BlockReader& reader, JORM_SOCKET socket) {
     const Deadline deadline(m_recvTimeoutMs);
     do {
-        if (const auto block = reader.Read(socket)) return !block->error || Fail(block->error);
+        bool heard = false;
+        if (const auto block = reader.Read(socket, &heard)) return !block->error || Fail(block->error);
+        // An empty datagram begins no packet.
+        if (heard && !reader.HoldsBytes()) return true;
     } while (WaitForSocket(socket, SocketReady::Readable, deadline.RemainingMs(), &m_stop) ==
              WaitResult::Ready);
     return Fail(ZAFO_ERR_RECEIVE_TIMEOUT);

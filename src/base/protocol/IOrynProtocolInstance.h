@@ -30,7 +30,8 @@ private:
 
     void RecvThreadFunc(const ProtocolSocket& socket);
     Turn TakeTurn(JORM_SOCKET socket, bool stream, std::optional<Deadline>& silenceEnd);
-    std::optional<BlockReader::Block> ReadBlock(JORM_SOCKET socket);
+    // `heard` is set when an empty datagram came.
+    std::optional<BlockReader::Block> ReadBlock(JORM_SOCKET socket, bool& heard);
     void LogFailure(JORM_SOCKET socket, bool stream, size_t received, uint32_t error) const;
     bool AbandonPacket(BlockReader& reader, JORM_SOCKET socket);
 

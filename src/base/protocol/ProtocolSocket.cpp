@@ -11,6 +11,7 @@
 #include "base/protocol/ReplyReader.h"
 #include "base/protocol/RequestHeader.h"
 #include "base/protocol/SocketIo.h"
+#include "base/protocol/SocketKind.h"
 #include "base/sdklog/SdkLog.h"
 #include "jorm/Event.h"
 #include "jorm/Period.h"
@@ -69,7 +70,7 @@ bool ProtocolSocket::Open(const Event* stop) {
 
 bool ProtocolSocket::CreateSocket(const GlobalCtrl& global) {
     const JORM_ADDR_T& device = m_param.deviceAddress;
-    const bool tcp = m_param.type == LinkType::Tcp;
+    const bool tcp = SocketKindOf(m_param.type) == SocketKind::Stream;
     // Every wait here polls, so a connect needs no switch of the mode, and a long link's reads want it.
     m_socket = tcp ? Socket::Tcp(device.family, SocketMode::NonBlocking)
                    : Socket::Udp(device.family, SocketMode::NonBlocking);
@@ -224,7 +225,7 @@ bool ProtocolSocket::ReceiveReplyBy(ReplyRecv receive, RECV_BUF& reply, const Ev
 
 bool ProtocolSocket::ReceiveContent(RECV_BUF& reply, const Event* stop) {
     reply.ClearResult();
-    const bool received = reply.http ? HttpReplyRecv(m_socket, reply, stop)
+    const bool received = reply.http ? HttpReplyRecv(m_socket, SocketKindOf(m_param.type), reply, stop)
                                      : LengthPrefixedReplyRecv(m_socket, m_param, reply, stop);
     if (received) m_unanswered = false;
     return received;
