@@ -4,7 +4,6 @@
 #include "base/globalcontrol/GlobalCtrl.h"
 #include "base/protocol/PushHeader.h"
 #include "base/protocol/SocketIo.h"
-#include "base/protocol/SocketKind.h"
 #include "base/sdklog/SdkLog.h"
 #include "jorm/Event.h"
 #include "jorm/bytes/ByteReader.h"
@@ -67,8 +66,7 @@ bool ListenReader::ReadFrame() {
 }
 
 bool ListenReader::ReadUpTo(size_t size, const char* logPrefix) {
-    if (ReceiveHeld(m_socket, SocketKind::Stream, m_message, size, Deadline(GetGlobalCtrl().GetRecvTimeOut()),
-                    &m_stop)) {
+    if (ReceiveHeld(m_socket, m_message, size, Deadline(GetGlobalCtrl().GetRecvTimeOut()), &m_stop)) {
         return true;
     }
     if (LastError() == ZAFO_ERR_OUT_OF_RESOURCES) {

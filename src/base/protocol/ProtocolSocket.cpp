@@ -225,7 +225,7 @@ bool ProtocolSocket::ReceiveReplyBy(ReplyRecv receive, RECV_BUF& reply, const Ev
 
 bool ProtocolSocket::ReceiveContent(RECV_BUF& reply, const Event* stop) {
     reply.ClearResult();
-    const bool received = reply.http ? HttpReplyRecv(m_socket, SocketKindOf(m_param.type), reply, stop)
+    const bool received = reply.http ? HttpReplyRecv(m_socket, reply, stop)
                                      : LengthPrefixedReplyRecv(m_socket, m_param, reply, stop);
     if (received) m_unanswered = false;
     return received;

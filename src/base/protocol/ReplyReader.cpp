@@ -39,8 +39,8 @@ uint32_t BodyLength(Bytes header, const RECV_BUF& reply) {
 
 // A body without room given for it, allocated as it arrives. Not inlined into the flat reading of replies,
 // whose bodies nearly all go to the caller's buffer or are empty.
-[[gnu::noinline]] bool ReceiveAllocated(JORM_SOCKET socket, SocketKind kind, size_t length, size_t limit,
-                                        RECV_BUF& reply, const Deadline& deadline, const Event* stop) {
+[[gnu::noinline]] bool ReceiveAllocated(JORM_SOCKET socket, size_t length, size_t limit, RECV_BUF& reply,
+                                        const Deadline& deadline, const Event* stop) {
     reply.length = length;
     if (length > limit) {
         LogError(
@@ -51,7 +51,7 @@ uint32_t BodyLength(Bytes header, const RECV_BUF& reply) {
     }
     // The memory follows the body as it arrives, so that a length alone holds little.
     ReceiveBuffer body;
-    reply.whole = ReceiveHeld(socket, kind, body, length, deadline, stop);
+    reply.whole = ReceiveHeld(socket, body, length, deadline, stop);
     reply.allocated = reply.whole ? Buffer(body.Held().begin(), body.Held().end()) : Buffer();
     return reply.whole;
 }
@@ -61,12 +61,11 @@ uint32_t BodyLength(Bytes header, const RECV_BUF& reply) {
 bool ReceiveBody(JORM_SOCKET socket, const LINK_PARAM& link, size_t length, RECV_BUF& reply,
                  const Deadline& deadline, const Event* stop, Bytes early) {
     const size_t limit = ReplyAllocationLimit(link.facts.replies);
-    const SocketKind kind = SocketKindOf(link.type);
-    if (!reply.buffer.data()) return ReceiveAllocated(socket, kind, length, limit, reply, deadline, stop);
+    if (!reply.buffer.data()) return ReceiveAllocated(socket, length, limit, reply, deadline, stop);
     const std::optional<MutableBytes> room = reply.Reserve(length, limit);
     if (!room) return false;
     const size_t copied = CopyBytes(*room, early.first(std::min(early.size(), length)));
-    reply.whole = DoRealRecvEx(socket, kind, room->subspan(copied), deadline, stop);
+    reply.whole = DoRealRecvEx(socket, room->subspan(copied), deadline, stop);
     return reply.whole;
 }
 
@@ -99,11 +98,10 @@ std::optional<size_t> ContentLength(std::string_view header) {
 }
 
 // Returns the header. `received` may come to count bytes of the body as well.
-std::optional<std::string_view> ReceiveHttpHeader(JORM_SOCKET socket, SocketKind kind, MutableBytes room,
-                                                  size_t& received, const Deadline& deadline,
-                                                  const Event* stop) {
+std::optional<std::string_view> ReceiveHttpHeader(JORM_SOCKET socket, MutableBytes room, size_t& received,
+                                                  const Deadline& deadline, const Event* stop) {
     while (received < room.size()) {
-        const std::optional<size_t> count = ReceiveSome(socket, kind, room.subspan(received), deadline, stop);
+        const std::optional<size_t> count = ReceiveSome(socket, room.subspan(received), deadline, stop);
         if (!count)
             return Fail(LastError() == ZAFO_ERR_SOCKET_CLOSED ? uint32_t{ZAFO_ERR_RECEIVE} : LastError());
         received += *count;
@@ -146,7 +144,7 @@ bool ReplyBodyRecv(JORM_SOCKET socket, const LINK_PARAM& link, size_t length, RE
 bool DoReplyRecv(JORM_SOCKET socket, const LINK_PARAM& link, RECV_BUF& reply, const Event* stop) {
     const Deadline deadline = DeadlineOf(reply);
     uint8_t header[kReplyHeaderSize];
-    if (!DoRealRecvEx(socket, SocketKindOf(link.type), header, deadline, stop)) return Failure();
+    if (!DoRealRecvEx(socket, header, deadline, stop)) return Failure();
     const std::optional<size_t> length = ReadReplyHeader(header, link, reply);
     return length && ReplyBodyRecv(socket, link, *length, reply, deadline, stop);
 }
@@ -158,10 +156,9 @@ bool DoLastReplyRecv(JORM_SOCKET socket, const LINK_PARAM& link, RECV_BUF& reply
     uint8_t ahead[kReceiveAheadSize];
     const MutableBytes room =
         MutableBytes(ahead).first(std::min(kReceiveAheadSize, kReplyHeaderSize + reply.buffer.size()));
-    const SocketKind kind = SocketKindOf(link.type);
     size_t held = 0;
     while (held < kReplyHeaderSize) {
-        const std::optional<size_t> count = ReceiveSome(socket, kind, room.subspan(held), deadline, stop);
+        const std::optional<size_t> count = ReceiveSome(socket, room.subspan(held), deadline, stop);
         if (!count) return Failure();
         held += *count;
     }
@@ -173,24 +170,23 @@ bool DoLastReplyRecv(JORM_SOCKET socket, const LINK_PARAM& link, RECV_BUF& reply
 bool LengthPrefixedReplyRecv(JORM_SOCKET socket, const LINK_PARAM& link, RECV_BUF& reply, const Event* stop) {
     const Deadline deadline = DeadlineOf(reply);
     uint8_t word[kLengthWordSize];
-    return DoRealRecvEx(socket, SocketKindOf(link.type), word, deadline, stop) &&
+    return DoRealRecvEx(socket, word, deadline, stop) &&
            DoRealContentRecv(socket, link, BodyLength(word, reply), reply, deadline, stop);
 }
 
-bool HttpReplyRecv(JORM_SOCKET socket, SocketKind kind, RECV_BUF& reply, const Event* stop) {
+bool HttpReplyRecv(JORM_SOCKET socket, RECV_BUF& reply, const Event* stop) {
     if (reply.buffer.empty()) return Fail(ZAFO_ERR_PARAMETER);
     const MutableBytes room = reply.buffer.first(reply.buffer.size() - 1);
     size_t received = 0;
     const Deadline deadline(reply.timeoutMs ? reply.timeoutMs : kHttpTimeoutMs);
-    const std::optional<std::string_view> header =
-        ReceiveHttpHeader(socket, kind, room, received, deadline, stop);
+    const std::optional<std::string_view> header = ReceiveHttpHeader(socket, room, received, deadline, stop);
     if (!header) return Failure();
 
     const std::optional<size_t> length = ContentLength(*header);
     if (!length || *length > room.size() - header->size()) return Fail(ZAFO_ERR_DDNS_INTERNAL);
     const size_t total = header->size() + *length;
     if (received > total) return Fail(ZAFO_ERR_DDNS_INTERNAL);
-    if (!DoRealRecvEx(socket, kind, room.first(total).subspan(received), Deadline(kHttpTimeoutMs), stop)) {
+    if (!DoRealRecvEx(socket, room.first(total).subspan(received), Deadline(kHttpTimeoutMs), stop)) {
         return Fail(ZAFO_ERR_RECEIVE);
     }
     reply.length = total;

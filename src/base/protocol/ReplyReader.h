@@ -3,7 +3,6 @@
 
 #include "base/protocol/LinkParam.h"
 #include "base/protocol/Reply.h"
-#include "base/protocol/SocketKind.h"
 #include "jorm/Socket.h"
 
 namespace quorvex {
@@ -18,6 +17,6 @@ bool DoLastReplyRecv(JORM_SOCKET socket, const LINK_PARAM& link, RECV_BUF& reply
 bool LengthPrefixedReplyRecv(JORM_SOCKET socket, const LINK_PARAM& link, RECV_BUF& reply, const Event* stop);
 
 // An HTTP header with a Content-Length, then the body. Both go to reply.buffer, leaving a byte free.
-bool HttpReplyRecv(JORM_SOCKET socket, SocketKind kind, RECV_BUF& reply, const Event* stop);
+bool HttpReplyRecv(JORM_SOCKET socket, RECV_BUF& reply, const Event* stop);
 
 }  // namespace quorvex

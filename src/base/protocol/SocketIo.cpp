@@ -25,10 +25,8 @@ bool AwaitData(JORM_SOCKET socket, const Deadline& deadline, const Event* stop) 
     return Fail(ZAFO_ERR_RECEIVE);
 }
 
-// Also after an empty datagram, which is not read on at once: a datagram socket that has been shut down
-// brings nothing again and again.
-bool WouldWait(int count, SocketKind kind) {
-    return (count < 0 && SocketWouldBlock()) || IsEmptyDatagram(count, kind);
+bool WouldWait(int count) {
+    return count < 0 && SocketWouldBlock();
 }
 
 std::optional<size_t> Received(JORM_SOCKET socket, MutableBytes buffer, int count) {
@@ -41,8 +39,8 @@ std::optional<size_t> Received(JORM_SOCKET socket, MutableBytes buffer, int coun
 
 }  // namespace
 
-std::optional<size_t> ReceiveSome(JORM_SOCKET socket, SocketKind kind, MutableBytes buffer,
-                                  const Deadline& deadline, const Event* stop) {
+std::optional<size_t> ReceiveSome(JORM_SOCKET socket, MutableBytes buffer, const Deadline& deadline,
+                                  const Event* stop) {
     // A receive that filled its buffer may have left more behind, as a reply's body after its header, so the
     // next one on that socket is tried before the wait; after a short one the queue was empty.
     const auto note = [&](std::optional<size_t> count) {
@@ -51,20 +49,20 @@ std::optional<size_t> ReceiveSome(JORM_SOCKET socket, SocketKind kind, MutableBy
     };
     if (TakeFullReceive(socket) && !(stop && stop->IsSet())) {
         const int count = ReceiveIfReady(socket, buffer);
-        if (!WouldWait(count, kind)) return note(Received(socket, buffer, count));
+        if (!WouldWait(count)) return note(Received(socket, buffer, count));
     }
     while (AwaitData(socket, deadline, stop)) {
         const int count = JORM_Recv(socket, buffer);
-        if (!WouldWait(count, kind)) return note(Received(socket, buffer, count));
+        if (!WouldWait(count)) return note(Received(socket, buffer, count));
     }
     return Failure();
 }
 
-bool DoRealRecvEx(JORM_SOCKET socket, SocketKind kind, MutableBytes buffer, const Deadline& deadline,
-                  const Event* stop, size_t* received) {
+bool DoRealRecvEx(JORM_SOCKET socket, MutableBytes buffer, const Deadline& deadline, const Event* stop,
+                  size_t* received) {
     size_t total = 0;
     while (total < buffer.size()) {
-        const std::optional<size_t> count = ReceiveSome(socket, kind, buffer.subspan(total), deadline, stop);
+        const std::optional<size_t> count = ReceiveSome(socket, buffer.subspan(total), deadline, stop);
         if (!count) break;
         total += *count;
     }
@@ -72,15 +70,15 @@ bool DoRealRecvEx(JORM_SOCKET socket, SocketKind kind, MutableBytes buffer, cons
     return total == buffer.size();
 }
 
-bool ReceiveHeld(JORM_SOCKET socket, SocketKind kind, ReceiveBuffer& buffer, size_t total,
-                 const Deadline& deadline, const Event* stop) {
+bool ReceiveHeld(JORM_SOCKET socket, ReceiveBuffer& buffer, size_t total, const Deadline& deadline,
+                 const Event* stop) {
     while (buffer.Held().size() < total) {
         if (!buffer.GrowToward(total)) return Failure();
         const size_t missing = total - buffer.Held().size();
         const MutableBytes room = buffer.Room(total);
         size_t received = 0;
         const bool filled =
-            DoRealRecvEx(socket, kind, room.first(std::min(room.size(), missing)), deadline, stop, &received);
+            DoRealRecvEx(socket, room.first(std::min(room.size(), missing)), deadline, stop, &received);
         buffer.Commit(received);
         if (!filled) return false;
     }
