@@ -403,26 +403,25 @@ const Benchmark kOneView("live view", [] {
         Require(stream.WaitForReceivers() == 0, "receiving every byte");
     };
     LiveViews view(1);
-    // The library's receives are non-blocking and wait in epoll, so the side it is held to does the same.
-    EpollLoop loop(1);
+    BareReaders bare(1);
     // The same bare side twice: how far apart two runs of one side come on this machine.
-    EpollLoop again(1);
-    // A blocking receive waits inside the call and gathers what comes meanwhile, which no waiter in epoll
-    // can: beside, without a target.
-    BareReaders thread(1);
+    BareReaders again(1);
+    // A blocking receive waits inside the call and takes in what comes meanwhile, which no waiter in epoll
+    // can: beside, without a target, the bare side that makes the library's calls.
+    EpollLoop loop(1);
     const auto timed = [&](Streams& streams) { return [&] { return SecondsOf([&] { flood(streams); }); }; };
-    const Measure measures[] = {timed(view), timed(loop), timed(again), timed(thread)};
+    const Measure measures[] = {timed(view), timed(bare), timed(again), timed(loop)};
     const std::vector<double> seconds = CompareAll(measures, kRounds);
-    Report({.what = "one live view, against a bare epoll loop",
+    Report({.what = "one live view, against a bare receive loop",
             .unit = "MB/s",
             .figure = kMegabytes / seconds[0],
             .baseline = kMegabytes / seconds[1],
             .atLeast = 0.95});
-    Report({.what = "a second bare epoll loop, against the first",
+    Report({.what = "a second bare receive loop, against the first",
             .unit = "MB/s",
             .figure = kMegabytes / seconds[2],
             .baseline = kMegabytes / seconds[1]});
-    Report({.what = "the view, against a blocking reader thread",
+    Report({.what = "the same view, against a bare epoll loop",
             .unit = "MB/s",
             .figure = kMegabytes / seconds[0],
             .baseline = kMegabytes / seconds[3]});
