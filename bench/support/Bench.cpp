@@ -13,6 +13,7 @@
 #include "sim/device/Identity.h"
 #include "sim/device/Socket.h"
 #include "support/BusyLoad.h"
+#include "support/TurnOrder.h"
 
 namespace quorvex::bench {
 namespace {
@@ -82,17 +83,6 @@ bool RunAll(const std::string& filter) {
     PrintTable("with a busy loop on " + std::to_string(busy) + " of " +
                std::to_string(std::thread::hardware_concurrency()) + " processors");
     return g_allMet;
-}
-
-// Which measure takes `turn` in `round`. Each goes first as often, so that a drift of the machine favours
-// none, and each follows each other one as often: in a fixed cycle of turns, the live views' library came
-// out a tenth dearer against the bare loop when the loop ran just before it than when the reader threads
-// did. So the order rotates one way for as many rounds as there are measures, then the other way: for
-// three, 012 120 201, then 021 210 102. None follows itself but where there are only two.
-size_t TurnOf(size_t round, size_t turn, size_t count) {
-    const size_t start = round % count;
-    const bool backwards = (round / count) % 2 == 1;
-    return backwards ? (2 * count - start - turn) % count : (start + turn) % count;
 }
 
 }  // namespace
